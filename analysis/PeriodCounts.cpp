@@ -1,0 +1,62 @@
+#include "analysis/PeriodCounts.h"
+
+namespace mirrabel {
+
+namespace {
+
+struct PeriodTexts {
+  std::string_view button;
+  std::string_view shortText;
+  std::string_view heading;
+  std::string_view paddedHeading;
+};
+
+// Blanks are part of the texts: the padded headings cover a longer old label.
+constexpr std::array<PeriodTexts, 7> kPeriodTexts{{
+    {"", "", "", ""},
+    {"2 Years", "Past 2 Years", "Past 2 Years - 208 Draws", "  Past 2 Years - 208 Draws        "},
+    {"1 Year", "Past Year", "Past Year - 104 Draws", "     Past Year - 104 Draws          "},
+    {"6 Months", "Past 6 Months", "Past 6 Months - 52 Draws", "  Past 6 Months - 52 Draws        "},
+    {"3 Months", "Past 3 Months", "Past 3 Months - 26 Draws", "  Past 3 Months - 26 Draws        "},
+    {"6 Weeks", "Past 6 Weeks", "Past 6 Weeks - 12 Draws", "  Past 6 Weeks - 12 Draws        "},
+    {"", "Since October 18, 1986", "", "  Draws since October 18, 1986"},
+}};
+
+const PeriodTexts& textsOf(AnalysisPeriod period) {
+  if (period < kFirstPeriod || period > kAllDrawsPeriod) return kPeriodTexts[0];
+  return kPeriodTexts[static_cast<std::size_t>(period)];
+}
+
+}  // namespace
+
+void countRows(const TwoYearTable& table, int firstRow, int lastRow, NumberCounts& counts) {
+  counts.fill(0);
+  for (int r = firstRow; r <= lastRow; ++r) {
+    for (int j = 1; j <= 6; ++j) ++counts[table.cell(r, j)];
+  }
+}
+
+void periodCounts(const TwoYearTable& table, AnalysisPeriod period, NumberCounts& counts) {
+  countRows(table, periodFirstRow[static_cast<std::size_t>(period)], kTableRows, counts);
+}
+
+int conjunctionCounts(const TwoYearTable& table, AnalysisPeriod period, int testedNumber,
+                      NumberCounts& counts) {
+  counts.fill(0);
+  for (int r = periodFirstRow[static_cast<std::size_t>(period)]; r <= kTableRows; ++r) {
+    if (!table.rowContains(r, testedNumber)) continue;
+    for (int j = 1; j <= 6; ++j) ++counts[table.cell(r, j)];
+  }
+  const int drawn = counts[static_cast<std::size_t>(testedNumber)];
+  counts[static_cast<std::size_t>(testedNumber)] = 0;
+  return drawn;
+}
+
+std::string_view periodButtonText(AnalysisPeriod period) { return textsOf(period).button; }
+std::string_view periodShortText(AnalysisPeriod period) { return textsOf(period).shortText; }
+std::string_view periodHeadingText(AnalysisPeriod period) { return textsOf(period).heading; }
+std::string_view periodPaddedHeadingText(AnalysisPeriod period) {
+  return textsOf(period).paddedHeading;
+}
+
+}  // namespace mirrabel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace mirrabel {
+
+// A number of the game, 1..53 over all eras.
+using Number = std::uint8_t;
+
+// Six distinct numbers in ascending order.
+using Draw = std::array<Number, 6>;
+
+// Position of a draw in the whole history; 1 is the first draw.
+using DrawIndex = int;
+
+inline constexpr int kLowestNumber = 1;
+inline constexpr int kHighestStoredNumber = 53;
+// Every analysis and every menu of numbers works on 1..51.
+inline constexpr int kHighestNumber = 51;
+
+inline bool contains(const Draw& draw, int number) {
+  return std::find(draw.begin(), draw.end(), number) != draw.end();
+}
+
+// Six distinct ascending numbers within 1..53.
+inline bool isWellFormed(const Draw& draw) {
+  if (draw[0] < kLowestNumber || draw[5] > kHighestStoredNumber) return false;
+  for (int j = 1; j < 6; ++j) {
+    if (draw[j] <= draw[j - 1]) return false;
+  }
+  return true;
+}
+
+}  // namespace mirrabel

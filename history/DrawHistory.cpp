@@ -1,0 +1,116 @@
+#include "history/DrawHistory.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "resources/Embedded.h"
+
+namespace mirrabel {
+
+namespace {
+
+std::string drawText(const Draw& draw) {
+  std::string text;
+  for (Number n : draw) {
+    if (!text.empty()) text += ' ';
+    text += std::to_string(n);
+  }
+  return text;
+}
+
+Draw readDraw(std::span<const std::uint8_t> bytes, std::size_t offset) {
+  Draw draw;
+  std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(offset), 6, draw.begin());
+  return draw;
+}
+
+}  // namespace
+
+std::string findInvariantBreak(const DrawHistory& history) {
+  if (history.ringHead < 1 || history.ringHead > kRingSlots) {
+    return "ring head " + std::to_string(history.ringHead) + " is outside 1..208";
+  }
+  const DrawIndex last = history.lastDrawIndex();
+  if (last < kRingSlots) {
+    return "the history holds " + std::to_string(last) +
+           " draws, fewer than the 208 of the ring";
+  }
+  if (history.archive.size() != static_cast<std::size_t>(last)) {
+    return "the archive holds " + std::to_string(history.archive.size()) +
+           " draws where ring head and laps give " + std::to_string(last);
+  }
+  for (DrawIndex n = 1; n <= last; ++n) {
+    if (!isWellFormed(history.draw(n))) {
+      return "draw " + std::to_string(n) + " (" + drawText(history.draw(n)) +
+             ") is not six distinct ascending numbers within 1..53";
+    }
+  }
+  // Row r of the ring order is slot ringHead + r, wrapping, and must equal
+  // the archive entry last - 208 + r.
+  int slot = history.ringHead;
+  for (int row = 1; row <= kRingSlots; ++row) {
+    slot = slot % kRingSlots + 1;
+    const DrawIndex n = last - kRingSlots + row;
+    if (history.ringSlot(slot) != history.draw(n)) {
+      return "ring slot " + std::to_string(slot) + " (" + drawText(history.ringSlot(slot)) +
+             ") differs from draw " + std::to_string(n) + " (" + drawText(history.draw(n)) + ")";
+    }
+  }
+  return {};
+}
+
+HistoryResult parseDrawHistory(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < kArchiveOffset) {
+    return HistoryError{"the block has " + std::to_string(bytes.size()) +
+                        " bytes, fewer than the 1254 of its head and ring"};
+  }
+  DrawHistory history;
+  history.ringHead = bytes[0];
+  history.ringLaps = bytes[1];
+  std::copy_n(bytes.begin() + 2, 4, history.keptBytes.begin());
+  if (history.ringHead < 1 || history.ringHead > kRingSlots) {
+    return HistoryError{"ring head " + std::to_string(history.ringHead) + " is outside 1..208"};
+  }
+  const std::size_t expected =
+      kArchiveOffset + 6 * static_cast<std::size_t>(history.lastDrawIndex());
+  if (bytes.size() != expected) {
+    return HistoryError{"the block has " + std::to_string(bytes.size()) + " bytes where " +
+                        std::to_string(history.lastDrawIndex()) + " draws need " +
+                        std::to_string(expected)};
+  }
+  for (int slot = 1; slot <= kRingSlots; ++slot) {
+    history.ringSlot(slot) = readDraw(bytes, kRingOffset + 6 * static_cast<std::size_t>(slot - 1));
+  }
+  history.archive.resize(static_cast<std::size_t>(history.lastDrawIndex()));
+  for (std::size_t i = 0; i < history.archive.size(); ++i) {
+    history.archive[i] = readDraw(bytes, kArchiveOffset + 6 * i);
+  }
+  if (std::string broken = findInvariantBreak(history); !broken.empty()) {
+    return HistoryError{std::move(broken)};
+  }
+  return history;
+}
+
+std::vector<std::uint8_t> serializeDrawHistory(const DrawHistory& history) {
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(kArchiveOffset + 6 * history.archive.size());
+  bytes.push_back(history.ringHead);
+  bytes.push_back(history.ringLaps);
+  bytes.insert(bytes.end(), history.keptBytes.begin(), history.keptBytes.end());
+  for (const Draw& draw : history.recentRing) bytes.insert(bytes.end(), draw.begin(), draw.end());
+  for (const Draw& draw : history.archive) bytes.insert(bytes.end(), draw.begin(), draw.end());
+  return bytes;
+}
+
+DrawHistory shippedDrawHistory() {
+  HistoryResult result = parseDrawHistory(embedded::draw_history_bin);
+  if (auto* error = std::get_if<HistoryError>(&result)) {
+    // The block is part of the build; a broken one is a build fault.
+    std::fprintf(stderr, "mirrabel: built-in draws are broken: %s\n", error->message.c_str());
+    std::abort();
+  }
+  return std::get<DrawHistory>(std::move(result));
+}
+
+}  // namespace mirrabel

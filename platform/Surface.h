@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/Geometry.h"
+
+namespace mirrabel::gfx {
+
+// A block of RGB pixels, row by row from the top left. A window's pixels,
+// the 640 x 480 screen and a picture resource are all surfaces.
+class Surface {
+ public:
+  Surface() = default;
+  Surface(int width, int height, Color fill = {});
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Rect bounds() const { return {0, 0, width_, height_}; }
+
+  // Out-of-bounds reads give black and writes are dropped.
+  Color pixel(int x, int y) const;
+  void setPixel(int x, int y, Color c);
+  void fill(const Rect& r, Color c);
+  // Copies all of `source` with its top-left corner at (x, y), clipped to `clip`.
+  void blit(const Surface& source, int x, int y, const Rect& clip);
+
+  const std::vector<Color>& pixels() const { return pixels_; }
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Color> pixels_;
+};
+
+// A named picture (BITMAP_1, the icon QM) as the drawing log names it.
+struct Bitmap {
+  std::string name;
+  Surface pixels;
+};
+
+}  // namespace mirrabel::gfx

@@ -1,0 +1,81 @@
+#include "shell/CommandLine.h"
+
+#include <charconv>
+#include <regex>
+#include <string_view>
+
+namespace mirrabel {
+
+namespace {
+
+bool isTimeOfDay(const std::string& text) {
+  static const std::regex pattern(R"(([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9]\.[0-9][0-9])");
+  return std::regex_match(text, pattern);
+}
+
+}  // namespace
+
+std::string usageText() {
+  return "Usage:\n"
+         "  mirrabel                            open the analyzer in a window\n"
+         "  mirrabel --script FILE              run the actions in FILE without any display, then exit\n"
+         "  mirrabel --export-csv FILE          write every stored draw as CSV and exit\n"
+         "  mirrabel --export-analyses DIR      write every analysis as CSV files into DIR and exit\n"
+         "  mirrabel --data FILE                use FILE as the history file (default: the per-user file)\n"
+         "  mirrabel --time-of-day HH:MM:SS.hh  the clock that seeds the random generator reads this\n"
+         "  mirrabel --scale N                  whole-number window scale (default: the largest that fits)\n"
+         "  mirrabel --help | --version\n";
+}
+
+std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* const* argv) {
+  Options options;
+  bool actionSet = false;
+  auto setAction = [&](Options::Action action, std::string_view flag) -> std::optional<CommandLineError> {
+    if (actionSet) return CommandLineError{"option " + std::string(flag) + " cannot be combined with another action"};
+    options.action = action;
+    actionSet = true;
+    return std::nullopt;
+  };
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= argc) return std::nullopt;
+      return std::string(argv[++i]);
+    };
+    auto missing = [&] { return CommandLineError{"option " + std::string(arg) + " needs a value"}; };
+    if (arg == "--help" || arg == "--version") {
+      if (auto e = setAction(arg == "--help" ? Options::Action::Help : Options::Action::Version, arg)) return *e;
+    } else if (arg == "--script" || arg == "--export-csv" || arg == "--export-analyses") {
+      const auto action = arg == "--script"       ? Options::Action::Script
+                          : arg == "--export-csv" ? Options::Action::ExportCsv
+                                                  : Options::Action::ExportAnalyses;
+      if (auto e = setAction(action, arg)) return *e;
+      auto path = value();
+      if (!path) return missing();
+      options.actionPath = *path;
+    } else if (arg == "--data") {
+      auto path = value();
+      if (!path) return missing();
+      options.dataFile = *path;
+    } else if (arg == "--time-of-day") {
+      auto text = value();
+      if (!text) return missing();
+      if (!isTimeOfDay(*text)) return CommandLineError{"--time-of-day wants HH:MM:SS.hh, not '" + *text + "'"};
+      options.timeOfDay = *text;
+    } else if (arg == "--scale") {
+      auto text = value();
+      if (!text) return missing();
+      int n = 0;
+      auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), n);
+      if (ec != std::errc() || end != text->data() + text->size() || n < 1 || n > 16) {
+        return CommandLineError{"--scale wants a whole number 1..16, not '" + *text + "'"};
+      }
+      options.scale = n;
+    } else {
+      return CommandLineError{"unknown option '" + std::string(arg) + "' (try --help)"};
+    }
+  }
+  return options;
+}
+
+}  // namespace mirrabel

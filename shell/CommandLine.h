@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace mirrabel {
+
+// What the command line asks for.
+struct Options {
+  enum class Action { Window, Script, ExportCsv, ExportAnalyses, Help, Version };
+  Action action = Action::Window;
+  std::string actionPath;             // the FILE or DIR of --script and the exports
+  std::optional<std::string> dataFile;  // --data
+  std::optional<std::string> timeOfDay;  // --time-of-day HH:MM:SS.hh, checked
+  std::optional<int> scale;              // --scale N
+};
+
+struct CommandLineError {
+  std::string message;  // one line, without the program name
+};
+
+std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* const* argv);
+
+// The text of --help.
+std::string usageText();
+
+}  // namespace mirrabel

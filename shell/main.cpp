@@ -1,0 +1,25 @@
+#include <cstdio>
+#include <variant>
+
+#include "shell/CommandLine.h"
+
+int main(int argc, char** argv) {
+  using mirrabel::Options;
+  auto parsed = mirrabel::parseCommandLine(argc, argv);
+  if (auto* error = std::get_if<mirrabel::CommandLineError>(&parsed)) {
+    std::fprintf(stderr, "mirrabel: %s\n", error->message.c_str());
+    return 2;
+  }
+  const Options& options = std::get<Options>(parsed);
+  switch (options.action) {
+    case Options::Action::Help:
+      std::fputs(mirrabel::usageText().c_str(), stdout);
+      return 0;
+    case Options::Action::Version:
+      std::printf("Quorvane 'Mirrabel' Analyzer %s\n", MIRRABEL_VERSION);
+      return 0;
+    default:
+      std::fprintf(stderr, "mirrabel: this build cannot do that yet\n");
+      return 2;
+  }
+}

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian packages of tools/debian-packages.txt, builds, and then
+# runs the program (`run`) or every test (`test`). Run as root on Debian.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+what=${1:-}
+case "$what" in
+  run | test) ;;
+  *) echo "usage: tools/setup.sh run|test" >&2; exit 2 ;;
+esac
+
+packages=$(grep -v '^#' tools/debian-packages.txt | tr '\n' ' ')
+missing=$(dpkg-query -W -f='${Status} ${Package}\n' $packages 2>/dev/null | grep -c -v '^install ok installed' || true)
+if [ "$missing" != 0 ] || ! dpkg-query -W $packages >/dev/null 2>&1; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends $packages
+fi
+
+build=${BUILD_DIR:-build}
+jobs=$(nproc)
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${CMAKE_EXTRA_ARGS:-}
+cmake --build "$build" -j "$jobs"
+
+if [ "$what" = run ]; then
+  exec "$build/mirrabel" "${@:2}"
+fi
+ctest --test-dir "$build" --output-on-failure -j "$jobs"
