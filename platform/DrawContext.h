@@ -12,21 +12,35 @@ namespace mirrabel::gfx {
 // A short-lived painter bound to one window's client area: coordinates are
 // client pixels, drawing is clipped to the client area (and during a paint to
 // the area being repainted), and every call is also recorded in the window's
-// drawing log.
+// drawing log, clipped or not.
 //
 // Pixel rules (tested on pixels in tests/platform):
-// - lineTo with a one-pixel pen sets every pixel of the Bresenham line from
-//   the current position up to, but excluding, the end point.
-// - A wider pen paints a band of its width centred on the line.
-// - A dotted pen alternates on and off pixels along the line, starting on.
-// - rectangle(l, t, r, b): right and bottom are exclusive; the outline is
-//   drawn with the current pen and the inside filled with the current brush.
-// - textOut draws opaque 7 x 14 cells: text colour on the background colour.
+// - A line's pixels are the Bresenham (midpoint) pixels of its segment, ties
+//   rounded towards the larger coordinate, the same set in either direction.
+// - A one-pixel pen sets the pixels from the start up to, but excluding, the end.
+// - A pen of width w > 1 covers start to end inclusive, each pixel widened to w
+//   across the line's major axis, from w / 2 before the centre (an even width
+//   puts its extra pixel on the top or left side); a zero-length line is a
+//   w x w square.
+// - Consecutive solid wide segments are joined by a w x w square on the shared
+//   point, and so is a segment that returns to the point of the last moveTo:
+//   polylines and frames have closed corners.
+// - A dotted pen paints the even steps from the start and skips the odd ones,
+//   restarting with every segment; wide dotted segments get no joins.
+// - rectangle(l, t, r, b) covers x in [l, r) and y in [t, b): its outline of
+//   the pen's width lies inside those bounds (always solid), the rest is
+//   filled with the brush; an empty rectangle draws nothing.
+// - Pen widths below 1 draw as 1.
+// - textOut draws every character of the text as an opaque 7 x 14 cell: text
+//   colour on the background colour, cells side by side from (x, y).
+// - drawBitmap copies the picture at its natural size, top-left at (x, y).
 class DrawContext {
  public:
   // `origin`: the client area's top-left corner in `target`; `clip`: the area
   // that may change, in target pixels; `log` may be null.
   DrawContext(Surface& target, Point origin, Rect clip, DrawingLog* log);
+  // The whole of `target` is the client area.
+  DrawContext(Surface& target, DrawingLog* log);
 
   // Each returns the one it replaces, so a caller can select it back.
   Pen selectPen(const Pen& pen);
@@ -39,6 +53,9 @@ class DrawContext {
   Color textColor() const { return textColor_; }
   Color backgroundColor() const { return backgroundColor_; }
 
+  // The area that drawing may change, in client pixels.
+  Rect clipRect() const { return clip_.translated(-origin_.x, -origin_.y); }
+
   void moveTo(int x, int y);
   void lineTo(int x, int y);
   Point currentPosition() const { return position_; }
@@ -47,6 +64,11 @@ class DrawContext {
   void drawBitmap(const Bitmap& bitmap, int x, int y);
 
  private:
+  void record(DrawOp op);
+  void fillClient(const Rect& area, Color c);
+  void paintSegment(Point from, Point to);
+  void paintSquare(Point centre, int width, Color c);
+
   Surface& target_;
   Point origin_;
   Rect clip_;
@@ -56,6 +78,8 @@ class DrawContext {
   Color textColor_{0, 0, 0};
   Color backgroundColor_{255, 255, 255};
   Point position_{};
+  Point pathStart_{};
+  bool pathHasSegment_ = false;
 };
 
 }  // namespace mirrabel::gfx

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -36,6 +37,10 @@ struct BitmapOp {
 };
 
 using DrawOp = std::variant<LineOp, RectOp, TextOp, BitmapOp>;
+
+// One JSON object and its newline, e.g.
+// {"op":"bitmap","name":"BITMAP_1","x":164,"y":60}
+std::string toJsonLine(const DrawOp& op);
 
 // The drawing calls on one window's client area, in order, recorded by the
 // same code that sets the pixels.

@@ -1,0 +1,156 @@
+#include "platform/DrawContext.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "platform/Font.h"
+
+namespace mirrabel::gfx {
+
+namespace {
+
+std::int64_t floorDiv(std::int64_t numerator, std::int64_t positiveDenominator) {
+  const std::int64_t quotient = numerator / positiveDenominator;
+  return (numerator % positiveDenominator < 0) ? quotient - 1 : quotient;
+}
+
+// The span of `width` pixels across a line whose centre pixel is `centre`.
+int spanStart(int centre, int width) { return centre - width / 2; }
+
+}  // namespace
+
+DrawContext::DrawContext(Surface& target, Point origin, Rect clip, DrawingLog* log)
+    : target_(target), origin_(origin), clip_(clip.intersected(target.bounds())), log_(log) {}
+
+DrawContext::DrawContext(Surface& target, DrawingLog* log)
+    : DrawContext(target, {0, 0}, target.bounds(), log) {}
+
+Pen DrawContext::selectPen(const Pen& pen) {
+  Pen previous = pen_;
+  pen_ = pen;
+  return previous;
+}
+
+Brush DrawContext::selectBrush(const Brush& brush) {
+  Brush previous = brush_;
+  brush_ = brush;
+  return previous;
+}
+
+void DrawContext::record(DrawOp op) {
+  if (log_ != nullptr) log_->record(std::move(op));
+}
+
+void DrawContext::fillClient(const Rect& area, Color c) {
+  target_.fill(area.translated(origin_.x, origin_.y).intersected(clip_), c);
+}
+
+void DrawContext::paintSquare(Point centre, int width, Color c) {
+  const int left = spanStart(centre.x, width);
+  const int top = spanStart(centre.y, width);
+  fillClient({left, top, left + width, top + width}, c);
+}
+
+void DrawContext::moveTo(int x, int y) {
+  position_ = {x, y};
+  pathStart_ = position_;
+  pathHasSegment_ = false;
+}
+
+void DrawContext::lineTo(int x, int y) {
+  const Point from = position_;
+  const Point to{x, y};
+  record(LineOp{from.x, from.y, to.x, to.y, pen_});
+  paintSegment(from, to);
+  const int width = std::max(pen_.width, 1);
+  if (width > 1 && pen_.style == PenStyle::Solid) {
+    if (pathHasSegment_) paintSquare(from, width, pen_.color);
+    if (to == pathStart_) paintSquare(to, width, pen_.color);
+  }
+  pathHasSegment_ = true;
+  position_ = to;
+}
+
+void DrawContext::paintSegment(Point from, Point to) {
+  const int width = std::max(pen_.width, 1);
+  const Color color = pen_.color;
+  const std::int64_t dx = std::int64_t{to.x} - from.x;
+  const std::int64_t dy = std::int64_t{to.y} - from.y;
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  const std::int64_t steps = xMajor ? std::llabs(dx) : std::llabs(dy);
+  if (steps == 0) {
+    if (width > 1) paintSquare(from, width, color);
+    return;
+  }
+  // Stepping always from the end with the smaller major coordinate makes the
+  // pixels independent of the direction; `step` still counts from `from`.
+  const bool reversed = (xMajor ? dx : dy) < 0;
+  const Point low = reversed ? to : from;
+  const Point high = reversed ? from : to;
+  const std::int64_t minorDelta = xMajor ? high.y - low.y : high.x - low.x;
+  const std::int64_t lastStep = width == 1 ? steps - 1 : steps;
+  const bool dotted = pen_.style == PenStyle::Dot;
+
+  // Only steps whose cross-section can reach the clip area are visited.
+  const Rect visible = clipRect();
+  const std::int64_t majorLow = xMajor ? low.x : low.y;
+  const std::int64_t visibleLow = (xMajor ? visible.left : visible.top) - width;
+  const std::int64_t visibleHigh = (xMajor ? visible.right : visible.bottom) + width;
+  const std::int64_t first = std::max<std::int64_t>(0, visibleLow - majorLow);
+  const std::int64_t last = std::min<std::int64_t>(steps, visibleHigh - majorLow);
+
+  for (std::int64_t i = first; i <= last; ++i) {
+    const std::int64_t step = reversed ? steps - i : i;
+    if (step > lastStep || (dotted && step % 2 != 0)) continue;
+    const int major = static_cast<int>(majorLow + i);
+    const int minor = (xMajor ? low.y : low.x) +
+                      static_cast<int>(floorDiv(2 * i * minorDelta + steps, 2 * steps));
+    const int across = spanStart(minor, width);
+    if (xMajor) {
+      fillClient({major, across, major + 1, across + width}, color);
+    } else {
+      fillClient({across, major, across + width, major + 1}, color);
+    }
+  }
+}
+
+void DrawContext::rectangle(int left, int top, int right, int bottom) {
+  record(RectOp{left, top, right, bottom, pen_, brush_.color});
+  if (Rect{left, top, right, bottom}.isEmpty()) return;
+  const int width = std::max(pen_.width, 1);
+  const Color outline = pen_.color;
+  fillClient({left, top, right, std::min(top + width, bottom)}, outline);
+  fillClient({left, std::max(bottom - width, top), right, bottom}, outline);
+  fillClient({left, top, std::min(left + width, right), bottom}, outline);
+  fillClient({std::max(right - width, left), top, right, bottom}, outline);
+  fillClient({left + width, top + width, right - width, bottom - width}, brush_.color);
+}
+
+void DrawContext::textOut(int x, int y, std::string_view text) {
+  record(TextOp{x, y, std::string(text), textColor_, backgroundColor_});
+  const Rect visible = clipRect();
+  int cellLeft = x;
+  for (char c : text) {
+    const Rect cell{cellLeft, y, cellLeft + kGlyphWidth, y + kGlyphHeight};
+    cellLeft += kGlyphWidth;
+    if (cell.intersected(visible).isEmpty()) continue;
+    fillClient(cell, backgroundColor_);
+    const GlyphRows& rows = glyphRows(c);
+    for (int row = 0; row < kGlyphHeight; ++row) {
+      for (int column = 0; column < kGlyphWidth; ++column) {
+        if ((rows[row] & (0x40 >> column)) == 0) continue;
+        const Point p{cell.left + column, y + row};
+        if (visible.contains(p)) target_.setPixel(p.x + origin_.x, p.y + origin_.y, textColor_);
+      }
+    }
+  }
+}
+
+void DrawContext::drawBitmap(const Bitmap& bitmap, int x, int y) {
+  record(BitmapOp{bitmap.name, x, y});
+  target_.blit(bitmap.pixels, x + origin_.x, y + origin_.y, clip_);
+}
+
+}  // namespace mirrabel::gfx
