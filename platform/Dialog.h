@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/DialogTemplate.h"
+#include "platform/Surface.h"
+#include "platform/Window.h"
+
+namespace mirrabel::ui {
+
+// A modal dialog built from a template: caption with a close box, static
+// texts word-wrapped in their rectangles, an optional icon and black frame,
+// and its push buttons ("OK" is id 1). Open it with WindowSystem::openDialog;
+// it lies on top of the window stack, the windows beneath take no input, and
+// OK, Enter, Escape or the close box end it.
+class Dialog final : public Window {
+ public:
+  // `icon` is drawn where the template places its icon; may be null.
+  Dialog(WindowSystem& system, Window& owner, const DialogTemplate& dialog,
+         const gfx::Bitmap* icon);
+
+  const std::string& templateName() const { return templateName_; }
+  Window& owner() const { return *parent(); }
+
+  // The command ids that end the dialog: its buttons' and Cancel (2), which
+  // Escape and the close box send.
+  static constexpr int kOk = 1;
+  static constexpr int kCancel = 2;
+
+ protected:
+  void paint(gfx::DrawContext& dc) override;
+  bool onCommand(int command, const Button* source) override;
+
+ private:
+  struct Text {
+    gfx::Rect rect;  // client pixels
+    std::vector<std::string> lines;
+    bool centred = false;
+  };
+
+  std::string templateName_;
+  std::vector<Text> texts_;
+  std::vector<gfx::Rect> frames_;
+  std::vector<gfx::Point> iconPositions_;
+  const gfx::Bitmap* icon_;
+};
+
+}  // namespace mirrabel::ui

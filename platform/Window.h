@@ -1,0 +1,133 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Button.h"
+#include "platform/DrawContext.h"
+#include "platform/DrawingLog.h"
+#include "platform/Geometry.h"
+#include "platform/Menu.h"
+#include "platform/MenuResource.h"
+#include "platform/Surface.h"
+
+namespace mirrabel::ui {
+
+class WindowSystem;
+
+inline constexpr int kScreenWidth = 640;
+inline constexpr int kScreenHeight = 480;
+
+// Every full window is 640 x 480 at (0, 0): a one-pixel border, an 18-pixel
+// caption bar, a 19-pixel menu bar and a one-pixel line under it, so the
+// client area is 638 x 440 at (1, 39) of the screen.
+inline constexpr gfx::Rect kClientAreaOnScreen{1, 39, 639, 479};
+
+// The main window's system menu: a close box at the left of its caption bar.
+enum class CloseBox { No, Yes };
+
+// A top-level window of the program. Derive from it, override paint and the
+// handlers, and give it to WindowSystem::show. The window system owns it from
+// then on and destroys it some time after close().
+class Window {
+ public:
+  // A full window. `parent` is the window it lies over (null only for the
+  // main window); `menu` may be null for a window without a menu bar, which
+  // then keeps an empty bar.
+  Window(WindowSystem& system, std::string caption, Window* parent, const MenuResource* menu,
+         CloseBox closeBox = CloseBox::No);
+  virtual ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  WindowSystem& system() const { return system_; }
+  const std::string& caption() const { return caption_; }
+  Window* parent() const { return parent_; }
+  bool isDialog() const { return isDialog_; }
+  // Shown and not yet closed.
+  bool isOpen() const { return open_; }
+
+  gfx::Rect frameOnScreen() const { return frame_; }
+  gfx::Rect clientOnScreen() const { return client_; }
+  // {0, 0, width, height}: the client area in its own coordinates.
+  gfx::Rect clientRect() const { return {0, 0, client_.width(), client_.height()}; }
+  gfx::Point clientToScreen(gfx::Point client) const;
+
+  // Buttons in creation order, which is the Tab order. Ids are unique per window.
+  Button& addButton(int id, std::string text, gfx::Rect client);
+  Button* button(int id) const;
+  std::vector<Button*> buttons() const;
+
+  // Commands the menu lacks are ignored (and read as not enabled).
+  const Menu& menu() const { return menu_; }
+  void setCommandEnabled(int command, bool enabled);
+  bool isCommandEnabled(int command) const { return menu_.isCommandEnabled(command); }
+  std::vector<int> greyedCommands() const { return menu_.greyedCommands(); }
+
+  // Marks part of the client area for repainting, without erasing it first:
+  // the paint that follows draws over the old pixels, clipped to the union of
+  // everything invalidated since the last paint.
+  void invalidate(gfx::Rect client);
+  void invalidate() { invalidate(clientRect()); }
+  // The area waiting for a paint, in client pixels; empty when none.
+  gfx::Rect invalidArea() const { return invalid_; }
+
+  // For drawing outside a paint (the refresh commands): clipped to the client
+  // area and recorded in the drawing log.
+  gfx::DrawContext drawingContext();
+  // Cleared when a paint begins; then holds that paint and every drawing after it.
+  const gfx::DrawingLog& drawingLog() const { return log_; }
+  // The window's own pixels, frame and client area, its top-left at frameOnScreen().
+  const gfx::Surface& surface() const { return surface_; }
+
+  // Destroys the window and every window lying over it that it owns (its
+  // children first): onDestroy runs now, the object is freed once the current
+  // message has been handled. Closing the main window ends the program.
+  void close();
+
+ protected:
+  // A dialog: `frameOnScreen` is its whole rectangle, `owner` the window it
+  // belongs to.
+  struct DialogFrame {
+    gfx::Rect onScreen;
+  };
+  Window(WindowSystem& system, std::string caption, Window& owner, DialogFrame frame);
+
+  // Draw the client area; `dc` is clipped to the area being repainted.
+  virtual void paint(gfx::DrawContext& dc);
+  // A command from a button of this window (source set), a menu item, or a
+  // command routed without a source. Return whether this window handled it;
+  // unhandled commands without a source go on to the parent.
+  virtual bool onCommand(int command, const Button* source);
+  virtual void onLeftButtonDown(gfx::Point client);
+  // The window is being destroyed; its children already are.
+  virtual void onDestroy();
+
+ private:
+  friend class WindowSystem;
+
+  void paintNow();
+  gfx::Point clientOriginInSurface() const;
+
+  WindowSystem& system_;
+  std::uint64_t serial_;
+  std::string caption_;
+  Window* parent_;
+  bool isDialog_;
+  bool hasCloseBox_;
+  bool open_ = false;
+  gfx::Rect frame_;
+  gfx::Rect client_;
+  Menu menu_;
+  std::vector<std::unique_ptr<Button>> buttons_;
+  Button* focusedButton_ = nullptr;
+  gfx::Rect invalid_;
+  gfx::DrawingLog log_;
+  gfx::Surface surface_;
+  bool frameDirty_ = true;
+};
+
+}  // namespace mirrabel::ui

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "platform/Button.h"
+#include "platform/DialogTemplate.h"
+#include "platform/Geometry.h"
+#include "platform/Key.h"
+#include "platform/Surface.h"
+#include "platform/WindowInput.h"
+
+namespace mirrabel::ui {
+
+class Dialog;
+class MenuTracker;
+class Window;
+
+// What chooseMenuCommand did.
+enum class MenuChoice {
+  Chosen,    // the command was posted to the window
+  Greyed,    // the item is greyed: its pop-ups opened and closed, nothing chosen
+  NotFound,  // the window's menu has no item with this command
+  Blocked,   // the window takes no input now (a dialog or another window lies over it)
+};
+
+// The screen, the window stack (the main window at the bottom, then screens,
+// dialogs on top), the keyboard focus and the message queue. One object,
+// passed to whoever needs it; front ends feed it input and show compose().
+//
+// Messages: input and posted commands wait in a queue; processPending()
+// handles them in order and, only when none waits, paints the visible windows
+// that have an invalid area. Only the top-most window takes input: the
+// top-most screen, or the open dialog, which blocks everything beneath.
+class WindowSystem {
+ public:
+  WindowSystem();
+  ~WindowSystem();
+  WindowSystem(const WindowSystem&) = delete;
+  WindowSystem& operator=(const WindowSystem&) = delete;
+
+  // Puts the window on top of the stack, whole client area invalid, and gives
+  // it the keyboard focus. The first window shown is the main window.
+  Window& show(std::unique_ptr<Window> window);
+  // Constructs W(*this, args...) and shows it.
+  template <class W, class... Args>
+  W& open(Args&&... args) {
+    auto window = std::make_unique<W>(*this, std::forward<Args>(args)...);
+    W& shown = *window;
+    show(std::move(window));
+    return shown;
+  }
+  // Returns at once; the dialog is then the top of the stack until it ends.
+  Dialog& openDialog(Window& owner, const DialogTemplate& dialog,
+                     const gfx::Bitmap* icon = nullptr);
+
+  // Queues a command for the window, without a source.
+  void postCommand(Window& target, int command);
+  // Synchronous, without a source: handled by the window holding the keyboard
+  // focus, or else by its parent, and so on up to the main window. Returns
+  // whether some window handled it.
+  bool sendCommand(int command);
+  // Handles every queued message, paints included, until nothing is left.
+  void processPending();
+
+  // Input in screen pixels, queued until processPending.
+  void deliver(const InputEvent& event);
+  void mouseDown(gfx::Point screen) { deliver(MouseDown{screen}); }
+  void mouseUp(gfx::Point screen) { deliver(MouseUp{screen}); }
+  void mouseMove(gfx::Point screen) { deliver(MouseMove{screen}); }
+  void keyDown(Key key) { deliver(KeyDown{key}); }
+
+  // Chooses the item with this command from the window's menu bar with the
+  // mouse, as a user does: presses its bar item, moves through the pop-ups to
+  // the item (handling every pending message after each step, so the open
+  // pop-ups show in between) and releases there. A posted command still
+  // waits for processPending.
+  MenuChoice chooseMenuCommand(Window& window, int command);
+
+  // The whole 640 x 480 screen: the top-most full window, the dialogs over
+  // it, and an open menu on top.
+  const gfx::Surface& compose();
+
+  // Bottom to top, dialogs left out; the first is the main window.
+  std::vector<Window*> windows() const;
+  Window* mainWindow() const;
+  // The top-most window that is not a dialog.
+  Window* activeScreen() const;
+  // The dialog on top of the stack, if one is open.
+  Dialog* activeDialog() const;
+  // The top of the stack: the window that holds the keyboard focus.
+  Window* focusWindow() const;
+  // The button of focusWindow() that holds the focus, if any.
+  Button* focusedButton() const;
+  // Gives the focus to a button of the top-most window.
+  void setFocus(Button& button);
+  bool isMenuOpen() const;
+
+  // True once the main window has been destroyed: the program ends.
+  bool hasQuit() const { return quit_; }
+  // The user closed the program's window: closes the main window.
+  void quit();
+
+ private:
+  friend class Window;
+
+  struct CommandMessage {
+    std::uint64_t target;
+    int command;
+  };
+  using Message = std::variant<InputEvent, CommandMessage>;
+
+  std::uint64_t nextSerial() { return ++lastSerial_; }
+  Window* findWindow(std::uint64_t serial) const;
+  void closeWindow(Window& window);
+  bool paintOneWindow();
+  void dispatch(const Message& message);
+  void handleInput(const InputEvent& event);
+  void handleMouseDown(gfx::Point at);
+  void handleMouseUp(gfx::Point at);
+  void handleMouseMove(gfx::Point at);
+  void handleKey(Key key);
+  void moveFocus(Window& window, bool forward);
+  void click(Button& button);
+  void deliverCommand(Window& target, int command, const Button* source);
+  bool routeCommand(Window* start, int command);
+  void reapClosed();
+
+  std::vector<std::unique_ptr<Window>> stack_;
+  std::vector<std::unique_ptr<Window>> closed_;
+  std::deque<Message> queue_;
+  std::unique_ptr<MenuTracker> menu_;
+  gfx::Surface screen_;
+  std::uint64_t lastSerial_ = 0;
+  // The button the mouse went down on, until the mouse comes up.
+  Button* capturedButton_ = nullptr;
+  std::uint64_t capturedButtonWindow_ = 0;
+  // The close box the mouse went down on, until the mouse comes up.
+  std::uint64_t closeBoxWindow_ = 0;
+  bool processing_ = false;
+  bool quit_ = false;
+};
+
+}  // namespace mirrabel::ui

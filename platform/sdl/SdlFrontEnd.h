@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "platform/Surface.h"
+#include "platform/WindowFrontEnd.h"
+
+namespace mirrabel::ui::sdl {
+
+struct SdlOptions {
+  // Whole-number scale of the 640 x 480 screen; 0: the largest that fits the display.
+  int scale = 0;
+  // The window's icon; may be null.
+  const gfx::Surface* icon = nullptr;
+};
+
+struct SdlError {
+  std::string message;  // one line
+};
+
+class SdlFrontEnd;
+using SdlFrontEndResult = std::variant<std::unique_ptr<SdlFrontEnd>, SdlError>;
+
+// A real window showing the screen scaled by a whole factor, turning mouse and
+// keyboard into the window system's input. Closing the window quits.
+class SdlFrontEnd final : public WindowFrontEnd {
+ public:
+  // Fails at once, with a one-line message, when there is no display.
+  static SdlFrontEndResult create(const SdlOptions& options);
+  ~SdlFrontEnd() override;
+
+  void present(const gfx::Surface& screen, std::string_view title) override;
+  bool waitForInput(WindowSystem& system) override;
+
+  int scale() const;
+
+  struct Impl;
+  explicit SdlFrontEnd(std::unique_ptr<Impl> impl);
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace mirrabel::ui::sdl
