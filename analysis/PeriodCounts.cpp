@@ -27,13 +27,22 @@ const PeriodTexts& textsOf(AnalysisPeriod period) {
   return kPeriodTexts[static_cast<std::size_t>(period)];
 }
 
+// Numbers 52 and 53 of the old era, and the zeros of the empty next-draw
+// row, have no counter of their own.
+void addRow(const TwoYearTable& table, int row, NumberCounts& counts) {
+  for (int j = 1; j <= 6; ++j) {
+    const int number = table.cell(row, j);
+    if (number >= kLowestNumber && number <= kHighestNumber) {
+      ++counts[static_cast<std::size_t>(number)];
+    }
+  }
+}
+
 }  // namespace
 
 void countRows(const TwoYearTable& table, int firstRow, int lastRow, NumberCounts& counts) {
   counts.fill(0);
-  for (int r = firstRow; r <= lastRow; ++r) {
-    for (int j = 1; j <= 6; ++j) ++counts[table.cell(r, j)];
-  }
+  for (int r = firstRow; r <= lastRow; ++r) addRow(table, r, counts);
 }
 
 void periodCounts(const TwoYearTable& table, AnalysisPeriod period, NumberCounts& counts) {
@@ -43,18 +52,24 @@ void periodCounts(const TwoYearTable& table, AnalysisPeriod period, NumberCounts
 int conjunctionCounts(const TwoYearTable& table, AnalysisPeriod period, int testedNumber,
                       NumberCounts& counts) {
   counts.fill(0);
+  if (testedNumber < kLowestNumber || testedNumber > kHighestNumber) return 0;
   for (int r = periodFirstRow[static_cast<std::size_t>(period)]; r <= kTableRows; ++r) {
-    if (!table.rowContains(r, testedNumber)) continue;
-    for (int j = 1; j <= 6; ++j) ++counts[table.cell(r, j)];
+    if (table.rowContains(r, testedNumber)) addRow(table, r, counts);
   }
   const int drawn = counts[static_cast<std::size_t>(testedNumber)];
   counts[static_cast<std::size_t>(testedNumber)] = 0;
   return drawn;
 }
 
-std::string_view periodButtonText(AnalysisPeriod period) { return textsOf(period).button; }
-std::string_view periodShortText(AnalysisPeriod period) { return textsOf(period).shortText; }
-std::string_view periodHeadingText(AnalysisPeriod period) { return textsOf(period).heading; }
+std::string_view periodButtonText(AnalysisPeriod period) {
+  return textsOf(period).button;
+}
+std::string_view periodShortText(AnalysisPeriod period) {
+  return textsOf(period).shortText;
+}
+std::string_view periodHeadingText(AnalysisPeriod period) {
+  return textsOf(period).heading;
+}
 std::string_view periodPaddedHeadingText(AnalysisPeriod period) {
   return textsOf(period).paddedHeading;
 }
