@@ -111,6 +111,9 @@ class Window {
 
   void paintNow();
   gfx::Point clientOriginInSurface() const;
+  gfx::Rect closeBoxOnScreen() const;
+  // Border, caption bar and menu bar, redrawn when they changed.
+  void drawFrame(bool active);
 
   WindowSystem& system_;
   std::uint64_t serial_;
@@ -128,6 +131,7 @@ class Window {
   gfx::DrawingLog log_;
   gfx::Surface surface_;
   bool frameDirty_ = true;
+  bool frameDrawnActive_ = false;
 };
 
 }  // namespace mirrabel::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -78,8 +79,8 @@ class WindowSystem {
   // Chooses the item with this command from the window's menu bar with the
   // mouse, as a user does: presses its bar item, moves through the pop-ups to
   // the item (handling every pending message after each step, so the open
-  // pop-ups show in between) and releases there. A posted command still
-  // waits for processPending.
+  // pop-ups show in between) and releases there. Call it with no message
+  // waiting; the chosen command is posted and waits for processPending.
   MenuChoice chooseMenuCommand(Window& window, int command);
 
   // The whole 640 x 480 screen: the top-most full window, the dialogs over
@@ -117,6 +118,8 @@ class WindowSystem {
 
   std::uint64_t nextSerial() { return ++lastSerial_; }
   Window* findWindow(std::uint64_t serial) const;
+  // The top-most full window: it and the dialogs over it are what shows.
+  std::size_t firstVisibleIndex() const;
   void closeWindow(Window& window);
   bool paintOneWindow();
   void dispatch(const Message& message);
@@ -125,10 +128,10 @@ class WindowSystem {
   void handleMouseUp(gfx::Point at);
   void handleMouseMove(gfx::Point at);
   void handleKey(Key key);
+  void postChosen(std::optional<int> command, Window* window);
   void moveFocus(Window& window, bool forward);
   void click(Button& button);
-  void deliverCommand(Window& target, int command, const Button* source);
-  bool routeCommand(Window* start, int command);
+  void releaseCapture();
   void reapClosed();
 
   std::vector<std::unique_ptr<Window>> stack_;
@@ -139,7 +142,6 @@ class WindowSystem {
   std::uint64_t lastSerial_ = 0;
   // The button the mouse went down on, until the mouse comes up.
   Button* capturedButton_ = nullptr;
-  std::uint64_t capturedButtonWindow_ = 0;
   // The close box the mouse went down on, until the mouse comes up.
   std::uint64_t closeBoxWindow_ = 0;
   bool processing_ = false;

@@ -1,0 +1,63 @@
+#include "platform/MenuDrawing.h"
+
+#include "platform/Font.h"
+#include "platform/WindowLook.h"
+
+namespace mirrabel::ui {
+
+namespace {
+
+void drawItemText(gfx::Surface& target, const MenuItem& item, gfx::Point at, bool selected,
+                  const gfx::Rect& clip) {
+  if (selected) {
+    look::drawText(target, at, item.text, item.enabled ? look::kSelectionText : look::kGreyedText,
+                   clip);
+  } else if (item.enabled) {
+    look::drawText(target, at, item.text, look::kText, clip);
+  } else {
+    look::drawGreyedText(target, at, item.text, clip);
+  }
+}
+
+// A small triangle pointing right: this line opens a nested pop-up.
+void drawArrow(gfx::Surface& target, const gfx::Rect& line, gfx::Color color) {
+  const int left = line.right - 12;
+  const int middle = line.top + line.height() / 2;
+  for (int column = 0; column < 4; ++column) {
+    const int half = 3 - column;
+    target.fill({left + column, middle - half, left + column + 1, middle + half + 1}, color);
+  }
+}
+
+}  // namespace
+
+void drawBarItem(gfx::Surface& target, const MenuItem& item, const gfx::Rect& rect,
+                 bool selected) {
+  target.fill(rect, selected ? look::kSelection : look::kFace);
+  drawItemText(target, item, menuTextPosition(rect, true), selected, rect);
+}
+
+void drawMenuBar(gfx::Surface& target, const Menu& menu) {
+  target.fill(kMenuBarOnScreen, look::kFace);
+  const auto rects = layoutMenuBar(menu);
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    drawBarItem(target, menu.bar()[i], rects[i].intersected(kMenuBarOnScreen), false);
+  }
+}
+
+void drawPopup(gfx::Surface& target, const std::vector<MenuItem>& items,
+               const PopupLayout& layout, int selected) {
+  look::drawRaisedPanel(target, layout.box, layout.box);
+  for (std::size_t i = 0; i < items.size() && i < layout.items.size(); ++i) {
+    const MenuItem& item = items[i];
+    const gfx::Rect& line = layout.items[i];
+    const bool isSelected = static_cast<int>(i) == selected;
+    if (isSelected) target.fill(line, look::kSelection);
+    drawItemText(target, item, menuTextPosition(line, false), isSelected, line);
+    if (item.isPopup()) {
+      drawArrow(target, line, isSelected ? look::kSelectionText : look::kText);
+    }
+  }
+}
+
+}  // namespace mirrabel::ui

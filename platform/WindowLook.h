@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/Color.h"
+#include "platform/Geometry.h"
+#include "platform/Surface.h"
+
+namespace mirrabel::ui::look {
+
+// The one light-grey bevelled look of frames, buttons, menus and dialogs.
+inline constexpr gfx::Color kFace{192, 192, 192};
+inline constexpr gfx::Color kHighlight{255, 255, 255};
+inline constexpr gfx::Color kShadow{128, 128, 128};
+inline constexpr gfx::Color kBlack{0, 0, 0};
+inline constexpr gfx::Color kActiveCaption{0, 0, 128};
+inline constexpr gfx::Color kInactiveCaption{128, 128, 128};
+inline constexpr gfx::Color kActiveCaptionText{255, 255, 255};
+inline constexpr gfx::Color kInactiveCaptionText{212, 208, 200};
+inline constexpr gfx::Color kSelection{0, 0, 128};
+inline constexpr gfx::Color kSelectionText{255, 255, 255};
+inline constexpr gfx::Color kText{0, 0, 0};
+inline constexpr gfx::Color kGreyedText{128, 128, 128};
+
+inline constexpr int kCaptionHeight = 18;
+inline constexpr int kDialogBorder = 3;
+// Text cells are 14 pixels high; a menu line leaves two above and two below.
+inline constexpr int kMenuLineHeight = 18;
+
+int textWidth(std::string_view text);
+
+// Glyphs only: the pixels between them keep their colour.
+void drawText(gfx::Surface& target, gfx::Point at, std::string_view text, gfx::Color color,
+              const gfx::Rect& clip);
+// Grey with a white shadow, as greyed menu items show.
+void drawGreyedText(gfx::Surface& target, gfx::Point at, std::string_view text,
+                    const gfx::Rect& clip);
+
+// A raised edge two pixels wide just inside `r`; the inside is left alone.
+void drawRaisedEdge(gfx::Surface& target, const gfx::Rect& r, const gfx::Rect& clip);
+// The raised edge, filled with the face colour.
+void drawRaisedPanel(gfx::Surface& target, const gfx::Rect& r, const gfx::Rect& clip);
+// One-pixel dotted outline just inside `r`, every other pixel.
+void drawDottedOutline(gfx::Surface& target, const gfx::Rect& r, gfx::Color color,
+                       const gfx::Rect& clip);
+
+// A caption bar filling `bar`, with the caption centred and, when
+// `closeBox` is not empty, a close box there.
+void drawCaptionBar(gfx::Surface& target, const gfx::Rect& bar, std::string_view caption,
+                    bool active, const gfx::Rect& closeBox);
+
+void drawPushButton(gfx::Surface& target, const gfx::Rect& r, std::string_view text,
+                    bool pressed, bool focused, const gfx::Rect& clip);
+
+}  // namespace mirrabel::ui::look

@@ -1,0 +1,166 @@
+#include "platform/sdl/SdlFrontEnd.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/Window.h"
+#include "platform/WindowSystem.h"
+
+namespace mirrabel::ui::sdl {
+
+static_assert(sizeof(gfx::Color) == 3, "the screen is uploaded as packed RGB24 rows");
+
+struct SdlFrontEnd::Impl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  int scale = 1;
+  std::string title;
+
+  ~Impl() {
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (window != nullptr) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+};
+
+namespace {
+
+SdlError failure(const char* what) { return SdlError{std::string(what) + ": " + SDL_GetError()}; }
+
+int largestScaleThatFits() {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  // Leave room for the desktop's own title bar.
+  const int height = usable.h - 40;
+  return std::max(1, std::min(usable.w / kScreenWidth, height / kScreenHeight));
+}
+
+void setIcon(SDL_Window* window, const gfx::Surface& icon) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, icon.width(), icon.height(), 24, SDL_PIXELFORMAT_RGB24);
+  if (surface == nullptr) return;
+  SDL_LockSurface(surface);
+  for (int y = 0; y < icon.height(); ++y) {
+    auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+    for (int x = 0; x < icon.width(); ++x) {
+      const gfx::Color c = icon.pixel(x, y);
+      row[3 * x] = c.r;
+      row[3 * x + 1] = c.g;
+      row[3 * x + 2] = c.b;
+    }
+  }
+  SDL_UnlockSurface(surface);
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
+std::optional<Key> translateKey(const SDL_KeyboardEvent& key) {
+  switch (key.keysym.sym) {
+    case SDLK_TAB:
+      return (key.keysym.mod & KMOD_SHIFT) != 0 ? Key::BackTab : Key::Tab;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_ESCAPE:
+      return Key::Escape;
+    case SDLK_F10:
+      return Key::F10;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    default:
+      return std::nullopt;
+  }
+}
+
+// Hands one event to the system; false when the user closed the window.
+bool translate(const SDL_Event& event, WindowSystem& system) {
+  switch (event.type) {
+    case SDL_QUIT:
+      return false;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) system.mouseDown({event.button.x, event.button.y});
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) system.mouseUp({event.button.x, event.button.y});
+      break;
+    case SDL_MOUSEMOTION:
+      system.mouseMove({event.motion.x, event.motion.y});
+      break;
+    case SDL_KEYDOWN:
+      // A held Enter or Space would press a button again and again.
+      if (event.key.repeat != 0 &&
+          (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_SPACE)) {
+        break;
+      }
+      if (auto key = translateKey(event.key)) system.keyDown(*key);
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+}  // namespace
+
+SdlFrontEnd::SdlFrontEnd(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+SdlFrontEnd::~SdlFrontEnd() = default;
+
+SdlFrontEndResult SdlFrontEnd::create(const SdlOptions& options) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return failure("cannot open a window");
+  auto impl = std::make_unique<Impl>();
+  impl->scale = options.scale > 0 ? options.scale : largestScaleThatFits();
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  impl->window = SDL_CreateWindow("Quorvane 'Mirrabel' Analyzer", SDL_WINDOWPOS_UNDEFINED,
+                                  SDL_WINDOWPOS_UNDEFINED, kScreenWidth * impl->scale,
+                                  kScreenHeight * impl->scale, 0);
+  if (impl->window == nullptr) return failure("cannot open a window");
+  impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
+  if (impl->renderer == nullptr) impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
+  if (impl->renderer == nullptr) return failure("cannot draw in the window");
+  SDL_RenderSetLogicalSize(impl->renderer, kScreenWidth, kScreenHeight);
+  SDL_RenderSetIntegerScale(impl->renderer, SDL_TRUE);
+  impl->texture = SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_RGB24,
+                                    SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
+  if (impl->texture == nullptr) return failure("cannot draw in the window");
+  if (options.icon != nullptr) setIcon(impl->window, *options.icon);
+  return std::make_unique<SdlFrontEnd>(std::move(impl));
+}
+
+int SdlFrontEnd::scale() const { return impl_->scale; }
+
+void SdlFrontEnd::present(const gfx::Surface& screen, std::string_view title) {
+  if (title != impl_->title) {
+    impl_->title = std::string(title);
+    SDL_SetWindowTitle(impl_->window, impl_->title.c_str());
+  }
+  SDL_UpdateTexture(impl_->texture, nullptr, screen.pixels().data(),
+                    screen.width() * static_cast<int>(sizeof(gfx::Color)));
+  SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
+  SDL_RenderClear(impl_->renderer);
+  SDL_RenderCopy(impl_->renderer, impl_->texture, nullptr, nullptr);
+  SDL_RenderPresent(impl_->renderer);
+}
+
+bool SdlFrontEnd::waitForInput(WindowSystem& system) {
+  SDL_Event event;
+  if (SDL_WaitEvent(&event) == 0) return false;
+  if (!translate(event, system)) return false;
+  while (SDL_PollEvent(&event) != 0) {
+    if (!translate(event, system)) return false;
+  }
+  return true;
+}
+
+}  // namespace mirrabel::ui::sdl
