@@ -94,7 +94,7 @@ bool Window::onCommand(int, const Button*) { return false; }
 void Window::onLeftButtonDown(gfx::Point) {}
 void Window::onDestroy() {}
 
-void Window::paintNow() {
+void Window::runPaint() {
   const gfx::Rect area = invalid_;
   invalid_ = {};
   if (area.isEmpty()) return;
@@ -104,19 +104,19 @@ void Window::paintNow() {
   paint(dc);
 }
 
-gfx::Rect Window::closeBoxOnScreen() const {
+gfx::Rect Window::chromeCloseBox() const {
   if (!hasCloseBox_) return {};
   const int top = frame_.top + (isDialog_ ? look::kDialogBorder : 1);
   const int left = frame_.left + (isDialog_ ? look::kDialogBorder : 1);
   return {left + 1, top + 1, left + 1 + 18, top + look::kCaptionHeight - 2};
 }
 
-void Window::drawFrame(bool active) {
+void Window::renderChrome(bool active) {
   if (!frameDirty_ && active == frameDrawnActive_) return;
   frameDirty_ = false;
   frameDrawnActive_ = active;
   const gfx::Rect whole = surface_.bounds();
-  const gfx::Rect box = closeBoxOnScreen().translated(-frame_.left, -frame_.top);
+  const gfx::Rect box = chromeCloseBox().translated(-frame_.left, -frame_.top);
   if (isDialog_) {
     look::drawRaisedEdge(surface_, whole, whole);
     const int edge = look::kDialogBorder;

@@ -109,11 +109,11 @@ class Window {
  private:
   friend class WindowSystem;
 
-  void paintNow();
+  void runPaint();
   gfx::Point clientOriginInSurface() const;
-  gfx::Rect closeBoxOnScreen() const;
+  gfx::Rect chromeCloseBox() const;
   // Border, caption bar and menu bar, redrawn when they changed.
-  void drawFrame(bool active);
+  void renderChrome(bool active);
 
   WindowSystem& system_;
   std::uint64_t serial_;

@@ -93,7 +93,7 @@ bool WindowSystem::paintOneWindow() {
   for (std::size_t i = firstVisibleIndex(); i < stack_.size(); ++i) {
     Window& window = *stack_[i];
     if (!window.invalid_.isEmpty()) {
-      window.paintNow();
+      window.runPaint();
       return true;
     }
   }
@@ -144,7 +144,7 @@ void WindowSystem::handleMouseDown(gfx::Point at) {
   }
   Window* top = focusWindow();
   if (top == nullptr || !top->frameOnScreen().contains(at)) return;
-  if (top->closeBoxOnScreen().contains(at)) {
+  if (top->chromeCloseBox().contains(at)) {
     closeBoxWindow_ = top->serial_;
     return;
   }
@@ -187,7 +187,7 @@ void WindowSystem::handleMouseUp(gfx::Point at) {
   if (closeBoxWindow_ != 0) {
     Window* window = findWindow(closeBoxWindow_);
     closeBoxWindow_ = 0;
-    if (window != nullptr && window == focusWindow() && window->closeBoxOnScreen().contains(at)) {
+    if (window != nullptr && window == focusWindow() && window->chromeCloseBox().contains(at)) {
       if (window->isDialog()) {
         window->onCommand(Dialog::kCancel, nullptr);
       } else {
@@ -289,7 +289,7 @@ const gfx::Surface& WindowSystem::compose() {
   const Window* focus = focusWindow();
   for (std::size_t i = firstVisibleIndex(); i < stack_.size(); ++i) {
     Window& window = *stack_[i];
-    window.drawFrame(&window == focus);
+    window.renderChrome(&window == focus);
     const gfx::Rect frame = window.frameOnScreen();
     screen_.blit(window.surface_, frame.left, frame.top, screen_.bounds());
     const gfx::Rect client = window.clientOnScreen();

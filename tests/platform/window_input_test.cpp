@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include "platform/Window.h"
+#include "platform/WindowSystem.h"
+#include "window_fixture.h"
+
+namespace mirrabel::ui {
+namespace {
+
+using testing::onScreen;
+using testing::RecordingWindow;
+using testing::take;
+using Events = std::vector<std::string>;
+
+// Button 7 at client (100, 100)-(200, 135).
+constexpr gfx::Rect kButton{100, 100, 200, 135};
+
+TEST(WindowInput, ButtonSendsItsCommandOnlyWhenPressedAndReleasedOverIt) {
+  const gfx::Point inside = onScreen(150, 120);
+  const gfx::Point elsewhere = onScreen(300, 300);
+  struct Case {
+    const char* gesture;
+    std::vector<InputEvent> input;
+    Events expected;
+  };
+  const Case cases[] = {
+      {"press and release inside", {MouseDown{inside}, MouseUp{inside}}, {"command 7 from button 7"}},
+      {"release outside", {MouseDown{inside}, MouseUp{elsewhere}}, {}},
+      {"out and back in before the release",
+       {MouseDown{inside}, MouseMove{elsewhere}, MouseMove{inside}, MouseUp{inside}},
+       {"command 7 from button 7"}},
+      {"pressed elsewhere, released inside",
+       {MouseDown{elsewhere}, MouseUp{inside}},
+       {"press 300,300"}},
+      {"release only", {MouseUp{inside}}, {}},
+  };
+  for (const Case& c : cases) {
+    WindowSystem system;
+    auto& main = system.open<RecordingWindow>("Main", nullptr);
+    main.addButton(7, "Seven", kButton);
+    system.processPending();
+    take(main);
+    for (const InputEvent& event : c.input) system.deliver(event);
+    system.processPending();
+    EXPECT_EQ(take(main), c.expected) << c.gesture;
+  }
+}
+
+TEST(WindowInput, ButtonLooksPressedWhileTheMouseIsDownOverIt) {
+  WindowSystem system;
+  auto& main = system.open<RecordingWindow>("Main", nullptr);
+  Button& button = main.addButton(7, "Seven", kButton);
+  const gfx::Point inside = onScreen(150, 120);
+  system.mouseDown(inside);
+  system.processPending();
+  EXPECT_TRUE(button.isPressed());
+  const gfx::Color pressedEdge = system.compose().pixel(inside.x - 49, inside.y - 19);
+  system.mouseMove(onScreen(300, 300));
+  system.processPending();
+  EXPECT_FALSE(button.isPressed());
+  EXPECT_NE(system.compose().pixel(inside.x - 49, inside.y - 19), pressedEdge);
+  system.mouseMove(inside);
+  system.processPending();
+  EXPECT_TRUE(button.isPressed());
+  system.mouseUp(inside);
+  system.processPending();
+  EXPECT_FALSE(button.isPressed());
+}
+
+TEST(WindowInput, TabMovesTheFocusInCreationOrderAndSpaceOrEnterPresses) {
+  WindowSystem system;
+  auto& main = system.open<RecordingWindow>("Main", nullptr);
+  main.addButton(1000, "A", {10, 10, 50, 30});
+  main.addButton(1005, "B", {10, 40, 50, 60});
+  main.addButton(1010, "C", {10, 70, 50, 90});
+  auto focused = [&] {
+    return system.focusedButton() != nullptr ? system.focusedButton()->id() : 0;
+  };
+  auto press = [&](Key key) {
+    system.keyDown(key);
+    system.processPending();
+  };
+  system.processPending();
+  take(main);
+
+  press(Key::Space);
+  press(Key::Enter);
+  EXPECT_EQ(focused(), 0);
+  EXPECT_TRUE(take(main).empty()) << "no button is the default button";
+
+  press(Key::Tab);
+  EXPECT_EQ(focused(), 1000);
+  press(Key::Space);
+  press(Key::Tab);
+  press(Key::Tab);
+  EXPECT_EQ(focused(), 1010);
+  press(Key::Enter);
+  press(Key::Tab);
+  EXPECT_EQ(focused(), 1000) << "wraps around";
+  press(Key::BackTab);
+  EXPECT_EQ(focused(), 1010);
+  EXPECT_EQ(take(main), (Events{"command 1000 from button 1000", "command 1010 from button 1010"}));
+
+  testing::click(system, main.button(1005)->centreOnScreen());
+  EXPECT_EQ(focused(), 1005) << "a pressed button takes the focus";
+  press(Key::Left);
+  press(Key::Escape);
+  EXPECT_EQ(focused(), 1005);
+}
+
+TEST(WindowInput, PressesOnTheClientAreaReachOnlyTheTopWindow) {
+  WindowSystem system;
+  auto& main = system.open<RecordingWindow>("Main", nullptr);
+  system.processPending();
+  testing::click(system, {100, 100});
+  testing::click(system, {100, 10});
+  testing::click(system, {0, 300});
+  EXPECT_EQ(take(main), (Events{"paint", "press 99,61"})) << "caption and border take no press";
+
+  auto& screen = system.open<RecordingWindow>("Screen", &main);
+  system.processPending();
+  testing::click(system, onScreen(0, 0));
+  testing::click(system, onScreen(637, 439));
+  EXPECT_EQ(take(screen), (Events{"paint", "press 0,0", "press 637,439"}));
+  EXPECT_TRUE(take(main).empty());
+}
+
+// Answers a button by asking for its refresh, as the screens do.
+class RefreshingScreen : public RecordingWindow {
+ public:
+  using RecordingWindow::RecordingWindow;
+
+ protected:
+  bool onCommand(int command, const Button* source) override {
+    const bool handled = RecordingWindow::onCommand(command, source);
+    if (source != nullptr) {
+      const bool refreshed = system().sendCommand(11116);
+      note(std::string("sent, ") + (refreshed ? "handled" : "not handled"));
+    }
+    return handled;
+  }
+};
+
+TEST(WindowInput, CommandWithoutSourceGoesFromTheFocusUpToTheMainWindow) {
+  WindowSystem system;
+  std::vector<std::string> journal;
+  auto& main = system.open<RecordingWindow>("Main", nullptr, nullptr, std::set<int>{11117});
+  auto& screen = system.open<RefreshingScreen>("Screen", &main, nullptr, std::set<int>{11116});
+  main.journal = &journal;
+  screen.journal = &journal;
+  screen.addButton(1015, "Number DOWN", kButton);
+  system.processPending();
+  journal.clear();
+
+  testing::click(system, screen.button(1015)->centreOnScreen());
+  ASSERT_EQ(system.focusedButton(), screen.button(1015));
+  EXPECT_EQ(journal, (Events{"Screen: command 1015 from button 1015", "Screen: command 11116",
+                             "Screen: sent, handled"}))
+      << "sent synchronously: the refresh is done before the sender goes on";
+  journal.clear();
+
+  EXPECT_TRUE(system.sendCommand(11117));
+  EXPECT_FALSE(system.sendCommand(4242));
+  EXPECT_EQ(journal, (Events{"Screen: command 11117", "Main: command 11117",
+                             "Screen: command 4242", "Main: command 4242"}));
+  journal.clear();
+
+  screen.close();
+  system.processPending();
+  journal.clear();
+  EXPECT_FALSE(system.sendCommand(11116));
+  EXPECT_EQ(journal, (Events{"Main: command 11116"}));
+}
+
+// Closes itself from its own handler, as an Exit button does.
+class ClosingScreen : public RecordingWindow {
+ public:
+  using RecordingWindow::RecordingWindow;
+
+ protected:
+  bool onCommand(int command, const Button* source) override {
+    RecordingWindow::onCommand(command, source);
+    close();
+    return true;
+  }
+};
+
+TEST(WindowInput, WindowClosedByItsOwnHandlerHandsTheFocusBack) {
+  WindowSystem system;
+  std::vector<std::string> journal;
+  auto& main = system.open<RecordingWindow>("Main", nullptr);
+  main.journal = &journal;
+  Button& opener = main.addButton(1005, "Patterns", kButton);
+  testing::click(system, opener.centreOnScreen());
+  auto& screen = system.open<ClosingScreen>("Screen", &main);
+  screen.journal = &journal;
+  screen.addButton(1013, "Exit", {10, 400, 100, 430});
+  EXPECT_EQ(system.focusedButton(), nullptr) << "a new window holds the focus itself";
+  system.processPending();
+  journal.clear();
+
+  testing::click(system, screen.button(1013)->centreOnScreen());
+  EXPECT_EQ(journal, (Events{"Screen: command 1013 from button 1013", "Screen: destroy",
+                             "Main: paint"}));
+  EXPECT_EQ(system.windows(), (std::vector<Window*>{&main}));
+  EXPECT_EQ(system.focusedButton(), &opener);
+  EXPECT_FALSE(system.hasQuit());
+}
+
+TEST(WindowInput, ClosingTheMainWindowDestroysEverythingOverItAndQuits) {
+  WindowSystem system;
+  std::vector<std::string> journal;
+  auto& main = system.open<RecordingWindow>("Main", nullptr, nullptr, std::set<int>{},
+                                            CloseBox::Yes);
+  auto& screen = system.open<RecordingWindow>("Screen", &main);
+  auto& second = system.open<RecordingWindow>("Second", &screen);
+  main.journal = &journal;
+  screen.journal = &journal;
+  second.journal = &journal;
+  system.processPending();
+  journal.clear();
+
+  system.quit();
+  EXPECT_EQ(journal, (Events{"Second: destroy", "Screen: destroy", "Main: destroy"}));
+  EXPECT_TRUE(system.hasQuit());
+  EXPECT_TRUE(system.windows().empty());
+  system.processPending();
+}
+
+TEST(WindowInput, MainWindowCloseBoxEndsTheProgram) {
+  WindowSystem system;
+  auto& main = system.open<RecordingWindow>("Main", nullptr, nullptr, std::set<int>{},
+                                            CloseBox::Yes);
+  system.mouseDown({10, 9});
+  system.mouseUp({300, 9});
+  system.processPending();
+  EXPECT_FALSE(system.hasQuit()) << "released away from the box";
+  ASSERT_EQ(take(main), (Events{"paint"}));
+  testing::click(system, {10, 9});
+  EXPECT_TRUE(system.hasQuit());
+}
+
+}  // namespace
+}  // namespace mirrabel::ui
