@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "history/HistoryFile.h"
+#include "history/fixture_history.h"
+#include "history/temp_folder.h"
+
+namespace mirrabel {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+// Tuesday December 22, 2026, 13:15:00 UTC.
+const std::chrono::system_clock::time_point kNow =
+    std::chrono::sys_days{std::chrono::year{2026} / 12 / 22} + std::chrono::hours{13} +
+    std::chrono::minutes{15};
+
+Bytes contentsOf(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& path, const Bytes& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+}
+
+std::set<std::string> namesIn(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+Bytes builtInBytes() {
+  return serializeDrawHistory(shippedDrawHistory());
+}
+
+Bytes brokenBlock() {
+  Bytes bytes = serializeDrawHistory(fixtures::historyOfCount(210));
+  bytes[0] = 0;
+  return bytes;
+}
+
+TEST(HistoryFileTest, WithoutAFileTheBuiltInDrawsAreUsed) {
+  fixtures::TempFolder folder;
+  const fs::path path = folder.path() / "draw_history.bin";
+  const LoadedHistory loaded = loadHistoryFile(path, kNow);
+  EXPECT_FALSE(loaded.fromFile);
+  EXPECT_EQ(loaded.message, "");
+  EXPECT_EQ(serializeDrawHistory(loaded.history), builtInBytes());
+  EXPECT_TRUE(namesIn(folder.path()).empty());
+}
+
+TEST(HistoryFileTest, SavedDrawsLoadBackIntoANewFolder) {
+  fixtures::TempFolder folder;
+  const fs::path path = folder.path() / "data" / "mirrabel" / "draw_history.bin";
+  const DrawHistory first = fixtures::historyOfCount(210);
+  ASSERT_EQ(saveHistoryFile(path, first), "");
+  EXPECT_EQ(contentsOf(path), serializeDrawHistory(first));
+
+  DrawHistory grown = fixtures::historyOfCount(417);
+  fixtures::setDraw(grown, 417, {3, 13, 23, 33, 43, 51});
+  ASSERT_EQ(saveHistoryFile(path, grown), "");
+  const LoadedHistory loaded = loadHistoryFile(path, kNow);
+  EXPECT_TRUE(loaded.fromFile);
+  EXPECT_EQ(loaded.message, "");
+  EXPECT_EQ(loaded.history.lastDrawIndex(), 417);
+  EXPECT_EQ(loaded.history.ringHead, 1);
+  EXPECT_EQ(loaded.history.ringLaps, 2);
+  EXPECT_EQ(serializeDrawHistory(loaded.history), serializeDrawHistory(grown));
+  // No temporary file is left behind.
+  EXPECT_EQ(namesIn(path.parent_path()), (std::set<std::string>{"draw_history.bin"}));
+}
+
+TEST(HistoryFileTest, ABrokenFileIsKeptAsideAndNeverOverwritten) {
+  fixtures::TempFolder folder;
+  const fs::path path = folder.path() / "draw_history.bin";
+  const std::string prefix = path.string() + ": ";
+  // The first name is taken already; the second broken file gets "-2".
+  const Bytes earlier{1, 2, 3};
+  writeBytes(folder.path() / "draw_history.bin.broken-20261222-131500", earlier);
+  struct Case {
+    Bytes bytes;
+    std::string message;
+    std::string asideName;
+  };
+  const Case cases[] = {
+      {brokenBlock(),
+       prefix + "ring head 0 is outside 1..208; it was kept as "
+                "draw_history.bin.broken-20261222-131500-2 and the built-in draws are used",
+       "draw_history.bin.broken-20261222-131500-2"},
+      {Bytes{},
+       prefix + "the block has 0 bytes, fewer than the 1254 of its head and ring; it was kept "
+                "as draw_history.bin.broken-20261222-131500-3 and the built-in draws are used",
+       "draw_history.bin.broken-20261222-131500-3"},
+      {Bytes(400000, 7),
+       prefix + "the file has 400000 bytes, more than the 320742 of the largest history; it was "
+                "kept as draw_history.bin.broken-20261222-131500-4 and the built-in draws are used",
+       "draw_history.bin.broken-20261222-131500-4"},
+  };
+  for (const Case& c : cases) {
+    writeBytes(path, c.bytes);
+    const LoadedHistory loaded = loadHistoryFile(path, kNow);
+    EXPECT_FALSE(loaded.fromFile);
+    EXPECT_EQ(loaded.message, c.message);
+    EXPECT_EQ(serializeDrawHistory(loaded.history), builtInBytes());
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(contentsOf(folder.path() / c.asideName), c.bytes);
+  }
+  EXPECT_EQ(contentsOf(folder.path() / "draw_history.bin.broken-20261222-131500"), earlier);
+
+  // The next save starts a new file and leaves the kept ones alone.
+  ASSERT_EQ(saveHistoryFile(path, fixtures::historyOfCount(208)), "");
+  EXPECT_EQ(contentsOf(folder.path() / "draw_history.bin.broken-20261222-131500-2"), brokenBlock());
+  EXPECT_EQ(namesIn(folder.path()).size(), 5u);
+}
+
+TEST(HistoryFileTest, AFileThatCannotBeReadIsLeftWhereItIs) {
+  fixtures::TempFolder folder;
+  const fs::path path = folder.path() / "draw_history.bin";
+  struct Case {
+    bool pipe;  // else a folder
+    std::string reason;
+  };
+  // A named pipe must not hang the start waiting for a writer.
+  const Case cases[] = {{false, "Is a directory"}, {true, "not a regular file"}};
+  for (const Case& c : cases) {
+    fs::remove_all(path);
+    if (c.pipe) {
+      ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    } else {
+      fs::create_directory(path);
+    }
+    const LoadedHistory loaded = loadHistoryFile(path, kNow);
+    EXPECT_FALSE(loaded.fromFile);
+    EXPECT_EQ(loaded.message,
+              "cannot read " + path.string() + ": " + c.reason + "; the built-in draws are used");
+    EXPECT_EQ(serializeDrawHistory(loaded.history), builtInBytes());
+    EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"draw_history.bin"}));
+    EXPECT_EQ(saveHistoryFile(path, fixtures::historyOfCount(210)),
+              "cannot read " + path.string() + ": " + c.reason + "; it was not replaced");
+  }
+}
+
+TEST(HistoryFileTest, SavesThatWouldLoseDataAreRefused) {
+  fixtures::TempFolder folder;
+  const fs::path path = folder.path() / "draw_history.bin";
+
+  // A broken file that could not be kept aside is not replaced either.
+  writeBytes(path, brokenBlock());
+  EXPECT_EQ(
+      saveHistoryFile(path, fixtures::historyOfCount(210)),
+      path.string() +
+          " holds no valid draw history (ring head 0 is outside 1..208); it was not replaced");
+  EXPECT_EQ(contentsOf(path), brokenBlock());
+
+  // Draws that break an invariant are never written.
+  const fs::path other = folder.path() / "other.bin";
+  DrawHistory broken = fixtures::historyOfCount(210);
+  broken.archive.pop_back();
+  EXPECT_EQ(saveHistoryFile(other, broken),
+            "the draws were not saved: the archive holds 209 draws where ring head and laps "
+            "give 210");
+  EXPECT_FALSE(fs::exists(other));
+
+  // A folder that cannot be made.
+  writeBytes(folder.path() / "plain", Bytes{1});
+  EXPECT_EQ(
+      saveHistoryFile(folder.path() / "plain" / "draw_history.bin", fixtures::historyOfCount(210)),
+      "cannot create folder " + (folder.path() / "plain").string() + ": Not a directory");
+}
+
+// Run in a child process: saves a block larger than the file size limit
+// and exits with 0 when the save reported its failure.
+[[noreturn]] void saveUnderAFileSizeLimit(const fs::path& path) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{3000, 3000};
+  setrlimit(RLIMIT_FSIZE, &limit);
+  const std::string message = saveHistoryFile(path, fixtures::historyOfCount(420));
+  std::fprintf(stderr, "%s\n", message.c_str());
+  std::exit(message.empty() ? 1 : 0);
+}
+
+TEST(HistoryFileTest, AFailedWriteLeavesTheOldFile) {
+  fixtures::TempFolder folder;
+  const fs::path path = folder.path() / "draw_history.bin";
+  const DrawHistory old = fixtures::historyOfCount(210);
+  ASSERT_EQ(saveHistoryFile(path, old), "");
+  // A file size limit makes the write of the larger new block fail for any
+  // user, the super-user too; the child process keeps the limit to itself.
+  EXPECT_EXIT(saveUnderAFileSizeLimit(path), ::testing::ExitedWithCode(0),
+              "cannot write .*draw_history.bin: File too large");
+  EXPECT_EQ(contentsOf(path), serializeDrawHistory(old));
+  EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"draw_history.bin"}));
+}
+
+TEST(HistoryFileTest, AnUnwritableFolderLeavesTheOldFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the super-user";
+  fixtures::TempFolder folder;
+  const fs::path path = folder.path() / "draw_history.bin";
+  const DrawHistory old = fixtures::historyOfCount(210);
+  ASSERT_EQ(saveHistoryFile(path, old), "");
+  fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(saveHistoryFile(path, fixtures::historyOfCount(211)),
+            "cannot write " + folder.path().string() + ": Permission denied");
+  EXPECT_EQ(contentsOf(path), serializeDrawHistory(old));
+}
+
+}  // namespace
+}  // namespace mirrabel
