@@ -11,13 +11,10 @@ namespace mirrabel::gfx {
 
 namespace {
 
-std::int64_t floorDiv(std::int64_t numerator, std::int64_t positiveDenominator) {
-  const std::int64_t quotient = numerator / positiveDenominator;
-  return (numerator % positiveDenominator < 0) ? quotient - 1 : quotient;
-}
-
 // The span of `width` pixels across a line whose centre pixel is `centre`.
-int spanStart(int centre, int width) { return centre - width / 2; }
+int spanStart(int centre, int width) {
+  return centre - width / 2;
+}
 
 }  // namespace
 
@@ -45,6 +42,11 @@ void DrawContext::record(DrawOp op) {
 
 void DrawContext::fillClient(const Rect& area, Color c) {
   target_.fill(area.translated(origin_.x, origin_.y).intersected(clip_), c);
+}
+
+void DrawContext::plot(Point p, Color c) {
+  const Point at{p.x + origin_.x, p.y + origin_.y};
+  if (clip_.contains(at)) target_.setPixel(at.x, at.y, c);
 }
 
 void DrawContext::paintSquare(Point centre, int width, Color c) {
@@ -100,18 +102,53 @@ void DrawContext::paintSegment(Point from, Point to) {
   const std::int64_t visibleHigh = (xMajor ? visible.right : visible.bottom) + width;
   const std::int64_t first = std::max<std::int64_t>(0, visibleLow - majorLow);
   const std::int64_t last = std::min<std::int64_t>(steps, visibleHigh - majorLow);
+  if (first > last) return;
 
+  // A solid horizontal or vertical segment is one rectangle.
+  if (minorDelta == 0 && !dotted) {
+    const std::int64_t from = std::max(first, reversed ? steps - lastStep : 0);
+    const std::int64_t to = std::min(last, reversed ? steps : lastStep);
+    if (from > to) return;
+    const int majorBegin = static_cast<int>(majorLow + from);
+    const int majorEnd = static_cast<int>(majorLow + to + 1);
+    const int across = spanStart(xMajor ? low.y : low.x, width);
+    fillClient(xMajor ? Rect{majorBegin, across, majorEnd, across + width}
+                      : Rect{across, majorBegin, across + width, majorEnd},
+               color);
+    return;
+  }
+
+  // minor(i) = floor((2 i minorDelta + steps) / (2 steps)), the midpoint rule,
+  // kept as quotient and remainder so each step only adds. The first product
+  // is the one place a huge segment could overflow 64 bits.
+  const std::int64_t denominator = 2 * steps;
+  const std::int64_t increment = 2 * minorDelta;
+  const __int128 numerator = static_cast<__int128>(first) * increment + steps;
+  std::int64_t quotient = static_cast<std::int64_t>(numerator / denominator);
+  if (numerator % denominator < 0) --quotient;
+  std::int64_t remainder = static_cast<std::int64_t>(numerator - __int128{quotient} * denominator);
+  const int minorStart = xMajor ? low.y : low.x;
   for (std::int64_t i = first; i <= last; ++i) {
     const std::int64_t step = reversed ? steps - i : i;
-    if (step > lastStep || (dotted && step % 2 != 0)) continue;
-    const int major = static_cast<int>(majorLow + i);
-    const int minor = (xMajor ? low.y : low.x) +
-                      static_cast<int>(floorDiv(2 * i * minorDelta + steps, 2 * steps));
-    const int across = spanStart(minor, width);
-    if (xMajor) {
-      fillClient({major, across, major + 1, across + width}, color);
-    } else {
-      fillClient({across, major, across + width, major + 1}, color);
+    if (step <= lastStep && !(dotted && step % 2 != 0)) {
+      const int major = static_cast<int>(majorLow + i);
+      const int minor = minorStart + static_cast<int>(quotient);
+      if (width == 1) {
+        plot(xMajor ? Point{major, minor} : Point{minor, major}, color);
+      } else {
+        const int across = spanStart(minor, width);
+        fillClient(xMajor ? Rect{major, across, major + 1, across + width}
+                          : Rect{across, major, across + width, major + 1},
+                   color);
+      }
+    }
+    remainder += increment;
+    if (remainder >= denominator) {
+      remainder -= denominator;
+      ++quotient;
+    } else if (remainder < 0) {
+      remainder += denominator;
+      --quotient;
     }
   }
 }
@@ -130,21 +167,10 @@ void DrawContext::rectangle(int left, int top, int right, int bottom) {
 
 void DrawContext::textOut(int x, int y, std::string_view text) {
   record(TextOp{x, y, std::string(text), textColor_, backgroundColor_});
-  const Rect visible = clipRect();
-  int cellLeft = x;
-  for (char c : text) {
-    const Rect cell{cellLeft, y, cellLeft + kGlyphWidth, y + kGlyphHeight};
-    cellLeft += kGlyphWidth;
-    if (cell.intersected(visible).isEmpty()) continue;
-    fillClient(cell, backgroundColor_);
-    const GlyphRows& rows = glyphRows(c);
-    for (int row = 0; row < kGlyphHeight; ++row) {
-      for (int column = 0; column < kGlyphWidth; ++column) {
-        if ((rows[row] & (0x40 >> column)) == 0) continue;
-        const Point p{cell.left + column, y + row};
-        if (visible.contains(p)) target_.setPixel(p.x + origin_.x, p.y + origin_.y, textColor_);
-      }
-    }
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const int cellLeft = x + static_cast<int>(i) * kGlyphWidth;
+    target_.blitMask(glyphRows(text[i]), kGlyphWidth, cellLeft + origin_.x, y + origin_.y,
+                     textColor_, backgroundColor_, clip_);
   }
 }
 

@@ -66,6 +66,7 @@ class DrawContext {
  private:
   void record(DrawOp op);
   void fillClient(const Rect& area, Color c);
+  void plot(Point p, Color c);
   void paintSegment(Point from, Point to);
   void paintSquare(Point centre, int width, Color c);
 

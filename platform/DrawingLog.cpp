@@ -14,11 +14,21 @@ void appendJsonString(std::string& out, std::string_view text) {
   for (char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (byte < 0x20 || byte > 0x7E) {
           out += "\\u00";
@@ -62,7 +72,9 @@ class JsonObject {
   bool first_ = true;
 };
 
-std::string_view styleName(PenStyle style) { return style == PenStyle::Dot ? "dot" : "solid"; }
+std::string_view styleName(PenStyle style) {
+  return style == PenStyle::Dot ? "dot" : "solid";
+}
 
 void append(std::string& out, const LineOp& op) {
   JsonObject(out)

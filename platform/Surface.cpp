@@ -21,21 +21,39 @@ void Surface::setPixel(int x, int y, Color c) {
 
 void Surface::fill(const Rect& r, Color c) {
   const Rect area = r.intersected(bounds());
-  for (int y = area.top; y < area.bottom; ++y) {
-    auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
-    std::fill(row + area.left, row + area.right, c);
+  if (area.isEmpty()) return;
+  // Filling one row and copying it is much faster than filling every row
+  // with a three-byte value.
+  const auto rowStart = [this, &area](int y) {
+    return pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + area.left;
+  };
+  std::fill(rowStart(area.top), rowStart(area.top) + area.width(), c);
+  for (int y = area.top + 1; y < area.bottom; ++y) {
+    std::copy(rowStart(area.top), rowStart(area.top) + area.width(), rowStart(y));
   }
 }
 
 void Surface::blit(const Surface& source, int x, int y, const Rect& clip) {
-  const Rect area = Rect{x, y, x + source.width(), y + source.height()}
-                        .intersected(clip)
-                        .intersected(bounds());
+  const Rect area =
+      Rect{x, y, x + source.width(), y + source.height()}.intersected(clip).intersected(bounds());
   for (int row = area.top; row < area.bottom; ++row) {
-    auto from = source.pixels_.begin() +
-                static_cast<std::ptrdiff_t>(row - y) * source.width_ + (area.left - x);
+    auto from = source.pixels_.begin() + static_cast<std::ptrdiff_t>(row - y) * source.width_ +
+                (area.left - x);
     auto to = pixels_.begin() + static_cast<std::ptrdiff_t>(row) * width_ + area.left;
     std::copy(from, from + area.width(), to);
+  }
+}
+
+void Surface::blitMask(std::span<const std::uint8_t> rows, int width, int x, int y, Color ink,
+                       Color paper, const Rect& clip) {
+  const int height = static_cast<int>(rows.size());
+  const Rect area = Rect{x, y, x + width, y + height}.intersected(clip).intersected(bounds());
+  for (int row = area.top; row < area.bottom; ++row) {
+    const std::uint8_t bits = rows[static_cast<std::size_t>(row - y)];
+    auto out = pixels_.begin() + static_cast<std::ptrdiff_t>(row) * width_ + area.left;
+    for (int column = area.left; column < area.right; ++column, ++out) {
+      *out = (bits >> (width - 1 - (column - x))) & 1 ? ink : paper;
+    }
   }
 }
 

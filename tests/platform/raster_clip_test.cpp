@@ -26,8 +26,7 @@ struct ClipCase {
 TEST(RasterClip, EveryOperationIsShiftedByTheOriginAndKeptInsideTheClip) {
   const Bitmap picture4x4{"TEST", Surface(4, 4, kInk)};
   const std::vector<ClipCase> cases = {
-      {"rectangle",
-       [](DrawContext& c) { c.rectangle(-5, -5, 50, 50); },
+      {"rectangle", [](DrawContext& c) { c.rectangle(-5, -5, 50, 50); },
        "..........\n"
        "..........\n"
        "...+++++..\n"
@@ -36,8 +35,7 @@ TEST(RasterClip, EveryOperationIsShiftedByTheOriginAndKeptInsideTheClip) {
        "...+++++..\n"
        "..........\n"
        "..........\n"},
-      {"rectangle at the client corner",
-       [](DrawContext& c) { c.rectangle(0, 0, 3, 3); },
+      {"rectangle at the client corner", [](DrawContext& c) { c.rectangle(0, 0, 3, 3); },
        "..........\n"
        "..........\n"
        "...+#.....\n"
@@ -59,8 +57,7 @@ TEST(RasterClip, EveryOperationIsShiftedByTheOriginAndKeptInsideTheClip) {
        "..........\n"
        "..........\n"
        "..........\n"},
-      {"text",
-       [](DrawContext& c) { c.textOut(0, 0, "  "); },
+      {"text", [](DrawContext& c) { c.textOut(0, 0, "  "); },
        "..........\n"
        "..........\n"
        "...+++++..\n"
@@ -69,8 +66,7 @@ TEST(RasterClip, EveryOperationIsShiftedByTheOriginAndKeptInsideTheClip) {
        "...+++++..\n"
        "..........\n"
        "..........\n"},
-      {"bitmap",
-       [&](DrawContext& c) { c.drawBitmap(picture4x4, 4, 2); },
+      {"bitmap", [&](DrawContext& c) { c.drawBitmap(picture4x4, 4, 2); },
        "..........\n"
        "..........\n"
        "..........\n"

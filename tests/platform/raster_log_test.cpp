@@ -29,8 +29,9 @@ TEST(RasterLog, RecordsEveryCallInOrderAsJsonLines) {
   context.lineTo(214, 40);
   context.lineTo(214, 41);
 
-  EXPECT_EQ(log.toJsonLines(),
-            R"({"op":"line","x1":38,"y1":357,"x2":630,"y2":357,"width":3,"style":"solid","color":"#007f00"}
+  EXPECT_EQ(
+      log.toJsonLines(),
+      R"({"op":"line","x1":38,"y1":357,"x2":630,"y2":357,"width":3,"style":"solid","color":"#007f00"}
 {"op":"rect","left":1,"top":1,"right":637,"bottom":439,"width":3,"color":"#ff0000","fill":"#c0c0c0"}
 {"op":"text","x":450,"y":5,"text":"Past 2 Years - 208 Draws","color":"#7f0000","background":"#c0c0c0"}
 {"op":"bitmap","name":"BITMAP_1","x":164,"y":60}
@@ -49,12 +50,14 @@ TEST(RasterLog, RecordsCallsThatDrawNothingButNotMoves) {
   context.textOut(100, 100, "");
   context.textOut(-100, 5, " 7");
   ASSERT_EQ(log.ops().size(), 4u);
-  EXPECT_EQ(toJsonLine(log.ops()[0]),
-            R"({"op":"line","x1":50,"y1":50,"x2":60,"y2":50,"width":1,"style":"solid","color":"#000000"})"
-            "\n");
-  EXPECT_EQ(toJsonLine(log.ops()[1]),
-            R"({"op":"rect","left":8,"top":8,"right":3,"bottom":3,"width":1,"color":"#000000","fill":"#ffffff"})"
-            "\n");
+  EXPECT_EQ(
+      toJsonLine(log.ops()[0]),
+      R"({"op":"line","x1":50,"y1":50,"x2":60,"y2":50,"width":1,"style":"solid","color":"#000000"})"
+      "\n");
+  EXPECT_EQ(
+      toJsonLine(log.ops()[1]),
+      R"({"op":"rect","left":8,"top":8,"right":3,"bottom":3,"width":1,"color":"#000000","fill":"#ffffff"})"
+      "\n");
   EXPECT_EQ(toJsonLine(log.ops()[2]),
             R"({"op":"text","x":100,"y":100,"text":"","color":"#000000","background":"#ffffff"})"
             "\n");
@@ -71,11 +74,12 @@ TEST(RasterLog, EscapesTextsSoEveryLineIsJson) {
   DrawingLog log;
   log.record(TextOp{1, 2, std::string("say \"a\\b\"\n\t\x01\x7f\xe9", 14), {}, {255, 255, 255}});
   log.record(BitmapOp{"Q\"M", -3, 0});
-  EXPECT_EQ(log.toJsonLines(),
-            R"({"op":"text","x":1,"y":2,"text":"say \"a\\b\"\n\t\u0001\u007f\u00e9","color":"#000000","background":"#ffffff"})"
-            "\n"
-            R"({"op":"bitmap","name":"Q\"M","x":-3,"y":0})"
-            "\n");
+  EXPECT_EQ(
+      log.toJsonLines(),
+      R"({"op":"text","x":1,"y":2,"text":"say \"a\\b\"\n\t\u0001\u007f\u00e9","color":"#000000","background":"#ffffff"})"
+      "\n"
+      R"({"op":"bitmap","name":"Q\"M","x":-3,"y":0})"
+      "\n");
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ struct RectCase {
 
 TEST(RasterRectangle, OutlineLiesInsideTheExclusiveBoundsAndTheBrushFillsTheRest) {
   const std::vector<RectCase> cases = {
-      {{1, 1, 6, 5}, 1,
+      {{1, 1, 6, 5},
+       1,
        "........\n"
        ".#####..\n"
        ".#+++#..\n"
@@ -31,7 +32,8 @@ TEST(RasterRectangle, OutlineLiesInsideTheExclusiveBoundsAndTheBrushFillsTheRest
        "........\n"
        "........\n"
        "........\n"},
-      {{1, 1, 7, 7}, 2,
+      {{1, 1, 7, 7},
+       2,
        "........\n"
        ".######.\n"
        ".######.\n"
@@ -41,7 +43,8 @@ TEST(RasterRectangle, OutlineLiesInsideTheExclusiveBoundsAndTheBrushFillsTheRest
        ".######.\n"
        "........\n"},
       // One pixel wide with a one-pixel pen: a vertical line five high.
-      {{2, 1, 3, 6}, 1,
+      {{2, 1, 3, 6},
+       1,
        "........\n"
        "..#.....\n"
        "..#.....\n"
@@ -51,7 +54,8 @@ TEST(RasterRectangle, OutlineLiesInsideTheExclusiveBoundsAndTheBrushFillsTheRest
        "........\n"
        "........\n"},
       // A pen wider than half the rectangle leaves no inside to fill.
-      {{1, 1, 5, 4}, 3,
+      {{1, 1, 5, 4},
+       3,
        "........\n"
        ".####...\n"
        ".####...\n"
@@ -60,7 +64,8 @@ TEST(RasterRectangle, OutlineLiesInsideTheExclusiveBoundsAndTheBrushFillsTheRest
        "........\n"
        "........\n"
        "........\n"},
-      {{1, 1, 4, 4}, 0,
+      {{1, 1, 4, 4},
+       0,
        "........\n"
        ".###....\n"
        ".#+#....\n"
@@ -69,9 +74,11 @@ TEST(RasterRectangle, OutlineLiesInsideTheExclusiveBoundsAndTheBrushFillsTheRest
        "........\n"
        "........\n"
        "........\n"},
-      {{5, 1, 2, 4}, 1,
+      {{5, 1, 2, 4},
+       1,
        "........\n........\n........\n........\n........\n........\n........\n........\n"},
-      {{2, 3, 6, 3}, 1,
+      {{2, 3, 6, 3},
+       1,
        "........\n........\n........\n........\n........\n........\n........\n........\n"},
   };
   for (const RectCase& c : cases) {

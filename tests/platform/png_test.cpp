@@ -1,0 +1,99 @@
+#include "platform/Png.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace mirrabel::gfx {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PngFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ =
+        fs::temp_directory_path() /
+        ("mirrabel_png_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string path(const std::string& name) const { return (folder_ / name).string(); }
+
+  fs::path folder_;
+};
+
+Surface sample() {
+  Surface surface(3, 2);
+  surface.setPixel(0, 0, {255, 0, 0});
+  surface.setPixel(1, 0, {0, 255, 0});
+  surface.setPixel(2, 0, {0, 0, 255});
+  surface.setPixel(0, 1, {192, 192, 192});
+  surface.setPixel(1, 1, {127, 0, 127});
+  surface.setPixel(2, 1, {1, 2, 3});
+  return surface;
+}
+
+std::vector<std::uint8_t> fileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(PngFiles, WrittenPixelsReadBackFromTheFileAndFromMemory) {
+  const Surface original = sample();
+  const std::string file = path("sample.png");
+  ASSERT_EQ(writePng(original, file), "");
+
+  const PngReadResult fromFile = readPng(file);
+  ASSERT_TRUE(fromFile.ok()) << fromFile.error();
+  EXPECT_EQ(fromFile.surface().width(), 3);
+  EXPECT_EQ(fromFile.surface().height(), 2);
+  EXPECT_EQ(fromFile.surface().pixels(), original.pixels());
+
+  const std::vector<std::uint8_t> bytes = fileBytes(file);
+  ASSERT_GT(bytes.size(), 8u);
+  EXPECT_EQ(bytes[1], 'P');
+  const PngReadResult fromMemory = readPng(bytes);
+  ASSERT_TRUE(fromMemory.ok()) << fromMemory.error();
+  EXPECT_EQ(fromMemory.surface().pixels(), original.pixels());
+}
+
+TEST_F(PngFiles, FailuresAreOneLineMessages) {
+  const std::string missingFolder = path("no/such/folder/shot.png");
+  const std::string writeError = writePng(sample(), missingFolder);
+  EXPECT_EQ(writeError.rfind(missingFolder + ": ", 0), 0u) << writeError;
+
+  EXPECT_EQ(writePng(Surface(), path("empty.png")), path("empty.png") + ": the picture is empty");
+
+  const PngReadResult missing = readPng(path("missing.png"));
+  ASSERT_FALSE(missing.ok());
+  EXPECT_EQ(missing.error().rfind(path("missing.png") + ": ", 0), 0u) << missing.error();
+
+  const std::vector<std::uint8_t> garbage = {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'};
+  const PngReadResult notPng = readPng(garbage);
+  ASSERT_FALSE(notPng.ok());
+  EXPECT_EQ(notPng.error().rfind("PNG data: ", 0), 0u) << notPng.error();
+
+  std::vector<std::uint8_t> truncated = [&] {
+    const std::string file = path("whole.png");
+    EXPECT_EQ(writePng(Surface(40, 40, {9, 9, 9}), file), "");
+    return fileBytes(file);
+  }();
+  truncated.resize(truncated.size() / 2);
+  const PngReadResult cut = readPng(truncated);
+  ASSERT_FALSE(cut.ok());
+
+  for (const std::string& message : {writeError, missing.error(), notPng.error(), cut.error()}) {
+    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+  }
+}
+
+}  // namespace
+}  // namespace mirrabel::gfx
