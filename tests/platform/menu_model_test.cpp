@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "menu_fixture.h"
+#include "platform/Menu.h"
+#include "platform/MenuLayout.h"
+
+namespace mirrabel::ui {
+namespace {
+
+TEST(MenuModel, GreysAndEnablesItemsByCommandAtAnyDepth) {
+  Menu menu(testing::sampleMenu());
+  EXPECT_TRUE(menu.greyedCommands().empty());
+  EXPECT_TRUE(menu.setCommandEnabled(609, false));
+  EXPECT_TRUE(menu.setCommandEnabled(12, false));
+  EXPECT_TRUE(menu.setCommandEnabled(20, false));
+  EXPECT_TRUE(menu.setCommandEnabled(12, false));
+  EXPECT_FALSE(menu.setCommandEnabled(999, false)) << "a command the menu lacks";
+  EXPECT_EQ(menu.greyedCommands(), (std::vector<int>{12, 20, 609}));
+  EXPECT_FALSE(menu.isCommandEnabled(609));
+  EXPECT_TRUE(menu.isCommandEnabled(608));
+  EXPECT_FALSE(menu.isCommandEnabled(999));
+  EXPECT_FALSE(menu.isCommandEnabled(0)) << "pop-ups carry no command";
+
+  menu.setCommandEnabled(12, true);
+  EXPECT_EQ(menu.greyedCommands(), (std::vector<int>{20, 609}));
+}
+
+TEST(MenuModel, FindsTheWayToAnItem) {
+  Menu menu(testing::sampleMenu());
+  EXPECT_EQ(menu.find(10), (MenuPath{0, 0}));
+  EXPECT_EQ(menu.find(603), (MenuPath{0, 2, 0, 2}));
+  EXPECT_EQ(menu.find(609), (MenuPath{0, 2, 1, 1}));
+  EXPECT_EQ(menu.find(20), (MenuPath{1}));
+  EXPECT_EQ(menu.find(12), (MenuPath{2, 0}));
+  EXPECT_EQ(menu.find(0), std::nullopt);
+  EXPECT_EQ(menu.find(610), std::nullopt);
+  EXPECT_EQ(menu.item({0, 2, 1, 1})->text, "  9");
+  EXPECT_EQ(menu.item({0, 5}), nullptr);
+}
+
+TEST(MenuModel, BarRunsLeftToRightWithHelpAtTheRightEnd) {
+  Menu menu(testing::sampleMenu());
+  const auto bar = layoutMenuBar(menu);
+  ASSERT_EQ(bar.size(), 3u);
+  EXPECT_EQ(bar[0], (gfx::Rect{3, 19, 45, 38}));
+  EXPECT_EQ(bar[1], (gfx::Rect{45, 19, 80, 38}));
+  EXPECT_EQ(bar[2], (gfx::Rect{595, 19, 637, 38}));
+
+  const PopupLayout help = layoutBarPopup(menu.bar()[2].children, bar[2]);
+  EXPECT_LE(help.box.right, 640) << "moved left to stay on the screen";
+  EXPECT_EQ(help.box.top, 38);
+}
+
+TEST(MenuModel, NestedPopupOpensBesideItsLineOrOnTheLeftWhenNoRoom) {
+  Menu menu(testing::sampleMenu());
+  const auto& numbers = menu.bar()[0].children[2].children;
+  const PopupLayout parent = layoutBarPopup(menu.bar()[0].children, {3, 19, 45, 38});
+  const PopupLayout right = layoutNestedPopup(numbers, parent.box, parent.items[2]);
+  EXPECT_EQ(right.box.left, parent.box.right - 2);
+  EXPECT_EQ(right.items[0].top, parent.items[2].top);
+
+  const gfx::Rect nearEdge{560, 100, 636, 180};
+  const PopupLayout left = layoutNestedPopup(numbers, nearEdge, {562, 120, 634, 138});
+  EXPECT_EQ(left.box.right, 562);
+  EXPECT_LE(left.box.right, 640);
+}
+
+}  // namespace
+}  // namespace mirrabel::ui
