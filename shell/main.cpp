@@ -2,6 +2,7 @@
 #include <variant>
 
 #include "shell/CommandLine.h"
+#include "shell/Exports.h"
 
 int main(int argc, char** argv) {
   using mirrabel::Options;
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
     case Options::Action::Version:
       std::printf("Quorvane 'Mirrabel' Analyzer %s\n", MIRRABEL_VERSION);
       return 0;
+    case Options::Action::ExportCsv:
+      return mirrabel::runExportCsv(options);
     default:
       std::fprintf(stderr, "mirrabel: this build cannot do that yet\n");
       return 2;
