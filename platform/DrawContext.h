@@ -15,29 +15,31 @@ namespace mirrabel::gfx {
 // drawing log, clipped or not.
 //
 // Pixel rules (tested on pixels in tests/platform):
-// - A line's pixels are the Bresenham (midpoint) pixels of its segment, ties
-//   rounded towards the larger coordinate, the same set in either direction.
+// - A line's pixels are the Bresenham (midpoint) pixels of its segment, one a
+//   step along the major axis, ties rounded towards the larger coordinate: the
+//   same set in either direction.
 // - A one-pixel pen sets the pixels from the start up to, but excluding, the end.
-// - A pen of width w > 1 covers start to end inclusive, each pixel widened to w
-//   across the line's major axis, from w / 2 before the centre (an even width
-//   puts its extra pixel on the top or left side); a zero-length line is a
-//   w x w square.
+// - A pen of width w > 1 covers start to end inclusive (flat ends), each pixel
+//   grown to a run of w across the major axis (vertical for a mostly
+//   horizontal line) starting w / 2 before it: an even width puts its extra
+//   pixel above or left of the line. A zero-length line is a w x w square.
 // - Consecutive solid wide segments are joined by a w x w square on the shared
 //   point, and so is a segment that returns to the point of the last moveTo:
 //   polylines and frames have closed corners.
-// - A dotted pen paints the even steps from the start and skips the odd ones,
-//   restarting with every segment; wide dotted segments get no joins.
+// - A dotted pen paints the even steps counted from the start and skips the
+//   odd ones, restarting with every segment; wide dotted segments get no joins.
 // - rectangle(l, t, r, b) covers x in [l, r) and y in [t, b): its outline of
 //   the pen's width lies inside those bounds (always solid), the rest is
-//   filled with the brush; an empty rectangle draws nothing.
+//   filled with the brush; an empty or inverted rectangle draws nothing.
 // - Pen widths below 1 draw as 1.
-// - textOut draws every character of the text as an opaque 7 x 14 cell: text
-//   colour on the background colour, cells side by side from (x, y).
+// - textOut draws every character of the text as an opaque 7 x 14 cell, text
+//   colour on the background colour, side by side from (x, y); bytes outside
+//   ' '..'~' show as a hollow box.
 // - drawBitmap copies the picture at its natural size, top-left at (x, y).
 class DrawContext {
  public:
-  // `origin`: the client area's top-left corner in `target`; `clip`: the area
-  // that may change, in target pixels; `log` may be null.
+  // `origin`: the client area's top-left corner in `target`; `clip`: the part
+  // of the client area that may change, in target pixels; `log` may be null.
   DrawContext(Surface& target, Point origin, Rect clip, DrawingLog* log);
   // The whole of `target` is the client area.
   DrawContext(Surface& target, DrawingLog* log);

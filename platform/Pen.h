@@ -8,7 +8,7 @@ enum class PenStyle { Solid, Dot };
 
 struct Pen {
   PenStyle style = PenStyle::Solid;
-  int width = 1;
+  int width = 1;  // pixels
   Color color{};
   friend constexpr bool operator==(const Pen&, const Pen&) = default;
 };
