@@ -1,8 +1,10 @@
 #include "platform/Png.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -93,6 +95,36 @@ TEST_F(PngFiles, FailuresAreOneLineMessages) {
   for (const std::string& message : {writeError, missing.error(), notPng.error(), cut.error()}) {
     EXPECT_EQ(message.find('\n'), std::string::npos) << message;
   }
+}
+
+// Picture resources may come as 16-colour palette PNGs or with an alpha channel.
+std::vector<std::uint8_t> encode(png_uint_32 format, const std::vector<std::uint8_t>& pixels,
+                                 const std::vector<std::uint8_t>& colormap) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = 2;
+  image.height = 1;
+  image.format = format;
+  image.colormap_entries = static_cast<png_uint_32>(colormap.size() / 3);
+  png_alloc_size_t size = 0;
+  const void* map = colormap.empty() ? nullptr : colormap.data();
+  EXPECT_NE(png_image_write_get_memory_size(image, size, 0, pixels.data(), 0, map), 0);
+  std::vector<std::uint8_t> bytes(size);
+  EXPECT_NE(png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, map), 0);
+  bytes.resize(size);
+  return bytes;
+}
+
+TEST(PngDecoding, PaletteAndAlphaPicturesComeOutAsRgb) {
+  const PngReadResult palette =
+      readPng(encode(PNG_FORMAT_RGB_COLORMAP, {1, 0}, {0, 0, 128, 192, 192, 192}));
+  ASSERT_TRUE(palette.ok()) << palette.error();
+  EXPECT_EQ(palette.surface().pixels(), (std::vector<Color>{{192, 192, 192}, {0, 0, 128}}));
+
+  const PngReadResult alpha = readPng(encode(PNG_FORMAT_RGBA, {255, 0, 0, 255, 0, 255, 0, 0}, {}));
+  ASSERT_TRUE(alpha.ok()) << alpha.error();
+  EXPECT_EQ(alpha.surface().pixels(), (std::vector<Color>{{255, 0, 0}, {0, 0, 0}}));
 }
 
 }  // namespace
