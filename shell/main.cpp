@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <variant>
 
+#include "shell/Application.h"
 #include "shell/CommandLine.h"
 #include "shell/Exports.h"
 
@@ -19,6 +20,10 @@ int main(int argc, char** argv) {
     case Options::Action::Version:
       std::printf("Quorvane 'Mirrabel' Analyzer %s\n", MIRRABEL_VERSION);
       return 0;
+    case Options::Action::Window:
+      return mirrabel::runWindow(options);
+    case Options::Action::Script:
+      return mirrabel::runScript(options);
     case Options::Action::ExportCsv:
       return mirrabel::runExportCsv(options);
     default:

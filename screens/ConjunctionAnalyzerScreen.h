@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "shell/AnalysisScreen.h"
+
+namespace mirrabel {
+
+// Mode 3: how often each number was drawn together with the tested number.
+// A left click over a number's column makes it the tested number.
+class ConjunctionAnalyzerScreen final : public AnalysisScreen {
+ public:
+  ConjunctionAnalyzerScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
+
+ protected:
+  void paint(gfx::DrawContext& dc) override;
+  void onLeftButtonDown(gfx::Point client) override;
+
+ private:
+  // The x of the last accepted click, applied by every paint; 1000: none.
+  std::int16_t conjunctionClickX_ = 1000;
+};
+
+}  // namespace mirrabel

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "history/Draw.h"
+#include "shell/AnalysisScreen.h"
+
+namespace mirrabel {
+
+// Mode 13, over the entry date screen: the six numbers of the draw of
+// entryRow, to be changed on a grid and saved, or abandoned.
+class DrawEntryScreen final : public AnalysisScreen {
+ public:
+  DrawEntryScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
+
+  // Six slots in ascending order, 0 for an empty slot (all 0 for the next draw).
+  const Draw& entryDraft() const { return entryDraft_; }
+  // Complete when no slot is empty.
+  bool isDraftComplete() const;
+
+  int refreshCommand() const override { return 11118; }
+  void refresh() override;
+
+ protected:
+  void paint(gfx::DrawContext& dc) override;
+
+ private:
+  Draw entryDraft_{};
+};
+
+}  // namespace mirrabel

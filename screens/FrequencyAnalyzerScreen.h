@@ -1,0 +1,16 @@
+#pragma once
+
+#include "shell/AnalysisScreen.h"
+
+namespace mirrabel {
+
+// Mode 1: how often each number was drawn in the selected period.
+class FrequencyAnalyzerScreen final : public AnalysisScreen {
+ public:
+  FrequencyAnalyzerScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
+
+ protected:
+  void paint(gfx::DrawContext& dc) override;
+};
+
+}  // namespace mirrabel

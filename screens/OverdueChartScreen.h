@@ -1,0 +1,16 @@
+#pragma once
+
+#include "shell/AnalysisScreen.h"
+
+namespace mirrabel {
+
+// Mode 4: the 'OVERDUE' rating of every number, 0 (hot) to 10 (cold).
+class OverdueChartScreen final : public AnalysisScreen {
+ public:
+  OverdueChartScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
+
+ protected:
+  void paint(gfx::DrawContext& dc) override;
+};
+
+}  // namespace mirrabel

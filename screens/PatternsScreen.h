@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "shell/AnalysisScreen.h"
+
+namespace mirrabel {
+
+// Mode 6: the last two years' draws as marks, one row per number; a click on
+// a number's row makes it the tested ("indicated") number.
+class PatternsScreen final : public AnalysisScreen {
+ public:
+  PatternsScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
+
+  int refreshCommand() const override { return 11116; }
+  void refresh() override;
+
+ protected:
+  void paint(gfx::DrawContext& dc) override;
+  void onLeftButtonDown(gfx::Point client) override;
+
+ private:
+  // The y of a click on a number row that no refresh has used yet; -1: none.
+  std::int16_t lastClickY_ = -1;
+};
+
+}  // namespace mirrabel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "shell/AnalysisScreen.h"
+
+namespace mirrabel {
+
+// Mode 2: regression and correlation of the tested number over the five periods.
+class RegressionAnalyzerScreen final : public AnalysisScreen {
+ public:
+  RegressionAnalyzerScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
+
+ protected:
+  void paint(gfx::DrawContext& dc) override;
+};
+
+}  // namespace mirrabel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "history/HistoryFile.h"
+#include "platform/WindowSystem.h"
+#include "shell/AppState.h"
+#include "shell/CommandLine.h"
+
+namespace mirrabel {
+
+// The running program after start-up: the working values built from the
+// history file, and the window system with the main window shown (and, over
+// it, a dialog saying what was wrong when the history file was broken).
+class Application {
+ public:
+  Application(const Options& options, const std::filesystem::path& historyFile);
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  ui::WindowSystem& system() { return system_; }
+  AppState& state() { return state_; }
+  // Empty, or one line saying why the history file was not used.
+  const std::string& historyProblem() const { return loaded_.message; }
+
+ private:
+  LoadedHistory loaded_;
+  AppState state_;
+  // After the state: the windows refer to it and go first.
+  ui::WindowSystem system_;
+};
+
+// The history file of this run: --data, or the per-user file.
+std::filesystem::path historyFileOf(const Options& options);
+
+// The interactive program in an SDL window; 2 without a display.
+int runWindow(const Options& options);
+// The actions of the --script file without any display.
+int runScript(const Options& options);
+
+}  // namespace mirrabel

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/Png.h"
+#include "shell/ScriptParser.h"
+#include "shell_fixture.h"
+
+namespace mirrabel::testing {
+namespace {
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(ScriptParser, ReadsEveryActionAndSkipsBlankAndCommentLines) {
+  auto parsed = parseScript(
+      "# opening\n"
+      "\n"
+      "button 1000\n"
+      "  menu 109\t\n"
+      "click 10 -3\n"
+      "screenclick 639 479\n"
+      "   # indented comment\n"
+      "key Escape\n"
+      "shot out dir/a b.png\n"
+      "ops ops.jsonl\n"
+      "state s.json");
+  ASSERT_TRUE(std::holds_alternative<std::vector<ScriptAction>>(parsed));
+  const auto& actions = std::get<std::vector<ScriptAction>>(parsed);
+  ASSERT_EQ(actions.size(), 8u);
+  using Kind = ScriptAction::Kind;
+  EXPECT_EQ(actions[0].kind, Kind::Button);
+  EXPECT_EQ(actions[0].id, 1000);
+  EXPECT_EQ(actions[0].line, 3);
+  EXPECT_EQ(actions[1].kind, Kind::Menu);
+  EXPECT_EQ(actions[1].id, 109);
+  EXPECT_EQ(actions[2].kind, Kind::Click);
+  EXPECT_EQ(actions[2].x, 10);
+  EXPECT_EQ(actions[2].y, -3);
+  EXPECT_EQ(actions[3].kind, Kind::ScreenClick);
+  EXPECT_EQ(actions[3].x, 639);
+  EXPECT_EQ(actions[4].kind, Kind::Key);
+  EXPECT_EQ(actions[4].text, "Escape");
+  EXPECT_EQ(actions[4].line, 8);
+  EXPECT_EQ(actions[5].kind, Kind::Shot);
+  EXPECT_EQ(actions[5].text, "out dir/a b.png");
+  EXPECT_EQ(actions[6].kind, Kind::Ops);
+  EXPECT_EQ(actions[7].kind, Kind::State);
+  EXPECT_EQ(actions[7].text, "s.json");
+}
+
+TEST(ScriptParser, NamesTheLineAndTheFaultOfAMalformedLine) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"buton 1000", "unknown action 'buton'"},
+      {"button", "button wants one id, a whole number"},
+      {"button 10x", "button wants one id, a whole number"},
+      {"button 1 2", "button wants one id, a whole number"},
+      {"menu -5", "menu wants one id, a whole number"},
+      {"click 10", "click wants two whole numbers X Y"},
+      {"screenclick a b", "screenclick wants two whole numbers X Y"},
+      {"key", "key wants one of Tab, Enter, Space, Escape, F10, Left, Right, Up, Down"},
+      {"key escape", "key wants one of Tab, Enter, Space, Escape, F10, Left, Right, Up, Down"},
+      {"shot", "shot wants a file name"},
+      {"state   ", "state wants a file name"},
+  };
+  for (const auto& [line, message] : cases) {
+    SCOPED_TRACE(line);
+    auto parsed = parseScript("# first\nbutton 1000\n\n" + line + "\nbutton 1013\n");
+    ASSERT_TRUE(std::holds_alternative<ScriptParseError>(parsed));
+    EXPECT_EQ(std::get<ScriptParseError>(parsed).line, 4);
+    EXPECT_EQ(std::get<ScriptParseError>(parsed).message, message);
+  }
+}
+
+TEST_F(ShellTest, RunErrorsNameTheLineAndStopTheScript) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"button 1099", "test.txt:2: no push button 1099 in the open dialog or the active screen"},
+      {"menu 9999", "test.txt:2: no menu item 9999 in the menu of 'Frequency Analyzer'"},
+      {"click 700 0", "test.txt:2: client position (700, 0) lies outside the screen"},
+      {"screenclick 640 0", "test.txt:2: screen position (640, 0) lies outside the 640 x 480 screen"},
+  };
+  for (const auto& [line, message] : cases) {
+    SCOPED_TRACE(line);
+    run("button 1000");
+    const ScriptOutcome outcome = tryRun("# on the frequency screen\n" + line + "\nbutton 1013");
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.message, message);
+    EXPECT_EQ(state().screenMode, 1);
+    run("button 1013");
+  }
+}
+
+TEST_F(ShellTest, AnOutputFileThatCannotBeWrittenIsAnError) {
+  for (const std::string action : {"shot", "ops", "state"}) {
+    SCOPED_TRACE(action);
+    const ScriptOutcome outcome = tryRun(action + " /nonexistent-folder/out");
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.message.rfind("test.txt:1: ", 0), 0u) << outcome.message;
+    EXPECT_NE(outcome.message.find("/nonexistent-folder/out"), std::string::npos);
+  }
+}
+
+TEST_F(ShellTest, ButtonsOfAnOpenDialogComeBeforeThoseOfTheScreen) {
+  // "OK" is button 1 of the dialog; the main window has no button 1.
+  run("menu 12");
+  EXPECT_EQ(dialogCaption(), "About ");
+  run("button 1");
+  EXPECT_EQ(system().activeDialog(), nullptr);
+}
+
+TEST_F(ShellTest, KeysReachTheFocusedButton) {
+  // Tab order is creation order: 1000, 1001, ...; Space presses the focused button.
+  run("key Tab\nkey Space");
+  EXPECT_EQ(state().screenMode, 2);
+}
+
+TEST_F(ShellTest, ShotWritesTheWholeScreenAsAPng) {
+  const auto file = folder_.path() / "main.png";
+  run("shot " + file.string());
+  const gfx::PngReadResult png = gfx::readPng(file.string());
+  ASSERT_TRUE(png.ok()) << png.error();
+  EXPECT_EQ(png.surface().width(), 640);
+  EXPECT_EQ(png.surface().height(), 480);
+}
+
+TEST_F(ShellTest, OpsWritesTheDrawingLogOfTheActiveScreen) {
+  const auto mainOps = folder_.path() / "main.jsonl";
+  const auto screenOps = folder_.path() / "screen.jsonl";
+  run("ops " + mainOps.string() + "\nbutton 1000\nops " + screenOps.string());
+  EXPECT_EQ(readFile(mainOps), "{\"op\":\"bitmap\",\"name\":\"BITMAP_1\",\"x\":164,\"y\":60}\n");
+  EXPECT_EQ(readFile(screenOps),
+            "{\"op\":\"rect\",\"left\":1,\"top\":1,\"right\":637,\"bottom\":439,\"width\":3,"
+            "\"color\":\"#ff0000\",\"fill\":\"#c0c0c0\"}\n");
+}
+
+TEST_F(ShellTest, StateHoldsTheWorkingValuesAndTheWindows) {
+  const auto file = folder_.path() / "state.json";
+  state().randomSet = {40, 3, 17, 51, 9, 22};
+  run("button 1006\nbutton 1020\nstate " + file.string());
+  EXPECT_EQ(readFile(file),
+            "{\"screenMode\":13,\"testedNumber\":1,\"selectedPeriod\":0,\"selectedDraw\":0,"
+            "\"entryRow\":208,\"lastDrawIndex\":1014,\"ringHead\":182,\"ringLaps\":4,"
+            "\"randomSet\":[40,3,17,51,9,22],\"entryDraft\":[11,14,15,28,29,47],"
+            "\"selectedDateText\":\"Saturday December 21, 1996\","
+            "\"selectedDateLabel\":\"Saturday December 21, 1996    (0 Draws)\","
+            "\"caption\":\"Enter New Data\",\"dialog\":null,\"dialogTemplate\":null,"
+            "\"windows\":[{\"caption\":\"Quorvane 'Mirrabel' Analyzer\","
+            "\"greyed\":[12,109,110,111,112,113,114,115,116,117,118]},"
+            "{\"caption\":\"Enter New or Change Old Data - Select Date\",\"greyed\":[1151]},"
+            "{\"caption\":\"Enter New Data\",\"greyed\":[]}]}\n");
+}
+
+TEST_F(ShellTest, EntryDraftIsNullWithoutAnEntryScreenAndZerosForTheNextDraw) {
+  const auto closed = folder_.path() / "closed.json";
+  const auto next = folder_.path() / "next.json";
+  run("menu 114\nstate " + closed.string() +
+      "\nbutton 1\nbutton 1006\nbutton 1022\nbutton 1020\nstate " + next.string());
+  EXPECT_NE(readFile(closed).find("\"entryDraft\":null"), std::string::npos);
+  EXPECT_NE(readFile(closed).find("\"dialog\":\"'PATTERNS' Analyses Help\""), std::string::npos);
+  EXPECT_NE(readFile(closed).find("\"dialogTemplate\":\"DIALOG_6\""), std::string::npos);
+  EXPECT_NE(readFile(next).find("\"entryDraft\":[0,0,0,0,0,0]"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace mirrabel::testing

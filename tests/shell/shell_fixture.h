@@ -1,0 +1,92 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/Dialog.h"
+#include "platform/Window.h"
+#include "platform/WindowSystem.h"
+#include "shell/Application.h"
+#include "shell/ScriptParser.h"
+#include "shell/ScriptRunner.h"
+
+namespace mirrabel::testing {
+
+// A folder of its own for each test, removed at the end.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "mirrabel-test-XXXXXX").string();
+    path_ = ::mkdtemp(pattern.data());
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The started program, without a history file of its own (so with the
+// shipped draws) and with a fixed clock, driven like a user through the
+// script runner.
+class ShellProgram {
+ public:
+  ShellProgram() {
+    options_.timeOfDay = "12:34:56.78";
+    app_ = std::make_unique<Application>(options_, folder_.path() / "draw_history.bin");
+    system().processPending();
+  }
+
+  Application& app() { return *app_; }
+  ui::WindowSystem& system() { return app_->system(); }
+  AppState& state() { return app_->state(); }
+
+  // Runs script lines; returns the outcome.
+  ScriptOutcome tryRun(std::string_view script) {
+    auto parsed = parseScript(script);
+    if (auto* error = std::get_if<ScriptParseError>(&parsed)) {
+      return {2, "parse error on line " + std::to_string(error->line) + ": " + error->message};
+    }
+    return runScriptActions(std::get<std::vector<ScriptAction>>(parsed), "test.txt", system(),
+                            state());
+  }
+  // Runs script lines that must succeed.
+  void run(std::string_view script) {
+    const ScriptOutcome outcome = tryRun(script);
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.message;
+  }
+
+  std::vector<std::string> captions() {
+    std::vector<std::string> result;
+    for (ui::Window* window : system().windows()) result.push_back(window->caption());
+    return result;
+  }
+  std::vector<int> greyedIn(std::size_t windowIndex) {
+    return system().windows().at(windowIndex)->greyedCommands();
+  }
+  std::string dialogCaption() {
+    const ui::Dialog* dialog = system().activeDialog();
+    return dialog != nullptr ? dialog->caption() : "(none)";
+  }
+
+  TempFolder folder_;
+  Options options_;
+  std::unique_ptr<Application> app_;
+};
+
+class ShellTest : public ::testing::Test, public ShellProgram {};
+
+// About (12) and the ten help items of the main menu.
+inline const std::vector<int> kMainMenuGreyed{12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118};
+
+}  // namespace mirrabel::testing
