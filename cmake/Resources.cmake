@@ -3,6 +3,8 @@
 # reachable through resources/Embedded.h.
 set(MIRRABEL_EMBEDDED
   draw_history.bin
+  bitmap_1.png
+  qm_icon.png
 )
 
 set(embedded_sources)

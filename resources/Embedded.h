@@ -9,4 +9,9 @@ namespace mirrabel::embedded {
 // The shipped draw store block, byte for byte.
 extern const std::span<const std::uint8_t> draw_history_bin;
 
+// The main window's picture BITMAP_1 and the icon QM, as PNG files
+// (tools/make_pictures.cpp draws them).
+extern const std::span<const std::uint8_t> bitmap_1_png;
+extern const std::span<const std::uint8_t> qm_icon_png;
+
 }  // namespace mirrabel::embedded

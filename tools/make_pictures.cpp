@@ -1,0 +1,302 @@
+// Draws the main window's picture (BITMAP_1, 312 x 137) and the application
+// icon (QM, 32 x 32) in the 16 standard colours and writes them as PNG files
+// into the given folder:
+//
+//   make_pictures resources
+//
+// Both are drawn from shapes and the 7 x 14 font, so they can be made again
+// at any time; the output is the same on every run.
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/Font.h"
+#include "platform/Png.h"
+#include "platform/Surface.h"
+
+namespace {
+
+using mirrabel::gfx::Color;
+using mirrabel::gfx::Surface;
+
+// The standard 16-colour palette, half intensity being 127.
+constexpr Color kBlack{0, 0, 0};
+constexpr Color kDarkRed{127, 0, 0};
+constexpr Color kDarkGreen{0, 127, 0};
+constexpr Color kOlive{127, 127, 0};
+constexpr Color kDarkBlue{0, 0, 127};
+constexpr Color kDarkMagenta{127, 0, 127};
+constexpr Color kTeal{0, 127, 127};
+constexpr Color kLightGrey{192, 192, 192};
+constexpr Color kGrey{127, 127, 127};
+constexpr Color kRed{255, 0, 0};
+constexpr Color kGreen{0, 255, 0};
+constexpr Color kYellow{255, 255, 0};
+constexpr Color kBlue{0, 0, 255};
+constexpr Color kMagenta{255, 0, 255};
+constexpr Color kCyan{0, 255, 255};
+constexpr Color kWhite{255, 255, 255};
+
+// A one-bit picture: letters before they are coloured in.
+struct Mask {
+  int width = 0;
+  int height = 0;
+  std::vector<bool> bits;
+
+  bool at(int x, int y) const {
+    return x >= 0 && y >= 0 && x < width && y < height && bits[y * width + x];
+  }
+};
+
+Mask textMask(const std::string& text) {
+  using mirrabel::gfx::kGlyphHeight;
+  using mirrabel::gfx::kGlyphWidth;
+  Mask mask{static_cast<int>(text.size()) * kGlyphWidth, kGlyphHeight, {}};
+  mask.bits.assign(mask.width * mask.height, false);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto& rows = mirrabel::gfx::glyphRows(text[i]);
+    for (int y = 0; y < kGlyphHeight; ++y) {
+      for (int x = 0; x < kGlyphWidth; ++x) {
+        if (rows[y] & (1 << (kGlyphWidth - 1 - x))) {
+          mask.bits[y * mask.width + static_cast<int>(i) * kGlyphWidth + x] = true;
+        }
+      }
+    }
+  }
+  return mask;
+}
+
+// Thickens every stroke by one pixel to the right, for titles; only on
+// doubled letters, whose gaps are wide enough to stay open.
+Mask bold(const Mask& in) {
+  Mask out{in.width + 1, in.height, {}};
+  out.bits.assign(out.width * out.height, false);
+  for (int y = 0; y < out.height; ++y) {
+    for (int x = 0; x < out.width; ++x)
+      out.bits[y * out.width + x] = in.at(x, y) || in.at(x - 1, y);
+  }
+  return out;
+}
+
+// Doubles a mask, rounding off the staircase of diagonal strokes instead of
+// repeating every pixel as a 2 x 2 block.
+Mask scale2x(const Mask& in) {
+  Mask out{in.width * 2, in.height * 2, {}};
+  out.bits.assign(out.width * out.height, false);
+  for (int y = 0; y < in.height; ++y) {
+    for (int x = 0; x < in.width; ++x) {
+      const bool p = in.at(x, y);
+      const bool up = in.at(x, y - 1);
+      const bool down = in.at(x, y + 1);
+      const bool left = in.at(x - 1, y);
+      const bool right = in.at(x + 1, y);
+      const bool corners[4] = {
+          (left == up && left != down && up != right) ? up : p,
+          (up == right && up != left && right != down) ? right : p,
+          (down == left && down != right && left != up) ? left : p,
+          (right == down && right != up && down != left) ? down : p,
+      };
+      for (int i = 0; i < 4; ++i) {
+        out.bits[(2 * y + i / 2) * out.width + 2 * x + i % 2] = corners[i];
+      }
+    }
+  }
+  return out;
+}
+
+void stamp(Surface& target, const Mask& mask, int left, int top, Color ink) {
+  for (int y = 0; y < mask.height; ++y) {
+    for (int x = 0; x < mask.width; ++x) {
+      if (mask.at(x, y)) target.setPixel(left + x, top + y, ink);
+    }
+  }
+}
+
+// Letters with a one-pixel shadow below and to the right, the engraved look
+// of the old desktop.
+void stampShadowed(Surface& target, const Mask& mask, int left, int top, Color ink, Color shadow) {
+  stamp(target, mask, left + 1, top + 1, shadow);
+  stamp(target, mask, left, top, ink);
+}
+
+void stampCentred(Surface& target, const Mask& mask, int centreX, int centreY, Color ink) {
+  stamp(target, mask, centreX - mask.width / 2, centreY - mask.height / 2, ink);
+}
+
+// Ordered dithering mixes two neighbouring colours of a ramp to show the
+// shades in between.
+constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+
+Color ditheredShade(const std::vector<Color>& ramp, double level, int x, int y) {
+  const double position = std::clamp(level, 0.0, 1.0) * static_cast<double>(ramp.size() - 1);
+  const int lower = static_cast<int>(position);
+  if (lower + 1 >= static_cast<int>(ramp.size())) return ramp.back();
+  const double threshold = (kBayer[y & 3][x & 3] + 0.5) / 16.0;
+  return position - lower > threshold ? ramp[lower + 1] : ramp[lower];
+}
+
+// A ball lit from the upper left, shaded along `ramp` (dark to light), with a
+// one-pixel outline.
+void drawBall(Surface& target, double centreX, double centreY, double radius,
+              const std::vector<Color>& ramp, Color outline) {
+  const double lightX = -0.45;
+  const double lightY = -0.55;
+  const double lightZ = std::sqrt(1.0 - lightX * lightX - lightY * lightY);
+  for (int y = static_cast<int>(centreY - radius) - 1; y <= centreY + radius + 1; ++y) {
+    for (int x = static_cast<int>(centreX - radius) - 1; x <= centreX + radius + 1; ++x) {
+      const double dx = (x + 0.5 - centreX) / radius;
+      const double dy = (y + 0.5 - centreY) / radius;
+      const double distance = std::sqrt(dx * dx + dy * dy);
+      if (distance > 1.0) continue;
+      if (distance > 1.0 - 1.2 / radius) {
+        target.setPixel(x, y, outline);
+        continue;
+      }
+      const double dz = std::sqrt(1.0 - dx * dx - dy * dy);
+      const double diffuse = std::max(0.0, dx * lightX + dy * lightY + dz * lightZ);
+      const double highlight = std::pow(diffuse, 24.0);
+      target.setPixel(x, y, ditheredShade(ramp, 0.15 + 0.7 * diffuse + 0.3 * highlight, x, y));
+    }
+  }
+}
+
+void fillDisc(Surface& target, double centreX, double centreY, double radius, Color fill,
+              Color rim) {
+  for (int y = static_cast<int>(centreY - radius) - 1; y <= centreY + radius + 1; ++y) {
+    for (int x = static_cast<int>(centreX - radius) - 1; x <= centreX + radius + 1; ++x) {
+      const double distance = std::hypot(x + 0.5 - centreX, y + 0.5 - centreY);
+      if (distance <= radius) target.setPixel(x, y, distance > radius - 1.2 ? rim : fill);
+    }
+  }
+}
+
+// A raised edge: white along the top and left, grey along the bottom and right.
+void drawRaisedEdge(Surface& target, int left, int top, int right, int bottom) {
+  for (int x = left; x < right; ++x) {
+    target.setPixel(x, top, kWhite);
+    target.setPixel(x, bottom - 1, kGrey);
+  }
+  for (int y = top; y < bottom; ++y) {
+    target.setPixel(left, y, kWhite);
+    target.setPixel(right - 1, y, kGrey);
+  }
+}
+
+void drawHorizontalRule(Surface& target, int left, int right, int y) {
+  for (int x = left; x < right; ++x) {
+    target.setPixel(x, y, kGrey);
+    target.setPixel(x, y + 1, kWhite);
+  }
+}
+
+// The shine of a small ball, where its light falls.
+void drawGlint(Surface& target, int x, int y) {
+  target.setPixel(x, y, kWhite);
+  target.setPixel(x + 1, y, kWhite);
+  target.setPixel(x, y + 1, kWhite);
+}
+
+struct SmallBall {
+  const char* number;
+  std::vector<Color> ramp;
+  Color outline;
+  Color ink;
+};
+
+// The emblem, a blue ball with the game's highest number on its label, left;
+// the name in two lines and a row of six drawn balls, right.
+Surface drawMainPicture() {
+  Surface picture(312, 137, kLightGrey);
+  for (int x = 0; x < picture.width(); ++x) {
+    picture.setPixel(x, 0, kDarkBlue);
+    picture.setPixel(x, picture.height() - 1, kDarkBlue);
+  }
+  for (int y = 0; y < picture.height(); ++y) {
+    picture.setPixel(0, y, kDarkBlue);
+    picture.setPixel(picture.width() - 1, y, kDarkBlue);
+  }
+  drawRaisedEdge(picture, 1, 1, picture.width() - 1, picture.height() - 1);
+
+  drawBall(picture, 72, 68.5, 58, {kBlack, kDarkBlue, kBlue, kBlue, kCyan, kWhite}, kBlack);
+  fillDisc(picture, 66, 62.5, 26, kWhite, kDarkBlue);
+  stampCentred(picture, bold(scale2x(textMask("51"))), 66, 63, kDarkRed);
+
+  const Mask firstLine = bold(scale2x(textMask("Quorvane")));
+  const Mask secondLine = bold(scale2x(textMask("'Mirrabel'")));
+  const int textCentreX = 146 + 158 / 2;
+  stampShadowed(picture, firstLine, textCentreX - firstLine.width / 2, 8, kDarkRed, kGrey);
+  stampShadowed(picture, secondLine, textCentreX - secondLine.width / 2, 40, kDarkBlue, kGrey);
+  drawHorizontalRule(picture, 150, 302, 76);
+
+  const SmallBall balls[] = {
+      {"3", {kDarkRed, kRed, kRed}, kDarkRed, kWhite},
+      {"12", {kOlive, kYellow, kYellow}, kOlive, kBlack},
+      {"19", {kDarkGreen, kGreen, kGreen}, kDarkGreen, kBlack},
+      {"27", {kTeal, kCyan, kCyan}, kTeal, kBlack},
+      {"38", {kDarkMagenta, kMagenta, kMagenta}, kDarkMagenta, kWhite},
+      {"46", {kDarkBlue, kBlue, kBlue}, kDarkBlue, kWhite},
+  };
+  for (int i = 0; i < 6; ++i) {
+    const double centreX = 149.5 + 11.5 + i * 26;
+    drawBall(picture, centreX, 104.5, 11.5, balls[i].ramp, balls[i].outline);
+    drawGlint(picture, static_cast<int>(centreX) - 6, 97);
+    stampCentred(picture, textMask(balls[i].number), static_cast<int>(centreX), 105, balls[i].ink);
+  }
+  return picture;
+}
+
+Mask maskFromRows(const std::vector<std::string>& rows) {
+  Mask mask{static_cast<int>(rows.front().size()), static_cast<int>(rows.size()), {}};
+  for (const std::string& row : rows) {
+    for (char c : row) mask.bits.push_back(c == '#');
+  }
+  return mask;
+}
+
+// The icon's letters, drawn for its size: two-pixel strokes, 9 x 11 each.
+Mask iconLetters() {
+  return maskFromRows({
+      "..#####.....##.....##",
+      ".##...##....###...###",
+      "##.....##...####.####",
+      "##.....##...##.###.##",
+      "##.....##...##..#..##",
+      "##.....##...##.....##",
+      "##..#..##...##.....##",
+      "##..##.##...##.....##",
+      ".##..###....##.....##",
+      "..######....##.....##",
+      ".......##............",
+  });
+}
+
+// The emblem in small: the letters QM on a blue ball, on the light grey of
+// the dialogs.
+Surface drawIcon() {
+  Surface icon(32, 32, kLightGrey);
+  drawBall(icon, 16, 16, 16, {kDarkBlue, kBlue, kBlue, kBlue, kCyan}, kBlack);
+  stampShadowed(icon, iconLetters(), 5, 10, kWhite, kBlack);
+  return icon;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: make_pictures FOLDER\n";
+    return 2;
+  }
+  const std::string folder = argv[1];
+  for (const auto& [file, surface] :
+       {std::pair{"/bitmap_1.png", drawMainPicture()}, std::pair{"/qm_icon.png", drawIcon()}}) {
+    const std::string error = mirrabel::gfx::writePng(surface, folder + file);
+    if (!error.empty()) {
+      std::cerr << error << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}
