@@ -118,8 +118,10 @@ TEST_F(ShellTest, ButtonsOfAnOpenDialogComeBeforeThoseOfTheScreen) {
 
 TEST_F(ShellTest, KeysReachTheFocusedButton) {
   // Tab order is creation order: 1000, 1001, ...; Space presses the focused button.
-  run("key Tab\nkey Space");
+  run("key Tab\nkey Tab\nkey Space");
   EXPECT_EQ(state().screenMode, 2);
+  run("key Tab\nkey Tab\nkey Tab\nkey Enter");
+  EXPECT_EQ(state().screenMode, 0);
 }
 
 TEST_F(ShellTest, ShotWritesTheWholeScreenAsAPng) {

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "platform/Png.h"
+#include "process.h"
+#include "shell/SingleInstance.h"
+
+namespace mirrabel::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The built program with a home, data and runtime folder of its own.
+class ScriptRun : public ::testing::Test {
+ protected:
+  ScriptRun() {
+    std::filesystem::create_directories(runtime());
+    env_ = {{"HOME", folder_.path().string()},
+            {"XDG_DATA_HOME", (folder_.path() / "data").string()},
+            {"XDG_RUNTIME_DIR", runtime().string()},
+            {"DISPLAY", std::nullopt},
+            {"WAYLAND_DISPLAY", std::nullopt}};
+  }
+
+  std::filesystem::path runtime() const { return folder_.path() / "run"; }
+  std::filesystem::path dataFile() const { return folder_.path() / "draws.bin"; }
+  std::filesystem::path path(const std::string& name) const { return folder_.path() / name; }
+
+  Finished runScript(const std::string& script, const std::string& name = "script.txt") {
+    writeFile(path(name), script);
+    return runToEnd({MIRRABEL_BINARY, "--data", dataFile().string(), "--time-of-day",
+                     "08:15:30.25", "--script", path(name).string()},
+                    env_, folder_.path());
+  }
+
+  TempFolder folder_;
+  EnvChanges env_;
+};
+
+TEST_F(ScriptRun, ScriptErrorsExitWithCodeTwoAndOneLineNamingTheLine) {
+  struct Case {
+    std::string script;
+    std::string message;  // after "mirrabel: <script>:"
+  };
+  const Case cases[] = {
+      {"button 1000\nbogus 3\n", "2: unknown action 'bogus'"},
+      {"# open a screen\n\nbutton 1000\nbutton 1099\n",
+       "4: no push button 1099 in the open dialog or the active screen"},
+      {"menu 1131\n", "1: no menu item 1131 in the menu of 'Quorvane 'Mirrabel' Analyzer'"},
+      {"click 5\n", "1: click wants two whole numbers X Y"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const Finished run = runScript(c.script);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "mirrabel: " + path("script.txt").string() + ":" + c.message + "\n");
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+TEST_F(ScriptRun, AMalformedLineStopsTheScriptBeforeAnyActionRuns) {
+  const Finished run = runScript("shot " + path("early.png").string() + "\nbutton\n");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_FALSE(std::filesystem::exists(path("early.png")));
+}
+
+TEST_F(ScriptRun, AnUnwritableOutputFileExitsWithCodeTwo) {
+  const Finished run = runScript("button 1000\nshot /nonexistent-folder/shot.png\n");
+  EXPECT_EQ(run.exitCode, 2);
+  const std::string prefix = "mirrabel: " + path("script.txt").string() + ":2: ";
+  EXPECT_EQ(run.err.rfind(prefix, 0), 0u) << run.err;
+  EXPECT_NE(run.err.find("/nonexistent-folder/shot.png"), std::string::npos);
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1);
+}
+
+TEST_F(ScriptRun, AMissingScriptExitsWithCodeTwo) {
+  const Finished run = runToEnd({MIRRABEL_BINARY, "--data", dataFile().string(), "--script",
+                                 path("absent.txt").string()},
+                                env_, folder_.path());
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err, "mirrabel: cannot read script " + path("absent.txt").string() +
+                         ": No such file or directory\n");
+}
+
+TEST_F(ScriptRun, ShotWritesTheWholeScreenAsA640By480Png) {
+  const Finished run = runScript("shot " + path("main.png").string() + "\nbutton 1000\nshot " +
+                                 path("frequency.png").string() + "\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const gfx::PngReadResult main = gfx::readPng(path("main.png").string());
+  const gfx::PngReadResult frequency = gfx::readPng(path("frequency.png").string());
+  ASSERT_TRUE(main.ok()) << main.error();
+  ASSERT_TRUE(frequency.ok()) << frequency.error();
+  EXPECT_EQ(main.surface().width(), 640);
+  EXPECT_EQ(main.surface().height(), 480);
+  // Client (2, 2) lies on the screen's red border, 3 pixels wide from (1, 1).
+  const gfx::Color onBorder = frequency.surface().pixel(1 + 2, 39 + 2);
+  EXPECT_EQ(onBorder, (gfx::Color{255, 0, 0}));
+  EXPECT_NE(main.surface().pixel(1 + 2, 39 + 2), onBorder);
+}
+
+TEST_F(ScriptRun, ExitProgramEndsTheRunAndSkipsTheRestOfTheScript) {
+  const Finished run =
+      runScript("button 1010\nbutton 1099\nstate " + path("after.json").string() + "\n");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_FALSE(std::filesystem::exists(path("after.json")));
+}
+
+TEST_F(ScriptRun, ASecondInstanceEndsAtOnceWhileTheFirstHoldsTheHistoryFile) {
+  ::setenv("XDG_RUNTIME_DIR", runtime().c_str(), 1);
+  LockAttempt first = acquireInstanceLock(instanceLockPath(dataFile()));
+  ASSERT_EQ(first.outcome, LockOutcome::Acquired) << first.problem;
+
+  const Finished script = runScript("state " + path("state.json").string() + "\n");
+  EXPECT_EQ(script.exitCode, 0);
+  EXPECT_EQ(script.err, "mirrabel: another instance is already running with " +
+                            dataFile().string() + "; nothing was done\n");
+  EXPECT_FALSE(std::filesystem::exists(path("state.json")));
+  EXPECT_LT(script.took, 2s);
+
+  // The window run says nothing and opens nothing, display or not.
+  const Finished window =
+      runToEnd({MIRRABEL_BINARY, "--data", dataFile().string()}, env_, folder_.path());
+  EXPECT_EQ(window.exitCode, 0);
+  EXPECT_EQ(window.err, "");
+  EXPECT_LT(window.took, 2s);
+
+  // Another history file is another instance's business.
+  writeFile(path("other.txt"), "state " + path("other.json").string() + "\n");
+  const Finished other = runToEnd({MIRRABEL_BINARY, "--data", path("other.bin").string(),
+                                   "--script", path("other.txt").string()},
+                                  env_, folder_.path());
+  EXPECT_EQ(other.exitCode, 0) << other.err;
+  EXPECT_TRUE(std::filesystem::exists(path("other.json")));
+}
+
+TEST_F(ScriptRun, ALockFileLeftByACrashedInstanceDoesNotBlock) {
+  ::setenv("XDG_RUNTIME_DIR", runtime().c_str(), 1);
+  writeFile(instanceLockPath(dataFile()), "4242\n");
+  const Finished run = runScript("state " + path("state.json").string() + "\n");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(std::filesystem::exists(path("state.json")));
+}
+
+TEST_F(ScriptRun, ABrokenHistoryFileIsKeptAsideAndReported) {
+  writeFile(dataFile(), "not a draw history");
+  const Finished run = runScript("state " + path("state.json").string() + "\nbutton 1\nstate " +
+                                 path("closed.json").string() + "\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err.rfind("mirrabel: ", 0), 0u);
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+  const std::string state = readFile(path("state.json"));
+  EXPECT_NE(state.find("\"dialog\":\"History File Not Used\""), std::string::npos) << state;
+  EXPECT_NE(state.find("\"lastDrawIndex\":1014"), std::string::npos);
+  EXPECT_NE(readFile(path("closed.json")).find("\"dialog\":null"), std::string::npos);
+  // Never overwritten: the broken bytes survive under another name.
+  bool keptAside = false;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
+    if (entry.path().filename().string().rfind("draws.bin.broken", 0) == 0) {
+      keptAside = readFile(entry.path()) == "not a draw history";
+    }
+  }
+  EXPECT_TRUE(keptAside);
+}
+
+TEST_F(ScriptRun, SavingADrawWritesTheHistoryFile) {
+  const Finished run = runScript("button 1006\nbutton 1020\nbutton 1000\nstate " +
+                                 path("state.json").string() + "\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(readFile(path("state.json")).find("\"screenMode\":7"), std::string::npos);
+  ASSERT_TRUE(std::filesystem::exists(dataFile()));
+  EXPECT_EQ(std::filesystem::file_size(dataFile()), 7338u);
+}
+
+TEST_F(ScriptRun, WithoutADisplayTheWindowRunSaysSoAndExitsWithCodeTwo) {
+  EnvChanges noDisplay = env_;
+  noDisplay["SDL_VIDEODRIVER"] = std::nullopt;
+  const Finished run =
+      runToEnd({MIRRABEL_BINARY, "--data", dataFile().string()}, noDisplay, folder_.path(), 10s);
+  ASSERT_TRUE(run.exitCode.has_value()) << "the program hung without a display";
+  EXPECT_EQ(*run.exitCode, 2);
+  EXPECT_EQ(run.err.rfind("mirrabel: ", 0), 0u);
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+}
+
+}  // namespace
+}  // namespace mirrabel::testing
