@@ -1,0 +1,242 @@
+#include "analysis/AnalysesExport.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string_view>
+#include <utility>
+
+#include "analysis/CumulativeCounts.h"
+#include "analysis/OverdueRating.h"
+#include "analysis/PeriodCounts.h"
+#include "analysis/Regression.h"
+#include "analysis/SkipHistogram.h"
+#include "analysis/TrendSeries.h"
+
+namespace mirrabel {
+
+namespace {
+
+// One CSV file built in memory, a field at a time.
+class CsvText {
+ public:
+  CsvText& field(long long value) {
+    separate();
+    text_ += std::to_string(value);
+    return *this;
+  }
+  // Full precision, as %.17g writes it.
+  CsvText& figure(double value) {
+    separate();
+    char buffer[32];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
+    text_.append(buffer, written.ptr);
+    return *this;
+  }
+  // Quoted, so that leading blanks survive; a quote inside is doubled.
+  CsvText& quoted(std::string_view value) {
+    separate();
+    text_ += '"';
+    for (char c : value) {
+      if (c == '"') text_ += '"';
+      text_ += c;
+    }
+    text_ += '"';
+    return *this;
+  }
+  CsvText& empty() {
+    separate();
+    return *this;
+  }
+  CsvText& header(std::string_view names) {
+    text_ += names;
+    atLineStart_ = false;
+    return *this;
+  }
+  CsvText& numberedHeader(std::string_view prefix, int first, int last) {
+    for (int i = first; i <= last; ++i) {
+      separate();
+      text_ += prefix;
+      text_ += std::to_string(i);
+    }
+    return *this;
+  }
+  void endLine() {
+    text_ += '\n';
+    atLineStart_ = true;
+  }
+  const std::string& text() const { return text_; }
+
+ private:
+  void separate() {
+    if (!atLineStart_) text_ += ',';
+    atLineStart_ = false;
+  }
+
+  std::string text_;
+  bool atLineStart_ = true;
+};
+
+std::size_t at(int index) {
+  return static_cast<std::size_t>(index);
+}
+
+std::string frequencyCsv(const TwoYearTable& table) {
+  std::array<NumberCounts, kLastTablePeriod + 1> counts{};
+  for (AnalysisPeriod k = kFirstPeriod; k <= kLastTablePeriod; ++k) {
+    periodCounts(table, k, counts[at(k)]);
+  }
+  CsvText csv;
+  csv.header("number").numberedHeader("period", kFirstPeriod, kLastTablePeriod).endLine();
+  for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
+    csv.field(n);
+    for (AnalysisPeriod k = kFirstPeriod; k <= kLastTablePeriod; ++k) {
+      csv.field(counts[at(k)][at(n)]);
+    }
+    csv.endLine();
+  }
+  return csv.text();
+}
+
+std::string conjunctionCsv(const TwoYearTable& table) {
+  CsvText csv;
+  csv.header("period,tested,drawn").numberedHeader("with", kLowestNumber, kHighestNumber).endLine();
+  for (AnalysisPeriod k = kFirstPeriod; k <= kLastTablePeriod; ++k) {
+    for (int tested = kLowestNumber; tested <= kHighestNumber; ++tested) {
+      NumberCounts counts;
+      const int drawn = conjunctionCounts(table, k, tested, counts);
+      csv.field(k).field(tested).field(drawn);
+      for (int n = kLowestNumber; n <= kHighestNumber; ++n) csv.field(counts[at(n)]);
+      csv.endLine();
+    }
+  }
+  return csv.text();
+}
+
+std::string overdueCsv(const TwoYearTable& table) {
+  const OverdueRating rating = overdueRating(table);
+  CsvText csv;
+  csv.header("number,score,shiftedScore,height,rating").endLine();
+  for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
+    csv.field(n)
+        .figure(rating.unshiftedScore[at(n)])
+        .figure(rating.overdueScore[at(n)])
+        .field(rating.barHeight[at(n)])
+        .figure(rating.rating[at(n)])
+        .endLine();
+  }
+  return csv.text();
+}
+
+std::string regressionCsv(const TwoYearTable& table) {
+  CsvText csv;
+  csv.header(
+         "number,period,frequency,slope,intercept,lineStart,lineEnd,r,"
+         "correlationText,correlationPercentText,regressionFactorText,frequencyText")
+      .endLine();
+  for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
+    const PeriodRegressions results = periodRegressions(table, n);
+    for (AnalysisPeriod k = kFirstPeriod; k <= kLastTablePeriod; ++k) {
+      const RegressionResult& result = results[at(k)];
+      const RegressionTexts texts = regressionTexts(result);
+      csv.field(n).field(k).figure(result.frequency).figure(result.slope);
+      csv.figure(result.intercept).figure(result.lineStart).figure(result.lineEnd);
+      if (result.correlationDefined) {
+        csv.figure(result.correlation);
+      } else {
+        csv.empty();
+      }
+      csv.quoted(texts.correlation).quoted(texts.correlationPercent);
+      csv.quoted(texts.regressionFactor).quoted(texts.frequency).endLine();
+    }
+  }
+  return csv.text();
+}
+
+std::string skipsCsv(const DrawHistory& history) {
+  CsvText csv;
+  csv.header("number,period").numberedHeader("skip", 0, kSkipCounters - 1).endLine();
+  for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
+    for (AnalysisPeriod k = kFirstPeriod; k <= kAllDrawsPeriod; ++k) {
+      const SkipHistogram histogram = skipHistogram(history, n, k);
+      csv.field(n).field(k);
+      for (int count : histogram) csv.field(count);
+      csv.endLine();
+    }
+  }
+  return csv.text();
+}
+
+std::string cumulativeCsv(const DrawHistory& history) {
+  CsvText csv;
+  csv.header("draw").numberedHeader("number", kLowestNumber, kHighestNumber).endLine();
+  ArchiveCounts counts{};
+  for (DrawIndex d = 1; d <= history.lastDrawIndex(); ++d) {
+    for (Number n : history.draw(d)) ++counts[n];
+    csv.field(d);
+    for (int n = kLowestNumber; n <= kHighestNumber; ++n) csv.field(counts[at(n)]);
+    csv.endLine();
+  }
+  return csv.text();
+}
+
+std::string trendCsv(const DrawHistory& history) {
+  CsvText csv;
+  csv.header("start,number,span,final").endLine();
+  for (DrawIndex s = 1; s <= history.lastDrawIndex(); ++s) {
+    const std::array<double, 52> finals = trendFinalValues(history, s);
+    const int span = std::min(history.lastDrawIndex() - s + 1, kTrendMostDraws);
+    for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
+      csv.field(s).field(n).field(span).figure(finals[at(n)]).endLine();
+    }
+  }
+  return csv.text();
+}
+
+std::string cannotWrite(const std::filesystem::path& path, int error) {
+  return "cannot write " + path.string() + ": " + std::strerror(error);
+}
+
+std::string writeFile(const std::filesystem::path& path, const std::string& text) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return cannotWrite(path, errno);
+  if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
+    const int error = errno;
+    std::fclose(file);
+    return cannotWrite(path, error);
+  }
+  // Buffered data reaches the disk here, so a full disk shows at the close.
+  if (std::fclose(file) != 0) return cannotWrite(path, errno);
+  return {};
+}
+
+}  // namespace
+
+std::string exportAnalyses(const DrawStore& store, const std::string& dir) {
+  const std::filesystem::path folder(dir);
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) return "cannot make the folder " + dir + ": " + error.message();
+
+  const std::pair<const char*, std::string (*)(const DrawStore&)> files[] = {
+      {"frequency.csv", [](const DrawStore& s) { return frequencyCsv(s.table()); }},
+      {"conjunction.csv", [](const DrawStore& s) { return conjunctionCsv(s.table()); }},
+      {"overdue.csv", [](const DrawStore& s) { return overdueCsv(s.table()); }},
+      {"regression.csv", [](const DrawStore& s) { return regressionCsv(s.table()); }},
+      {"skips.csv", [](const DrawStore& s) { return skipsCsv(s.history()); }},
+      {"cumulative.csv", [](const DrawStore& s) { return cumulativeCsv(s.history()); }},
+      {"trend.csv", [](const DrawStore& s) { return trendCsv(s.history()); }},
+  };
+  for (const auto& [name, contents] : files) {
+    if (std::string failure = writeFile(folder / name, contents(store)); !failure.empty()) {
+      return failure;
+    }
+  }
+  return {};
+}
+
+}  // namespace mirrabel

@@ -1,0 +1,75 @@
+#include "analysis/OverdueRating.h"
+
+#include "analysis/PeriodCounts.h"
+#include "history/PeriodTables.h"
+
+namespace mirrabel {
+
+namespace {
+
+constexpr double kRangePixels = 331.0;
+constexpr double kRatingPixels = 33.0;
+
+}  // namespace
+
+OverdueRating overdueRating(const TwoYearTable& table) {
+  OverdueRating rating;
+  std::array<double, 52>& score = rating.unshiftedScore;
+  for (int p = kFirstPeriod; p <= kLastTablePeriod; ++p) {
+    NumberCounts counts;
+    countRows(table, periodFirstRow[static_cast<std::size_t>(p)],
+              periodFirstRow[static_cast<std::size_t>(p + 1)] - 1, counts);
+    const double divisor = overdueDivisor[static_cast<std::size_t>(p)];
+    for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
+      const std::size_t i = static_cast<std::size_t>(n);
+      score[i] = score[i] - p * (counts[i] / divisor - expectedShare);
+    }
+  }
+
+  double lowest = 0.0;
+  double highest = -200.0;
+  for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
+    const double s = score[static_cast<std::size_t>(n)];
+    if (s < lowest) lowest = s;
+    if (s > highest) highest = s;
+  }
+  rating.unshiftedLowest = lowest;
+  rating.unshiftedHighest = highest;
+
+  rating.overdueScore = score;
+  if (lowest < 0.0) {
+    highest = highest - lowest;
+    for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
+      rating.overdueScore[static_cast<std::size_t>(n)] -= lowest;
+    }
+    lowest = 0.0;
+  }
+  rating.lowest = lowest;
+  rating.highest = highest;
+
+  // Equal scores cannot come from draws of six numbers 1..51 over these
+  // slices; a range of 1 keeps the division defined for any table.
+  const double range = highest - lowest > 0.0 ? highest - lowest : 1.0;
+  rating.scale = static_cast<int>(kRangePixels / range);
+  if (rating.scale == 0) rating.scale = 1;
+  rating.factor = rating.scale * 0.25;
+
+  for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
+    const std::size_t i = static_cast<std::size_t>(n);
+    rating.barHeight[i] = 4 * static_cast<int>(rating.overdueScore[i] * rating.factor);
+    rating.rating[i] = rating.barHeight[i] / kRatingPixels;
+  }
+  for (int n = kHighestNumber; n >= kLowestNumber; --n) {
+    const int height = rating.barHeight[static_cast<std::size_t>(n)];
+    ChartBar bar;
+    bar.number = n;
+    bar.x = barX(n);
+    bar.top = barTop(height);
+    bar.hasGuide = bar.top < kChartBaseline;
+    bar.guideY = bar.top - 1;
+    rating.bars.push_back(bar);
+  }
+  return rating;
+}
+
+}  // namespace mirrabel

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "analysis/BarChartScale.h"
+#include "history/TwoYearTable.h"
+
+namespace mirrabel {
+
+// The share of draws expected of a number in the rating; not 6/51.
+inline constexpr double expectedShare = 1.0 / 506;
+
+// The 'OVERDUE' rating of every number 1..51 (index 0 unused): over the five
+// slices of the table, oldest first with weight 1 to newest with weight 5,
+// the weighted shortfall of each number's share of the draws; shifted so the
+// most drawn number scores 0, then scaled to bars of at most 331 pixels.
+struct OverdueRating {
+  std::array<double, 52> unshiftedScore{};
+  double unshiftedLowest = 0.0;
+  double unshiftedHighest = 0.0;
+  std::array<double, 52> overdueScore{};  // after the shift
+  double lowest = 0.0;
+  double highest = 0.0;
+  int scale = 1;  // pixels per unit of score
+  double factor = 0.0;
+  std::array<int, 52> barHeight{};  // in steps of 4 pixels
+  std::array<double, 52> rating{};  // the height in units of 33 pixels, 0..10
+  // Drawn 51 down to 1; a bar's guide runs one pixel above its top.
+  std::vector<ChartBar> bars;
+};
+
+OverdueRating overdueRating(const TwoYearTable& table);
+
+}  // namespace mirrabel

@@ -1,0 +1,118 @@
+#include "analysis/RandomSet.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <random>
+
+namespace mirrabel {
+
+namespace {
+
+constexpr int kBoxPitch = 100;
+constexpr int kLowerRowOffset = 198;
+constexpr int kTensDigitX = 37;
+constexpr int kUnitsDigitX = 80;
+constexpr int kCellWidth = 10;
+constexpr int kRowPitch = 19;
+
+// A field of exactly two digits, 0..most.
+std::optional<int> twoDigits(std::string_view text, std::size_t at, int most) {
+  if (at + 2 > text.size()) return std::nullopt;
+  const char high = text[at];
+  const char low = text[at + 1];
+  if (high < '0' || high > '9' || low < '0' || low > '9') return std::nullopt;
+  const int value = 10 * (high - '0') + (low - '0');
+  if (value > most) return std::nullopt;
+  return value;
+}
+
+// Every hundredth of the day gives a seed of its own.
+std::mt19937::result_type seedOf(const TimeOfDay& now) {
+  const long long hundredths =
+      ((now.hours * 60LL + now.minutes) * 60LL + now.seconds) * 100LL + now.hundredths;
+  return static_cast<std::mt19937::result_type>(hundredths);
+}
+
+}  // namespace
+
+TimeOfDay systemTimeOfDay() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const auto sinceSecond = now - std::chrono::system_clock::from_time_t(seconds);
+  const auto hundredths = std::chrono::duration_cast<std::chrono::milliseconds>(sinceSecond) / 10;
+  return {local.tm_hour, local.tm_min, local.tm_sec,
+          static_cast<int>(std::clamp<long long>(hundredths.count(), 0, 99))};
+}
+
+std::optional<TimeOfDay> parseTimeOfDay(std::string_view text) {
+  if (text.size() != 11 || text[2] != ':' || text[5] != ':' || text[8] != '.') return std::nullopt;
+  const std::optional<int> hours = twoDigits(text, 0, 23);
+  const std::optional<int> minutes = twoDigits(text, 3, 59);
+  const std::optional<int> seconds = twoDigits(text, 6, 59);
+  const std::optional<int> hundredths = twoDigits(text, 9, 99);
+  if (!hours || !minutes || !seconds || !hundredths) return std::nullopt;
+  return TimeOfDay{*hours, *minutes, *seconds, *hundredths};
+}
+
+RandomSet generateRandomSet(const TimeOfDay& now) {
+  std::mt19937 generator(seedOf(now));
+  std::uniform_int_distribution<int> draw(0, kHighestNumber - 1);
+  RandomSet set{};
+  for (std::size_t i = 0; i < set.size();) {
+    const int v = draw(generator) + 1;
+    if (std::find(set.begin(), set.begin() + static_cast<std::ptrdiff_t>(i), v) !=
+        set.begin() + static_cast<std::ptrdiff_t>(i)) {
+      continue;
+    }
+    set[i++] = static_cast<Number>(v);
+  }
+  return set;
+}
+
+RandomSet generateRandomSet(const TimeOfDayClock& clock) {
+  return generateRandomSet(clock());
+}
+
+void sortRandomSet(RandomSet& set) {
+  for (std::size_t a = 0; a + 1 < set.size(); ++a) {
+    for (std::size_t b = a + 1; b < set.size(); ++b) {
+      if (set[a] > set[b]) std::swap(set[a], set[b]);
+    }
+  }
+}
+
+RandomSetPosition randomSetPosition(int position, int value) {
+  const int p = position - 1;
+  const int o = position % 2 == 1 ? 0 : kLowerRowOffset;
+  RandomSetPosition layout;
+  layout.position = position;
+  layout.value = value;
+  layout.box = {kBoxPitch * p + 8, o + 10, kBoxPitch * p + 130, o + 180};
+
+  std::vector<int> digits;
+  if (value >= 10) {
+    digits.push_back(value / 10);
+    layout.digitX.push_back(kBoxPitch * p + kTensDigitX);
+  }
+  digits.push_back(value % 10);
+  layout.digitX.push_back(kBoxPitch * p + kUnitsDigitX);
+
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    const DigitGlyph& glyph = digitGlyphs[static_cast<std::size_t>(digits[i])];
+    const int x = layout.digitX[i];
+    for (int r = 0; r < 7; ++r) {
+      for (int c = 0; c < 3; ++c) {
+        if (glyph[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] != '#') continue;
+        const int middle = kRowPitch * (r + 2) + o;
+        layout.blocks.push_back(
+            {x + kCellWidth * c - 3, middle - 10, x + kCellWidth * c + 7, middle + 10});
+      }
+    }
+  }
+  return layout;
+}
+
+}  // namespace mirrabel

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <array>
+
+#include "history/DrawHistory.h"
+#include "history/PeriodTables.h"
+
+namespace mirrabel {
+
+// Counter s (0..98) counts the skips of exactly s draws, counter 99 those of
+// 99 draws or more.
+inline constexpr int kSkipCounters = 100;
+using SkipHistogram = std::array<int, kSkipCounters>;
+
+// The skips of the tested number that end in the draws of the period (1..5
+// the 208..12 most recent draws, 6 every draw), each with its full length
+// from the previous drawing (or from the first draw), and the open skip
+// after its last drawing whatever the period. The scan always starts at the
+// first draw.
+SkipHistogram skipHistogram(const DrawHistory& history, int testedNumber, AnalysisPeriod period);
+
+}  // namespace mirrabel

@@ -1,0 +1,74 @@
+#include "analysis/TrendSeries.h"
+
+#include <algorithm>
+
+#include "history/Calendar.h"
+
+namespace mirrabel {
+
+namespace {
+
+DrawIndex spanEnd(const DrawHistory& history, DrawIndex start) {
+  const int remaining = history.lastDrawIndex() - start + 1;
+  return remaining > kTrendMostDraws ? start + kTrendMostDraws - 1 : history.lastDrawIndex();
+}
+
+std::string spanTextOf(int remaining) {
+  if (remaining > kTrendMostDraws) return std::to_string(kTrendMostDraws) + "  Draws";
+  if (remaining == 1) return "1 Draw";
+  return std::to_string(remaining) + "  Draws";
+}
+
+}  // namespace
+
+std::string trendEndDateText(DrawIndex n) {
+  const DrawDate date = dateOfDraw(n);
+  std::string text(date.weekdayName);
+  text += "  ";
+  text += monthName(date.month);
+  text += ' ';
+  text += day2(date.day);
+  text += ", ";
+  text += std::to_string(date.year);
+  return text;
+}
+
+TrendSeries trendSeries(const DrawHistory& history, DrawIndex start, int testedNumber) {
+  start = std::clamp(start, 1, history.lastDrawIndex());
+  TrendSeries series;
+  series.remaining = history.lastDrawIndex() - start + 1;
+  series.end = spanEnd(history, start);
+  series.drawCount = series.end - start + 1;
+  series.spanText = spanTextOf(series.remaining);
+  series.endDateText = trendEndDateText(series.end);
+  series.points.reserve(static_cast<std::size_t>(series.drawCount));
+
+  double value = kTrendStartValue;
+  int x = kTrendStartX;
+  for (DrawIndex d = start; d <= series.end; ++d) {
+    x = x + 1;
+    value = nextTrendValue(value, contains(history.draw(d), testedNumber));
+    series.points.push_back({x, static_cast<int>(value)});
+  }
+  series.finalValue = value;
+  return series;
+}
+
+std::array<double, 52> trendFinalValues(const DrawHistory& history, DrawIndex start) {
+  start = std::clamp(start, 1, history.lastDrawIndex());
+  std::array<double, 52> values;
+  values.fill(kTrendStartValue);
+  const DrawIndex end = spanEnd(history, start);
+  for (DrawIndex d = start; d <= end; ++d) {
+    std::array<bool, kHighestStoredNumber + 1> hit{};
+    for (Number n : history.draw(d)) hit[n] = true;
+    // Each number keeps its own sum in draw order; the numbers do not mix.
+    for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
+      values[static_cast<std::size_t>(n)] =
+          nextTrendValue(values[static_cast<std::size_t>(n)], hit[static_cast<std::size_t>(n)]);
+    }
+  }
+  return values;
+}
+
+}  // namespace mirrabel

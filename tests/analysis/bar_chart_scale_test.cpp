@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "analysis/BarChartScale.h"
+#include "history/fixture_history.h"
+
+namespace mirrabel {
+namespace {
+
+NumberCounts countsOf(int every, std::initializer_list<std::pair<int, int>> exceptions) {
+  NumberCounts counts{};
+  for (int n = kLowestNumber; n <= kHighestNumber; ++n)
+    counts[static_cast<std::size_t>(n)] = static_cast<std::int16_t>(every);
+  for (const auto& [n, count] : exceptions)
+    counts[static_cast<std::size_t>(n)] = static_cast<std::int16_t>(count);
+  return counts;
+}
+
+const ChartBar& barOf(const BarChartScale& chart, int number) {
+  for (const ChartBar& bar : chart.bars) {
+    if (bar.number == number) return bar;
+  }
+  static const ChartBar none{};
+  ADD_FAILURE() << "no bar for " << number;
+  return none;
+}
+
+TEST(BarChartScaleTest, FrequencyChartOfTwoYears) {
+  // The shape of the two-year counts: 15 drawn 38 times, 49 only 17.
+  const BarChartScale chart = frequencyChartScale(countsOf(25, {{15, 38}, {49, 17}, {3, 18}}));
+  EXPECT_EQ(chart.largest, 38);
+  EXPECT_EQ(chart.smallest, 17);
+  EXPECT_EQ(chart.scale, 15);
+  EXPECT_EQ(chart.labelStep, 2);
+  ASSERT_EQ(chart.marks.size(), 22u);
+  EXPECT_EQ(chart.marks.front().count, 18);
+  EXPECT_EQ(chart.marks.front().y, 340);
+  EXPECT_EQ(chart.marks.front().text, " 18");
+  EXPECT_FALSE(chart.marks[1].labelled);
+  EXPECT_EQ(chart.marks[1].text, "");
+  EXPECT_EQ(chart.marks.back().count, 39);
+  EXPECT_EQ(chart.marks.back().y, 25);
+  EXPECT_FALSE(chart.marks.back().labelled);
+  EXPECT_EQ(chart.marks[20].text, " 38");
+  EXPECT_EQ(chart.smallestText, " 17");
+
+  ASSERT_EQ(chart.bars.size(), 51u);
+  EXPECT_EQ(chart.bars.front().number, 51);
+  EXPECT_EQ(chart.bars.back().number, 1);
+  EXPECT_EQ(barOf(chart, 15).x, 214);
+  EXPECT_EQ(barOf(chart, 15).top, 40);
+  EXPECT_TRUE(barOf(chart, 15).hasGuide);
+  EXPECT_EQ(barOf(chart, 15).guideY, 40);
+  EXPECT_EQ(barOf(chart, 3).top, 340);
+  EXPECT_EQ(barOf(chart, 49).top, 356);
+  EXPECT_FALSE(barOf(chart, 49).hasGuide);
+}
+
+TEST(BarChartScaleTest, FrequencyChartOfSixWeeks) {
+  const BarChartScale chart = frequencyChartScale(countsOf(1, {{14, 5}, {16, 5}, {2, 0}}));
+  EXPECT_EQ(chart.largest, 5);
+  EXPECT_EQ(chart.smallest, 0);
+  EXPECT_EQ(chart.scale, 66);
+  EXPECT_EQ(chart.labelStep, 1);
+  ASSERT_EQ(chart.marks.size(), 5u);
+  const int ys[] = {289, 223, 157, 91, 25};
+  for (std::size_t k = 0; k < 5; ++k) {
+    EXPECT_EQ(chart.marks[k].y, ys[k]);
+    EXPECT_TRUE(chart.marks[k].labelled);
+  }
+  EXPECT_EQ(chart.marks[4].text, "  5");
+  EXPECT_EQ(barOf(chart, 2).top, 356);
+  EXPECT_EQ(barOf(chart, 1).top, 289);
+}
+
+TEST(BarChartScaleTest, EqualCountsTakeARangeOfOne) {
+  struct Case {
+    int every;
+    int largest;
+    int smallest;
+    int markCount;
+  };
+  // All 4: no range at all. All 0: largest stays 1.
+  const Case cases[] = {{4, 4, 4, 5}, {0, 1, 0, 1}};
+  for (const Case& c : cases) {
+    const BarChartScale chart = frequencyChartScale(countsOf(c.every, {}));
+    EXPECT_EQ(chart.largest, c.largest);
+    EXPECT_EQ(chart.smallest, c.smallest);
+    EXPECT_EQ(chart.scale, 331);
+    ASSERT_EQ(chart.marks.size(), 1u);
+    EXPECT_EQ(chart.marks[0].y, 24);
+    EXPECT_EQ(chart.marks[0].count, c.markCount);
+    for (const ChartBar& bar : chart.bars) {
+      EXPECT_EQ(bar.top, 356);
+      EXPECT_FALSE(bar.hasGuide);
+    }
+  }
+}
+
+TEST(BarChartScaleTest, ConjunctionChartOfNumberOne) {
+  NumberCounts counts = countsOf(2, {{5, 4}, {9, 0}});
+  counts[1] = 0;
+  const BarChartScale chart = conjunctionChartScale(counts, 1);
+  EXPECT_EQ(chart.largest, 4);
+  EXPECT_EQ(chart.smallest, 0);
+  EXPECT_EQ(chart.scale, 79);
+  EXPECT_EQ(chart.labelStep, 1);
+  ASSERT_EQ(chart.marks.size(), 4u);
+  const int ys[] = {276, 197, 118, 39};
+  for (std::size_t k = 0; k < 4; ++k) {
+    EXPECT_EQ(chart.marks[k].y, ys[k]);
+    EXPECT_TRUE(chart.marks[k].labelled);
+  }
+  EXPECT_EQ(chart.marks[3].text, "  4");
+  ASSERT_EQ(chart.bars.size(), 50u);
+  for (const ChartBar& bar : chart.bars) EXPECT_NE(bar.number, 1);
+  EXPECT_EQ(barOf(chart, 5).top, 39);
+}
+
+TEST(BarChartScaleTest, ConjunctionRangeLeavesOutTheTestedNumber) {
+  // The tested number's own counter is 0 and must not become the smallest.
+  const BarChartScale chart = conjunctionChartScale(countsOf(2, {{30, 0}, {8, 6}}), 30);
+  EXPECT_EQ(chart.smallest, 2);
+  EXPECT_EQ(chart.largest, 6);
+  EXPECT_EQ(chart.scale, 79);
+  EXPECT_EQ(chart.smallestText, "  2");
+  EXPECT_EQ(chart.marks[0].count, 3);
+}
+
+TEST(BarChartScaleTest, ConjunctionOfANumberNeverDrawn) {
+  const BarChartScale chart = conjunctionChartScale(NumberCounts{}, 12);
+  EXPECT_EQ(chart.largest, 1);
+  EXPECT_EQ(chart.smallest, 0);
+  EXPECT_EQ(chart.scale, 317);
+  EXPECT_EQ(chart.labelStep, 1);
+  ASSERT_EQ(chart.marks.size(), 1u);
+  EXPECT_EQ(chart.marks[0].y, 38);
+  EXPECT_EQ(chart.marks[0].text, "  1");
+  for (const ChartBar& bar : chart.bars) EXPECT_EQ(bar.top, 356);
+}
+
+TEST(BarChartScaleTest, ConjunctionWithEveryCompanionDrawnOnce) {
+  // 51 drawn ten times, each time with five companions of its own.
+  std::vector<Draw> newest;
+  for (int k = 0; k < 10; ++k) {
+    const Number first = static_cast<Number>(5 * k + 1);
+    newest.push_back({first, static_cast<Number>(first + 1), static_cast<Number>(first + 2),
+                      static_cast<Number>(first + 3), static_cast<Number>(first + 4), 51});
+  }
+  const TwoYearTable table =
+      TwoYearTable::build(fixtures::historyEndingWith(newest, {1, 2, 3, 4, 5, 6}));
+  NumberCounts counts;
+  ASSERT_EQ(conjunctionCounts(table, 5, 51, counts), 10);
+  const BarChartScale chart = conjunctionChartScale(counts, 51);
+  EXPECT_EQ(chart.largest, 1);
+  EXPECT_EQ(chart.smallest, 1);
+  EXPECT_EQ(chart.scale, 317);
+  ASSERT_EQ(chart.marks.size(), 1u);
+  EXPECT_EQ(chart.marks[0].count, 2);
+  EXPECT_EQ(chart.smallestText, "  1");
+  ASSERT_EQ(chart.bars.size(), 50u);
+  for (const ChartBar& bar : chart.bars) {
+    EXPECT_EQ(bar.top, 356);
+    EXPECT_FALSE(bar.hasGuide);
+  }
+}
+
+}  // namespace
+}  // namespace mirrabel

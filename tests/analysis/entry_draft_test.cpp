@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "analysis/EntryDraft.h"
+#include "history/fixture_history.h"
+
+namespace mirrabel {
+namespace {
+
+using Slots = EntryDraft::Slots;
+using Toggle = EntryDraft::Toggle;
+
+TEST(EntryDraftTest, DeselectThenSelectKeepsTheSlotsAscending) {
+  const DrawStore store(fixtures::historyEndingWith({{11, 14, 15, 28, 29, 47}}));
+  EntryDraft draft = EntryDraft::ofRow(store.table(), 208);
+  EXPECT_EQ(draft.slots(), (Slots{11, 14, 15, 28, 29, 47}));
+  EXPECT_FALSE(draft.entryInvalid());
+
+  EXPECT_EQ(draft.toggle(15), Toggle::Deselected);
+  EXPECT_EQ(draft.slots(), (Slots{0, 11, 14, 28, 29, 47}));
+  EXPECT_TRUE(draft.entryInvalid());
+
+  EXPECT_EQ(draft.toggle(3), Toggle::Selected);
+  EXPECT_EQ(draft.slots(), (Slots{3, 11, 14, 28, 29, 47}));
+  EXPECT_FALSE(draft.entryInvalid());
+  EXPECT_EQ(draft.draw(), (Draw{3, 11, 14, 28, 29, 47}));
+
+  // A seventh number waits until one is taken out.
+  EXPECT_EQ(draft.toggle(5), Toggle::Ignored);
+  EXPECT_EQ(draft.slots(), (Slots{3, 11, 14, 28, 29, 47}));
+}
+
+TEST(EntryDraftTest, NextDrawStartsEmptyAndFillsFromTheLowestSlot) {
+  const DrawStore store(fixtures::historyOfCount(300));
+  EntryDraft draft = EntryDraft::ofRow(store.table(), kNextDrawRow);
+  EXPECT_EQ(draft.slots(), Slots{});
+  EXPECT_TRUE(draft.entryInvalid());
+
+  for (int n : {49, 50, 51, 7}) EXPECT_EQ(draft.toggle(n), Toggle::Selected) << n;
+  EXPECT_EQ(draft.slots(), (Slots{0, 0, 7, 49, 50, 51}));
+  EXPECT_TRUE(draft.holds(50));
+  EXPECT_FALSE(draft.holds(0));
+  // Numbers 50 and 51 toggle like any other; nothing outside 1..51 does.
+  EXPECT_EQ(draft.toggle(51), Toggle::Deselected);
+  for (int n : {0, 52, 53, -1}) EXPECT_EQ(draft.toggle(n), Toggle::Ignored) << n;
+  EXPECT_EQ(draft.slots(), (Slots{0, 0, 0, 7, 49, 50}));
+}
+
+TEST(EntryDraftTest, ClicksMapToCells) {
+  struct Case {
+    int x;
+    int y;
+    bool accepted;
+    int number;  // 0: no cell
+  };
+  const Case cases[] = {
+      {43, 143, true, 1},   {323, 410, true, 49}, {42, 200, false, 0},
+      {200, 142, false, 0}, {324, 200, false, 0}, {200, 411, false, 0},
+      {78, 150, true, 1},   {79, 150, true, 8},   {50, 178, true, 1},
+      {50, 179, true, 2},   {120, 300, true, 19}, {kEntryNoClickX, 200, false, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(entryClickAccepted(c.x, c.y), c.accepted) << c.x << "," << c.y;
+    if (!c.accepted) continue;
+    EXPECT_EQ(entryCellNumber(c.x, c.y).value_or(0), c.number) << c.x << "," << c.y;
+  }
+  EXPECT_FALSE(entryCellNumber(kEntryNoClickX, 200));
+  EXPECT_FALSE(entryCellNumber(0, 0));
+}
+
+TEST(EntryDraftTest, GridAndSlotGeometry) {
+  EXPECT_EQ(entryCellOutline(0, 0), (PixelRect{41, 141, 78, 176}));
+  EXPECT_EQ(entryCellOutline(6, 6), (PixelRect{287, 375, 324, 410}));
+  EXPECT_EQ(entryCellTextAt(1, 2), (PixelPoint{93, 229}));
+  EXPECT_EQ(entrySelectionFrame(1), (PixelRect{47, 146, 73, 172}));
+  EXPECT_EQ(entrySelectionFrame(49), (PixelRect{293, 380, 319, 406}));
+  EXPECT_EQ(entrySelectionFrame(50), (PixelRect{334, 146, 360, 172}));
+  EXPECT_EQ(entrySelectionFrame(51), (PixelRect{334, 185, 360, 211}));
+  EXPECT_EQ(entrySlotBox(1), (PixelRect{45, 67, 83, 103}));
+  EXPECT_EQ(entrySlotBox(6), (PixelRect{285, 67, 323, 103}));
+  EXPECT_EQ(entrySlotTextAt(6), (PixelPoint{292, 77}));
+  EXPECT_EQ(entrySlotText(11), " 11 ");
+  EXPECT_EQ(entrySlotText(7), "  7 ");
+  EXPECT_EQ(entrySlotText(0), "  0 ");
+}
+
+TEST(EntryDraftTest, SavingANewDrawWrapsTheRing) {
+  // 416 draws: the newest in slot 208 after two laps.
+  DrawStore store(fixtures::historyOfCount(416));
+  ASSERT_EQ(store.history().ringHead, 208);
+  EntryDraft draft;
+  for (int n : {50, 3, 12, 44, 51, 27}) draft.toggle(n);
+  ASSERT_EQ(saveEntryDraft(store, kNextDrawRow, draft), "");
+  EXPECT_EQ(store.history().ringHead, 1);
+  EXPECT_EQ(store.history().ringLaps, 2);
+  EXPECT_EQ(store.lastDrawIndex(), 417);
+  EXPECT_EQ(store.history().draw(417), (Draw{3, 12, 27, 44, 50, 51}));
+  EXPECT_EQ(store.history().ringSlot(1), (Draw{3, 12, 27, 44, 50, 51}));
+  EXPECT_EQ(findInvariantBreak(store.history()), "");
+  EXPECT_EQ(store.table().row(208), (TwoYearTable::Row{0, 3, 12, 27, 44, 50, 51}));
+  EXPECT_EQ(store.table().row(kNextDrawRow), TwoYearTable::Row{});
+}
+
+TEST(EntryDraftTest, SavingReplacesAStoredDrawOrRefusesAnIncompleteOne) {
+  // Of 300 draws, table row 1 is draw 93.
+  DrawHistory history = fixtures::historyOfCount(300);
+  fixtures::setDraw(history, 93, {1, 2, 3, 4, 5, 6});
+  DrawStore store(std::move(history));
+  EntryDraft draft = EntryDraft::ofRow(store.table(), 1);
+  draft.toggle(6);
+  const std::vector<std::uint8_t> before = serializeDrawHistory(store.history());
+  EXPECT_EQ(saveEntryDraft(store, 1, draft), "the draw is incomplete: a slot is still empty");
+  EXPECT_EQ(serializeDrawHistory(store.history()), before);
+
+  draft.toggle(9);
+  ASSERT_EQ(saveEntryDraft(store, 1, draft), "");
+  EXPECT_EQ(store.lastDrawIndex(), 300);
+  EXPECT_EQ(store.history().draw(93), (Draw{1, 2, 3, 4, 5, 9}));
+  EXPECT_EQ(store.table().row(1), (TwoYearTable::Row{0, 1, 2, 3, 4, 5, 9}));
+  EXPECT_EQ(findInvariantBreak(store.history()), "");
+}
+
+}  // namespace
+}  // namespace mirrabel

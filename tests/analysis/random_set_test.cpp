@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "analysis/RandomSet.h"
+
+namespace mirrabel {
+namespace {
+
+TimeOfDay timeAt(int hundredthsOfDay) {
+  return {hundredthsOfDay / 360000, hundredthsOfDay / 6000 % 60, hundredthsOfDay / 100 % 60,
+          hundredthsOfDay % 100};
+}
+
+TEST(RandomSetTest, EverySetHoldsSixDistinctNumbersAndEveryNumberComes) {
+  constexpr int kReadings = 20000;
+  std::array<int, 52> seen{};
+  std::set<RandomSet> distinctSets;
+  for (int i = 0; i < kReadings; ++i) {
+    // Readings spread over the whole day, hundredths included.
+    const RandomSet set = generateRandomSet(timeAt(i * 431 % 8640000));
+    std::set<int> numbers(set.begin(), set.end());
+    ASSERT_EQ(numbers.size(), 6u) << "reading " << i;
+    ASSERT_GE(*numbers.begin(), 1) << "reading " << i;
+    ASSERT_LE(*numbers.rbegin(), 51) << "reading " << i;
+    for (Number n : set) ++seen[n];
+    distinctSets.insert(set);
+  }
+  // 6 x 20000 / 51 is about 2353 a number; uneven odds would show far off it.
+  for (int n = 1; n <= 51; ++n) {
+    EXPECT_GT(seen[static_cast<std::size_t>(n)], 1900) << n;
+    EXPECT_LT(seen[static_cast<std::size_t>(n)], 2800) << n;
+  }
+  EXPECT_GT(distinctSets.size(), 19900u);
+}
+
+TEST(RandomSetTest, TheClockIsReadBeforeEverySet) {
+  int readings = 0;
+  const TimeOfDayClock clock = [&readings] { return timeAt(readings++); };
+  const RandomSet first = generateRandomSet(clock);
+  const RandomSet second = generateRandomSet(clock);
+  EXPECT_EQ(readings, 2);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(first, generateRandomSet(timeAt(0)));
+  EXPECT_EQ(second, generateRandomSet(TimeOfDay{0, 0, 0, 1}));
+}
+
+TEST(RandomSetTest, SortIsAscendingInPlace) {
+  RandomSet set{40, 3, 17, 51, 9, 22};
+  sortRandomSet(set);
+  EXPECT_EQ(set, (RandomSet{3, 9, 17, 22, 40, 51}));
+}
+
+TEST(RandomSetTest, TimeOfDayText) {
+  const std::optional<TimeOfDay> time = parseTimeOfDay("23:59:58.07");
+  ASSERT_TRUE(time);
+  EXPECT_EQ(time->hours, 23);
+  EXPECT_EQ(time->minutes, 59);
+  EXPECT_EQ(time->seconds, 58);
+  EXPECT_EQ(time->hundredths, 7);
+  for (const char* text : {"24:00:00.00", "12:60:00.00", "12:00:60.00", "1:02:03.04", "12:34:56,78",
+                           "12:34:56.7", "12:34:56.789", "ab:cd:ef.gh", ""}) {
+    EXPECT_FALSE(parseTimeOfDay(text)) << text;
+  }
+  const TimeOfDay now = systemTimeOfDay();
+  EXPECT_GE(now.hours, 0);
+  EXPECT_LE(now.hours, 23);
+  EXPECT_GE(now.hundredths, 0);
+  EXPECT_LE(now.hundredths, 99);
+}
+
+TEST(RandomSetTest, PositionsOfTheBoxesAndDigits) {
+  struct Case {
+    int position;
+    int value;
+    PixelRect box;
+    std::vector<int> digitX;
+  };
+  const Case cases[] = {
+      {1, 3, {8, 10, 130, 180}, {80}},
+      {2, 9, {108, 208, 230, 378}, {180}},
+      {3, 10, {208, 10, 330, 180}, {237, 280}},
+      {6, 51, {508, 208, 630, 378}, {537, 580}},
+  };
+  for (const Case& c : cases) {
+    const RandomSetPosition layout = randomSetPosition(c.position, c.value);
+    EXPECT_EQ(layout.box, c.box) << c.value;
+    EXPECT_EQ(layout.digitX, c.digitX) << c.value;
+  }
+}
+
+TEST(RandomSetTest, BlocksOfADigitFollowItsGlyph) {
+  // 7 at the top left: rows "###", "..#", "..#", ".#.", ".#.", "#..", "#..".
+  const RandomSetPosition seven = randomSetPosition(1, 7);
+  const std::vector<DigitBlock> expected{
+      {77, 28, 87, 48},   {87, 28, 97, 48},   {97, 28, 107, 48},
+      {97, 47, 107, 67},  {97, 66, 107, 86},  {87, 85, 97, 105},
+      {87, 104, 97, 124}, {77, 123, 87, 143}, {77, 142, 87, 162}};
+  EXPECT_EQ(seven.blocks, expected);
+
+  // 18 in the bottom row: one block per on-cell of 1 (7) and of 8 (17).
+  const RandomSetPosition eighteen = randomSetPosition(4, 18);
+  EXPECT_EQ(eighteen.blocks.size(), 24u);
+  EXPECT_EQ(eighteen.blocks.front(), (DigitBlock{344, 226, 354, 246}));
+  EXPECT_EQ(eighteen.blocks.back(), (DigitBlock{397, 340, 407, 360}));
+}
+
+}  // namespace
+}  // namespace mirrabel

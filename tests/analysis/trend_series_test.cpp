@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "analysis/TrendSeries.h"
+#include "history/fixture_history.h"
+
+namespace mirrabel {
+namespace {
+
+constexpr Draw kWithOne{1, 2, 3, 4, 5, 6};
+constexpr Draw kWithoutOne{7, 8, 9, 10, 11, 12};
+
+TEST(TrendSeriesTest, SpanOfUpTo600DrawsFromTheStart) {
+  const DrawHistory history = fixtures::historyOfCount(1014);
+  struct Case {
+    DrawIndex start;
+    int remaining;
+    DrawIndex end;
+    const char* spanText;
+    const char* endDateText;
+  };
+  const Case cases[] = {
+      {1, 1014, 600, "600  Draws", "Saturday  January  2, 1993"},
+      {414, 601, 1013, "600  Draws", "Wednesday  December 18, 1996"},
+      {415, 600, 1014, "600  Draws", "Saturday  December 21, 1996"},
+      {1000, 15, 1014, "15  Draws", "Saturday  December 21, 1996"},
+      {1014, 1, 1014, "1 Draw", "Saturday  December 21, 1996"},
+  };
+  for (const Case& c : cases) {
+    const TrendSeries series = trendSeries(history, c.start, 7);
+    EXPECT_EQ(series.remaining, c.remaining) << c.start;
+    EXPECT_EQ(series.end, c.end) << c.start;
+    EXPECT_EQ(series.drawCount, c.end - c.start + 1) << c.start;
+    EXPECT_EQ(series.spanText, c.spanText) << c.start;
+    EXPECT_EQ(series.endDateText, c.endDateText) << c.start;
+    ASSERT_EQ(series.points.size(), static_cast<std::size_t>(series.drawCount)) << c.start;
+    EXPECT_EQ(series.points.front().x, 8) << c.start;
+    EXPECT_EQ(series.points.back().x, 7 + series.drawCount) << c.start;
+  }
+}
+
+TEST(TrendSeriesTest, BalanceIsSummedInFloatingPointAndTruncated) {
+  // Five misses, one hit, a miss, then 25 hits in a row.
+  std::vector<Draw> draws(static_cast<std::size_t>(kRingSlots), kWithOne);
+  for (int d = 1; d <= 5; ++d) draws[static_cast<std::size_t>(d - 1)] = kWithoutOne;
+  draws[6] = kWithoutOne;
+  const DrawHistory history = fixtures::historyOf(draws);
+  const TrendSeries series = trendSeries(history, 1, 1);
+
+  const int ys[] = {221, 222, 223, 224, 225, 216, 218};
+  for (std::size_t k = 0; k < 7; ++k) EXPECT_EQ(series.points[k].y, ys[k]) << "point " << k + 1;
+  // 218.2 less 25 hits is about -6.8, truncated toward zero to -6.
+  EXPECT_EQ(series.points[31].y, -6);
+  EXPECT_EQ(series.points[31].x, 39);
+
+  double value = 220.0;
+  for (DrawIndex d = 1; d <= 208; ++d)
+    value = contains(history.draw(d), 1) ? value - 9.0 : value + 1.2;
+  EXPECT_EQ(series.finalValue, value);
+}
+
+TEST(TrendSeriesTest, NewestDrawAloneIsOneStep) {
+  std::vector<Draw> draws(static_cast<std::size_t>(kRingSlots), kWithoutOne);
+  draws.back() = kWithOne;
+  const DrawHistory history = fixtures::historyOf(draws);
+  const TrendSeries hit = trendSeries(history, 208, 1);
+  ASSERT_EQ(hit.points.size(), 1u);
+  EXPECT_EQ(hit.points[0].x, 8);
+  EXPECT_EQ(hit.points[0].y, 211);
+  const TrendSeries miss = trendSeries(history, 208, 7);
+  EXPECT_EQ(miss.points[0].y, 221);
+  EXPECT_EQ(miss.spanText, "1 Draw");
+}
+
+TEST(TrendSeriesTest, FinalValuesOfAllNumbersMatchTheSeries) {
+  const DrawHistory history = fixtures::historyOfCount(900);
+  for (DrawIndex start : {1, 250, 301, 899, 900}) {
+    const std::array<double, 52> finals = trendFinalValues(history, start);
+    for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
+      ASSERT_EQ(finals[static_cast<std::size_t>(n)], trendSeries(history, start, n).finalValue)
+          << "start " << start << " number " << n;
+    }
+  }
+}
+
+TEST(TrendSeriesTest, SixHitsIn51DrawsEndNearTheStart) {
+  // The newest 51 draws, 158..208, hold 1 six times.
+  std::vector<Draw> draws(static_cast<std::size_t>(kRingSlots), kWithoutOne);
+  for (int d : {160, 168, 177, 185, 197, 208}) draws[static_cast<std::size_t>(d - 1)] = kWithOne;
+  const TrendSeries series = trendSeries(fixtures::historyOf(draws), 158, 1);
+  ASSERT_EQ(series.drawCount, 51);
+  // The steps sum to a hair below 220, so the last point is truncated to 219.
+  EXPECT_NEAR(series.finalValue, 220.0, 1e-9);
+  EXPECT_EQ(series.points.back().y, 219);
+}
+
+}  // namespace
+}  // namespace mirrabel
