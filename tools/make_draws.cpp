@@ -225,8 +225,8 @@ class Tally {
     for (int n = 1; n <= kHighestNumber; ++n) {
       const int count = sixWeeks[static_cast<std::size_t>(n)];
       someZero = someZero || count == 0;
-      const bool leader = std::find(kSixWeekLeaders.begin(), kSixWeekLeaders.end(), n) !=
-                          kSixWeekLeaders.end();
+      const bool leader =
+          std::find(kSixWeekLeaders.begin(), kSixWeekLeaders.end(), n) != kSixWeekLeaders.end();
       cost += kSliceWeight * (leader ? std::abs(count - kSixWeekLeaderCount)
                                      : Span{0, kSixWeekLeaderCount - 1}.distance(count));
     }
@@ -334,11 +334,11 @@ Change tradeNumbers(Random& random, const std::vector<Draw>& draws) {
   const DrawIndex first = freeDraw(random);
   const DrawIndex second = first + random.below(2 * kReach + 1) - kReach;
   if (second == first || second < 1 || second > kDrawCount || isFixed(second)) return {};
-  Change change{{first, second},
-                {draws[static_cast<std::size_t>(first - 1)],
-                 draws[static_cast<std::size_t>(second - 1)]},
-                {},
-                2};
+  Change change{
+      {first, second},
+      {draws[static_cast<std::size_t>(first - 1)], draws[static_cast<std::size_t>(second - 1)]},
+      {},
+      2};
   change.after = change.before;
   Number& given = change.after[0][static_cast<std::size_t>(random.below(6))];
   Number& taken = change.after[1][static_cast<std::size_t>(random.below(6))];
@@ -487,10 +487,10 @@ void checkBlock(const std::vector<std::uint8_t>& bytes, const DrawHistory& histo
                  drawText(history.draw(fixed.index)) + ", " + dateText(fixed.index),
                  history.draw(fixed.index) == fixed.draw);
   }
-  report.check("ring slot 183 holds draw 807, slot 182 draw 1014",
-               drawText(history.ringSlot(183)) + " / " + drawText(history.ringSlot(182)),
-               history.ringSlot(183) == history.draw(807) &&
-                   history.ringSlot(182) == history.draw(1014));
+  report.check(
+      "ring slot 183 holds draw 807, slot 182 draw 1014",
+      drawText(history.ringSlot(183)) + " / " + drawText(history.ringSlot(182)),
+      history.ringSlot(183) == history.draw(807) && history.ringSlot(182) == history.draw(1014));
 }
 
 void checkEras(const DrawHistory& history, Report& report) {
@@ -581,9 +581,8 @@ OverdueRating rateOverdue(const TwoYearTable& table) {
     const auto k = static_cast<std::size_t>(p);
     countRows(table, periodFirstRow[k], periodFirstRow[k + 1] - 1, counts);
     for (std::size_t n = 1; n <= kHighestNumber; ++n) {
-      rating.score[n] =
-          rating.score[n] -
-          p * (static_cast<double>(counts[n]) / overdueDivisor[k] - kExpectedShare);
+      rating.score[n] = rating.score[n] -
+                        p * (static_cast<double>(counts[n]) / overdueDivisor[k] - kExpectedShare);
       rating.share[n] += sliceWeight(p) * counts[n];
     }
   }
@@ -636,19 +635,18 @@ void checkOverdue(const TwoYearTable& table, Report& report) {
   }
   report.check("overdue: every score negative before the shift",
                rating.allNegative ? "all negative" : "some not negative", rating.allNegative);
-  report.check("overdue: lowest about -3.5647 (14 alone)",
-               fixed4(rating.lowestBeforeShift) + " (" + numbersText(atZero) + "), 14 at " +
-                   fixed4(score14),
-               fixed4(rating.lowestBeforeShift) == "-3.5647" &&
-                   atZero == std::vector<int>{kHottestNumber});
-  report.check("overdue: highest about -0.6530 (21)",
-               fixed4(rating.highestBeforeShift) + ", 21 at " + fixed4(score21),
-               fixed4(rating.highestBeforeShift) == "-0.6530" &&
-                   score21 == rating.highestBeforeShift);
-  report.check("overdue: range about 2.9116, scale 113, factor 28.25",
-               fixed4(rating.range) + ", " + std::to_string(rating.scale) + ", " +
-                   fixed4(rating.factor),
-               fixed4(rating.range) == "2.9116" && rating.scale == 113 && rating.factor == 28.25);
+  report.check(
+      "overdue: lowest about -3.5647 (14 alone)",
+      fixed4(rating.lowestBeforeShift) + " (" + numbersText(atZero) + "), 14 at " + fixed4(score14),
+      fixed4(rating.lowestBeforeShift) == "-3.5647" && atZero == std::vector<int>{kHottestNumber});
+  report.check(
+      "overdue: highest about -0.6530 (21)",
+      fixed4(rating.highestBeforeShift) + ", 21 at " + fixed4(score21),
+      fixed4(rating.highestBeforeShift) == "-0.6530" && score21 == rating.highestBeforeShift);
+  report.check(
+      "overdue: range about 2.9116, scale 113, factor 28.25",
+      fixed4(rating.range) + ", " + std::to_string(rating.scale) + ", " + fixed4(rating.factor),
+      fixed4(rating.range) == "2.9116" && rating.scale == 113 && rating.factor == 28.25);
   const std::array<std::array<int, 2>, 4> heights{{{14, 0}, {21, 328}, {28, 20}, {16, 44}}};
   std::string observed;
   bool heightsHold = true;
@@ -662,8 +660,8 @@ void checkOverdue(const TwoYearTable& table, Report& report) {
                heightsHold && tallest == std::vector<int>{kColdestNumber});
   std::string shares;
   for (int n : {14, 21, 28, 16}) {
-    shares += std::to_string(n) + ":" + std::to_string(rating.share[static_cast<std::size_t>(n)]) +
-              " ";
+    shares +=
+        std::to_string(n) + ":" + std::to_string(rating.share[static_cast<std::size_t>(n)]) + " ";
   }
   std::printf("         weighted shares K (over 2184): %s\n", shares.c_str());
 }
@@ -724,16 +722,18 @@ bool printChiSquare(const DrawHistory& history, const Era& era) {
   const double spread = 2.0 / (9.0 * freedom);
   const double z = (std::cbrt(statistic / freedom) - (1 - spread)) / std::sqrt(spread);
   const double upperTail = 0.5 * std::erfc(z / std::sqrt(2.0));
-  std::printf("  draws %4d..%4d (1..%d): chi-square %6.2f on %2.0f degrees of freedom, z %+5.2f, "
-              "p %.3f; farthest %d, drawn %d times (%+.2f sd)\n",
-              era.first, era.last, era.highest, statistic, freedom, z, upperTail,
-              farthestNumber, observed[static_cast<std::size_t>(farthestNumber)], farthest);
+  std::printf(
+      "  draws %4d..%4d (1..%d): chi-square %6.2f on %2.0f degrees of freedom, z %+5.2f, "
+      "p %.3f; farthest %d, drawn %d times (%+.2f sd)\n",
+      era.first, era.last, era.highest, statistic, freedom, z, upperTail, farthestNumber,
+      observed[static_cast<std::size_t>(farthestNumber)], farthest);
   return std::abs(z) < 3.0 && std::abs(farthest) < 3.5;
 }
 
 bool writeBlock(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   out.close();
   return static_cast<bool>(out);
 }
@@ -753,8 +753,7 @@ int run(const std::string& path) {
   const std::vector<std::uint8_t> bytes = serializeDrawHistory(historyOf(draws));
   const HistoryResult parsed = parseDrawHistory(bytes);
   if (const auto* error = std::get_if<HistoryError>(&parsed)) {
-    std::fprintf(stderr, "make_draws: the block breaks an invariant: %s\n",
-                 error->message.c_str());
+    std::fprintf(stderr, "make_draws: the block breaks an invariant: %s\n", error->message.c_str());
     return 1;
   }
   const DrawHistory& history = std::get<DrawHistory>(parsed);
