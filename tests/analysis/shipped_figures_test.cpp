@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "analysis/BarChartScale.h"
+#include "analysis/CumulativeCounts.h"
+#include "analysis/EntryDraft.h"
+#include "analysis/OverdueRating.h"
+#include "analysis/Regression.h"
+#include "analysis/SkipHistogram.h"
+#include "analysis/TrendSeries.h"
+#include "history/DrawStore.h"
+
+namespace mirrabel {
+namespace {
+
+// The figures that the screens show on the draws shipped with the program.
+class ShippedFiguresTest : public ::testing::Test {
+ protected:
+  const DrawStore store{shippedDrawHistory()};
+  const TwoYearTable& table = store.table();
+  const DrawHistory& history = store.history();
+};
+
+TEST_F(ShippedFiguresTest, FrequencyAnalyzerOfTwoYearsAndSixWeeks) {
+  NumberCounts counts;
+  periodCounts(table, 1, counts);
+  const BarChartScale twoYears = frequencyChartScale(counts);
+  EXPECT_EQ(twoYears.largest, 38);
+  EXPECT_EQ(twoYears.smallest, 17);
+  EXPECT_EQ(twoYears.scale, 15);
+  EXPECT_EQ(twoYears.labelStep, 2);
+  ASSERT_EQ(twoYears.marks.size(), 22u);
+  EXPECT_EQ(twoYears.marks.front().count, 18);
+  EXPECT_EQ(twoYears.marks.back().count, 39);
+  EXPECT_EQ(twoYears.smallestText, " 17");
+  const ChartBar& fifteen = twoYears.bars[51 - 15];
+  ASSERT_EQ(fifteen.number, 15);
+  EXPECT_EQ(fifteen.top, 40);
+  const ChartBar& fortyNine = twoYears.bars[51 - 49];
+  EXPECT_EQ(fortyNine.top, 356);
+  EXPECT_FALSE(fortyNine.hasGuide);
+
+  periodCounts(table, 5, counts);
+  const BarChartScale sixWeeks = frequencyChartScale(counts);
+  EXPECT_EQ(sixWeeks.largest, 5);
+  EXPECT_EQ(sixWeeks.smallest, 0);
+  EXPECT_EQ(sixWeeks.scale, 66);
+  EXPECT_EQ(sixWeeks.labelStep, 1);
+  EXPECT_EQ(sixWeeks.marks.size(), 5u);
+}
+
+TEST_F(ShippedFiguresTest, ConjunctionOfNumberOne) {
+  NumberCounts counts;
+  EXPECT_EQ(conjunctionCounts(table, 1, 1, counts), 20);
+  const BarChartScale chart = conjunctionChartScale(counts, 1);
+  EXPECT_EQ(chart.largest, 4);
+  EXPECT_EQ(chart.smallest, 0);
+  EXPECT_EQ(chart.scale, 79);
+  EXPECT_EQ(chart.labelStep, 1);
+  ASSERT_EQ(chart.marks.size(), 4u);
+  EXPECT_EQ(chart.marks[0].y, 276);
+  EXPECT_EQ(chart.marks[1].y, 197);
+  EXPECT_EQ(chart.marks[2].y, 118);
+  EXPECT_EQ(chart.marks[3].y, 39);
+}
+
+TEST_F(ShippedFiguresTest, OverdueRating) {
+  const OverdueRating rating = overdueRating(table);
+  for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
+    EXPECT_LT(rating.unshiftedScore[static_cast<std::size_t>(n)], 0.0) << n;
+    EXPECT_EQ(rating.barHeight[static_cast<std::size_t>(n)] % 4, 0) << n;
+  }
+  EXPECT_NEAR(rating.unshiftedLowest, -3.5647, 5e-5);
+  EXPECT_EQ(rating.unshiftedLowest, rating.unshiftedScore[14]);
+  EXPECT_NEAR(rating.unshiftedHighest, -0.6530, 5e-5);
+  EXPECT_EQ(rating.unshiftedHighest, rating.unshiftedScore[21]);
+  EXPECT_NEAR(rating.highest, 2.9116, 5e-5);
+  EXPECT_EQ(rating.scale, 113);
+  EXPECT_EQ(rating.barHeight[14], 0);
+  EXPECT_EQ(rating.barHeight[21], 328);
+  EXPECT_EQ(rating.barHeight[28], 20);
+  EXPECT_EQ(rating.barHeight[16], 44);
+  EXPECT_EQ(rating.bars[51 - 21].top, 27);
+  EXPECT_LT(rating.rating[21], 10.0);
+  EXPECT_FALSE(rating.bars[51 - 14].hasGuide);
+}
+
+TEST_F(ShippedFiguresTest, FrequencyChartOfTheFirstAndTheNewestDraw) {
+  const CumulativeChart first = cumulativeChart(history, 1);
+  EXPECT_EQ(first.max, 1);
+  EXPECT_EQ(first.min, 0);
+  EXPECT_EQ(first.scale, 331.0);
+  ASSERT_EQ(first.marks.size(), 1u);
+  EXPECT_EQ(first.marks[0].y, 24);
+  for (int n : {4, 9, 33, 36, 39, 47})
+    EXPECT_EQ(first.bars[static_cast<std::size_t>(51 - n)].top, 24) << n;
+
+  const CumulativeChart newest = cumulativeChart(history, 1014);
+  EXPECT_EQ(newest.counts[28], 146);
+  EXPECT_EQ(newest.max, 146);
+  EXPECT_EQ(newest.counts[51], 63);
+  EXPECT_EQ(newest.min, 63);
+  EXPECT_EQ(newest.scale, 331.0 / 83);
+  EXPECT_EQ(newest.labelStep, 5);
+  EXPECT_EQ(newest.marks.size(), 84u);
+  int labelY = 340;
+  for (const AxisMark& mark : newest.marks) {
+    if (!mark.labelled) continue;
+    EXPECT_EQ(mark.y - 8, labelY) << mark.count;
+    labelY -= 20;
+  }
+  EXPECT_EQ(labelY, 0);
+  EXPECT_EQ(newest.bars[51 - 28].top, 24);
+
+  // Before the first draw holding 50 or 51 both stand on the axis.
+  const CumulativeChart early = cumulativeChart(history, 345);
+  EXPECT_EQ(early.counts[50], 0);
+  EXPECT_EQ(early.counts[51], 0);
+  EXPECT_EQ(early.min, 0);
+}
+
+TEST_F(ShippedFiguresTest, TrendFromTheFirstDraw) {
+  const TrendSeries series = trendSeries(history, 1, 1);
+  EXPECT_EQ(series.spanText, "600  Draws");
+  EXPECT_EQ(series.end, 600);
+  EXPECT_EQ(series.endDateText, "Saturday  January  2, 1993");
+  EXPECT_EQ(series.points.back().x, 607);
+}
+
+TEST_F(ShippedFiguresTest, SkipsOfFourSinceTheFirstDraw) {
+  // The first draw holds 4: a skip of 0.
+  const SkipHistogram histogram = skipHistogram(history, 4, 6);
+  EXPECT_GE(histogram[0], 1);
+  int drawings = 0;
+  for (DrawIndex d = 1; d <= 1014; ++d) drawings += contains(history.draw(d), 4) ? 1 : 0;
+  int total = 0;
+  for (int count : histogram) total += count;
+  EXPECT_EQ(total, drawings + (contains(history.draw(1014), 4) ? 0 : 1));
+}
+
+TEST_F(ShippedFiguresTest, EntryOfTheNewestDraw) {
+  const EntryDraft draft = EntryDraft::ofRow(table, 208);
+  EXPECT_EQ(draft.slots(), (EntryDraft::Slots{11, 14, 15, 28, 29, 47}));
+  EXPECT_FALSE(draft.entryInvalid());
+}
+
+}  // namespace
+}  // namespace mirrabel
