@@ -114,6 +114,14 @@ class ChildProcess {
     return true;
   }
 
+  // Asks the process to end, so that it can clean up, and kills it when it
+  // has not ended after `grace`.
+  void terminate(std::chrono::milliseconds grace) {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    wait(grace);
+  }
+
   void kill() {
     if (pid_ <= 0) return;
     ::kill(pid_, SIGKILL);

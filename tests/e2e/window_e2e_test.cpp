@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "process.h"
+
+namespace mirrabel::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+bool onPath(const std::string& program) {
+  return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Polls `condition` every 50 ms until it holds or `timeout` has passed.
+template <class Condition>
+bool waitFor(Condition condition, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(50ms);
+  }
+  return condition();
+}
+
+// A virtual X server on a display number nobody uses, for the test's length.
+class VirtualDisplay {
+ public:
+  explicit VirtualDisplay(const std::filesystem::path& folder) {
+    for (int number = 140; number < 240; ++number) {
+      const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+      const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
+      if (std::filesystem::exists(socket) || std::filesystem::exists(lock)) continue;
+      server_.emplace(std::vector<std::string>{"Xvfb", ":" + std::to_string(number), "-screen",
+                                               "0", "1280x1024x24", "-nolisten", "tcp"},
+                      EnvChanges{}, folder);
+      if (waitFor([&] { return std::filesystem::exists(socket); }, 5s)) {
+        name_ = ":" + std::to_string(number);
+        return;
+      }
+      server_.reset();
+    }
+  }
+  ~VirtualDisplay() {
+    // Xvfb removes its socket and lock file only when it ends by itself.
+    if (server_) server_->terminate(3s);
+  }
+  bool ready() const { return !name_.empty(); }
+  const std::string& name() const { return name_; }
+
+ private:
+  std::optional<ChildProcess> server_;
+  std::string name_;
+};
+
+class RealWindow : public ::testing::TestWithParam<int> {
+ protected:
+  // What an X tool prints, or nothing when it failed.
+  std::optional<std::string> xTool(const std::vector<std::string>& args) {
+    Finished run = runToEnd(args, {{"DISPLAY", display_->name()}}, folder_.path(), 5s);
+    if (run.exitCode != 0) return std::nullopt;
+    while (!run.out.empty() && run.out.back() == '\n') run.out.pop_back();
+    return run.out;
+  }
+  void clickAt(int logicalX, int logicalY) {
+    const int scale = GetParam();
+    xTool({"xdotool", "mousemove", std::to_string(logicalX * scale),
+           std::to_string(logicalY * scale)});
+    xTool({"xdotool", "click", "1"});
+  }
+  // Clicks until `done` holds: the window may map before it takes input. Each
+  // place clicked here is empty on the screen that the click leads to, so a
+  // repeated click does nothing more.
+  template <class Condition>
+  bool clickUntil(int logicalX, int logicalY, Condition done) {
+    return waitFor(
+        [&] {
+          clickAt(logicalX, logicalY);
+          return waitFor(done, 500ms);
+        },
+        10s);
+  }
+
+  TempFolder folder_;
+  std::optional<VirtualDisplay> display_;
+};
+
+TEST_P(RealWindow, AMainButtonClickedInTheWindowOpensItsScreen) {
+  if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
+  display_.emplace(folder_.path());
+  if (!display_->ready()) GTEST_SKIP() << "no free display for Xvfb";
+
+  const int scale = GetParam();
+  std::filesystem::create_directories(folder_.path() / "run");
+  ChildProcess program({MIRRABEL_BINARY, "--scale", std::to_string(scale), "--data",
+                        (folder_.path() / "draws.bin").string()},
+                       {{"DISPLAY", display_->name()},
+                        {"HOME", folder_.path().string()},
+                        {"XDG_RUNTIME_DIR", (folder_.path() / "run").string()},
+                        {"XDG_DATA_HOME", (folder_.path() / "data").string()}},
+                       folder_.path());
+
+  std::string window;
+  ASSERT_TRUE(waitFor(
+      [&] {
+        auto found = xTool({"xdotool", "search", "--onlyvisible", "--name",
+                            "^Quorvane 'Mirrabel' Analyzer$"});
+        if (found && !found->empty()) window = found->substr(0, found->find('\n'));
+        return !window.empty();
+      },
+      10s))
+      << program.err();
+  auto title = [&] { return xTool({"xdotool", "getwindowname", window}).value_or("?"); };
+
+  // The screen's pixels are the window's: screen (x, y) lies at scale * (x, y)
+  // with the window at (0, 0). "Frequency Analyses" is centred at client
+  // (124, 277), which is screen (125, 316).
+  EXPECT_TRUE(clickUntil(125, 316, [&] { return title() == "Frequency Analyzer"; })) << title();
+
+  // Its Exit, centred at client (579, 415), then Exit Program at client (319, 295).
+  EXPECT_TRUE(clickUntil(580, 454, [&] { return title() == "Quorvane 'Mirrabel' Analyzer"; }))
+      << title();
+  EXPECT_TRUE(clickUntil(320, 334, [&] { return !program.isRunning(); }));
+  EXPECT_EQ(program.wait(5s), 0) << program.err();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, RealWindow, ::testing::Values(1, 2));
+
+}  // namespace
+}  // namespace mirrabel::testing
