@@ -66,9 +66,13 @@ std::vector<std::string> wrapWords(const std::string& text, int widthPx) {
 
 DialogLayout layoutDialog(const DialogTemplate& dialog) {
   DialogLayout layout{dialogUnitsToPixels(dialog.rect), {}};
+  const gfx::Rect clientArea{0, 0, layout.client.width(), layout.client.height()};
   for (const DialogControl& control : dialog.controls) {
-    DialogControlLayout placed{
-        control.kind, control.id, control.text, dialogUnitsToPixels(control.rect), {}};
+    DialogControlLayout placed{control.kind,
+                               control.id,
+                               control.text,
+                               dialogUnitsToPixels(control.rect).intersected(clientArea),
+                               {}};
     switch (control.kind) {
       case DialogControl::Kind::Text:
         placed.lines =

@@ -32,8 +32,10 @@ struct DialogControlLayout {
   DialogControl::Kind kind = DialogControl::Kind::Text;
   int id = -1;
   std::string text;  // the text, the button label, or the icon's resource name
-  // Texts, buttons and frames: the converted rectangle. Icons: the square
-  // that the icon covers.
+  // Texts, buttons and frames: the converted rectangle, cut to the client
+  // area (DIALOG_3 and DIALOG_5 give a text a few units more than the dialog
+  // is wide; wrapping to what is visible keeps every word on the dialog).
+  // Icons: the square that the icon covers.
   gfx::Rect rect;
   // Texts only: the words wrapped into lines, left-aligned or centred.
   std::vector<DialogTextLine> lines;
