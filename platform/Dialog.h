@@ -1,8 +1,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
+#include "platform/DialogLayout.h"
 #include "platform/DialogTemplate.h"
 #include "platform/Surface.h"
 #include "platform/Window.h"
@@ -33,16 +33,11 @@ class Dialog final : public Window {
   bool onCommand(int command, const Button* source) override;
 
  private:
-  struct Text {
-    gfx::Rect rect;  // client pixels
-    std::vector<std::string> lines;
-    bool centred = false;
-  };
+  Dialog(WindowSystem& system, Window& owner, const DialogTemplate& dialog, DialogLayout layout,
+         const gfx::Bitmap* icon);
 
   std::string templateName_;
-  std::vector<Text> texts_;
-  std::vector<gfx::Rect> frames_;
-  std::vector<gfx::Point> iconPositions_;
+  DialogLayout layout_;
   const gfx::Bitmap* icon_;
 };
 

@@ -253,14 +253,21 @@ void WindowSystem::releaseCapture() {
 }
 
 MenuChoice WindowSystem::chooseMenuCommand(Window& window, int command) {
-  assert(queue_.empty() &&
-         "chooseMenuCommand: handle the pending messages first; the gesture would overtake them");
-  assert(window.isOpen() && "chooseMenuCommand: the window is not open");
+  // Closed windows stay allocated until the gesture is over, so that `window`
+  // can still be asked whether it is open.
+  ++keepClosed_;
+  const MenuChoice choice = chooseStepByStep(window, command);
+  --keepClosed_;
+  return choice;
+}
+
+MenuChoice WindowSystem::chooseStepByStep(Window& window, int command) {
+  processPending();
+  if (!window.isOpen()) return MenuChoice::Blocked;
   const auto path = window.menu().find(command);
   if (!path) return MenuChoice::NotFound;
   if (&window != focusWindow()) return MenuChoice::Blocked;
   const bool enabled = window.menu().item(*path)->enabled;
-  processPending();
   menu_->close();
   const auto barItem = MenuTracker::barItemRect(window, path->front());
   handleInput(MouseDown{centreOf(*barItem)});
@@ -378,6 +385,8 @@ void WindowSystem::closeWindow(Window& window) {
   }
 }
 
-void WindowSystem::reapClosed() { closed_.clear(); }
+void WindowSystem::reapClosed() {
+  if (keepClosed_ == 0) closed_.clear();
+}
 
 }  // namespace mirrabel::ui

@@ -79,8 +79,9 @@ class WindowSystem {
   // Chooses the item with this command from the window's menu bar with the
   // mouse, as a user does: presses its bar item, moves through the pop-ups to
   // the item (handling every pending message after each step, so the open
-  // pop-ups show in between) and releases there. Call it with no message
-  // waiting; the chosen command is posted and waits for processPending.
+  // pop-ups show in between) and releases there. Messages already waiting
+  // are handled first; the chosen command is posted and waits for
+  // processPending.
   MenuChoice chooseMenuCommand(Window& window, int command);
 
   // The whole 640 x 480 screen: the top-most full window, the dialogs over
@@ -132,6 +133,7 @@ class WindowSystem {
   void moveFocus(Window& window, bool forward);
   void click(Button& button);
   void releaseCapture();
+  MenuChoice chooseStepByStep(Window& window, int command);
   void reapClosed();
 
   std::vector<std::unique_ptr<Window>> stack_;
@@ -145,6 +147,7 @@ class WindowSystem {
   // The close box the mouse went down on, until the mouse comes up.
   std::uint64_t closeBoxWindow_ = 0;
   bool processing_ = false;
+  int keepClosed_ = 0;
   bool quit_ = false;
 };
 

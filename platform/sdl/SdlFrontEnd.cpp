@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 #include "platform/Window.h"
@@ -118,12 +119,24 @@ SdlFrontEnd::SdlFrontEnd(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 SdlFrontEnd::~SdlFrontEnd() = default;
 
 SdlFrontEndResult SdlFrontEnd::create(const SdlOptions& options) {
+  // Left to itself SDL falls back to a driver that shows nothing; only a
+  // driver asked for by name may be one of those.
+  const bool driverRequested = std::getenv("SDL_VIDEODRIVER") != nullptr;
+  if (!driverRequested && std::getenv("DISPLAY") == nullptr &&
+      std::getenv("WAYLAND_DISPLAY") == nullptr) {
+    return SdlError{"no display to open a window on (DISPLAY is not set)"};
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return failure("cannot open a window");
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (!driverRequested && (driver == "offscreen" || driver == "dummy")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return SdlError{"no display to open a window on"};
+  }
   auto impl = std::make_unique<Impl>();
   impl->scale = options.scale > 0 ? options.scale : largestScaleThatFits();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  impl->window = SDL_CreateWindow("Quorvane 'Mirrabel' Analyzer", SDL_WINDOWPOS_UNDEFINED,
-                                  SDL_WINDOWPOS_UNDEFINED, kScreenWidth * impl->scale,
+  // At (0, 0) like the main window; a window manager may still move it.
+  impl->window = SDL_CreateWindow("Quorvane 'Mirrabel' Analyzer", 0, 0, kScreenWidth * impl->scale,
                                   kScreenHeight * impl->scale, 0);
   if (impl->window == nullptr) return failure("cannot open a window");
   impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
