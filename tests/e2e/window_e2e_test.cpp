@@ -28,22 +28,26 @@ bool waitFor(Condition condition, std::chrono::milliseconds timeout) {
   return condition();
 }
 
-// A virtual X server on a display number nobody uses, for the test's length.
+// A virtual X server for the test's length. Xvfb picks a free display
+// number itself and reports it when it is ready, so parallel tests never meet.
 class VirtualDisplay {
  public:
   explicit VirtualDisplay(const std::filesystem::path& folder) {
-    for (int number = 140; number < 240; ++number) {
-      const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-      const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
-      if (std::filesystem::exists(socket) || std::filesystem::exists(lock)) continue;
-      server_.emplace(std::vector<std::string>{"Xvfb", ":" + std::to_string(number), "-screen",
-                                               "0", "1280x1024x24", "-nolisten", "tcp"},
-                      EnvChanges{}, folder);
-      if (waitFor([&] { return std::filesystem::exists(socket); }, 5s)) {
-        name_ = ":" + std::to_string(number);
-        return;
-      }
-      server_.reset();
+    const std::filesystem::path report = folder / "display-number";
+    server_.emplace(std::vector<std::string>{"sh", "-c",
+                                             "exec Xvfb -displayfd 3 -screen 0 1280x1024x24 "
+                                             "-nolisten tcp 3>'" + report.string() + "'"},
+                    EnvChanges{}, folder);
+    std::string number;
+    waitFor(
+        [&] {
+          number = readFile(report);
+          return !number.empty() && number.back() == '\n';
+        },
+        10s);
+    if (!number.empty() && number.back() == '\n') {
+      number.pop_back();
+      name_ = ":" + number;
     }
   }
   ~VirtualDisplay() {
