@@ -1,0 +1,167 @@
+// Every analysis for one number and period, and the whole export, on the
+// shipped draws (argument 0) and on 30,000 draws (144 laps of the ring and 48
+// draws more; argument 1). The counts and the skips are also timed over a
+// range of history sizes to show that they grow linearly.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "analysis/AnalysesExport.h"
+#include "analysis/BarChartScale.h"
+#include "analysis/CumulativeCounts.h"
+#include "analysis/EntryDraft.h"
+#include "analysis/FixedDecimal.h"
+#include "analysis/OverdueRating.h"
+#include "analysis/RandomSet.h"
+#include "analysis/Regression.h"
+#include "analysis/SkipHistogram.h"
+#include "analysis/TrendSeries.h"
+#include "tests/history/fixture_history.h"
+
+namespace {
+
+using namespace mirrabel;
+
+constexpr int kLargeHistory = 144 * kRingSlots + 48;
+
+// Built before each benchmark's timed loop.
+DrawStore storeOfSize(int draws) {
+  return DrawStore(draws == 0 ? shippedDrawHistory() : fixtures::historyOfCount(draws));
+}
+
+DrawStore storeOf(const benchmark::State& state) {
+  return storeOfSize(state.range(0) == 0 ? 0 : kLargeHistory);
+}
+
+void frequencyChart(benchmark::State& state) {
+  const DrawStore store = storeOf(state);
+  for (auto _ : state) {
+    NumberCounts counts;
+    periodCounts(store.table(), 1, counts);
+    benchmark::DoNotOptimize(frequencyChartScale(counts));
+  }
+}
+
+void conjunctionChart(benchmark::State& state) {
+  const DrawStore store = storeOf(state);
+  for (auto _ : state) {
+    NumberCounts counts;
+    benchmark::DoNotOptimize(conjunctionCounts(store.table(), 1, 1, counts));
+    benchmark::DoNotOptimize(conjunctionChartScale(counts, 1));
+  }
+}
+
+void overdue(benchmark::State& state) {
+  const DrawStore store = storeOf(state);
+  for (auto _ : state) benchmark::DoNotOptimize(overdueRating(store.table()));
+}
+
+void regressionWithTexts(benchmark::State& state) {
+  const DrawStore store = storeOf(state);
+  for (auto _ : state) {
+    const PeriodRegressions results = periodRegressions(store.table(), 1);
+    for (AnalysisPeriod k = kFirstPeriod; k <= kLastTablePeriod; ++k) {
+      benchmark::DoNotOptimize(regressionTexts(results[static_cast<std::size_t>(k)]));
+    }
+  }
+}
+
+void cumulativeOfNewest(benchmark::State& state) {
+  const DrawStore store = storeOf(state);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(cumulativeChart(store.history(), store.lastDrawIndex()));
+}
+
+void trendOf600(benchmark::State& state) {
+  const DrawStore store = storeOf(state);
+  for (auto _ : state) benchmark::DoNotOptimize(trendSeries(store.history(), 1, 1));
+}
+
+void skipsSinceTheFirstDraw(benchmark::State& state) {
+  const DrawStore store = storeOf(state);
+  for (auto _ : state) benchmark::DoNotOptimize(skipHistogram(store.history(), 1, kAllDrawsPeriod));
+}
+
+void randomSet(benchmark::State& state) {
+  int hundredths = 0;
+  for (auto _ : state) {
+    RandomSet set = generateRandomSet(TimeOfDay{12, 0, hundredths / 100 % 60, hundredths % 100});
+    sortRandomSet(set);
+    benchmark::DoNotOptimize(set);
+    ++hundredths;
+  }
+}
+
+void entryClicks(benchmark::State& state) {
+  const DrawStore store = storeOf(state);
+  for (auto _ : state) {
+    EntryDraft draft = EntryDraft::ofRow(store.table(), 208);
+    for (int y = 150; y < 400; y += 39) {
+      if (const std::optional<int> number = entryCellNumber(100, y)) draft.toggle(*number);
+    }
+    benchmark::DoNotOptimize(draft.entryInvalid());
+  }
+}
+
+void figureText(benchmark::State& state) {
+  double value = 0.0699301;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(fixedDecimal(1000.0 * value, 2, 7));
+    value += 1e-9;
+  }
+}
+
+void wholeExport(benchmark::State& state) {
+  const DrawStore store = storeOf(state);
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("mirrabel-bench-" + std::to_string(state.range(0)));
+  for (auto _ : state) {
+    const std::string failure = exportAnalyses(store, dir.string());
+    if (!failure.empty()) state.SkipWithError(failure.c_str());
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(dir, ignored);
+}
+
+void cumulativeBySize(benchmark::State& state) {
+  const DrawStore store = storeOfSize(static_cast<int>(state.range(0)));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(cumulativeChart(store.history(), store.lastDrawIndex()));
+  state.SetComplexityN(state.range(0));
+}
+
+void skipsBySize(benchmark::State& state) {
+  const DrawStore store = storeOfSize(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(skipHistogram(store.history(), 1, kAllDrawsPeriod));
+  state.SetComplexityN(state.range(0));
+}
+
+BENCHMARK(frequencyChart)->Arg(0)->Arg(1);
+BENCHMARK(conjunctionChart)->Arg(0)->Arg(1);
+BENCHMARK(overdue)->Arg(0)->Arg(1);
+BENCHMARK(regressionWithTexts)->Arg(0)->Arg(1);
+BENCHMARK(cumulativeOfNewest)->Arg(0)->Arg(1);
+BENCHMARK(trendOf600)->Arg(0)->Arg(1);
+BENCHMARK(skipsSinceTheFirstDraw)->Arg(0)->Arg(1);
+BENCHMARK(randomSet);
+BENCHMARK(entryClicks)->Arg(0);
+BENCHMARK(figureText);
+BENCHMARK(wholeExport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(cumulativeBySize)
+    ->Arg(1014)
+    ->Arg(3750)
+    ->Arg(7500)
+    ->Arg(15000)
+    ->Arg(30000)
+    ->Complexity(benchmark::oN);
+BENCHMARK(skipsBySize)
+    ->Arg(1014)
+    ->Arg(3750)
+    ->Arg(7500)
+    ->Arg(15000)
+    ->Arg(30000)
+    ->Complexity(benchmark::oN);
+
+}  // namespace
