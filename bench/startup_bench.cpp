@@ -77,8 +77,8 @@ void ScriptRunResidentMemory(benchmark::State& state) {
       ::setenv("XDG_RUNTIME_DIR", folder.path.c_str(), 1);
       const std::string data = (folder.path / "draw_history.bin").string();
       const std::string script = (folder.path / "script.txt").string();
-      ::execl(program.c_str(), program.c_str(), "--data", data.c_str(), "--script",
-              script.c_str(), static_cast<char*>(nullptr));
+      ::execl(program.c_str(), program.c_str(), "--data", data.c_str(), "--script", script.c_str(),
+              static_cast<char*>(nullptr));
       ::_exit(127);
     }
     int status = 0;

@@ -15,9 +15,12 @@ constexpr ScreenMode kEntryDates = 7;
 
 const char* openButtonText(ScreenMode mode) {
   switch (mode) {
-    case kFrequencyChartDates: return "View Chart";
-    case kEntryDates: return "Enter/Change Data";
-    default: return "View Graph";
+    case kFrequencyChartDates:
+      return "View Chart";
+    case kEntryDates:
+      return "Enter/Change Data";
+    default:
+      return "View Graph";
   }
 }
 

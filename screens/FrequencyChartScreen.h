@@ -4,7 +4,8 @@
 
 namespace mirrabel {
 
-// Mode 11, over the frequency-chart date screen: counts of every number from the first draw to selectedDraw.
+// Mode 11, over the frequency-chart date screen: counts of every number from the first draw to
+// selectedDraw.
 class FrequencyChartScreen final : public AnalysisScreen {
  public:
   FrequencyChartScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);

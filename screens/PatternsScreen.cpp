@@ -39,8 +39,7 @@ void PatternsScreen::paint(gfx::DrawContext& dc) {
 
 void PatternsScreen::refresh() {
   if (lastClickY_ >= kFirstBandY) {
-    state().testedNumber =
-        static_cast<std::int16_t>((lastClickY_ - kFirstBandY) / kBandHeight + 1);
+    state().testedNumber = static_cast<std::int16_t>((lastClickY_ - kFirstBandY) / kBandHeight + 1);
     lastClickY_ = kNoClick;
   }
 }

@@ -22,7 +22,9 @@ namespace mirrabel {
 
 namespace {
 
-void sayOnStderr(const std::string& line) { std::fprintf(stderr, "mirrabel: %s\n", line.c_str()); }
+void sayOnStderr(const std::string& line) {
+  std::fprintf(stderr, "mirrabel: %s\n", line.c_str());
+}
 
 // Nothing when this process may go on; else the exit code: another instance
 // already works on this history file.
@@ -49,7 +51,8 @@ std::optional<int> claimInstance(const std::filesystem::path& historyFile, bool 
 // Empty on success, else why the script cannot be read.
 std::string readScriptFile(const std::string& path, std::string& text) {
   std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return "cannot read script " + path + ": it is a folder";
+  if (std::filesystem::is_directory(path, error))
+    return "cannot read script " + path + ": it is a folder";
   std::ifstream file(path, std::ios::binary);
   if (!file) return "cannot read script " + path + ": " + std::strerror(errno);
   text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());

@@ -51,9 +51,12 @@ void enableDateScreenItems(ui::Window& dateScreen, int helpItem, bool enabled) {
 // The help item of the date-selection screen of `dateMode`.
 int dateScreenHelpItem(ScreenMode dateMode) {
   switch (dateMode) {
-    case 5: return 1131;
-    case 7: return 1151;
-    default: return 1161;
+    case 5:
+      return 1131;
+    case 7:
+      return 1151;
+    default:
+      return 1161;
   }
 }
 
@@ -232,7 +235,8 @@ bool dispatchCommand(int command, CommandContext& context) {
 }
 
 void chartRepaint(ui::Window& window) {
-  window.invalidate(gfx::Rect{kChartArea.left, kChartArea.top, kChartArea.right, kChartArea.bottom});
+  window.invalidate(
+      gfx::Rect{kChartArea.left, kChartArea.top, kChartArea.right, kChartArea.bottom});
 }
 
 }  // namespace mirrabel

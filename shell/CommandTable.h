@@ -28,7 +28,8 @@ class ModeSet {
   }
   static constexpr ModeSet range(int first, int last) {
     ModeSet set{};
-    for (int mode = first; mode <= last; ++mode) set.bits_ |= static_cast<std::uint16_t>(1u << mode);
+    for (int mode = first; mode <= last; ++mode)
+      set.bits_ |= static_cast<std::uint16_t>(1u << mode);
     return set;
   }
   constexpr bool contains(ScreenMode mode) const {

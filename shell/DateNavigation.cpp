@@ -20,11 +20,16 @@ constexpr int kMenuStep[] = {100, 200, 500, 1000};
 
 std::optional<int> stepBy(int command, int current, int upper) {
   switch (command) {
-    case kOneBack: return std::max(current - 1, 1);
-    case kOneAhead: return std::min(current + 1, upper);
-    case kEightBack: return std::max(current - 8, 1);
-    case kEightAhead: return std::min(current + 8, upper);
-    default: return std::nullopt;
+    case kOneBack:
+      return std::max(current - 1, 1);
+    case kOneAhead:
+      return std::min(current + 1, upper);
+    case kEightBack:
+      return std::max(current - 8, 1);
+    case kEightAhead:
+      return std::min(current + 8, upper);
+    default:
+      return std::nullopt;
   }
 }
 

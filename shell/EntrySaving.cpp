@@ -26,7 +26,7 @@ void saveEnteredDraw(CommandContext& context, const Draw& draft) {
   if (!unwritten.empty()) {
     ui::Window* dateScreen = context.system.activeScreen();
     openMessageDialog(context.system, *dateScreen, "Draw Not Written to Disk",
-                      "The draw is kept until the program ends, but " + unwritten);
+                      "The draw is saved for this session only: " + unwritten);
   }
 }
 

@@ -48,6 +48,8 @@ MainWindow::MainWindow(ui::WindowSystem& system, AppState& state)
   }
 }
 
-void MainWindow::paint(gfx::DrawContext& dc) { dc.drawBitmap(picture_, kPictureX, kPictureY); }
+void MainWindow::paint(gfx::DrawContext& dc) {
+  dc.drawBitmap(picture_, kPictureX, kPictureY);
+}
 
 }  // namespace mirrabel

@@ -33,7 +33,11 @@ ScreenMode modeOpenedByMainButton(int command);
 // `dateMode` (5, 7, 8), or kNoMode for any other mode.
 ScreenMode secondScreenOver(ScreenMode dateMode);
 
-inline bool isSecondScreenMode(ScreenMode mode) { return mode >= kFirstSecondScreenMode; }
-inline bool isDateSelectionMode(ScreenMode mode) { return mode == 5 || mode == 7 || mode == 8; }
+inline bool isSecondScreenMode(ScreenMode mode) {
+  return mode >= kFirstSecondScreenMode;
+}
+inline bool isDateSelectionMode(ScreenMode mode) {
+  return mode == 5 || mode == 7 || mode == 8;
+}
 
 }  // namespace mirrabel

@@ -10,7 +10,9 @@ namespace {
 constexpr std::array<std::string_view, 9> kKeyNames{"Tab",  "Enter", "Space", "Escape", "F10",
                                                     "Left", "Right", "Up",    "Down"};
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r';
+}
 
 std::vector<std::string_view> splitWords(std::string_view line) {
   std::vector<std::string_view> words;
@@ -32,7 +34,8 @@ bool parseInt(std::string_view word, int& value) {
 
 // The rest of the line after the action word, so that a file name may hold blanks.
 std::string_view restAfterWord(std::string_view line, std::string_view word) {
-  std::string_view rest = line.substr(static_cast<std::size_t>(word.data() + word.size() - line.data()));
+  std::string_view rest =
+      line.substr(static_cast<std::size_t>(word.data() + word.size() - line.data()));
   while (!rest.empty() && isBlank(rest.front())) rest.remove_prefix(1);
   while (!rest.empty() && isBlank(rest.back())) rest.remove_suffix(1);
   return rest;
@@ -61,7 +64,8 @@ LineResult parseLine(std::string_view line, int number) {
       return fail(std::string(verb) + " wants one id, a whole number");
     }
   } else if (verb == "click" || verb == "screenclick") {
-    result.action.kind = verb == "click" ? ScriptAction::Kind::Click : ScriptAction::Kind::ScreenClick;
+    result.action.kind =
+        verb == "click" ? ScriptAction::Kind::Click : ScriptAction::Kind::ScreenClick;
     if (arguments != 2 || !parseInt(words[1], result.action.x) ||
         !parseInt(words[2], result.action.y)) {
       return fail(std::string(verb) + " wants two whole numbers X Y");

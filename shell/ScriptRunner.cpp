@@ -31,14 +31,19 @@ class Runner {
   // Empty on success, else the error without the line prefix.
   std::string run(const ScriptAction& action) {
     switch (action.kind) {
-      case ScriptAction::Kind::Button: return pressButton(action.id);
-      case ScriptAction::Kind::Menu: return chooseMenu(action.id);
-      case ScriptAction::Kind::Click: return clickClient(action.x, action.y);
-      case ScriptAction::Kind::ScreenClick: return clickScreen({action.x, action.y});
+      case ScriptAction::Kind::Button:
+        return pressButton(action.id);
+      case ScriptAction::Kind::Menu:
+        return chooseMenu(action.id);
+      case ScriptAction::Kind::Click:
+        return clickClient(action.x, action.y);
+      case ScriptAction::Kind::ScreenClick:
+        return clickScreen({action.x, action.y});
       case ScriptAction::Kind::Key:
         system_.keyDown(*ui::keyFromName(action.text));
         return {};
-      case ScriptAction::Kind::Shot: return gfx::writePng(system_.compose(), action.text);
+      case ScriptAction::Kind::Shot:
+        return gfx::writePng(system_.compose(), action.text);
       case ScriptAction::Kind::Ops:
         return writeTextFile(action.text, system_.activeScreen()->drawingLog().toJsonLines());
       case ScriptAction::Kind::State:

@@ -1,6 +1,7 @@
 #include "shell/StateJson.h"
 
-#include <sstream>
+#include <string>
+#include <utility>
 
 #include "platform/Dialog.h"
 #include "platform/Window.h"
@@ -38,33 +39,41 @@ std::string stateJson(const AppState& state, const ui::WindowSystem& system) {
   const ui::Window* active = system.activeScreen();
   const ui::Dialog* dialog = system.activeDialog();
 
-  std::ostringstream out;
-  out << "{\"screenMode\":" << state.screenMode             //
-      << ",\"testedNumber\":" << state.testedNumber         //
-      << ",\"selectedPeriod\":" << state.selectedPeriod     //
-      << ",\"selectedDraw\":" << state.selectedDraw         //
-      << ",\"entryRow\":" << state.entryRow                 //
-      << ",\"lastDrawIndex\":" << history.lastDrawIndex()   //
-      << ",\"ringHead\":" << static_cast<int>(history.ringHead)
-      << ",\"ringLaps\":" << static_cast<int>(history.ringLaps)
-      << ",\"randomSet\":" << jsonArray(state.randomSet)
-      << ",\"entryDraft\":" << (entry != nullptr ? jsonArray(entry->entryDraft()) : "null")
-      << ",\"selectedDateText\":" << jsonString(state.selectedDateText)
-      << ",\"selectedDateLabel\":" << jsonString(state.selectedDateLabel)
-      << ",\"caption\":" << (active != nullptr ? jsonString(active->caption()) : "null")
-      << ",\"dialog\":" << (dialog != nullptr ? jsonString(dialog->caption()) : "null")
-      << ",\"dialogTemplate\":"
-      << (dialog != nullptr ? jsonString(dialog->templateName()) : "null")
-      << ",\"windows\":[";
-  bool first = true;
+  auto number = [](int value) { return std::to_string(value); };
+  auto textOrNull = [](const std::string* text) { return text ? jsonString(*text) : "null"; };
+
+  std::string windows = "[";
   for (const ui::Window* window : system.windows()) {
-    if (!first) out << ",";
-    out << "{\"caption\":" << jsonString(window->caption())
-        << ",\"greyed\":" << jsonArray(window->greyedCommands()) << "}";
-    first = false;
+    if (windows.size() > 1) windows += ",";
+    windows += "{\"caption\":" + jsonString(window->caption()) +
+               ",\"greyed\":" + jsonArray(window->greyedCommands()) + "}";
   }
-  out << "]}\n";
-  return out.str();
+  windows += "]";
+
+  const std::pair<const char*, std::string> fields[] = {
+      {"screenMode", number(state.screenMode)},
+      {"testedNumber", number(state.testedNumber)},
+      {"selectedPeriod", number(state.selectedPeriod)},
+      {"selectedDraw", number(state.selectedDraw)},
+      {"entryRow", number(state.entryRow)},
+      {"lastDrawIndex", number(history.lastDrawIndex())},
+      {"ringHead", number(history.ringHead)},
+      {"ringLaps", number(history.ringLaps)},
+      {"randomSet", jsonArray(state.randomSet)},
+      {"entryDraft", entry != nullptr ? jsonArray(entry->entryDraft()) : "null"},
+      {"selectedDateText", jsonString(state.selectedDateText)},
+      {"selectedDateLabel", jsonString(state.selectedDateLabel)},
+      {"caption", textOrNull(active != nullptr ? &active->caption() : nullptr)},
+      {"dialog", textOrNull(dialog != nullptr ? &dialog->caption() : nullptr)},
+      {"dialogTemplate", textOrNull(dialog != nullptr ? &dialog->templateName() : nullptr)},
+      {"windows", windows},
+  };
+  std::string out = "{";
+  for (const auto& [name, value] : fields) {
+    if (out.size() > 1) out += ",";
+    out += jsonString(name) + ":" + value;
+  }
+  return out + "}\n";
 }
 
 }  // namespace mirrabel

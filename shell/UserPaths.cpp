@@ -24,6 +24,8 @@ std::filesystem::path userDataFolder() {
   return std::filesystem::path(home != nullptr ? home : "/tmp") / ".local" / "share" / "mirrabel";
 }
 
-std::filesystem::path defaultHistoryFile() { return userDataFolder() / "draw_history.bin"; }
+std::filesystem::path defaultHistoryFile() {
+  return userDataFolder() / "draw_history.bin";
+}
 
 }  // namespace mirrabel

@@ -31,8 +31,8 @@ class ScriptRun : public ::testing::Test {
 
   Finished runScript(const std::string& script, const std::string& name = "script.txt") {
     writeFile(path(name), script);
-    return runToEnd({MIRRABEL_BINARY, "--data", dataFile().string(), "--time-of-day",
-                     "08:15:30.25", "--script", path(name).string()},
+    return runToEnd({MIRRABEL_BINARY, "--data", dataFile().string(), "--time-of-day", "08:15:30.25",
+                     "--script", path(name).string()},
                     env_, folder_.path());
   }
 
@@ -77,9 +77,9 @@ TEST_F(ScriptRun, AnUnwritableOutputFileExitsWithCodeTwo) {
 }
 
 TEST_F(ScriptRun, AMissingScriptExitsWithCodeTwo) {
-  const Finished run = runToEnd({MIRRABEL_BINARY, "--data", dataFile().string(), "--script",
-                                 path("absent.txt").string()},
-                                env_, folder_.path());
+  const Finished run = runToEnd(
+      {MIRRABEL_BINARY, "--data", dataFile().string(), "--script", path("absent.txt").string()},
+      env_, folder_.path());
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.err, "mirrabel: cannot read script " + path("absent.txt").string() +
                          ": No such file or directory\n");

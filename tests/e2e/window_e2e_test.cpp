@@ -36,7 +36,8 @@ class VirtualDisplay {
     const std::filesystem::path report = folder / "display-number";
     server_.emplace(std::vector<std::string>{"sh", "-c",
                                              "exec Xvfb -displayfd 3 -screen 0 1280x1024x24 "
-                                             "-nolisten tcp 3>'" + report.string() + "'"},
+                                             "-nolisten tcp 3>'" +
+                                                 report.string() + "'"},
                     EnvChanges{}, folder);
     std::string number;
     waitFor(
@@ -112,8 +113,8 @@ TEST_P(RealWindow, AMainButtonClickedInTheWindowOpensItsScreen) {
   std::string window;
   ASSERT_TRUE(waitFor(
       [&] {
-        auto found = xTool({"xdotool", "search", "--onlyvisible", "--name",
-                            "^Quorvane 'Mirrabel' Analyzer$"});
+        auto found = xTool(
+            {"xdotool", "search", "--onlyvisible", "--name", "^Quorvane 'Mirrabel' Analyzer$"});
         if (found && !found->empty()) window = found->substr(0, found->find('\n'));
         return !window.empty();
       },

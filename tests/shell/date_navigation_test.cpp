@@ -76,8 +76,8 @@ TEST_F(ShellTest, EntryRowsRunFromTheOldestRowToTheNextDraw) {
   EXPECT_EQ(state().entryRow, 208);
 
   const std::vector<Step> steps{
-      {9, "button 1023", 1},      {8, "button 1023", 1},      {201, "button 1024", 209},
-      {202, "button 1024", 209},  {200, "button 1024", 208},  {1, "button 1021", 1},
+      {9, "button 1023", 1},     {8, "button 1023", 1},     {201, "button 1024", 209},
+      {202, "button 1024", 209}, {200, "button 1024", 208}, {1, "button 1021", 1},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(std::to_string(step.from) + " " + step.action);

@@ -54,8 +54,8 @@ TEST_F(ShellTest, EveryMainButtonOpensItsScreenAndExitRestoresTheMainMenu) {
 }
 
 TEST_F(ShellTest, PeriodScreensStartAtTheTwoYearPeriodAndTheGeneratorLeavesItAlone) {
-  const std::vector<std::pair<int, int>> periodAfterOpening{
-      {1000, 1}, {1001, 1}, {1002, 1}, {1003, 1}, {1005, 1}, {1008, 1}};
+  const std::vector<std::pair<int, int>> periodAfterOpening{{1000, 1}, {1001, 1}, {1002, 1},
+                                                            {1003, 1}, {1005, 1}, {1008, 1}};
   for (auto [button, period] : periodAfterOpening) {
     SCOPED_TRACE(button);
     state().selectedPeriod = 4;

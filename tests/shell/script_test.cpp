@@ -85,7 +85,8 @@ TEST_F(ShellTest, RunErrorsNameTheLineAndStopTheScript) {
       {"button 1099", "test.txt:2: no push button 1099 in the open dialog or the active screen"},
       {"menu 9999", "test.txt:2: no menu item 9999 in the menu of 'Frequency Analyzer'"},
       {"click 700 0", "test.txt:2: client position (700, 0) lies outside the screen"},
-      {"screenclick 640 0", "test.txt:2: screen position (640, 0) lies outside the 640 x 480 screen"},
+      {"screenclick 640 0",
+       "test.txt:2: screen position (640, 0) lies outside the 640 x 480 screen"},
   };
   for (const auto& [line, message] : cases) {
     SCOPED_TRACE(line);

@@ -23,7 +23,8 @@ namespace mirrabel::testing {
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "mirrabel-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "mirrabel-test-XXXXXX").string();
     path_ = ::mkdtemp(pattern.data());
   }
   ~TempFolder() {
