@@ -10,10 +10,10 @@ namespace mirrabel::ui {
 
 // Dialog templates are in dialog units; the dialogs are drawn in the 7 x 14
 // font. A dialog unit is 9/4 pixels across and 2 pixels down: at 2 pixels
-// across, eleven help texts would not fit their rectangles in 7-pixel
+// across, a dozen help texts would not fit their rectangles in 7-pixel
 // characters. Each edge is converted on its own and truncated, so rectangles
 // that touch in dialog units still touch in pixels. The widest template,
-// 274 units, becomes 616 pixels and fits the screen.
+// 274 units, becomes 617 pixels and still fits the screen with its border.
 gfx::Rect dialogUnitsToPixels(const DialogUnitRect& du);
 
 // A text line every 9 dialog units (18 pixels), the line height the templates
