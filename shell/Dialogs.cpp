@@ -9,21 +9,21 @@ namespace mirrabel {
 
 namespace {
 
-// Wide enough for a file path and its reason on one or two lines.
+// Wide enough for a file path and its reason; five lines of text.
 ui::DialogTemplate messageTemplate(const std::string& caption, const std::string& message) {
   ui::DialogTemplate dialog;
   dialog.name = "MESSAGE";
   dialog.caption = caption;
-  dialog.rect = {4, 14, 270, 94};
+  dialog.rect = {4, 14, 270, 66};
   ui::DialogControl text;
   text.kind = ui::DialogControl::Kind::Text;
   text.text = message;
-  text.rect = {6, 6, 258, 60};
+  text.rect = {6, 6, 258, 36};
   ui::DialogControl ok;
   ok.kind = ui::DialogControl::Kind::Button;
   ok.text = "OK";
   ok.id = ui::Dialog::kOk;
-  ok.rect = {115, 70, 40, 18};
+  ok.rect = {115, 44, 40, 18};
   dialog.controls = {text, ok};
   return dialog;
 }
