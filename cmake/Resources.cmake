@@ -24,3 +24,6 @@ endforeach()
 file(GLOB resource_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*.cpp)
 add_library(mirrabel_resources STATIC ${embedded_sources} ${resource_sources} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
 target_include_directories(mirrabel_resources PUBLIC ${CMAKE_SOURCE_DIR})
+# The pictures are decoded with the platform's PNG reader, and the platform
+# draws with the font table here: the two static libraries need each other.
+target_link_libraries(mirrabel_resources PUBLIC mirrabel_platform)
