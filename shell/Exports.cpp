@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "analysis/AnalysesExport.h"
+#include "history/DrawStore.h"
 #include "history/DrawsCsv.h"
 #include "history/HistoryFile.h"
 #include "shell/UserPaths.h"
@@ -27,6 +29,11 @@ int reportFailure(const std::string& error) {
 
 int runExportCsv(const Options& options) {
   return reportFailure(writeDrawsCsv(storedDraws(options), options.actionPath));
+}
+
+int runExportAnalyses(const Options& options) {
+  const DrawStore store(storedDraws(options));
+  return reportFailure(exportAnalyses(store, options.actionPath));
 }
 
 }  // namespace mirrabel

@@ -26,8 +26,8 @@ int main(int argc, char** argv) {
       return mirrabel::runScript(options);
     case Options::Action::ExportCsv:
       return mirrabel::runExportCsv(options);
-    default:
-      std::fprintf(stderr, "mirrabel: this build cannot do that yet\n");
-      return 2;
+    case Options::Action::ExportAnalyses:
+      return mirrabel::runExportAnalyses(options);
   }
+  return 2;
 }
