@@ -22,15 +22,9 @@ std::string spanTextOf(int remaining) {
 }  // namespace
 
 std::string trendEndDateText(DrawIndex n) {
+  // Two blanks after the weekday, where the other date texts have one.
   const DrawDate date = dateOfDraw(n);
-  std::string text(date.weekdayName);
-  text += "  ";
-  text += monthName(date.month);
-  text += ' ';
-  text += day2(date.day);
-  text += ", ";
-  text += std::to_string(date.year);
-  return text;
+  return std::string(date.weekdayName) + "  " + monthDayYearText(date);
 }
 
 TrendSeries trendSeries(const DrawHistory& history, DrawIndex start, int testedNumber) {

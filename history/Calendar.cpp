@@ -60,15 +60,17 @@ std::string day2(int day) {
   return text;
 }
 
-std::string dateText(const DrawDate& date) {
-  std::string text(date.weekdayName);
-  text += ' ';
-  text += monthName(date.month);
+std::string monthDayYearText(const DrawDate& date) {
+  std::string text(monthName(date.month));
   text += ' ';
   text += day2(date.day);
   text += ", ";
   text += std::to_string(date.year);
   return text;
+}
+
+std::string dateText(const DrawDate& date) {
+  return std::string(date.weekdayName) + ' ' + monthDayYearText(date);
 }
 
 std::string dateText(DrawIndex n) {

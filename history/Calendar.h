@@ -35,7 +35,10 @@ std::string_view monthName(int month);      // 1 = "January" .. 12 = "December"
 // Exactly two characters: " 1" .. "31".
 std::string day2(int day);
 
-// "Saturday December 21, 1996"; a one-digit day keeps the blank of day2.
+// "December 21, 1996"; a one-digit day keeps the blank of day2.
+std::string monthDayYearText(const DrawDate& date);
+
+// "Saturday December 21, 1996".
 std::string dateText(const DrawDate& date);
 std::string dateText(DrawIndex n);
 
