@@ -43,11 +43,14 @@ void ConjunctionAnalyzerScreen::paint(gfx::DrawContext& dc) {
   dc.setBackgroundColor(palette::lightGrey);
   drawFilledRectangle(dc, kFilledBorder.left, kFilledBorder.top, kFilledBorder.right,
                       kFilledBorder.bottom, kBorderWidth, palette::red);
-  // The click stays applied: every later paint picks the same number again.
-  if (conjunctionClickX_ <= kLastColumnX) {
-    state().testedNumber =
-        static_cast<std::int16_t>((conjunctionClickX_ - kFirstColumnX) / kColumnWidth + 1);
-  }
+  applyLastClick();
+}
+
+void ConjunctionAnalyzerScreen::applyLastClick() {
+  // The click stays: every later paint picks the same number again.
+  if (conjunctionClickX_ > kLastColumnX) return;
+  state().testedNumber =
+      static_cast<std::int16_t>((conjunctionClickX_ - kFirstColumnX) / kColumnWidth + 1);
 }
 
 }  // namespace mirrabel

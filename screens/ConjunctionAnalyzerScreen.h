@@ -17,6 +17,9 @@ class ConjunctionAnalyzerScreen final : public AnalysisScreen {
   void onLeftButtonDown(gfx::Point client) override;
 
  private:
+  // Makes the number of the clicked column the tested number.
+  void applyLastClick();
+
   // The x of the last accepted click, applied by every paint; 1000: none.
   std::int16_t conjunctionClickX_ = 1000;
 };
