@@ -6,7 +6,7 @@
 #include "platform/Dialog.h"
 #include "platform/Window.h"
 #include "screens/DrawEntryScreen.h"
-#include "shell/Json.h"
+#include "platform/JsonString.h"
 
 namespace mirrabel {
 
