@@ -24,10 +24,10 @@ class BenchWindow : public ui::Window {
   BenchWindow(ui::WindowSystem& system, const ui::MenuResource& menu)
       : Window(system, "Quorvane 'Mirrabel' Analyzer", nullptr, &menu, ui::CloseBox::Yes) {
     for (int i = 0; i < 5; ++i) {
-      addButton(1000 + i, "Left Column " + std::to_string(i), {10 + 20 * i, 260 + 35 * i,
-                                                                239 + 20 * i, 295 + 35 * i});
-      addButton(1005 + i, "Right Column " + std::to_string(i), {399 - 20 * i, 260 + 35 * i,
-                                                                 628 - 20 * i, 295 + 35 * i});
+      addButton(1000 + i, "Left Column " + std::to_string(i),
+                {10 + 20 * i, 260 + 35 * i, 239 + 20 * i, 295 + 35 * i});
+      addButton(1005 + i, "Right Column " + std::to_string(i),
+                {399 - 20 * i, 260 + 35 * i, 628 - 20 * i, 295 + 35 * i});
     }
     addButton(1010, "Exit Program", {259, 260, 379, 330});
   }

@@ -25,7 +25,8 @@ Dialog::Dialog(WindowSystem& system, Window& owner, const DialogTemplate& dialog
       layout_(std::move(layout)),
       icon_(icon) {
   for (const DialogControlLayout& control : layout_.controls) {
-    if (control.kind == DialogControl::Kind::Button) addButton(control.id, control.text, control.rect);
+    if (control.kind == DialogControl::Kind::Button)
+      addButton(control.id, control.text, control.rect);
   }
 }
 
@@ -37,7 +38,8 @@ void Dialog::paint(gfx::DrawContext& dc) {
     const gfx::Rect& r = control.rect;
     switch (control.kind) {
       case DialogControl::Kind::Text:
-        for (const DialogTextLine& line : control.lines) dc.textOut(line.at.x, line.at.y, line.text);
+        for (const DialogTextLine& line : control.lines)
+          dc.textOut(line.at.x, line.at.y, line.text);
         break;
       case DialogControl::Kind::Icon:
         if (icon_ != nullptr) dc.drawBitmap(*icon_, r.left, r.top);

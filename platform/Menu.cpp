@@ -66,7 +66,9 @@ bool Menu::isCommandEnabled(int command) const {
   return enabled;
 }
 
-bool Menu::hasCommand(int command) const { return find(command).has_value(); }
+bool Menu::hasCommand(int command) const {
+  return find(command).has_value();
+}
 
 std::vector<int> Menu::greyedCommands() const {
   std::vector<int> greyed;

@@ -31,8 +31,7 @@ void drawArrow(gfx::Surface& target, const gfx::Rect& line, gfx::Color color) {
 
 }  // namespace
 
-void drawBarItem(gfx::Surface& target, const MenuItem& item, const gfx::Rect& rect,
-                 bool selected) {
+void drawBarItem(gfx::Surface& target, const MenuItem& item, const gfx::Rect& rect, bool selected) {
   target.fill(rect, selected ? look::kSelection : look::kFace);
   drawItemText(target, item, menuTextPosition(rect, true), selected, rect);
 }
@@ -45,8 +44,8 @@ void drawMenuBar(gfx::Surface& target, const Menu& menu) {
   }
 }
 
-void drawPopup(gfx::Surface& target, const std::vector<MenuItem>& items,
-               const PopupLayout& layout, int selected) {
+void drawPopup(gfx::Surface& target, const std::vector<MenuItem>& items, const PopupLayout& layout,
+               int selected) {
   look::drawRaisedPanel(target, layout.box, layout.box);
   for (std::size_t i = 0; i < items.size() && i < layout.items.size(); ++i) {
     const MenuItem& item = items[i];

@@ -31,8 +31,8 @@ PopupLayout layoutPopupAt(const std::vector<MenuItem>& items, gfx::Point topLeft
   PopupLayout layout{{left, top, left + width, top + height}, {}};
   int y = top + kPopupEdge;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    layout.items.push_back({left + kPopupEdge, y, left + width - kPopupEdge,
-                            y + look::kMenuLineHeight});
+    layout.items.push_back(
+        {left + kPopupEdge, y, left + width - kPopupEdge, y + look::kMenuLineHeight});
     y += look::kMenuLineHeight;
   }
   return layout;
@@ -43,8 +43,8 @@ PopupLayout layoutPopupAt(const std::vector<MenuItem>& items, gfx::Point topLeft
 std::vector<gfx::Rect> layoutMenuBar(const Menu& menu) {
   const auto& bar = menu.bar();
   std::vector<gfx::Rect> rects(bar.size());
-  const auto firstRight = std::find_if(bar.begin(), bar.end(),
-                                       [](const MenuItem& item) { return item.rightAligned; });
+  const auto firstRight =
+      std::find_if(bar.begin(), bar.end(), [](const MenuItem& item) { return item.rightAligned; });
   const std::size_t split = static_cast<std::size_t>(firstRight - bar.begin());
   const gfx::Rect strip = kMenuBarOnScreen;
   int x = strip.left + kBarMargin;
@@ -66,8 +66,8 @@ PopupLayout layoutBarPopup(const std::vector<MenuItem>& items, const gfx::Rect& 
 
 PopupLayout layoutNestedPopup(const std::vector<MenuItem>& items, const gfx::Rect& parentBox,
                               const gfx::Rect& parentItem) {
-  PopupLayout layout = layoutPopupAt(items, {parentBox.right - kPopupEdge,
-                                             parentItem.top - kPopupEdge});
+  PopupLayout layout =
+      layoutPopupAt(items, {parentBox.right - kPopupEdge, parentItem.top - kPopupEdge});
   if (layout.box.left < parentBox.right - kPopupEdge) {
     const int width = layout.box.width();
     layout = layoutPopupAt(items, {parentBox.left + kPopupEdge - width, layout.box.top});

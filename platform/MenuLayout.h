@@ -17,8 +17,8 @@ inline constexpr gfx::Rect kMenuBarOnScreen{1, 19, 639, 38};
 std::vector<gfx::Rect> layoutMenuBar(const Menu& menu);
 
 struct PopupLayout {
-  gfx::Rect box;                  // the whole pop-up, its edge included
-  std::vector<gfx::Rect> items;   // one line per item
+  gfx::Rect box;                 // the whole pop-up, its edge included
+  std::vector<gfx::Rect> items;  // one line per item
 };
 
 // A pop-up of the bar: below its bar item, moved left or up to stay on the screen.

@@ -45,7 +45,9 @@ std::optional<gfx::Rect> MenuTracker::lineRect(int level, int index) const {
   return lines[index];
 }
 
-const MenuItem& MenuTracker::barItem(int index) const { return window_->menu().bar()[index]; }
+const MenuItem& MenuTracker::barItem(int index) const {
+  return window_->menu().bar()[index];
+}
 
 MenuTracker::Hit MenuTracker::hitTest(gfx::Point at) const {
   for (int level = static_cast<int>(levels_.size()) - 1; level >= 0; --level) {

@@ -19,8 +19,8 @@ gfx::Rect dialogClient(const gfx::Rect& frame) {
 
 }  // namespace
 
-Window::Window(WindowSystem& system, std::string caption, Window* parent,
-               const MenuResource* menu, CloseBox closeBox)
+Window::Window(WindowSystem& system, std::string caption, Window* parent, const MenuResource* menu,
+               CloseBox closeBox)
     : system_(system),
       serial_(system.nextSerial()),
       caption_(std::move(caption)),
@@ -87,10 +87,14 @@ gfx::DrawContext Window::drawingContext() {
   return gfx::DrawContext(surface_, origin, clientRect().translated(origin.x, origin.y), &log_);
 }
 
-void Window::close() { system_.closeWindow(*this); }
+void Window::close() {
+  system_.closeWindow(*this);
+}
 
 void Window::paint(gfx::DrawContext&) {}
-bool Window::onCommand(int, const Button*) { return false; }
+bool Window::onCommand(int, const Button*) {
+  return false;
+}
 void Window::onLeftButtonDown(gfx::Point) {}
 void Window::onDestroy() {}
 
@@ -120,8 +124,7 @@ void Window::renderChrome(bool active) {
   if (isDialog_) {
     look::drawRaisedEdge(surface_, whole, whole);
     const int edge = look::kDialogBorder;
-    look::drawCaptionBar(surface_,
-                         {edge, edge, whole.right - edge, edge + look::kCaptionHeight},
+    look::drawCaptionBar(surface_, {edge, edge, whole.right - edge, edge + look::kCaptionHeight},
                          caption_, active, box);
     return;
   }

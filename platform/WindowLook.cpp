@@ -34,7 +34,9 @@ void drawCross(gfx::Surface& target, const gfx::Rect& box, gfx::Color c) {
 
 }  // namespace
 
-int textWidth(std::string_view text) { return static_cast<int>(text.size()) * gfx::kGlyphWidth; }
+int textWidth(std::string_view text) {
+  return static_cast<int>(text.size()) * gfx::kGlyphWidth;
+}
 
 void drawText(gfx::Surface& target, gfx::Point at, std::string_view text, gfx::Color color,
               const gfx::Rect& clip) {
@@ -112,8 +114,8 @@ void drawCaptionBar(gfx::Surface& target, const gfx::Rect& bar, std::string_view
   drawText(target, {x, y}, caption, active ? kActiveCaptionText : kInactiveCaptionText, textArea);
 }
 
-void drawPushButton(gfx::Surface& target, const gfx::Rect& r, std::string_view text,
-                    bool pressed, bool focused, const gfx::Rect& clip) {
+void drawPushButton(gfx::Surface& target, const gfx::Rect& r, std::string_view text, bool pressed,
+                    bool focused, const gfx::Rect& clip) {
   if (r.width() < 6 || r.height() < 6) return;
   fill(target, r, kFace, clip);
   // A black outline with its corner pixels left out, as rounded buttons have.

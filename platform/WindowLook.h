@@ -49,7 +49,7 @@ void drawDottedOutline(gfx::Surface& target, const gfx::Rect& r, gfx::Color colo
 void drawCaptionBar(gfx::Surface& target, const gfx::Rect& bar, std::string_view caption,
                     bool active, const gfx::Rect& closeBox);
 
-void drawPushButton(gfx::Surface& target, const gfx::Rect& r, std::string_view text,
-                    bool pressed, bool focused, const gfx::Rect& clip);
+void drawPushButton(gfx::Surface& target, const gfx::Rect& r, std::string_view text, bool pressed,
+                    bool focused, const gfx::Rect& clip);
 
 }  // namespace mirrabel::ui::look

@@ -12,13 +12,14 @@ namespace mirrabel::ui {
 
 namespace {
 
-gfx::Point centreOf(const gfx::Rect& r) { return {r.left + r.width() / 2, r.top + r.height() / 2}; }
+gfx::Point centreOf(const gfx::Rect& r) {
+  return {r.left + r.width() / 2, r.top + r.height() / 2};
+}
 
 }  // namespace
 
 WindowSystem::WindowSystem()
-    : menu_(std::make_unique<MenuTracker>()),
-      screen_(kScreenWidth, kScreenHeight, look::kBlack) {}
+    : menu_(std::make_unique<MenuTracker>()), screen_(kScreenWidth, kScreenHeight, look::kBlack) {}
 
 WindowSystem::~WindowSystem() {
   // Windows lying over others go first, as closing them one by one would.
@@ -80,7 +81,9 @@ void WindowSystem::processPending() {
   reapClosed();
 }
 
-void WindowSystem::deliver(const InputEvent& event) { queue_.push_back(event); }
+void WindowSystem::deliver(const InputEvent& event) {
+  queue_.push_back(event);
+}
 
 std::size_t WindowSystem::firstVisibleIndex() const {
   for (std::size_t i = stack_.size(); i-- > 0;) {
@@ -169,7 +172,8 @@ void WindowSystem::handleMouseMove(gfx::Point at) {
     menu_->mouseMove(at);
     return;
   }
-  if (capturedButton_ != nullptr) capturedButton_->pressed_ = capturedButton_->rectOnScreen().contains(at);
+  if (capturedButton_ != nullptr)
+    capturedButton_->pressed_ = capturedButton_->rectOnScreen().contains(at);
 }
 
 void WindowSystem::handleMouseUp(gfx::Point at) {
@@ -239,12 +243,14 @@ void WindowSystem::moveFocus(Window& window, bool forward) {
   for (int i = 0; i < count; ++i) {
     if (buttons[i].get() == window.focusedButton_) current = i;
   }
-  const int next = forward ? (current + 1) % count
-                           : (current < 0 ? count - 1 : (current + count - 1) % count);
+  const int next =
+      forward ? (current + 1) % count : (current < 0 ? count - 1 : (current + count - 1) % count);
   window.focusedButton_ = buttons[next].get();
 }
 
-void WindowSystem::click(Button& button) { button.window().onCommand(button.id(), &button); }
+void WindowSystem::click(Button& button) {
+  button.window().onCommand(button.id(), &button);
+}
 
 void WindowSystem::releaseCapture() {
   if (capturedButton_ != nullptr) capturedButton_->pressed_ = false;
@@ -348,7 +354,9 @@ void WindowSystem::setFocus(Button& button) {
   button.window().focusedButton_ = &button;
 }
 
-bool WindowSystem::isMenuOpen() const { return menu_->isOpen(); }
+bool WindowSystem::isMenuOpen() const {
+  return menu_->isOpen();
+}
 
 void WindowSystem::quit() {
   if (Window* main = mainWindow()) closeWindow(*main);
@@ -365,8 +373,8 @@ void WindowSystem::closeWindow(Window& window) {
   window.open_ = false;
   window.onDestroy();
 
-  const auto it = std::find_if(stack_.begin(), stack_.end(),
-                               [&](const auto& w) { return w.get() == &window; });
+  const auto it =
+      std::find_if(stack_.begin(), stack_.end(), [&](const auto& w) { return w.get() == &window; });
   const std::size_t index = static_cast<std::size_t>(it - stack_.begin());
   closed_.push_back(std::move(*it));
   stack_.erase(it);

@@ -30,7 +30,9 @@ struct SdlFrontEnd::Impl {
 
 namespace {
 
-SdlError failure(const char* what) { return SdlError{std::string(what) + ": " + SDL_GetError()}; }
+SdlError failure(const char* what) {
+  return SdlError{std::string(what) + ": " + SDL_GetError()};
+}
 
 int largestScaleThatFits() {
   SDL_Rect usable;
@@ -91,7 +93,8 @@ bool translate(const SDL_Event& event, WindowSystem& system) {
     case SDL_QUIT:
       return false;
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT) system.mouseDown({event.button.x, event.button.y});
+      if (event.button.button == SDL_BUTTON_LEFT)
+        system.mouseDown({event.button.x, event.button.y});
       break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT) system.mouseUp({event.button.x, event.button.y});
@@ -151,7 +154,9 @@ SdlFrontEndResult SdlFrontEnd::create(const SdlOptions& options) {
   return std::make_unique<SdlFrontEnd>(std::move(impl));
 }
 
-int SdlFrontEnd::scale() const { return impl_->scale; }
+int SdlFrontEnd::scale() const {
+  return impl_->scale;
+}
 
 void SdlFrontEnd::present(const gfx::Surface& screen, std::string_view title) {
   if (title != impl_->title) {

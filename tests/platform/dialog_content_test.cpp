@@ -65,17 +65,20 @@ TEST(DialogContent, CentredTextsIconAndBlackFrame) {
   gfx::Bitmap icon{"QM", gfx::Surface(32, 32, gfx::Color{255, 0, 0})};
   WindowSystem system;
   auto& owner = system.open<RecordingWindow>("Main", nullptr);
-  Dialog& dialog = system.openDialog(
-      owner,
-      DialogTemplate{"ABOUT",
-                     "About ",
-                     {85, 14, 149, 145},
-                     {{DialogControl::Kind::Text, "Quorvane 'Mirrabel 6/51' Analyzer",
-                       {9, 15, 131, 9}, -1, true},
-                      {DialogControl::Kind::Icon, "QM", {66, 40, 16, 16}},
-                      {DialogControl::Kind::Frame, "", {8, 8, 133, 106}},
-                      {DialogControl::Kind::Button, "OK", {54, 121, 40, 18}, 1}}},
-      &icon);
+  Dialog& dialog =
+      system.openDialog(owner,
+                        DialogTemplate{"ABOUT",
+                                       "About ",
+                                       {85, 14, 149, 145},
+                                       {{DialogControl::Kind::Text,
+                                         "Quorvane 'Mirrabel 6/51' Analyzer",
+                                         {9, 15, 131, 9},
+                                         -1,
+                                         true},
+                                        {DialogControl::Kind::Icon, "QM", {66, 40, 16, 16}},
+                                        {DialogControl::Kind::Frame, "", {8, 8, 133, 106}},
+                                        {DialogControl::Kind::Button, "OK", {54, 121, 40, 18}, 1}}},
+                        &icon);
   system.processPending();
 
   const auto& ops = dialog.drawingLog().ops();

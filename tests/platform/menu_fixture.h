@@ -30,8 +30,8 @@ struct SampleMenuPlaces {
       : bar(layoutMenuBar(menu)),
         file(layoutBarPopup(menu.bar()[0].children, bar[0])),
         numbers(layoutNestedPopup(menu.bar()[0].children[2].children, file.box, file.items[2])),
-        highNumbers(layoutNestedPopup(menu.bar()[0].children[2].children[1].children,
-                                      numbers.box, numbers.items[1])) {}
+        highNumbers(layoutNestedPopup(menu.bar()[0].children[2].children[1].children, numbers.box,
+                                      numbers.items[1])) {}
 
   std::vector<gfx::Rect> bar;
   PopupLayout file;

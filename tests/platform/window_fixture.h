@@ -37,7 +37,7 @@ class RecordingWindow : public Window {
   }
   bool onCommand(int command, const Button* source) override {
     note("command " + std::to_string(command) +
-                     (source != nullptr ? " from button " + std::to_string(source->id()) : ""));
+         (source != nullptr ? " from button " + std::to_string(source->id()) : ""));
     return handled_.contains(command);
   }
   void onLeftButtonDown(gfx::Point client) override {

@@ -24,7 +24,9 @@ TEST(WindowInput, ButtonSendsItsCommandOnlyWhenPressedAndReleasedOverIt) {
     Events expected;
   };
   const Case cases[] = {
-      {"press and release inside", {MouseDown{inside}, MouseUp{inside}}, {"command 7 from button 7"}},
+      {"press and release inside",
+       {MouseDown{inside}, MouseUp{inside}},
+       {"command 7 from button 7"}},
       {"release outside", {MouseDown{inside}, MouseUp{elsewhere}}, {}},
       {"out and back in before the release",
        {MouseDown{inside}, MouseMove{elsewhere}, MouseMove{inside}, MouseUp{inside}},
@@ -161,8 +163,8 @@ TEST(WindowInput, CommandWithoutSourceGoesFromTheFocusUpToTheMainWindow) {
 
   EXPECT_TRUE(system.sendCommand(11117));
   EXPECT_FALSE(system.sendCommand(4242));
-  EXPECT_EQ(journal, (Events{"Screen: command 11117", "Main: command 11117",
-                             "Screen: command 4242", "Main: command 4242"}));
+  EXPECT_EQ(journal, (Events{"Screen: command 11117", "Main: command 11117", "Screen: command 4242",
+                             "Main: command 4242"}));
   journal.clear();
 
   screen.close();
@@ -200,8 +202,8 @@ TEST(WindowInput, WindowClosedByItsOwnHandlerHandsTheFocusBack) {
   journal.clear();
 
   testing::click(system, screen.button(1013)->centreOnScreen());
-  EXPECT_EQ(journal, (Events{"Screen: command 1013 from button 1013", "Screen: destroy",
-                             "Main: paint"}));
+  EXPECT_EQ(journal,
+            (Events{"Screen: command 1013 from button 1013", "Screen: destroy", "Main: paint"}));
   EXPECT_EQ(system.windows(), (std::vector<Window*>{&main}));
   EXPECT_EQ(system.focusedButton(), &opener);
   EXPECT_FALSE(system.hasQuit());
@@ -210,8 +212,8 @@ TEST(WindowInput, WindowClosedByItsOwnHandlerHandsTheFocusBack) {
 TEST(WindowInput, ClosingTheMainWindowDestroysEverythingOverItAndQuits) {
   WindowSystem system;
   std::vector<std::string> journal;
-  auto& main = system.open<RecordingWindow>("Main", nullptr, nullptr, std::set<int>{},
-                                            CloseBox::Yes);
+  auto& main =
+      system.open<RecordingWindow>("Main", nullptr, nullptr, std::set<int>{}, CloseBox::Yes);
   auto& screen = system.open<RecordingWindow>("Screen", &main);
   auto& second = system.open<RecordingWindow>("Second", &screen);
   main.journal = &journal;
@@ -229,8 +231,8 @@ TEST(WindowInput, ClosingTheMainWindowDestroysEverythingOverItAndQuits) {
 
 TEST(WindowInput, MainWindowCloseBoxEndsTheProgram) {
   WindowSystem system;
-  auto& main = system.open<RecordingWindow>("Main", nullptr, nullptr, std::set<int>{},
-                                            CloseBox::Yes);
+  auto& main =
+      system.open<RecordingWindow>("Main", nullptr, nullptr, std::set<int>{}, CloseBox::Yes);
   system.mouseDown({10, 9});
   system.mouseUp({300, 9});
   system.processPending();

@@ -58,8 +58,8 @@ TEST(WindowLoop, EndOfInputClosesTheMainWindow) {
   HeadlessFrontEnd frontEnd;
   runMessageLoop(system, frontEnd);
   EXPECT_EQ(frontEnd.lastTitle(), "Frequency Analyzer") << "titled with the active screen";
-  EXPECT_EQ(journal, (Events{"Frequency Analyzer: paint", "Frequency Analyzer: destroy",
-                             "Main: destroy"}));
+  EXPECT_EQ(journal,
+            (Events{"Frequency Analyzer: paint", "Frequency Analyzer: destroy", "Main: destroy"}));
   EXPECT_TRUE(system.hasQuit());
 }
 

@@ -19,7 +19,9 @@ namespace {
 
 using testing::RecordingWindow;
 
-bool hasDisplay() { return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY"); }
+bool hasDisplay() {
+  return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY");
+}
 
 std::string run(const std::string& command) {
   std::string output;
