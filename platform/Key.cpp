@@ -22,13 +22,6 @@ constexpr std::array<std::pair<Key, std::string_view>, 10> kNames{{
 
 }  // namespace
 
-std::string_view keyName(Key key) {
-  for (const auto& [k, name] : kNames) {
-    if (k == key) return name;
-  }
-  return {};
-}
-
 std::optional<Key> keyFromName(std::string_view name) {
   for (const auto& [key, n] : kNames) {
     if (n == name) return key;

@@ -9,7 +9,6 @@ namespace mirrabel::ui {
 enum class Key { Tab, BackTab, Enter, Space, Escape, F10, Left, Right, Up, Down };
 
 // "Tab", "BackTab", "Enter", ... as a script names them.
-std::string_view keyName(Key key);
 std::optional<Key> keyFromName(std::string_view name);
 
 }  // namespace mirrabel::ui

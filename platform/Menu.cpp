@@ -66,10 +66,6 @@ bool Menu::isCommandEnabled(int command) const {
   return enabled;
 }
 
-bool Menu::hasCommand(int command) const {
-  return find(command).has_value();
-}
-
 std::vector<int> Menu::greyedCommands() const {
   std::vector<int> greyed;
   forEachItem(bar_, [&](const MenuItem& item) {

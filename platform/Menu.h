@@ -36,7 +36,6 @@ class Menu {
   bool setCommandEnabled(int command, bool enabled);
   // False when the menu has no item with this command.
   bool isCommandEnabled(int command) const;
-  bool hasCommand(int command) const;
   // Sorted, each command once.
   std::vector<int> greyedCommands() const;
 

@@ -45,7 +45,6 @@ class MenuTracker {
   static std::optional<gfx::Rect> barItemRect(const Window& window, int index);
   // Line `index` of the open pop-up at `level` (0: the bar item's pop-up).
   std::optional<gfx::Rect> lineRect(int level, int index) const;
-  int openPopupCount() const { return static_cast<int>(levels_.size()); }
 
   // The selected bar item and the open pop-ups over the screen.
   void draw(gfx::Surface& screen) const;

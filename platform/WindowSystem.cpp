@@ -349,11 +349,6 @@ Button* WindowSystem::focusedButton() const {
   return top != nullptr ? top->focusedButton_ : nullptr;
 }
 
-void WindowSystem::setFocus(Button& button) {
-  assert(button.window().isOpen() && "setFocus: the button's window is not open");
-  button.window().focusedButton_ = &button;
-}
-
 bool WindowSystem::isMenuOpen() const {
   return menu_->isOpen();
 }

@@ -99,8 +99,6 @@ class WindowSystem {
   Window* focusWindow() const;
   // The button of focusWindow() that holds the focus, if any.
   Button* focusedButton() const;
-  // Gives the focus to a button of the top-most window.
-  void setFocus(Button& button);
   bool isMenuOpen() const;
 
   // True once the main window has been destroyed: the program ends.
