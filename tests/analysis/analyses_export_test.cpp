@@ -5,7 +5,7 @@
 
 #include "analysis/AnalysesExport.h"
 #include "history/fixture_history.h"
-#include "history/temp_folder.h"
+#include "temp_folder.h"
 
 namespace mirrabel {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "history/DrawsCsv.h"
 #include "history/fixture_history.h"
-#include "history/temp_folder.h"
+#include "temp_folder.h"
 
 namespace mirrabel {
 namespace {

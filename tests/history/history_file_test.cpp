@@ -15,7 +15,7 @@
 
 #include "history/HistoryFile.h"
 #include "history/fixture_history.h"
-#include "history/temp_folder.h"
+#include "temp_folder.h"
 
 namespace mirrabel {
 namespace {

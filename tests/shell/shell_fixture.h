@@ -17,25 +17,11 @@
 #include "shell/ScriptParser.h"
 #include "shell/ScriptRunner.h"
 
+#include "temp_folder.h"
+
 namespace mirrabel::testing {
 
-// A folder of its own for each test, removed at the end.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "mirrabel-test-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using fixtures::TempFolder;
 
 // The started program, without a history file of its own (so with the
 // shipped draws) and with a fixed clock, driven like a user through the
