@@ -26,8 +26,9 @@ cmake --build "$build" -j "$jobs"
 if [ "$what" = run ]; then
   exec "$build/mirrabel" "${@:2}"
 fi
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
-# The SDL front end's own tests need a display: run them once more under a
-# virtual one, where they open a real window and click it. The display
-# libraries leak at exit, so a sanitizer build checks no leaks in this run.
+# The SDL front end's own tests need a display: they run first under a
+# virtual one, where they open a real window and click it, then ctest runs
+# every test without a display. The display libraries leak at exit, so a
+# sanitizer build checks no leaks in the first run.
 ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tests/tests_platform" --gtest_filter='WindowSdl.*' --gtest_brief=1
+ctest --test-dir "$build" --output-on-failure -j "$jobs"
