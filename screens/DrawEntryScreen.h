@@ -1,6 +1,6 @@
 #pragma once
 
-#include "history/Draw.h"
+#include "analysis/EntryDraft.h"
 #include "shell/AnalysisScreen.h"
 
 namespace mirrabel {
@@ -12,9 +12,7 @@ class DrawEntryScreen final : public AnalysisScreen {
   DrawEntryScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
 
   // Six slots in ascending order, 0 for an empty slot (all 0 for the next draw).
-  const Draw& entryDraft() const { return entryDraft_; }
-  // Complete when no slot is empty.
-  bool isDraftComplete() const;
+  const EntryDraft& entryDraft() const { return entryDraft_; }
 
   int refreshCommand() const override { return 11118; }
   void refresh() override;
@@ -23,7 +21,7 @@ class DrawEntryScreen final : public AnalysisScreen {
   void paint(gfx::DrawContext& dc) override;
 
  private:
-  Draw entryDraft_{};
+  EntryDraft entryDraft_;
 };
 
 }  // namespace mirrabel

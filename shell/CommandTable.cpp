@@ -187,7 +187,7 @@ bool refreshScreen(CommandContext& context, int command) {
 
 bool saveEntry(CommandContext& context, int) {
   auto* entry = dynamic_cast<DrawEntryScreen*>(&context.window);
-  if (entry == nullptr || !entry->isDraftComplete()) return true;
+  if (entry == nullptr || entry->entryDraft().entryInvalid()) return true;
   saveEnteredDraw(context, entry->entryDraft());
   return true;
 }

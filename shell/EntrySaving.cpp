@@ -9,9 +9,9 @@
 
 namespace mirrabel {
 
-void saveEnteredDraw(CommandContext& context, const Draw& draft) {
+void saveEnteredDraw(CommandContext& context, const EntryDraft& draft) {
   AppState& state = context.state;
-  const std::string refused = state.store.saveDraw(state.entryRow, draft);
+  const std::string refused = saveEntryDraft(state.store, state.entryRow, draft);
   if (!refused.empty()) {
     openMessageDialog(context.system, context.window, "Draw Not Saved", refused);
     return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "history/Draw.h"
+#include "analysis/EntryDraft.h"
 #include "shell/CommandTable.h"
 
 namespace mirrabel {
@@ -11,6 +11,6 @@ namespace mirrabel {
 // When the store refuses the draw nothing changes and a dialog says why; when
 // only the file cannot be written the draw stays for this run and a dialog
 // says so.
-void saveEnteredDraw(CommandContext& context, const Draw& draft);
+void saveEnteredDraw(CommandContext& context, const EntryDraft& draft);
 
 }  // namespace mirrabel

@@ -60,7 +60,7 @@ std::string stateJson(const AppState& state, const ui::WindowSystem& system) {
       {"ringHead", number(history.ringHead)},
       {"ringLaps", number(history.ringLaps)},
       {"randomSet", jsonArray(state.randomSet)},
-      {"entryDraft", entry != nullptr ? jsonArray(entry->entryDraft()) : "null"},
+      {"entryDraft", entry != nullptr ? jsonArray(entry->entryDraft().slots()) : "null"},
       {"selectedDateText", jsonString(state.selectedDateText)},
       {"selectedDateLabel", jsonString(state.selectedDateLabel)},
       {"caption", textOrNull(active != nullptr ? &active->caption() : nullptr)},
