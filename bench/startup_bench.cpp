@@ -33,7 +33,7 @@ struct ScratchFolder {
 void StartupToFirstPaint(benchmark::State& state) {
   ScratchFolder folder;
   mirrabel::Options options;
-  options.timeOfDay = "12:00:00.00";
+  options.timeOfDay = mirrabel::TimeOfDay{12, 0, 0, 0};
   for (auto _ : state) {
     mirrabel::Application application(options, folder.path / "draw_history.bin");
     application.system().processPending();

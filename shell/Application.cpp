@@ -62,11 +62,7 @@ std::string readScriptFile(const std::string& path, std::string& text) {
 
 // --time-of-day fixes what the clock reads, so that a run can be repeated.
 TimeOfDayClock clockOf(const Options& options) {
-  if (options.timeOfDay) {
-    if (std::optional<TimeOfDay> fixed = parseTimeOfDay(*options.timeOfDay)) {
-      return [now = *fixed] { return now; };
-    }
-  }
+  if (options.timeOfDay) return [now = *options.timeOfDay] { return now; };
   return systemTimeOfDay;
 }
 

@@ -1,19 +1,9 @@
 #include "shell/CommandLine.h"
 
 #include <charconv>
-#include <regex>
 #include <string_view>
 
 namespace mirrabel {
-
-namespace {
-
-bool isTimeOfDay(const std::string& text) {
-  static const std::regex pattern(R"(([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9]\.[0-9][0-9])");
-  return std::regex_match(text, pattern);
-}
-
-}  // namespace
 
 std::string usageText() {
   return "Usage:\n"
@@ -60,8 +50,8 @@ std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* c
     } else if (arg == "--time-of-day") {
       auto text = value();
       if (!text) return missing();
-      if (!isTimeOfDay(*text)) return CommandLineError{"--time-of-day wants HH:MM:SS.hh, not '" + *text + "'"};
-      options.timeOfDay = *text;
+      options.timeOfDay = parseTimeOfDay(*text);
+      if (!options.timeOfDay) return CommandLineError{"--time-of-day wants HH:MM:SS.hh, not '" + *text + "'"};
     } else if (arg == "--scale") {
       auto text = value();
       if (!text) return missing();

@@ -4,6 +4,8 @@
 #include <string>
 #include <variant>
 
+#include "analysis/RandomSet.h"
+
 namespace mirrabel {
 
 // What the command line asks for.
@@ -12,7 +14,7 @@ struct Options {
   Action action = Action::Window;
   std::string actionPath;             // the FILE or DIR of --script and the exports
   std::optional<std::string> dataFile;  // --data
-  std::optional<std::string> timeOfDay;  // --time-of-day HH:MM:SS.hh, checked
+  std::optional<TimeOfDay> timeOfDay;    // --time-of-day HH:MM:SS.hh
   std::optional<int> scale;              // --scale N
 };
 

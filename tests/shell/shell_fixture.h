@@ -29,7 +29,7 @@ using fixtures::TempFolder;
 class ShellProgram {
  public:
   ShellProgram() {
-    options_.timeOfDay = "12:34:56.78";
+    options_.timeOfDay = TimeOfDay{12, 34, 56, 78};
     app_ = std::make_unique<Application>(options_, folder_.path() / "draw_history.bin");
     system().processPending();
   }
