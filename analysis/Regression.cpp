@@ -11,8 +11,6 @@ namespace {
 constexpr std::string_view kUndefinedCorrelation = "--.---";
 constexpr std::string_view kUndefinedFactor = " ---.--";
 constexpr double kFactorGuard = 10.0;
-constexpr int kHitPixels = 270;
-constexpr int kLineRightX = 629;
 
 }  // namespace
 
@@ -96,14 +94,6 @@ RegressionTexts regressionTexts(const RegressionResult& result) {
   }
   texts.frequency = fixedDecimal(100.0 * result.frequency, 2, 5) + "%";
   return texts;
-}
-
-RegressionLine regressionLine(const RegressionResult& result, AnalysisPeriod period) {
-  const int base = 365 - 34 * (period + 1);
-  const int t0 = static_cast<int>(kHitPixels * result.lineStart);
-  const int t1 = static_cast<int>(kHitPixels * result.lineEnd);
-  return {3 * periodFirstRow[static_cast<std::size_t>(period)] + 6, base + t1 - t0, kLineRightX,
-          base};
 }
 
 }  // namespace mirrabel

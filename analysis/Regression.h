@@ -50,16 +50,4 @@ RegressionTexts regressionTexts(const RegressionResult& result);
 // 6 of 51 numbers in percent, the same for every period and number.
 inline constexpr std::string_view kExpectedFrequencyText = "{11.76%}";
 
-// The regression line of period 1..5 on the Regression Analyzer: its right
-// end at the period's base height, its left end above the period's first
-// draw, 270 pixels standing for a change of 1 in y.
-struct RegressionLine {
-  int x1 = 0;
-  int y1 = 0;
-  int x2 = 0;
-  int y2 = 0;
-};
-
-RegressionLine regressionLine(const RegressionResult& result, AnalysisPeriod period);
-
 }  // namespace mirrabel

@@ -1,24 +1,92 @@
 #include "screens/RegressionAnalyzerScreen.h"
 
+#include <array>
+#include <string_view>
+
+#include "analysis/PeriodCounts.h"
+#include "analysis/RegressionFigures.h"
+#include "screens/RegressionChartLayout.h"
 #include "shell/Palette.h"
 #include "shell/Primitives.h"
 #include "shell/ScreenBorder.h"
 
 namespace mirrabel {
 
+namespace {
+
+using namespace regression_chart;
+using gfx::PenStyle;
+
+// Each period's texts and line; element 0 unused.
+constexpr std::array<gfx::Color, kLastTablePeriod + 1> kPeriodColors{
+    palette::black, palette::blue, palette::darkGreen,
+    palette::grey,  palette::red,  palette::magenta};
+
+void drawText(gfx::DrawContext& dc, int x, int y, std::string_view text, gfx::Color color) {
+  dc.setTextColor(color);
+  dc.textOut(x, y, text);
+}
+
+}  // namespace
+
 RegressionAnalyzerScreen::RegressionAnalyzerScreen(ui::WindowSystem& system, AppState& state,
                                                    ui::Window& parent)
-    : AnalysisScreen(system, state, 2, parent) {
+    : AnalysisScreen(system, state, kMode, parent) {
+  // Set as on every screen that opens with the two-year period; this one shows all five.
   state.selectedPeriod = 1;
-  addButtonAt(1015, "Number DOWN", 7, 395, 208, 40);
-  addButtonAt(1016, "Number UP", 215, 395, 208, 40);
-  addButtonAt(1013, "Exit", 423, 395, 209, 40);
+  addButtonAt(kNumberDownButton, "Number DOWN", 7, 395, 208, 40);
+  addButtonAt(kNumberUpButton, "Number UP", 215, 395, 208, 40);
+  addButtonAt(kExitButton, "Exit", 423, 395, 209, 40);
 }
 
 void RegressionAnalyzerScreen::paint(gfx::DrawContext& dc) {
+  paintRegressionAnalyzer(dc, state().store.table(), state().testedNumber);
+}
+
+void paintRegressionAnalyzer(gfx::DrawContext& dc, const TwoYearTable& table, int testedNumber) {
+  const RegressionFigures figures = regressionFigures(table, testedNumber);
+
   dc.setBackgroundColor(palette::lightGrey);
   drawFilledRectangle(dc, kFilledBorder.left, kFilledBorder.top, kFilledBorder.right,
                       kFilledBorder.bottom, kBorderWidth, palette::red);
+
+  drawText(dc, 230, 375, "Frequency and Regression Chart", palette::darkRed);
+
+  drawText(dc, 10, 3, "Tested Time-Period", palette::darkBlue);
+  drawText(dc, 7, 375, "<-Two Years Back", palette::darkBlue);
+  drawText(dc, 569, 375, "Present->", palette::darkBlue);
+  drawText(dc, 500, 3, "Tested Number:", palette::darkBlue);
+
+  for (int row = 1; row <= kTableRows; ++row) {
+    drawLine(dc, drawX(row), kTickTopY, drawX(row), kTickBottomY, PenStyle::Solid, 2,
+             palette::darkBlue);
+  }
+
+  drawText(dc, 610, 3, figures.testedNumberText, palette::yellow);
+
+  for (int row = 1; row <= kTableRows; ++row) {
+    if (figures.hits[static_cast<std::size_t>(row)] == 0) continue;
+    drawLine(dc, drawX(row), kHitBottomY, drawX(row), kHitTopY, PenStyle::Solid, 2,
+             palette::darkMagenta);
+  }
+
+  for (AnalysisPeriod k = kFirstPeriod; k <= kLastTablePeriod; ++k) {
+    const auto at = static_cast<std::size_t>(k);
+    const gfx::Color color = kPeriodColors[at];
+    const int y = periodTextY(k);
+    const RegressionTexts& texts = figures.texts[at];
+    drawText(dc, 10, y, periodShortText(k), color);
+    drawText(dc, 280, y, "Cor=", color);
+    drawText(dc, 310, y, texts.correlation, color);
+    drawText(dc, 370, y, texts.correlationPercent, color);
+    drawText(dc, 130, y, "Reg.Factor=", color);
+    drawText(dc, 205, y, texts.regressionFactor, color);
+    drawText(dc, 470, y, "Freq=", color);
+    drawText(dc, 510, y, texts.frequency, color);
+    drawText(dc, 570, y, kExpectedFrequencyText, color);
+    const RegressionLine line = regressionLine(figures.results[at], k);
+    drawLine(dc, line.x1, line.y1, line.x2, line.y2, PenStyle::Solid, 3, color);
+  }
 }
 
 }  // namespace mirrabel

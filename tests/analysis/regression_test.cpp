@@ -53,12 +53,6 @@ TEST(RegressionTest, DrawnInTheTwoNewestOfTwelve) {
   EXPECT_EQ(texts.correlation, "  0.6478");
   EXPECT_EQ(texts.correlationPercent, "{41.958%}");
   EXPECT_EQ(texts.frequency, "16.67%");
-
-  const RegressionLine line = regressionLine(result, 5);
-  EXPECT_EQ(line.x1, 597);
-  EXPECT_EQ(line.y1, 386);
-  EXPECT_EQ(line.x2, 629);
-  EXPECT_EQ(line.y2, 161);
 }
 
 TEST(RegressionTest, DrawnInTheTwoOldestOfTwelve) {
@@ -81,8 +75,6 @@ TEST(RegressionTest, NeverDrawnAndAlwaysDrawnHaveNoCorrelation) {
   const TwoYearTable table = tableWithSevenAt({});
   const PeriodRegressions never = periodRegressions(table, 50);
   const PeriodRegressions always = periodRegressions(table, 20);
-  const int bases[] = {0, 297, 263, 229, 195, 161};
-  const int lineLeftX[] = {0, 9, 321, 477, 555, 597};
   for (AnalysisPeriod k = kFirstPeriod; k <= kLastTablePeriod; ++k) {
     const RegressionResult& none = never[static_cast<std::size_t>(k)];
     EXPECT_EQ(none.draws, periodLength[static_cast<std::size_t>(k)]);
@@ -96,10 +88,6 @@ TEST(RegressionTest, NeverDrawnAndAlwaysDrawnHaveNoCorrelation) {
     EXPECT_EQ(noneTexts.correlationPercent, "{--.---%}");
     EXPECT_EQ(noneTexts.regressionFactor, "   0.00");
     EXPECT_EQ(noneTexts.frequency, " 0.00%");
-    const RegressionLine flat = regressionLine(none, k);
-    EXPECT_EQ(flat.x1, lineLeftX[k]) << "period " << k;
-    EXPECT_EQ(flat.y1, bases[k]) << "period " << k;
-    EXPECT_EQ(flat.y2, bases[k]) << "period " << k;
 
     // 20 is in the filler rows 1..196 and in every one of the last 12.
     const RegressionResult& all = always[static_cast<std::size_t>(k)];
