@@ -60,4 +60,21 @@ inline std::string lastTextAt(const gfx::DrawingLog& log, int x, int y, std::siz
   return texts.empty() ? "(none)" : texts.back().text;
 }
 
+// The colour of client pixel (x, y) of `window` as it last drew it.
+inline gfx::Color clientPixel(const ui::Window& window, int x, int y) {
+  const gfx::Rect client = window.clientOnScreen();
+  const gfx::Rect frame = window.frameOnScreen();
+  return window.surface().pixel(client.left - frame.left + x, client.top - frame.top + y);
+}
+
+// Whether any client pixel of `area` of `window` has colour `color`.
+inline bool anyPixelOf(const ui::Window& window, gfx::Rect area, gfx::Color color) {
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) {
+      if (clientPixel(window, x, y) == color) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace mirrabel::testing
