@@ -9,13 +9,6 @@ namespace mirrabel {
 
 namespace {
 
-constexpr int kBoxPitch = 100;
-constexpr int kLowerRowOffset = 198;
-constexpr int kTensDigitX = 37;
-constexpr int kUnitsDigitX = 80;
-constexpr int kCellWidth = 10;
-constexpr int kRowPitch = 19;
-
 // A field of exactly two digits, 0..most.
 std::optional<int> twoDigits(std::string_view text, std::size_t at, int most) {
   if (at + 2 > text.size()) return std::nullopt;
@@ -82,37 +75,6 @@ void sortRandomSet(RandomSet& set) {
       if (set[a] > set[b]) std::swap(set[a], set[b]);
     }
   }
-}
-
-RandomSetPosition randomSetPosition(int position, int value) {
-  const int p = position - 1;
-  const int o = position % 2 == 1 ? 0 : kLowerRowOffset;
-  RandomSetPosition layout;
-  layout.position = position;
-  layout.value = value;
-  layout.box = {kBoxPitch * p + 8, o + 10, kBoxPitch * p + 130, o + 180};
-
-  std::vector<int> digits;
-  if (value >= 10) {
-    digits.push_back(value / 10);
-    layout.digitX.push_back(kBoxPitch * p + kTensDigitX);
-  }
-  digits.push_back(value % 10);
-  layout.digitX.push_back(kBoxPitch * p + kUnitsDigitX);
-
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    const DigitGlyph& glyph = digitGlyphs[static_cast<std::size_t>(digits[i])];
-    const int x = layout.digitX[i];
-    for (int r = 0; r < 7; ++r) {
-      for (int c = 0; c < 3; ++c) {
-        if (glyph[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] != '#') continue;
-        const int middle = kRowPitch * (r + 2) + o;
-        layout.blocks.push_back(
-            {x + kCellWidth * c - 3, middle - 10, x + kCellWidth * c + 7, middle + 10});
-      }
-    }
-  }
-  return layout;
 }
 
 }  // namespace mirrabel

@@ -4,9 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
-#include <vector>
 
-#include "analysis/PixelGeometry.h"
 #include "history/Draw.h"
 
 namespace mirrabel {
@@ -37,36 +35,5 @@ RandomSet generateRandomSet(const TimeOfDayClock& clock);
 
 // Ascending, in place, by the exchanges the generator screen's paint makes.
 void sortRandomSet(RandomSet& set);
-
-// The block font: seven rows of three cells per digit, '#' a cell that is on.
-using DigitGlyph = std::array<std::string_view, 7>;
-inline constexpr std::array<DigitGlyph, 10> digitGlyphs{{
-    {"###", "#.#", "#.#", "#.#", "#.#", "#.#", "###"},
-    {".#.", ".#.", ".#.", ".#.", ".#.", ".#.", ".#."},
-    {"###", "#.#", "..#", ".#.", "#..", "#..", "###"},
-    {"###", "#.#", "..#", ".##", "..#", "#.#", "###"},
-    {"#..", "#.#", "#.#", "###", "..#", "..#", "..#"},
-    {"###", "#..", "#..", "###", "..#", "#.#", "###"},
-    {"###", "#.#", "#..", "#..", "###", "#.#", "###"},
-    {"###", "..#", "..#", ".#.", ".#.", "#..", "#.."},
-    {"###", "#.#", "###", ".#.", "###", "#.#", "###"},
-    {"###", "#.#", "###", "..#", "..#", "#.#", "###"},
-}};
-
-// One on-cell of a digit: ten one-pixel vertical lines at x = left ..
-// right - 1, each from y = top to bottom (end point excluded).
-using DigitBlock = PixelRect;
-
-// Where the q-th smallest number (q = 1..6) of the set is drawn: odd
-// positions in the top row, even ones 198 pixels lower.
-struct RandomSetPosition {
-  int position = 0;
-  int value = 0;
-  PixelRect box;            // the filled rectangle of the box
-  std::vector<int> digitX;  // left column of each digit; a number below 10 has one
-  std::vector<DigitBlock> blocks;
-};
-
-RandomSetPosition randomSetPosition(int position, int value);
 
 }  // namespace mirrabel

@@ -1,5 +1,7 @@
 #include "screens/PatternsScreen.h"
 
+#include "analysis/FixedDecimal.h"
+#include "history/TwoYearTable.h"
 #include "shell/Palette.h"
 #include "shell/Primitives.h"
 #include "shell/ScreenBorder.h"
@@ -9,38 +11,89 @@ namespace mirrabel {
 namespace {
 
 constexpr std::int16_t kNoClick = -1;
-// Number n owns the six pixel rows 6n + 28 .. 6n + 33: y 34..39 for 1 up to
-// 334..339 for 51, of which a click is taken at y 34..338.
-constexpr int kFirstBandY = 34;
-constexpr int kBandHeight = 6;
-constexpr int kLastClickableY = 338;
+
+// Two-year table row k (1..208) is the column x = 3k + 5: 8 for the oldest
+// draw, 629 for the newest.
+constexpr int columnX(int row) {
+  return 3 * row + 5;
+}
+
+// Number n owns the six pixel rows 6n + 28 .. 6n + 33 (34..39 for 1 up to
+// 334..339 for 51); its marks cover the top five, the sixth is a gap.
+constexpr int bandTop(int number) {
+  return 6 * number + 28;
+}
+constexpr int kMarkHeight = 5;
+// Cells 1..6 of a table row hold its numbers.
+constexpr int kCellsPerRow = 6;
+
+// A click counts at y 34..338, whatever its x, and picks the band it lies in.
+constexpr bool isOnANumberBand(int y) {
+  return y > 33 && y < 339;
+}
+constexpr int numberOfBandAt(int y) {
+  return (y - 34) / 6 + 1;
+}
+
+// One tick per column below the last band.
+constexpr int kAxisTop = 345;
+constexpr int kAxisBottom = 351;
+constexpr int kCaptionY = 360;
+
+constexpr int kIndicatedNumberX = 604;
+constexpr int kIndicatedNumberY = 5;
 
 }  // namespace
 
 PatternsScreen::PatternsScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent)
-    : AnalysisScreen(system, state, 6, parent) {
+    : AnalysisScreen(system, state, kMode, parent) {
   // Set as on every screen that opens with the two-year period.
   state.selectedPeriod = 1;
-  addButtonAt(1013, "Exit", 7, 395, 625, 40);
+  addButtonAt(kExitButton, "Exit", 7, 395, 625, 40);
 }
 
 void PatternsScreen::onLeftButtonDown(gfx::Point client) {
-  if (client.y < kFirstBandY || client.y > kLastClickableY) return;
+  if (!isOnANumberBand(client.y)) return;
   lastClickY_ = static_cast<std::int16_t>(client.y);
-  system().sendCommand(refreshCommand());
+  system().sendCommand(kRefreshCommand);
 }
 
 void PatternsScreen::paint(gfx::DrawContext& dc) {
   dc.setBackgroundColor(palette::lightGrey);
   drawFrame(dc, kFramedBorder.left, kFramedBorder.top, kFramedBorder.right, kFramedBorder.bottom,
             kBorderWidth, palette::violet);
+  for (int k = 1; k <= kTableRows; ++k) {
+    drawLine(dc, columnX(k), kAxisTop, columnX(k), kAxisBottom, gfx::PenStyle::Solid, 1,
+             palette::darkRed);
+  }
+  dc.setTextColor(palette::darkBlue);
+  dc.textOut(7, kCaptionY, "<-Two Years Back");
+  dc.textOut(569, kCaptionY, "Present->");
+  dc.setTextColor(palette::blue);
+  dc.textOut(270, kCaptionY, "Two Year Draws");
+  dc.setTextColor(palette::darkRed);
+  dc.textOut(480, kIndicatedNumberY, "Indicated Number:");
   refresh();
 }
 
 void PatternsScreen::refresh() {
-  if (lastClickY_ >= kFirstBandY) {
-    state().testedNumber = static_cast<std::int16_t>((lastClickY_ - kFirstBandY) / kBandHeight + 1);
+  gfx::DrawContext dc = drawingContext();
+  dc.setBackgroundColor(palette::lightGrey);
+  dc.setTextColor(palette::blue);
+  if (lastClickY_ != kNoClick) {
+    state().testedNumber = static_cast<std::int16_t>(numberOfBandAt(lastClickY_));
     lastClickY_ = kNoClick;
+  }
+  const int indicated = state().testedNumber;
+  dc.textOut(kIndicatedNumberX, kIndicatedNumberY, fixedDecimal(indicated, 0, 2) + " ");
+
+  const TwoYearTable& table = state().store.table();
+  for (int k = 1; k <= kTableRows; ++k) {
+    for (int j = 1; j <= kCellsPerRow; ++j) {
+      const int n = table.cell(k, j);
+      drawFilledRectangle(dc, columnX(k), bandTop(n), columnX(k) + 1, bandTop(n) + kMarkHeight, 1,
+                          n == indicated ? palette::yellow : palette::darkMagenta);
+    }
   }
 }
 

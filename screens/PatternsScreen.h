@@ -10,9 +10,15 @@ namespace mirrabel {
 // a number's row makes it the tested ("indicated") number.
 class PatternsScreen final : public AnalysisScreen {
  public:
+  static constexpr ScreenMode kMode = 6;
+  static constexpr int kRefreshCommand = 11116;
+  static constexpr int kExitButton = 1013;
+
   PatternsScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
 
-  int refreshCommand() const override { return 11116; }
+  int refreshCommand() const override { return kRefreshCommand; }
+  // Applies a pending click, then shows the indicated number and redraws
+  // every mark, the indicated number's in yellow.
   void refresh() override;
 
  protected:

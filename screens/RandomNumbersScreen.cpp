@@ -1,22 +1,59 @@
 #include "screens/RandomNumbersScreen.h"
 
+#include <array>
+
+#include "analysis/RandomSet.h"
+#include "screens/RandomNumbersLayout.h"
 #include "shell/Palette.h"
 #include "shell/Primitives.h"
 #include "shell/ScreenBorder.h"
 
 namespace mirrabel {
 
+namespace {
+
+struct PositionColours {
+  gfx::Color box;
+  gfx::Color digits;
+};
+
+// By position in ascending order, 1..6.
+constexpr std::array<PositionColours, 6> kColours{{
+    {palette::yellow, palette::blue},
+    {palette::green, palette::orange},
+    {palette::cyan, palette::magenta},
+    {palette::magenta, palette::yellow},
+    {palette::red, palette::green},
+    {palette::blue, palette::red},
+}};
+
+constexpr int kBoxWidth = 5;
+
+}  // namespace
+
 RandomNumbersScreen::RandomNumbersScreen(ui::WindowSystem& system, AppState& state,
                                          ui::Window& parent)
-    : AnalysisScreen(system, state, 10, parent) {
-  addButtonAt(1019, "Generate New Random Numbers", 7, 386, 410, 50);
-  addButtonAt(1013, "Exit", 417, 386, 215, 50);
+    : AnalysisScreen(system, state, kMode, parent) {
+  addButtonAt(kGenerateButton, "Generate New Random Numbers", 7, 386, 410, 50);
+  addButtonAt(kExitButton, "Exit", 417, 386, 215, 50);
 }
 
 void RandomNumbersScreen::paint(gfx::DrawContext& dc) {
-  dc.setBackgroundColor(palette::lightGrey);
   drawFrame(dc, kFramedBorder.left, kFramedBorder.top, kFramedBorder.right, kFramedBorder.bottom,
             kBorderWidth, palette::magenta);
+  RandomSet& set = state().randomSet;
+  sortRandomSet(set);
+  for (int q = 1; q <= static_cast<int>(set.size()); ++q) {
+    const RandomNumberBox layout = randomNumberBox(q, set[static_cast<std::size_t>(q - 1)]);
+    const PositionColours& colours = kColours[static_cast<std::size_t>(q - 1)];
+    drawFilledRectangle(dc, layout.box.left, layout.box.top, layout.box.right, layout.box.bottom,
+                        kBoxWidth, colours.box);
+    for (const gfx::Rect& block : layout.blocks) {
+      for (int x = block.left; x < block.right; ++x) {
+        drawLine(dc, x, block.top, x, block.bottom, gfx::PenStyle::Solid, 1, colours.digits);
+      }
+    }
+  }
 }
 
 }  // namespace mirrabel

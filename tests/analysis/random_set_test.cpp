@@ -69,41 +69,5 @@ TEST(RandomSetTest, TimeOfDayText) {
   EXPECT_LE(now.hundredths, 99);
 }
 
-TEST(RandomSetTest, PositionsOfTheBoxesAndDigits) {
-  struct Case {
-    int position;
-    int value;
-    PixelRect box;
-    std::vector<int> digitX;
-  };
-  const Case cases[] = {
-      {1, 3, {8, 10, 130, 180}, {80}},
-      {2, 9, {108, 208, 230, 378}, {180}},
-      {3, 10, {208, 10, 330, 180}, {237, 280}},
-      {6, 51, {508, 208, 630, 378}, {537, 580}},
-  };
-  for (const Case& c : cases) {
-    const RandomSetPosition layout = randomSetPosition(c.position, c.value);
-    EXPECT_EQ(layout.box, c.box) << c.value;
-    EXPECT_EQ(layout.digitX, c.digitX) << c.value;
-  }
-}
-
-TEST(RandomSetTest, BlocksOfADigitFollowItsGlyph) {
-  // 7 at the top left: rows "###", "..#", "..#", ".#.", ".#.", "#..", "#..".
-  const RandomSetPosition seven = randomSetPosition(1, 7);
-  const std::vector<DigitBlock> expected{
-      {77, 28, 87, 48},   {87, 28, 97, 48},   {97, 28, 107, 48},
-      {97, 47, 107, 67},  {97, 66, 107, 86},  {87, 85, 97, 105},
-      {87, 104, 97, 124}, {77, 123, 87, 143}, {77, 142, 87, 162}};
-  EXPECT_EQ(seven.blocks, expected);
-
-  // 18 in the bottom row: one block per on-cell of 1 (7) and of 8 (17).
-  const RandomSetPosition eighteen = randomSetPosition(4, 18);
-  EXPECT_EQ(eighteen.blocks.size(), 24u);
-  EXPECT_EQ(eighteen.blocks.front(), (DigitBlock{344, 226, 354, 246}));
-  EXPECT_EQ(eighteen.blocks.back(), (DigitBlock{397, 340, 407, 360}));
-}
-
 }  // namespace
 }  // namespace mirrabel
