@@ -28,7 +28,8 @@ struct Cell {
 };
 
 Cell cellOf(int number) {
-  if (number > kEntryGridNumbers) return {kEntryGridSize + number - kEntryGridNumbers - 1, kBesideTop};
+  if (number > kEntryGridNumbers)
+    return {kEntryGridSize + number - kEntryGridNumbers - 1, kBesideTop};
   return {(number - 1) / kEntryGridSize, kRowPitch * ((number - 1) % kEntryGridSize) + kGridTop};
 }
 

@@ -19,8 +19,8 @@ struct EntryCorners {
   friend bool operator==(const EntryCorners&, const EntryCorners&) = default;
 };
 
-inline constexpr int kEntryGridSize = 7;        // columns and rows of numbers 1..49
-inline constexpr int kEntryGridNumbers = 49;    // 50 and 51 have cells beside the grid
+inline constexpr int kEntryGridSize = 7;      // columns and rows of numbers 1..49
+inline constexpr int kEntryGridNumbers = 49;  // 50 and 51 have cells beside the grid
 // Right of every cell: no cell was clicked.
 inline constexpr std::int16_t kEntryNoClickX = 1000;
 
