@@ -27,9 +27,11 @@ struct Cell {
   int top;
 };
 
+// 50 in column 7, 51 in column 8; the others on the grid.
 Cell cellOf(int number) {
-  if (number > kEntryGridNumbers)
+  if (number > kEntryGridNumbers) {
     return {kEntryGridSize + number - kEntryGridNumbers - 1, kBesideTop};
+  }
   return {(number - 1) / kEntryGridSize, kRowPitch * ((number - 1) % kEntryGridSize) + kGridTop};
 }
 
