@@ -52,41 +52,6 @@ void EntryDraft::sortSlots() {
   }
 }
 
-bool entryClickAccepted(int x, int y) {
-  return x > 42 && x < 324 && y > 142 && y < 411;
-}
-
-std::optional<int> entryCellNumber(int clickX, int clickY) {
-  const int column = (clickX - 38) / 41;
-  const int row = (clickY - 140) / 39;
-  if (column < 0 || column >= kEntryGridSize || row < 0 || row >= kEntryGridSize) {
-    return std::nullopt;
-  }
-  return kEntryGridSize * column + row + 1;
-}
-
-PixelRect entryCellOutline(int column, int row) {
-  return {41 * column + 41, 39 * row + 141, 41 * column + 78, 39 * row + 176};
-}
-
-PixelPoint entryCellTextAt(int column, int row) {
-  return {41 * column + 52, 39 * row + 151};
-}
-
-PixelRect entrySelectionFrame(int number) {
-  const int column = (number - 1) / kEntryGridSize;
-  const int row = (number - 1) % kEntryGridSize;
-  return {41 * column + 47, 39 * row + 146, 41 * column + 73, 39 * row + 172};
-}
-
-PixelRect entrySlotBox(int slot) {
-  return {48 * slot - 3, 67, 48 * slot + 35, 103};
-}
-
-PixelPoint entrySlotTextAt(int slot) {
-  return {48 * slot + 4, 77};
-}
-
 std::string entrySlotText(Number number) {
   return fixedDecimal(number, 0, 3) + " ";
 }

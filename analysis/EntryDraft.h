@@ -1,10 +1,8 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 
-#include "analysis/PixelGeometry.h"
 #include "history/DrawStore.h"
 #include "history/TwoYearTable.h"
 
@@ -44,26 +42,6 @@ class EntryDraft {
 
   Slots slots_{};
 };
-
-// A click at client (x, y) asks for the grid refresh only inside this area.
-bool entryClickAccepted(int x, int y);
-
-// The number of the grid cell under the last click: column
-// trunc((x - 38) / 41) and row trunc((y - 140) / 39), both 0..6, hold
-// 7 x column + row + 1. Nothing for any other place, such as x = 1000.
-std::optional<int> entryCellNumber(int clickX, int clickY);
-
-inline constexpr int kEntryGridSize = 7;     // columns and rows of the grid
-inline constexpr int kEntryNoClickX = 1000;  // right of the grid
-
-// Grid and slot geometry in client pixels; column and row 0..6, slot 1..6.
-PixelRect entryCellOutline(int column, int row);
-PixelPoint entryCellTextAt(int column, int row);
-// The frame of any number 1..51 at column (n - 1) div 7, row (n - 1) mod 7;
-// 50 and 51 fall into an eighth column right of the grid.
-PixelRect entrySelectionFrame(int number);
-PixelRect entrySlotBox(int slot);
-PixelPoint entrySlotTextAt(int slot);
 
 // A slot's number in four characters: " 11 ", and "  7 " or "  0 " for one
 // digit or an empty slot.

@@ -94,13 +94,12 @@ void randomSet(benchmark::State& state) {
   }
 }
 
-void entryClicks(benchmark::State& state) {
+void entryToggles(benchmark::State& state) {
   const DrawStore store = storeOf(state);
   for (auto _ : state) {
     EntryDraft draft = EntryDraft::ofRow(store.table(), 208);
-    for (int y = 150; y < 400; y += 39) {
-      if (const std::optional<int> number = entryCellNumber(100, y)) draft.toggle(*number);
-    }
+    // The numbers of one grid column, 8..14.
+    for (int number = 8; number <= 14; ++number) draft.toggle(number);
     benchmark::DoNotOptimize(draft.entryInvalid());
   }
 }
@@ -146,7 +145,7 @@ BENCHMARK(cumulativeOfNewest)->Arg(0)->Arg(1);
 BENCHMARK(trendOf600)->Arg(0)->Arg(1);
 BENCHMARK(skipsSinceTheFirstDraw)->Arg(0)->Arg(1);
 BENCHMARK(randomSet);
-BENCHMARK(entryClicks)->Arg(0);
+BENCHMARK(entryToggles)->Arg(0);
 BENCHMARK(figureText);
 BENCHMARK(wholeExport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(cumulativeBySize)

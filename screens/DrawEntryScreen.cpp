@@ -1,25 +1,127 @@
 #include "screens/DrawEntryScreen.h"
 
+#include <optional>
+#include <string_view>
+
+#include "analysis/FixedDecimal.h"
+#include "screens/EntryGridGeometry.h"
 #include "shell/Palette.h"
 #include "shell/Primitives.h"
 #include "shell/ScreenBorder.h"
 
 namespace mirrabel {
 
+namespace {
+
+constexpr ScreenMode kEntryMode = 13;
+constexpr int kSaveAndExit = 1000;
+constexpr int kExitWithoutSaving = 1012;
+constexpr int kGridRefresh = 11118;
+
+constexpr EntryCorners kInstructionBox{355, 208, 630, 296};
+constexpr int kInstructionBoxWidth = 5;
+constexpr int kSlotBoxWidth = 3;
+constexpr int kCellOutlineWidth = 3;
+constexpr int kSelectionFrameWidth = 4;
+
+constexpr std::string_view kValidMessage = "    Data is VALID and CAN be Saved   ";
+constexpr std::string_view kInvalidMessage = "Data is INVALID and CAN'T be Saved";
+
+void drawText(gfx::DrawContext& dc, int x, int y, std::string_view text, gfx::Color color) {
+  dc.setTextColor(color);
+  dc.textOut(x, y, text);
+}
+
+void drawText(gfx::DrawContext& dc, gfx::Point at, std::string_view text, gfx::Color color) {
+  drawText(dc, at.x, at.y, text, color);
+}
+
+void drawCorners(gfx::DrawContext& dc, const EntryCorners& c, int width, gfx::Color color) {
+  drawFrame(dc, c.left, c.top, c.right, c.bottom, width, color);
+}
+
+void drawBox(gfx::DrawContext& dc, const EntryCorners& c, int width, gfx::Color color) {
+  drawFilledRectangle(dc, c.left, c.top, c.right, c.bottom, width, color);
+}
+
+}  // namespace
+
 DrawEntryScreen::DrawEntryScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent)
-    : AnalysisScreen(system, state, 13, parent),
+    : AnalysisScreen(system, state, kEntryMode, parent),
       entryDraft_(EntryDraft::ofRow(state.store.table(), state.entryRow)) {
-  addButtonAt(1000, "Save New Data and Exit", 353, 67, 279, 80);
-  addButtonAt(1012, "Exit without Saving", 353, 356, 279, 80);
+  addButtonAt(kSaveAndExit, "Save New Data and Exit", 353, 67, 279, 80);
+  addButtonAt(kExitWithoutSaving, "Exit without Saving", 353, 356, 279, 80);
+}
+
+int DrawEntryScreen::refreshCommand() const {
+  return kGridRefresh;
+}
+
+void DrawEntryScreen::onLeftButtonDown(gfx::Point client) {
+  lastClickX_ = static_cast<std::int16_t>(client.x);
+  lastClickY_ = static_cast<std::int16_t>(client.y);
+  if (entryClickAccepted(client.x, client.y)) system().sendCommand(kGridRefresh);
 }
 
 void DrawEntryScreen::paint(gfx::DrawContext& dc) {
   dc.setBackgroundColor(palette::lightGrey);
   drawFrame(dc, kFramedBorder.left, kFramedBorder.top, kFramedBorder.right, kFramedBorder.bottom,
             kBorderWidth, palette::red);
-  refresh();
+  drawBox(dc, kInstructionBox, kInstructionBoxWidth, palette::red);
+  lastClickX_ = kEntryNoClickX;
+
+  drawText(dc, 373, 224, "Use  Left Mouse Button  to  Select  or", palette::darkBlue);
+  drawText(dc, 373, 244, "Deselect  Numbers.    Unwanted  Old", palette::darkBlue);
+  drawText(dc, 373, 264, "Numbers Should be First Deselected.", palette::darkBlue);
+  drawText(dc, 41, 7, "Enter New Data for:", palette::darkBlue);
+  drawText(dc, 80, 33, state().selectedDateText, palette::yellow);
+
+  for (int slot = 1; slot <= 6; ++slot) {
+    drawBox(dc, entrySlotBox(slot), kSlotBoxWidth, palette::red);
+  }
+  for (int number = kLowestNumber; number <= kHighestNumber; ++number) {
+    drawCorners(dc, entryCellOutline(number), kCellOutlineWidth, palette::darkBlue);
+    drawText(dc, entryCellTextAt(number), fixedDecimal(number, 0, 2), palette::darkBlue);
+  }
+  refreshGrid(dc);
 }
 
-void DrawEntryScreen::refresh() {}
+void DrawEntryScreen::refresh() {
+  gfx::DrawContext dc = drawingContext();
+  dc.setBackgroundColor(palette::lightGrey);
+  refreshGrid(dc);
+}
+
+void DrawEntryScreen::refreshGrid(gfx::DrawContext& dc) {
+  if (const std::optional<int> clicked = entryCellNumber(lastClickX_, lastClickY_)) {
+    // The toggle takes a held number out (deselect), puts another into the
+    // lowest empty slot (select), ignores a seventh, and sorts the slots.
+    switch (entryDraft_.toggle(*clicked)) {
+      case EntryDraft::Toggle::Deselected:
+        drawCorners(dc, entrySelectionFrame(*clicked), kSelectionFrameWidth, palette::lightGrey);
+        break;
+      case EntryDraft::Toggle::Selected:
+        drawCorners(dc, entrySelectionFrame(*clicked), kSelectionFrameWidth, palette::red);
+        break;
+      case EntryDraft::Toggle::Ignored:
+        break;
+    }
+  }
+
+  for (int slot = 1; slot <= 6; ++slot) {
+    drawText(dc, entrySlotTextAt(slot), entrySlotText(entryDraft_.slot(slot)), palette::blue);
+  }
+  for (int slot = 1; slot <= 6; ++slot) {
+    const Number number = entryDraft_.slot(slot);
+    if (number != 0) {
+      drawCorners(dc, entrySelectionFrame(number), kSelectionFrameWidth, palette::red);
+    }
+  }
+  if (!entryDraft_.entryInvalid()) {
+    drawText(dc, 62, 114, kValidMessage, palette::blue);
+  } else {
+    drawText(dc, 65, 114, kInvalidMessage, palette::red);
+  }
+}
 
 }  // namespace mirrabel

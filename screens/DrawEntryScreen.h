@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "analysis/EntryDraft.h"
 #include "shell/AnalysisScreen.h"
 
@@ -14,14 +16,23 @@ class DrawEntryScreen final : public AnalysisScreen {
   // Six slots in ascending order, 0 for an empty slot (all 0 for the next draw).
   const EntryDraft& entryDraft() const { return entryDraft_; }
 
-  int refreshCommand() const override { return 11118; }
+  int refreshCommand() const override;
   void refresh() override;
 
  protected:
   void paint(gfx::DrawContext& dc) override;
+  void onLeftButtonDown(gfx::Point client) override;
 
  private:
+  // Toggles the number under the last click, if any, then draws the slots,
+  // the selection frames and the message.
+  void refreshGrid(gfx::DrawContext& dc);
+
   EntryDraft entryDraft_;
+  // The last left click in client pixels; x = kEntryNoClickX once a paint
+  // has run, so that the refresh at its end toggles nothing.
+  std::int16_t lastClickX_ = 0;
+  std::int16_t lastClickY_ = 0;
 };
 
 }  // namespace mirrabel

@@ -1,6 +1,7 @@
 #include "shell/EntrySaving.h"
 
 #include <string>
+#include <utility>
 
 #include "history/HistoryFile.h"
 #include "history/TwoYearTable.h"
@@ -11,23 +12,20 @@ namespace mirrabel {
 
 void saveEnteredDraw(CommandContext& context, const EntryDraft& draft) {
   AppState& state = context.state;
-  const std::string refused = saveEntryDraft(state.store, state.entryRow, draft);
-  if (!refused.empty()) {
-    openMessageDialog(context.system, context.window, "Draw Not Saved", refused);
+  // The draw goes into a copy first: only once the file holds it does the
+  // program's store change, so a failure leaves both as they were.
+  DrawStore saved = state.store;
+  std::string problem = saveEntryDraft(saved, state.entryRow, draft);
+  if (problem.empty()) problem = saveHistoryFile(state.historyFile, saved.history());
+  if (!problem.empty()) {
+    openMessageDialog(context.system, context.window, "Draw Not Saved", problem);
     return;
   }
+  state.store = std::move(saved);
   // A new draw now stands in the newest row; show it, not the next empty one.
   if (state.entryRow == kNextDrawRow) state.entryRow = kTableRows;
-
-  const std::string unwritten = saveHistoryFile(state.historyFile, state.store.history());
-
   // Leaves the entry screen as "Exit without Saving" does.
   dispatchCommand(1012, context);
-  if (!unwritten.empty()) {
-    ui::Window* dateScreen = context.system.activeScreen();
-    openMessageDialog(context.system, *dateScreen, "Draw Not Written to Disk",
-                      "The draw is saved for this session only: " + unwritten);
-  }
 }
 
 }  // namespace mirrabel

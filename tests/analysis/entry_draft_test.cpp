@@ -45,39 +45,7 @@ TEST(EntryDraftTest, NextDrawStartsEmptyAndFillsFromTheLowestSlot) {
   EXPECT_EQ(draft.slots(), (Slots{0, 0, 0, 7, 49, 50}));
 }
 
-TEST(EntryDraftTest, ClicksMapToCells) {
-  struct Case {
-    int x;
-    int y;
-    bool accepted;
-    int number;  // 0: no cell
-  };
-  const Case cases[] = {
-      {43, 143, true, 1},   {323, 410, true, 49}, {42, 200, false, 0},
-      {200, 142, false, 0}, {324, 200, false, 0}, {200, 411, false, 0},
-      {78, 150, true, 1},   {79, 150, true, 8},   {50, 178, true, 1},
-      {50, 179, true, 2},   {120, 300, true, 19}, {kEntryNoClickX, 200, false, 0},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(entryClickAccepted(c.x, c.y), c.accepted) << c.x << "," << c.y;
-    if (!c.accepted) continue;
-    EXPECT_EQ(entryCellNumber(c.x, c.y).value_or(0), c.number) << c.x << "," << c.y;
-  }
-  EXPECT_FALSE(entryCellNumber(kEntryNoClickX, 200));
-  EXPECT_FALSE(entryCellNumber(0, 0));
-}
-
-TEST(EntryDraftTest, GridAndSlotGeometry) {
-  EXPECT_EQ(entryCellOutline(0, 0), (PixelRect{41, 141, 78, 176}));
-  EXPECT_EQ(entryCellOutline(6, 6), (PixelRect{287, 375, 324, 410}));
-  EXPECT_EQ(entryCellTextAt(1, 2), (PixelPoint{93, 229}));
-  EXPECT_EQ(entrySelectionFrame(1), (PixelRect{47, 146, 73, 172}));
-  EXPECT_EQ(entrySelectionFrame(49), (PixelRect{293, 380, 319, 406}));
-  EXPECT_EQ(entrySelectionFrame(50), (PixelRect{334, 146, 360, 172}));
-  EXPECT_EQ(entrySelectionFrame(51), (PixelRect{334, 185, 360, 211}));
-  EXPECT_EQ(entrySlotBox(1), (PixelRect{45, 67, 83, 103}));
-  EXPECT_EQ(entrySlotBox(6), (PixelRect{285, 67, 323, 103}));
-  EXPECT_EQ(entrySlotTextAt(6), (PixelPoint{292, 77}));
+TEST(EntryDraftTest, SlotTextsAreFourCharacters) {
   EXPECT_EQ(entrySlotText(11), " 11 ");
   EXPECT_EQ(entrySlotText(7), "  7 ");
   EXPECT_EQ(entrySlotText(0), "  0 ");

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "history/fixture_history.h"
+#include "screens/entry_program.h"
+
+namespace mirrabel::testing {
+namespace {
+
+using fixtures::TempFolder;
+
+std::vector<char> fileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string clicksOn(std::initializer_list<int> numbers) {
+  std::string script;
+  for (int n : numbers) script += clickOn(n);
+  return script;
+}
+
+Draw fileDraw(const std::filesystem::path& path, DrawIndex n) {
+  return loadHistoryFile(path).history.draw(n);
+}
+
+// The dialog's texts as one line, wrapped lines joined by a blank.
+std::string dialogText(const ui::Dialog& dialog) {
+  std::string joined;
+  for (const gfx::DrawOp& op : dialog.drawingLog().ops()) {
+    if (const auto* text = std::get_if<gfx::TextOp>(&op)) joined += text->text + " ";
+  }
+  std::string single;
+  for (char ch : joined) {
+    if (ch != ' ' || (!single.empty() && single.back() != ' ')) single += ch;
+  }
+  return single;
+}
+
+TEST(EntrySaving, NextWeeksDrawWith50And51IsOnEveryScreenAfterARestart) {
+  TempFolder folder;
+  EntryProgram program(folder.path() / "draw_history.bin");
+  program.run(std::string(kOpenNextDraw) + clicksOn({51, 22, 50, 3, 17, 9}) + std::string(kSave));
+
+  // Back on the date screen, which shows the new newest draw.
+  EXPECT_EQ(program.state().screenMode, 7);
+  EXPECT_EQ(program.caption(), "Enter New or Change Old Data - Select Date");
+  EXPECT_EQ(program.dialogCaption(), "(none)");
+  EXPECT_EQ(program.state().entryRow, 208);
+  EXPECT_EQ(program.state().selectedDateText, "Wednesday December 25, 1996");
+  EXPECT_EQ(program.state().store.lastDrawIndex(), 1015);
+  EXPECT_EQ(program.state().store.table().row(208), (TwoYearTable::Row{0, 3, 9, 17, 22, 50, 51}));
+  EXPECT_EQ(program.state().store.table().row(kNextDrawRow), TwoYearTable::Row{});
+  EXPECT_EQ(std::filesystem::file_size(program.file()), 7344u);
+
+  program.restart();
+  EXPECT_EQ(program.state().store.lastDrawIndex(), 1015);
+  program.run(kOpenNewestDraw);
+  EXPECT_EQ(program.state().selectedDateText, "Wednesday December 25, 1996");
+  EXPECT_EQ(slotTexts(program.ops()),
+            (std::vector<std::string>{"  3 ", "  9 ", " 17 ", " 22 ", " 50 ", " 51 "}));
+  // Both stored numbers can be taken out again on their own cells.
+  program.run(clickOn(50) + clickOn(51));
+  EXPECT_EQ(slotTexts(program.ops()),
+            (std::vector<std::string>{"  0 ", "  0 ", "  3 ", "  9 ", " 17 ", " 22 "}));
+  program.run("button 1012\nbutton 1013\n");
+
+  // The other date screens reach the new draw too.
+  program.run("button 1004\n");
+  EXPECT_EQ(program.state().selectedDraw, 1015);
+  EXPECT_EQ(program.state().selectedDateText, "Wednesday December 25, 1996");
+  program.run("button 1013\nbutton 1007\nbutton 1026\n");
+  EXPECT_EQ(program.state().selectedDraw, 1015);
+}
+
+TEST(EntrySaving, CorrectingStoredDrawsThatHold50And51) {
+  TempFolder folder;
+  EntryProgram program(
+      folder.path() / "draw_history.bin",
+      fixtures::historyEndingWith({{2, 7, 19, 33, 44, 50}, {5, 12, 33, 41, 50, 51}}));
+
+  // The newest draw: 51 out, 49 in.
+  program.run(kOpenNewestDraw);
+  EXPECT_EQ(slotTexts(program.ops()),
+            (std::vector<std::string>{"  5 ", " 12 ", " 33 ", " 41 ", " 50 ", " 51 "}));
+  program.run(clickOn(51) + clickOn(49) + std::string(kSave));
+  EXPECT_EQ(program.state().screenMode, 7);
+  EXPECT_EQ(program.state().entryRow, 208);
+
+  // The draw before it: 50 out, 51 in.
+  program.run("button 1021\nbutton 1020\n" + clickOn(50) + clickOn(51) + std::string(kSave));
+  EXPECT_EQ(program.state().screenMode, 7);
+  EXPECT_EQ(program.state().entryRow, 207);
+
+  EXPECT_EQ(program.state().store.lastDrawIndex(), 208);
+  EXPECT_EQ(fileDraw(program.file(), 208), (Draw{5, 12, 33, 41, 49, 50}));
+  EXPECT_EQ(fileDraw(program.file(), 207), (Draw{2, 7, 19, 33, 44, 51}));
+  program.restart();
+  EXPECT_EQ(program.state().store.table().row(207), (TwoYearTable::Row{0, 2, 7, 19, 33, 44, 51}));
+  EXPECT_EQ(program.state().store.table().row(208), (TwoYearTable::Row{0, 5, 12, 33, 41, 49, 50}));
+}
+
+TEST(EntrySaving, AnAppendAfterSlot208WrapsTheRingWithOneMoreLap) {
+  TempFolder folder;
+  // 416 draws: the newest in slot 208 after one lap.
+  EntryProgram program(folder.path() / "draw_history.bin", fixtures::historyOfCount(416));
+  ASSERT_EQ(program.state().store.history().ringHead, 208);
+  ASSERT_EQ(program.state().store.history().ringLaps, 1);
+  const Draw oldest = program.state().store.history().ringSlot(1);
+
+  program.run(std::string(kOpenNextDraw) + clicksOn({6, 50, 13, 27, 51, 40}) + std::string(kSave));
+  ASSERT_EQ(program.state().screenMode, 7);
+
+  const DrawHistory& saved = loadHistoryFile(program.file()).history;
+  EXPECT_EQ(saved.ringHead, 1);
+  EXPECT_EQ(saved.ringLaps, 2);
+  EXPECT_EQ(saved.lastDrawIndex(), 417);
+  EXPECT_EQ(saved.ringSlot(1), (Draw{6, 13, 27, 40, 50, 51}));
+  EXPECT_EQ(saved.draw(417), (Draw{6, 13, 27, 40, 50, 51}));
+  EXPECT_EQ(saved.draw(209), oldest);
+  EXPECT_EQ(findInvariantBreak(saved), "");
+  EXPECT_EQ(serializeDrawHistory(saved), serializeDrawHistory(program.state().store.history()));
+  // The table's oldest row is now the draw after the one the new draw replaced in the ring.
+  EXPECT_EQ(program.state().store.table().row(1)[1], saved.draw(210)[0]);
+  EXPECT_EQ(program.state().store.table().row(208), (TwoYearTable::Row{0, 6, 13, 27, 40, 50, 51}));
+}
+
+// A tmpfs of the test's own, mounted over a fresh folder and taken away at the end.
+class SmallFileSystem {
+ public:
+  explicit SmallFileSystem(const std::filesystem::path& at) : at_(at) {
+    if (::mount("tmpfs", at.c_str(), "tmpfs", 0, "size=12k") != 0) {
+      problem_ = std::string("cannot mount a tmpfs: ") + std::strerror(errno);
+    }
+  }
+  ~SmallFileSystem() {
+    if (problem_.empty()) ::umount2(at_.c_str(), MNT_DETACH);
+  }
+  SmallFileSystem(const SmallFileSystem&) = delete;
+  SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+  // Empty when mounted.
+  const std::string& problem() const { return problem_; }
+  bool makeReadOnly() {
+    return ::mount(nullptr, at_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, "size=12k") == 0;
+  }
+
+ private:
+  std::filesystem::path at_;
+  std::string problem_;
+};
+
+TEST(EntrySaving, AFailedWriteLeavesTheScreenTheDraftTheStoreAndTheFileAsTheyWere) {
+  struct Case {
+    const char* name;
+    bool readOnly;  // else full: the 7338-byte file leaves one 4 KiB page of 12 KiB
+    const char* why;
+  };
+  const Case cases[] = {
+      {"full", false, "No space left on device"},
+      {"read-only", true, "Read-only file system"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    SmallFileSystem disk(folder.path());
+    if (!disk.problem().empty()) GTEST_SKIP() << disk.problem();
+    EntryProgram program(folder.path() / "draw_history.bin", shippedDrawHistory());
+    if (c.readOnly) {
+      ASSERT_TRUE(disk.makeReadOnly()) << std::strerror(errno);
+    }
+    const std::vector<char> before = fileBytes(program.file());
+    ASSERT_EQ(before.size(), 7338u);
+
+    for (std::string_view open : {kOpenNewestDraw, kOpenNextDraw}) {
+      program.run(std::string(open));
+      program.run(open == kOpenNewestDraw ? clickOn(15) + clickOn(50)
+                                          : clicksOn({4, 8, 15, 16, 50, 51}));
+      const Draw draft =
+          open == kOpenNewestDraw ? Draw{11, 14, 28, 29, 47, 50} : Draw{4, 8, 15, 16, 50, 51};
+      const std::vector<std::uint8_t> store = serializeDrawHistory(program.state().store.history());
+      program.run(kSave);
+
+      EXPECT_EQ(program.dialogCaption(), "Draw Not Saved");
+      const ui::Dialog* dialog = program.system().activeDialog();
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_NE(dialogText(*dialog).find(c.why), std::string::npos) << dialogText(*dialog);
+      EXPECT_EQ(program.state().screenMode, 13);
+      EXPECT_EQ(program.caption(), "Enter New Data");
+      EXPECT_EQ(serializeDrawHistory(program.state().store.history()), store);
+      EXPECT_EQ(program.state().store.lastDrawIndex(), 1014);
+      EXPECT_EQ(fileBytes(program.file()), before);
+      std::vector<std::string> names;
+      for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        names.push_back(entry.path().filename().string());
+      }
+      EXPECT_EQ(names, std::vector<std::string>{"draw_history.bin"});
+
+      // OK closes the dialog; the screen repaints the draft as it was.
+      program.run("button 1\n");
+      EXPECT_EQ(program.dialogCaption(), "(none)");
+      ASSERT_NE(program.system().activeScreen(), nullptr);
+      EXPECT_EQ(program.caption(), "Enter New Data");
+      std::vector<std::string> slots;
+      for (Number n : draft) slots.push_back((n < 10 ? "  " : " ") + std::to_string(n) + " ");
+      EXPECT_EQ(slotTexts(program.ops()), slots);
+      program.run("button 1012\nbutton 1013\n");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mirrabel::testing

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "history/fixture_history.h"
+#include "screens/EntryGridGeometry.h"
+#include "screens/entry_program.h"
+#include "shell/Palette.h"
+
+namespace mirrabel::testing {
+namespace {
+
+using fixtures::TempFolder;
+
+const std::string kValid = "    Data is VALID and CAN be Saved   ";
+const std::string kInvalid = "Data is INVALID and CAN'T be Saved";
+
+// The colours of number n's selection frame (pen width 4) from op `from` on.
+std::vector<gfx::Color> selectionFrames(const std::vector<gfx::DrawOp>& ops, int number,
+                                        std::size_t from = 0) {
+  const EntryCorners f = entrySelectionFrame(number);
+  return framesAt(ops, f.left, f.top, f.right, f.bottom, 4, from);
+}
+
+// Numbers whose selection frame the ops draw in `color`, from op `from` on.
+std::vector<int> numbersFramedIn(const std::vector<gfx::DrawOp>& ops, gfx::Color color,
+                                 std::size_t from = 0) {
+  std::vector<int> numbers;
+  for (int n = 1; n <= kHighestNumber; ++n) {
+    for (gfx::Color drawn : selectionFrames(ops, n, from)) {
+      if (drawn == color) numbers.push_back(n);
+    }
+  }
+  return numbers;
+}
+
+class EntryScreenTest : public ::testing::Test {
+ protected:
+  TempFolder folder_;
+  // No history file yet: the shipped draws.
+  EntryProgram program_{folder_.path() / "draw_history.bin"};
+};
+
+TEST_F(EntryScreenTest, ThePaintDrawsEveryFixedPart) {
+  program_.run(kOpenNewestDraw);
+  ASSERT_EQ(program_.caption(), "Enter New Data");
+  const auto& ops = program_.ops();
+
+  ASSERT_GE(ops.size(), 2u);
+  const auto* box = std::get_if<gfx::RectOp>(&ops[4]);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ((std::vector<int>{box->left, box->top, box->right, box->bottom, box->pen.width}),
+            (std::vector<int>{355, 208, 630, 296, 5}));
+  EXPECT_EQ(box->pen.color, palette::red);
+  EXPECT_EQ(box->fill, palette::lightGrey);
+
+  struct Text {
+    int x, y;
+    std::string text;
+    gfx::Color color;
+  };
+  const Text texts[] = {
+      {373, 224, "Use  Left Mouse Button  to  Select  or", palette::darkBlue},
+      {373, 244, "Deselect  Numbers.    Unwanted  Old", palette::darkBlue},
+      {373, 264, "Numbers Should be First Deselected.", palette::darkBlue},
+      {41, 7, "Enter New Data for:", palette::darkBlue},
+      {80, 33, "Saturday December 21, 1996", palette::yellow},
+      {52, 151, " 1", palette::darkBlue},
+      {298, 385, "49", palette::darkBlue},
+      {339, 170, "50", palette::darkBlue},
+      {380, 170, "51", palette::darkBlue},
+  };
+  for (const Text& t : texts) {
+    SCOPED_TRACE(t.text);
+    const auto drawn = textsAt(ops, t.x, t.y);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].text, t.text);
+    EXPECT_EQ(drawn[0].color, t.color);
+    EXPECT_EQ(drawn[0].background, palette::lightGrey);
+  }
+
+  std::vector<std::vector<int>> slotBoxes;
+  for (const gfx::DrawOp& op : ops) {
+    if (const auto* rect = std::get_if<gfx::RectOp>(&op); rect && rect->pen.width == 3) {
+      EXPECT_EQ(rect->pen.color, palette::red);
+      slotBoxes.push_back({rect->left, rect->top, rect->right, rect->bottom});
+    }
+  }
+  EXPECT_EQ(slotBoxes, (std::vector<std::vector<int>>{{45, 67, 83, 103},
+                                                      {93, 67, 131, 103},
+                                                      {141, 67, 179, 103},
+                                                      {189, 67, 227, 103},
+                                                      {237, 67, 275, 103},
+                                                      {285, 67, 323, 103}}));
+
+  // Every one of the 51 cells has its dark-blue outline of width 3.
+  for (int n = 1; n <= kHighestNumber; ++n) {
+    const EntryCorners c = entryCellOutline(n);
+    EXPECT_EQ(framesAt(ops, c.left, c.top, c.right, c.bottom, 3),
+              std::vector<gfx::Color>{palette::darkBlue})
+        << n;
+  }
+  EXPECT_EQ(framesAt(ops, 41, 141, 78, 176, 3).size(), 1u);
+  EXPECT_EQ(framesAt(ops, 287, 375, 324, 410, 3).size(), 1u);
+  EXPECT_EQ(framesAt(ops, 328, 160, 365, 195, 3).size(), 1u);
+  EXPECT_EQ(framesAt(ops, 369, 160, 406, 195, 3).size(), 1u);
+}
+
+TEST_F(EntryScreenTest, TheNewestDrawOpensFramedAndValid) {
+  program_.run(kOpenNewestDraw);
+  const auto& ops = program_.ops();
+  EXPECT_EQ(slotTexts(ops),
+            (std::vector<std::string>{" 11 ", " 14 ", " 15 ", " 28 ", " 29 ", " 47 "}));
+  EXPECT_EQ(textsAt(ops, 80, 33).at(0).text, "Saturday December 21, 1996");
+  EXPECT_EQ(numbersFramedIn(ops, palette::red), (std::vector<int>{11, 14, 15, 28, 29, 47}));
+  EXPECT_TRUE(numbersFramedIn(ops, palette::lightGrey).empty());
+  const auto message = textsAt(ops, 62, 114);
+  ASSERT_EQ(message.size(), 1u);
+  EXPECT_EQ(message[0].text, kValid);
+  EXPECT_EQ(message[0].color, palette::blue);
+  EXPECT_TRUE(textsAt(ops, 65, 114).empty());
+}
+
+TEST_F(EntryScreenTest, TheNextDrawOpensEmptyAndInvalidAndCannotBeSaved) {
+  program_.run(kOpenNextDraw);
+  const auto& ops = program_.ops();
+  EXPECT_EQ(textsAt(ops, 80, 33).at(0).text, "Wednesday December 25, 1996");
+  EXPECT_EQ(slotTexts(ops), std::vector<std::string>(6, "  0 "));
+  for (int slot = 1; slot <= 6; ++slot)
+    EXPECT_EQ(textsAt(ops, 48 * slot + 4, 77)[0].color, palette::blue);
+  EXPECT_TRUE(numbersFramedIn(ops, palette::red).empty());
+  const auto message = textsAt(ops, 65, 114);
+  ASSERT_EQ(message.size(), 1u);
+  EXPECT_EQ(message[0].text, kInvalid);
+  EXPECT_EQ(message[0].color, palette::red);
+
+  program_.run(kSave);
+  EXPECT_EQ(program_.state().screenMode, 13);
+  EXPECT_EQ(program_.dialogCaption(), "(none)");
+  EXPECT_EQ(program_.state().store.lastDrawIndex(), 1014);
+  EXPECT_FALSE(std::filesystem::exists(program_.file()));
+}
+
+TEST_F(EntryScreenTest, DeselectThenSelectRedrawsFramesSlotsAndMessage) {
+  program_.run(kOpenNewestDraw);
+  const std::size_t before = program_.ops().size();
+  program_.run(clickOn(15));
+  {
+    const auto& ops = program_.ops();
+    EXPECT_EQ(selectionFrames(ops, 15, before), std::vector<gfx::Color>{palette::lightGrey});
+    EXPECT_EQ(numbersFramedIn(ops, palette::red, before), (std::vector<int>{11, 14, 28, 29, 47}));
+    EXPECT_EQ(slotTexts(ops),
+              (std::vector<std::string>{"  0 ", " 11 ", " 14 ", " 28 ", " 29 ", " 47 "}));
+    const auto message = textsAt(ops, 65, 114, before);
+    ASSERT_EQ(message.size(), 1u);
+    EXPECT_EQ(message[0].text, kInvalid);
+  }
+  const std::size_t deselected = program_.ops().size();
+  program_.run(clickOn(3));
+  const auto& ops = program_.ops();
+  // Drawn on selecting, and again with the other held numbers.
+  EXPECT_EQ(selectionFrames(ops, 3, deselected),
+            (std::vector<gfx::Color>{palette::red, palette::red}));
+  EXPECT_TRUE(selectionFrames(ops, 15, deselected).empty());
+  EXPECT_EQ(slotTexts(ops),
+            (std::vector<std::string>{"  3 ", " 11 ", " 14 ", " 28 ", " 29 ", " 47 "}));
+  EXPECT_EQ(textsAt(ops, 62, 114, deselected).at(0).text, kValid);
+}
+
+TEST_F(EntryScreenTest, ASeventhNumberChangesNothing) {
+  program_.run(kOpenNewestDraw);
+  const std::size_t before = program_.ops().size();
+  program_.run(clickOn(1) + clickOn(50));
+  const auto& ops = program_.ops();
+  EXPECT_TRUE(selectionFrames(ops, 1, before).empty());
+  EXPECT_TRUE(selectionFrames(ops, 50, before).empty());
+  EXPECT_EQ(program_.state().screenMode, 13);
+  EXPECT_EQ(slotTexts(ops),
+            (std::vector<std::string>{" 11 ", " 14 ", " 15 ", " 28 ", " 29 ", " 47 "}));
+  EXPECT_EQ(textsAt(ops, 62, 114, before).size(), 2u);
+}
+
+// Each click starts from the next draw's empty slots: the first number a
+// click toggles is the one in slot 6, or none.
+TEST_F(EntryScreenTest, ClickZonesAtTheEdgesOfTheGridAndBesideIt) {
+  struct Case {
+    int x, y;
+    int number;  // 0: the click asks for no refresh
+  };
+  const Case cases[] = {
+      {43, 143, 1},   {323, 410, 49}, {42, 200, 0},  {200, 142, 0},  {79, 150, 8},
+      {78, 150, 1},   {324, 300, 0},  {200, 411, 0}, {325, 159, 50}, {365, 197, 50},
+      {366, 159, 51}, {406, 197, 51}, {407, 177, 0}, {346, 158, 0},  {387, 198, 0},
+      {60, 80, 0},    {150, 118, 0},  {450, 250, 0}, {345, 150, 0},  {345, 205, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
+    program_.run(std::string(kOpenNextDraw));
+    const std::size_t before = program_.ops().size();
+    program_.run("click " + std::to_string(c.x) + " " + std::to_string(c.y) + "\n");
+    const auto& ops = program_.ops();
+    if (c.number == 0) {
+      EXPECT_EQ(ops.size(), before);
+    } else {
+      EXPECT_EQ(numbersFramedIn(ops, palette::red, before), (std::vector<int>{c.number, c.number}));
+      EXPECT_EQ(slotTexts(ops).back(),
+                (c.number < 10 ? "  " : " ") + std::to_string(c.number) + " ");
+    }
+    program_.run("button 1012\nbutton 1013\n");
+  }
+}
+
+TEST_F(EntryScreenTest, FiftyAndFiftyOneAreSelectedAndDeselectedOnTheirOwnCells) {
+  program_.run(kOpenNextDraw);
+  std::size_t before = program_.ops().size();
+  program_.run(clickOn(51) + clickOn(50));
+  EXPECT_EQ(numbersFramedIn(program_.ops(), palette::red, before),
+            (std::vector<int>{50, 50, 51, 51, 51}));
+  EXPECT_EQ(slotTexts(program_.ops()),
+            (std::vector<std::string>{"  0 ", "  0 ", "  0 ", "  0 ", " 50 ", " 51 "}));
+
+  before = program_.ops().size();
+  program_.run(clickOn(50));
+  EXPECT_EQ(selectionFrames(program_.ops(), 50, before),
+            std::vector<gfx::Color>{palette::lightGrey});
+  EXPECT_EQ(slotTexts(program_.ops()).back(), " 51 ");
+  EXPECT_EQ(slotTexts(program_.ops())[4], "  0 ");
+}
+
+}  // namespace
+}  // namespace mirrabel::testing
