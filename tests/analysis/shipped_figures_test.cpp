@@ -108,7 +108,7 @@ TEST_F(ShippedFiguresTest, TrendFromTheFirstDraw) {
   EXPECT_EQ(series.spanText, "600  Draws");
   EXPECT_EQ(series.end, 600);
   EXPECT_EQ(series.endDateText, "Saturday  January  2, 1993");
-  EXPECT_EQ(series.points.back().x, 607);
+  EXPECT_EQ(series.drawCount, 600);
 }
 
 TEST_F(ShippedFiguresTest, SkipsOfFourSinceTheFirstDraw) {
