@@ -1,10 +1,7 @@
 #pragma once
 
 #include <array>
-#include <string>
-#include <vector>
 
-#include "analysis/BarChartScale.h"
 #include "history/DrawHistory.h"
 
 namespace mirrabel {
@@ -16,21 +13,15 @@ using ArchiveCounts = std::array<int, kHighestStoredNumber + 1>;
 // newest are not there to count.
 ArchiveCounts cumulativeCounts(const DrawHistory& history, DrawIndex lastCounted);
 
-// The Frequency Chart from the first draw to a chosen draw. Only 1..51 are
-// shown and set the scale; 52 and 53 are counted all the same.
-struct CumulativeChart {
+// The counts from the first draw to a chosen draw with their range. Only
+// 1..51 set the range; 52 and 53 are counted all the same.
+struct CumulativeFigures {
   ArchiveCounts counts{};
-  int max = 1;  // at least 1
-  int min = 0;
-  double scale = 0.0;  // pixels per draw counted, at least 0.1
-  int labelStep = 1;
-  // Ticks at 355 - h, labels at (3, 347 - h), h accumulated in floating point.
-  std::vector<AxisMark> marks;
-  std::string minText;  // the baseline label
-  std::vector<ChartBar> bars;
+  int max = 1;  // the largest count of 1..51, at least 1
+  int min = 0;  // the smallest count of 1..51
 };
 
-CumulativeChart cumulativeChart(const ArchiveCounts& counts);
-CumulativeChart cumulativeChart(const DrawHistory& history, DrawIndex selectedDraw);
+CumulativeFigures cumulativeFigures(const ArchiveCounts& counts);
+CumulativeFigures cumulativeFigures(const DrawHistory& history, DrawIndex selectedDraw);
 
 }  // namespace mirrabel

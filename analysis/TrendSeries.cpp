@@ -35,14 +35,12 @@ TrendSeries trendSeries(const DrawHistory& history, DrawIndex start, int testedN
   series.drawCount = series.end - start + 1;
   series.spanText = spanTextOf(series.remaining);
   series.endDateText = trendEndDateText(series.end);
-  series.points.reserve(static_cast<std::size_t>(series.drawCount));
+  series.values.reserve(static_cast<std::size_t>(series.drawCount));
 
   double value = kTrendStartValue;
-  int x = kTrendStartX;
   for (DrawIndex d = start; d <= series.end; ++d) {
-    x = x + 1;
     value = nextTrendValue(value, contains(history.draw(d), testedNumber));
-    series.points.push_back({x, static_cast<int>(value)});
+    series.values.push_back(value);
   }
   series.finalValue = value;
   return series;

@@ -8,8 +8,7 @@
 
 namespace mirrabel {
 
-// The trend line starts here; draw k of the span is at x = 7 + k.
-inline constexpr int kTrendStartX = 7;
+// The running balance starts at 220.0 and moves in pixels of the graph.
 inline constexpr double kTrendStartValue = 220.0;
 inline constexpr int kTrendMostDraws = 600;
 
@@ -19,11 +18,6 @@ inline double nextTrendValue(double value, bool hit) {
   return hit ? value - 9.0 : value + 1.2;
 }
 
-struct TrendPoint {
-  int x = 0;
-  int y = 0;  // the value truncated toward zero
-};
-
 // The Trend Graph of one number from a chosen start draw s.
 struct TrendSeries {
   int remaining = 0;        // R, draws from s to the newest, both included
@@ -32,7 +26,8 @@ struct TrendSeries {
   std::string spanText;     // "600  Draws", "1 Draw", "37  Draws"
   std::string endDateText;  // "Saturday  January  2, 1993"
   double finalValue = kTrendStartValue;
-  std::vector<TrendPoint> points;  // x = 8 .. 7 + N, after the start (7, 220)
+  // The balance after each draw of the span, s .. e in order.
+  std::vector<double> values;
 };
 
 // A start outside 1..lastDrawIndex is taken as the nearest draw.

@@ -71,7 +71,7 @@ void regressionWithTexts(benchmark::State& state) {
 void cumulativeOfNewest(benchmark::State& state) {
   const DrawStore store = storeOf(state);
   for (auto _ : state)
-    benchmark::DoNotOptimize(cumulativeChart(store.history(), store.lastDrawIndex()));
+    benchmark::DoNotOptimize(cumulativeFigures(store.history(), store.lastDrawIndex()));
 }
 
 void trendOf600(benchmark::State& state) {
@@ -127,7 +127,7 @@ void wholeExport(benchmark::State& state) {
 void cumulativeBySize(benchmark::State& state) {
   const DrawStore store = storeOfSize(static_cast<int>(state.range(0)));
   for (auto _ : state)
-    benchmark::DoNotOptimize(cumulativeChart(store.history(), store.lastDrawIndex()));
+    benchmark::DoNotOptimize(cumulativeFigures(store.history(), store.lastDrawIndex()));
   state.SetComplexityN(state.range(0));
 }
 

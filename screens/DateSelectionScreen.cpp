@@ -1,5 +1,8 @@
 #include "screens/DateSelectionScreen.h"
 
+#include <string>
+
+#include "analysis/FixedDecimal.h"
 #include "history/Calendar.h"
 #include "history/TwoYearTable.h"
 #include "shell/Palette.h"
@@ -10,18 +13,85 @@ namespace mirrabel {
 
 namespace {
 
-constexpr ScreenMode kFrequencyChartDates = 5;
-constexpr ScreenMode kEntryDates = 7;
+using gfx::PenStyle;
+
+constexpr int kPanelWidth = 3;
+constexpr int kCalendarLineWidth = 2;
+constexpr int kDayMarkWidth = 3;
+constexpr int kNumberBoxWidth = 3;
+constexpr int kNumbersY = 168;
+// The shown date is widened to this many characters so that it covers a longer one.
+constexpr std::size_t kShownDateWidth = 50;
 
 const char* openButtonText(ScreenMode mode) {
   switch (mode) {
-    case kFrequencyChartDates:
+    case kFrequencyChartDatesMode:
       return "View Chart";
-    case kEntryDates:
+    case kEntryDatesMode:
       return "Enter/Change Data";
     default:
       return "View Graph";
   }
+}
+
+void drawPrompt(gfx::DrawContext& dc, ScreenMode mode) {
+  constexpr int kPromptY = 276;
+  switch (mode) {
+    case kFrequencyChartDatesMode:
+      dc.textOut(330, kPromptY, "Select End-Date for the Chart using Calendar");
+      break;
+    case kEntryDatesMode:
+      dc.textOut(350, kPromptY, "Please use Calendar to Select the Date");
+      break;
+    default:
+      dc.textOut(324, kPromptY, "Select Start-Date for the Graph using Calendar");
+      break;
+  }
+}
+
+constexpr int kShownDateY = 96;
+constexpr int kTextHeight = 14;
+
+// The vertical calendar line left of column k + 1 (k = 0..7): the outer two
+// also close the title band.
+void drawColumnLine(gfx::DrawContext& dc, int k) {
+  const int x = 20 + 40 * k;
+  if (k == 0 || k == 7) {
+    drawLine(dc, x, 14, x, 301, PenStyle::Solid, kCalendarLineWidth, palette::blue);
+  } else {
+    drawLine(dc, x, 50, x, 300, PenStyle::Solid, kCalendarLineWidth, palette::blue);
+  }
+}
+
+// At 7 pixels a character the blanks that wipe old texts reach a little
+// further than the cells and the panel: the fifth blank of an empty day cell
+// covers the next column line, and the widened date runs past the right
+// panel's edge and the border. Those pieces are drawn again.
+void restoreLinesUnderBlanks(gfx::DrawContext& dc) {
+  for (int k = 1; k <= 7; ++k) drawColumnLine(dc, k);
+  const int top = kShownDateY;
+  const int bottom = kShownDateY + kTextHeight - 1;
+  drawLine(dc, 632, top, 632, bottom, PenStyle::Solid, kPanelWidth, palette::magenta);
+  drawLine(dc, kFramedBorder.right, top, kFramedBorder.right, bottom, PenStyle::Solid, kBorderWidth,
+           palette::red);
+}
+
+// A blank at each end until the text is at least kShownDateWidth long.
+std::string widened(std::string text) {
+  while (text.size() < kShownDateWidth) text = ' ' + text + ' ';
+  return text;
+}
+
+// " 47 ": the number right-aligned in two characters between two blanks.
+std::string numberInBox(Number number) {
+  return ' ' + fixedDecimal(number, 0, 2) + ' ';
+}
+
+// The six numbers of a table row; row 209, the next draw, holds zeros until it is saved.
+Draw tableRowDraw(const TwoYearTable& table, int row) {
+  Draw draw{};
+  for (int j = 1; j <= 6; ++j) draw[static_cast<std::size_t>(j - 1)] = table.cell(row, j);
+  return draw;
 }
 
 }  // namespace
@@ -33,18 +103,18 @@ DateSelectionScreen::DateSelectionScreen(ui::WindowSystem& system, AppState& sta
   addButtonAt(1013, "Exit", 318, 370, 310, 60);
   addButtonAt(1021, "1 Draw Back", 10, 310, 150, 40);
   addButtonAt(1023, "8 Draws Back", 10, 350, 150, 40);
-  if (mode != kEntryDates) addButtonAt(1025, "First Entered Draw", 10, 390, 150, 40);
+  if (mode != kEntryDatesMode) addButtonAt(1025, "First Entered Draw", 10, 390, 150, 40);
   addButtonAt(1022, "1 Draw Ahead", 160, 310, 150, 40);
   addButtonAt(1024, "8 Draws Ahead", 160, 350, 150, 40);
-  if (mode == kEntryDates) {
+  if (mode == kEntryDatesMode) {
     addButtonAt(1026, "Last Entered Draw", 10, 390, 300, 40);
   } else {
     addButtonAt(1026, "Last Entered Draw", 160, 390, 150, 40);
   }
 
-  if (mode == kFrequencyChartDates) {
+  if (mode == kFrequencyChartDatesMode) {
     state.selectedDraw = static_cast<std::int16_t>(state.store.lastDrawIndex());
-  } else if (mode == kEntryDates) {
+  } else if (mode == kEntryDatesMode) {
     state.entryRow = kTableRows;
   } else {
     state.selectedDraw = 1;
@@ -52,18 +122,82 @@ DateSelectionScreen::DateSelectionScreen(ui::WindowSystem& system, AppState& sta
 }
 
 void DateSelectionScreen::paint(gfx::DrawContext& dc) {
-  dc.setBackgroundColor(palette::lightGrey);
-  drawFrame(dc, kFramedBorder.left, kFramedBorder.top, kFramedBorder.right, kFramedBorder.bottom,
-            kBorderWidth, palette::red);
-  refresh();
+  paintDateSelection(dc, mode(), state());
 }
 
 void DateSelectionScreen::refresh() {
-  AppState& values = state();
-  const DrawIndex shown =
-      mode() == kEntryDates ? values.store.drawIndexOfRow(values.entryRow) : values.selectedDraw;
-  values.selectedDateText = dateText(shown);
-  values.selectedDateLabel = selectedDateLabel(values.selectedDateText, values.selectedDraw);
+  gfx::DrawContext dc = drawingContext();
+  refreshSelectedDate(dc, mode(), state());
+}
+
+void paintDateSelection(gfx::DrawContext& dc, ScreenMode mode, AppState& state) {
+  dc.setBackgroundColor(palette::lightGrey);
+  drawFrame(dc, kFramedBorder.left, kFramedBorder.top, kFramedBorder.right, kFramedBorder.bottom,
+            kBorderWidth, palette::red);
+  // The calendar panel on the left, the date and numbers panel on the right.
+  drawFrame(dc, 5, 5, 313, 434, kPanelWidth, palette::magenta);
+  drawFrame(dc, 313, 5, 632, 434, kPanelWidth, palette::magenta);
+
+  dc.setTextColor(palette::darkBlue);
+  dc.textOut(330, 60, "Quorvane 'Mirrabel' Numbers Drawn on:");
+  drawPrompt(dc, mode);
+
+  // Columns 20 + 40k, rows 50 + 36k: a title band, the weekday band and six
+  // rows of 40 x 36 day cells; the k-th number box beside them.
+  for (int k = -1; k <= 7; ++k) {
+    if (k >= 0) {
+      drawColumnLine(dc, k);
+      if (k >= 1 && k <= 6) {
+        drawFrame(dc, 48 * k + 287, 158, 48 * k + 324, 194, kNumberBoxWidth, palette::magenta);
+      }
+    }
+    const int y = 50 + 36 * k;
+    drawLine(dc, 21, y, 300, y, PenStyle::Solid, kCalendarLineWidth, palette::blue);
+  }
+
+  dc.setTextColor(palette::yellow);
+  for (int k = 0; k <= 6; ++k) dc.textOut(27 + 40 * k, 60, weekdayName(k + 1).substr(0, 3));
+
+  refreshSelectedDate(dc, mode, state);
+}
+
+void refreshSelectedDate(gfx::DrawContext& dc, ScreenMode mode, AppState& state) {
+  dc.setBackgroundColor(palette::lightGrey);
+  const bool entry = mode == kEntryDatesMode;
+  const DrawIndex shown = entry ? state.store.drawIndexOfRow(state.entryRow) : state.selectedDraw;
+  const DrawDate date = dateOfDraw(shown);
+
+  state.selectedDateText = dateText(date);
+  dc.setTextColor(palette::yellow);
+  dc.textOut(320, kShownDateY, widened(state.selectedDateText));
+  state.selectedDateLabel = selectedDateLabel(state.selectedDateText, state.selectedDraw);
+
+  dc.setTextColor(palette::black);
+  dc.textOut(82, 24, monthHeader(date.year, date.month));
+
+  // Cell (r, c) in character units X = 5c - 3, Y = 2r + 3: its text, then a
+  // mark for the selected day and a light-grey one elsewhere to wipe an
+  // earlier mark. The mark goes last because at 7 pixels a character the
+  // text's trailing blank reaches the mark's right side.
+  const MonthGrid grid = monthGrid(date);
+  dc.setTextColor(palette::black);
+  for (int r = 1; r <= kGridRows; ++r) {
+    for (int c = 1; c <= kGridColumns; ++c) {
+      const int x = 5 * c - 3;
+      const int y = 2 * r + 3;
+      dc.textOut(8 * x + 12, 18 * y + 6, grid.cell(r, c));
+      drawFrame(dc, 8 * x + 9, 18 * y + 1, 8 * x + 38, 18 * y + 26, kDayMarkWidth,
+                grid.isSelected(r, c) ? palette::red : palette::lightGrey);
+    }
+  }
+
+  dc.setTextColor(palette::blue);
+  const Draw numbers =
+      entry ? tableRowDraw(state.store.table(), state.entryRow) : state.store.history().draw(shown);
+  for (int j = 1; j <= 6; ++j) {
+    dc.textOut(294 + 48 * j, kNumbersY, numberInBox(numbers[static_cast<std::size_t>(j - 1)]));
+  }
+  restoreLinesUnderBlanks(dc);
 }
 
 }  // namespace mirrabel

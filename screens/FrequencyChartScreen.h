@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/DrawContext.h"
 #include "shell/AnalysisScreen.h"
 
 namespace mirrabel {
+
+inline constexpr ScreenMode kFrequencyChartMode = 11;
 
 // Mode 11, over the frequency-chart date screen: counts of every number from the first draw to
 // selectedDraw.
@@ -13,5 +16,8 @@ class FrequencyChartScreen final : public AnalysisScreen {
  protected:
   void paint(gfx::DrawContext& dc) override;
 };
+
+// The whole chart of draws 1..selectedDraw, counted afresh.
+void paintFrequencyChart(gfx::DrawContext& dc, const AppState& state);
 
 }  // namespace mirrabel

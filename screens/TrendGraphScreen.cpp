@@ -1,22 +1,85 @@
 #include "screens/TrendGraphScreen.h"
 
+#include <cstddef>
+#include <string>
+
+#include "analysis/FixedDecimal.h"
+#include "analysis/TrendSeries.h"
+#include "screens/TrendGraphGeometry.h"
 #include "shell/Palette.h"
 #include "shell/Primitives.h"
 #include "shell/ScreenBorder.h"
 
 namespace mirrabel {
 
+namespace {
+
+using gfx::PenStyle;
+
+constexpr int kGridLines = 9;
+constexpr int kGridLeft = 8;
+constexpr int kGridRight = 610;
+constexpr int kTrendPenWidth = 4;
+
+// The balance from (7, 220) through each draw of the span, one polyline.
+void drawTrendLine(gfx::DrawContext& dc, const TrendSeries& series) {
+  const gfx::Pen previous = dc.selectPen({PenStyle::Solid, kTrendPenWidth, palette::red});
+  dc.moveTo(kTrendStartX, kTrendZeroY);
+  for (std::size_t i = 0; i < series.values.size(); ++i) {
+    const TrendPoint point = trendPoint(static_cast<int>(i) + 1, series.values[i]);
+    dc.lineTo(point.x, point.y);
+  }
+  dc.selectPen(previous);
+}
+
+}  // namespace
+
 TrendGraphScreen::TrendGraphScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent)
-    : AnalysisScreen(system, state, 12, parent) {
+    : AnalysisScreen(system, state, kTrendGraphMode, parent) {
   addButtonAt(1015, "Number DN", 7, 395, 208, 40);
   addButtonAt(1016, "Number UP", 215, 395, 208, 40);
   addButtonAt(1012, "Exit", 423, 395, 209, 40);
 }
 
 void TrendGraphScreen::paint(gfx::DrawContext& dc) {
+  paintTrendGraph(dc, state());
+}
+
+void paintTrendGraph(gfx::DrawContext& dc, const AppState& state) {
+  const TrendSeries series =
+      trendSeries(state.store.history(), state.selectedDraw, state.testedNumber);
+
   dc.setBackgroundColor(palette::lightGrey);
   drawFilledRectangle(dc, kFilledBorder.left, kFilledBorder.top, kFilledBorder.right,
                       kFilledBorder.bottom, kBorderWidth, palette::red);
+
+  dc.setTextColor(palette::darkBlue);
+  dc.textOut(500, 5, "Tested Number:");
+  dc.textOut(94, 5, "From:");
+  dc.textOut(111, 20, "To:");
+
+  dc.setTextColor(palette::darkMagenta);
+  dc.textOut(10, 5, series.spanText);
+  dc.textOut(140, 5, state.selectedDateText);
+  dc.textOut(140, 20, series.endDateText);
+
+  dc.setTextColor(palette::blue);
+  dc.textOut(610, 5, fixedDecimal(state.testedNumber, 0, 2));
+
+  drawLine(dc, 10, kTrendZeroY, kGridRight, kTrendZeroY, PenStyle::Solid, 1, palette::blue);
+  dc.textOut(624, 212, "0");
+
+  for (int k = 1; k <= kGridLines; ++k) {
+    const int below = kTrendZeroY + kTrendGridStep * k;
+    const int above = kTrendZeroY - kTrendGridStep * k;
+    drawLine(dc, kGridLeft, below, kGridRight, below, PenStyle::Dot, 1, palette::yellow);
+    drawLine(dc, kGridLeft, above, kGridRight, above, PenStyle::Dot, 1, palette::yellow);
+    const std::string digits = fixedDecimal(k, 0, 2);
+    dc.textOut(613, above - 8, "+" + digits);
+    dc.textOut(616, below - 8, "-" + digits);
+  }
+
+  drawTrendLine(dc, series);
 }
 
 }  // namespace mirrabel

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/DrawContext.h"
 #include "shell/AnalysisScreen.h"
 
 namespace mirrabel {
+
+inline constexpr ScreenMode kTrendGraphMode = 12;
 
 // Mode 12, over the trend-graph date screen: the tested number's running balance from selectedDraw.
 class TrendGraphScreen final : public AnalysisScreen {
@@ -12,5 +15,8 @@ class TrendGraphScreen final : public AnalysisScreen {
  protected:
   void paint(gfx::DrawContext& dc) override;
 };
+
+// The whole graph of testedNumber over up to 600 draws from selectedDraw.
+void paintTrendGraph(gfx::DrawContext& dc, const AppState& state);
 
 }  // namespace mirrabel

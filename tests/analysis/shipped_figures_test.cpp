@@ -85,34 +85,19 @@ TEST_F(ShippedFiguresTest, OverdueRating) {
 }
 
 TEST_F(ShippedFiguresTest, FrequencyChartOfTheFirstAndTheNewestDraw) {
-  const CumulativeChart first = cumulativeChart(history, 1);
+  const CumulativeFigures first = cumulativeFigures(history, 1);
   EXPECT_EQ(first.max, 1);
   EXPECT_EQ(first.min, 0);
-  EXPECT_EQ(first.scale, 331.0);
-  ASSERT_EQ(first.marks.size(), 1u);
-  EXPECT_EQ(first.marks[0].y, 24);
-  for (int n : {4, 9, 33, 36, 39, 47})
-    EXPECT_EQ(first.bars[static_cast<std::size_t>(51 - n)].top, 24) << n;
+  for (int n : {4, 9, 33, 36, 39, 47}) EXPECT_EQ(first.counts[static_cast<std::size_t>(n)], 1) << n;
 
-  const CumulativeChart newest = cumulativeChart(history, 1014);
+  const CumulativeFigures newest = cumulativeFigures(history, 1014);
   EXPECT_EQ(newest.counts[28], 146);
   EXPECT_EQ(newest.max, 146);
   EXPECT_EQ(newest.counts[51], 63);
   EXPECT_EQ(newest.min, 63);
-  EXPECT_EQ(newest.scale, 331.0 / 83);
-  EXPECT_EQ(newest.labelStep, 5);
-  EXPECT_EQ(newest.marks.size(), 84u);
-  int labelY = 340;
-  for (const AxisMark& mark : newest.marks) {
-    if (!mark.labelled) continue;
-    EXPECT_EQ(mark.y - 8, labelY) << mark.count;
-    labelY -= 20;
-  }
-  EXPECT_EQ(labelY, 0);
-  EXPECT_EQ(newest.bars[51 - 28].top, 24);
 
   // Before the first draw holding 50 or 51 both stand on the axis.
-  const CumulativeChart early = cumulativeChart(history, 345);
+  const CumulativeFigures early = cumulativeFigures(history, 345);
   EXPECT_EQ(early.counts[50], 0);
   EXPECT_EQ(early.counts[51], 0);
   EXPECT_EQ(early.min, 0);
@@ -123,7 +108,7 @@ TEST_F(ShippedFiguresTest, TrendFromTheFirstDraw) {
   EXPECT_EQ(series.spanText, "600  Draws");
   EXPECT_EQ(series.end, 600);
   EXPECT_EQ(series.endDateText, "Saturday  January  2, 1993");
-  EXPECT_EQ(series.points.back().x, 607);
+  EXPECT_EQ(series.drawCount, 600);
 }
 
 TEST_F(ShippedFiguresTest, SkipsOfFourSinceTheFirstDraw) {

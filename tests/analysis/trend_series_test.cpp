@@ -32,9 +32,7 @@ TEST(TrendSeriesTest, SpanOfUpTo600DrawsFromTheStart) {
     EXPECT_EQ(series.drawCount, c.end - c.start + 1) << c.start;
     EXPECT_EQ(series.spanText, c.spanText) << c.start;
     EXPECT_EQ(series.endDateText, c.endDateText) << c.start;
-    ASSERT_EQ(series.points.size(), static_cast<std::size_t>(series.drawCount)) << c.start;
-    EXPECT_EQ(series.points.front().x, 8) << c.start;
-    EXPECT_EQ(series.points.back().x, 7 + series.drawCount) << c.start;
+    EXPECT_EQ(series.values.size(), static_cast<std::size_t>(series.drawCount)) << c.start;
   }
 }
 
@@ -46,11 +44,12 @@ TEST(TrendSeriesTest, BalanceIsSummedInFloatingPointAndTruncated) {
   const DrawHistory history = fixtures::historyOf(draws);
   const TrendSeries series = trendSeries(history, 1, 1);
 
-  const int ys[] = {221, 222, 223, 224, 225, 216, 218};
-  for (std::size_t k = 0; k < 7; ++k) EXPECT_EQ(series.points[k].y, ys[k]) << "point " << k + 1;
-  // 218.2 less 25 hits is about -6.8, truncated toward zero to -6.
-  EXPECT_EQ(series.points[31].y, -6);
-  EXPECT_EQ(series.points[31].x, 39);
+  // The fifth sum is 225.99999999999994, not 226.
+  EXPECT_EQ(series.values[4], 220.0 + 1.2 + 1.2 + 1.2 + 1.2 + 1.2);
+  EXPECT_LT(series.values[4], 226.0);
+  EXPECT_EQ(series.values[5], series.values[4] - 9.0);
+  // 218.2 less 25 hits is about -6.8.
+  EXPECT_NEAR(series.values[31], -6.8, 1e-9);
 
   double value = 220.0;
   for (DrawIndex d = 1; d <= 208; ++d)
@@ -63,11 +62,10 @@ TEST(TrendSeriesTest, NewestDrawAloneIsOneStep) {
   draws.back() = kWithOne;
   const DrawHistory history = fixtures::historyOf(draws);
   const TrendSeries hit = trendSeries(history, 208, 1);
-  ASSERT_EQ(hit.points.size(), 1u);
-  EXPECT_EQ(hit.points[0].x, 8);
-  EXPECT_EQ(hit.points[0].y, 211);
+  ASSERT_EQ(hit.values.size(), 1u);
+  EXPECT_EQ(hit.values[0], 211.0);
   const TrendSeries miss = trendSeries(history, 208, 7);
-  EXPECT_EQ(miss.points[0].y, 221);
+  EXPECT_EQ(miss.values[0], 221.2);
   EXPECT_EQ(miss.spanText, "1 Draw");
 }
 
@@ -90,7 +88,7 @@ TEST(TrendSeriesTest, SixHitsIn51DrawsEndNearTheStart) {
   ASSERT_EQ(series.drawCount, 51);
   // The steps sum to a hair below 220, so the last point is truncated to 219.
   EXPECT_NEAR(series.finalValue, 220.0, 1e-9);
-  EXPECT_EQ(series.points.back().y, 219);
+  EXPECT_LT(series.values.back(), 220.0);
 }
 
 }  // namespace
