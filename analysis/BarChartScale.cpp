@@ -1,21 +1,15 @@
 #include "analysis/BarChartScale.h"
 
-#include "analysis/FixedDecimal.h"
-
 namespace mirrabel {
 
 namespace {
 
-struct ChartShape {
-  double rangePixels;  // the pixels that the range of counts spans
-  int marksBelow;      // marks while k x scale stays below this
-};
+constexpr double kFrequencySpan = 331.0;
+constexpr double kConjunctionSpan = 317.0;
+// Labels are 16 pixels apart at the least.
+constexpr double kLabelPixels = 16.0;
 
-constexpr ChartShape kFrequencyShape{331.0, 335};
-constexpr ChartShape kConjunctionShape{317.0, 340};
-constexpr int kLabelWidth = 3;
-
-BarChartScale scaleOf(const NumberCounts& counts, int leftOut, const ChartShape& shape) {
+BarChartScale scaleOf(const NumberCounts& counts, int leftOut, double span) {
   BarChartScale chart;
   chart.largest = 1;
   chart.smallest = 32000;
@@ -26,44 +20,22 @@ BarChartScale scaleOf(const NumberCounts& counts, int leftOut, const ChartShape&
     if (count < chart.smallest) chart.smallest = count;
   }
   // Equal counts leave no range to divide by; a range of 1 draws them on
-  // the baseline under a chart of one count per 331 (or 317) pixels.
+  // the baseline under a chart of one count per span.
   const int range = chart.largest - chart.smallest > 0 ? chart.largest - chart.smallest : 1;
-  chart.scale = static_cast<int>(shape.rangePixels / range);
+  chart.scale = static_cast<int>(span / range);
   if (chart.scale == 0) chart.scale = 1;
-  chart.labelStep = static_cast<int>(16.0 / chart.scale) + 1;
-
-  for (int k = 1; k * chart.scale < shape.marksBelow; ++k) {
-    AxisMark mark;
-    mark.y = kChartBaseline - k * chart.scale;
-    mark.count = chart.smallest + k;
-    mark.labelled = mark.count % chart.labelStep == 0;
-    if (mark.labelled) mark.text = fixedDecimal(mark.count, 0, kLabelWidth);
-    chart.marks.push_back(std::move(mark));
-  }
-  chart.smallestText = fixedDecimal(chart.smallest, 0, kLabelWidth);
-
-  for (int n = kHighestNumber; n >= kLowestNumber; --n) {
-    if (n == leftOut) continue;
-    const int count = counts[static_cast<std::size_t>(n)];
-    ChartBar bar;
-    bar.number = n;
-    bar.x = barX(n);
-    bar.top = barTop((count - chart.smallest) * chart.scale);
-    bar.hasGuide = count != chart.smallest;
-    bar.guideY = bar.top;
-    chart.bars.push_back(bar);
-  }
+  chart.labelStep = static_cast<int>(kLabelPixels / chart.scale) + 1;
   return chart;
 }
 
 }  // namespace
 
 BarChartScale frequencyChartScale(const NumberCounts& counts) {
-  return scaleOf(counts, 0, kFrequencyShape);
+  return scaleOf(counts, 0, kFrequencySpan);
 }
 
 BarChartScale conjunctionChartScale(const NumberCounts& counts, int testedNumber) {
-  return scaleOf(counts, testedNumber, kConjunctionShape);
+  return scaleOf(counts, testedNumber, kConjunctionSpan);
 }
 
 }  // namespace mirrabel

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
-#include "analysis/BarChartScale.h"
 #include "history/TwoYearTable.h"
 
 namespace mirrabel {
@@ -26,8 +24,6 @@ struct OverdueRating {
   double factor = 0.0;
   std::array<int, 52> barHeight{};  // in steps of 4 pixels
   std::array<double, 52> rating{};  // the height in units of 33 pixels, 0..10
-  // Drawn 51 down to 1; a bar's guide runs one pixel above its top.
-  std::vector<ChartBar> bars;
 };
 
 OverdueRating overdueRating(const TwoYearTable& table);

@@ -1,23 +1,35 @@
 #include "screens/ConjunctionAnalyzerScreen.h"
 
+#include "analysis/BarChartScale.h"
+#include "analysis/FixedDecimal.h"
+#include "analysis/PeriodCounts.h"
+#include "screens/NumberBarChart.h"
+#include "screens/NumberBarChartGeometry.h"
 #include "screens/PeriodButtons.h"
 #include "shell/CommandTable.h"
 #include "shell/Palette.h"
-#include "shell/Primitives.h"
-#include "shell/ScreenBorder.h"
 
 namespace mirrabel {
 
 namespace {
 
-constexpr std::int16_t kNoClick = 1000;
-// Clicks are taken over the columns of numbers 1..51 (x 55..615, 11 pixels
-// each) between the top of the chart and the button row.
-constexpr int kFirstColumnX = 55;
-constexpr int kLastColumnX = 615;
-constexpr int kColumnWidth = 11;
-constexpr int kClickTop = 31;
-constexpr int kClickBottom = 392;
+constexpr int kHeadingX = 230;
+constexpr int kTitleY = 5;
+constexpr int kNumberLabelX = 420;
+constexpr int kNumberX = 480;
+constexpr int kDrawnLabelX = 510;
+constexpr int kDrawnX = 558;
+constexpr int kTimesX = 590;
+constexpr int kNumberWidth = 2;
+constexpr int kCountWidth = 3;
+// Only the marks of counts that are a multiple of the label step are drawn,
+// while k x scale stays below 340.
+constexpr int kMarksBelow = 340;
+constexpr int kMarkLabelX = 8;
+constexpr int kTickLeft = 36;
+constexpr int kTickRight = 40;
+constexpr int kSmallestY = 348;
+constexpr int kGuideLeft = 44;
 
 }  // namespace
 
@@ -30,8 +42,7 @@ ConjunctionAnalyzerScreen::ConjunctionAnalyzerScreen(ui::WindowSystem& system, A
 
 void ConjunctionAnalyzerScreen::onLeftButtonDown(gfx::Point client) {
   conjunctionClickX_ = static_cast<std::int16_t>(client.x);
-  if (client.x >= kFirstColumnX && client.x <= kLastColumnX && client.y >= kClickTop &&
-      client.y <= kClickBottom) {
+  if (barchart::isOnColumns(client.x, client.y)) {
     chartRepaint(*this);
   } else {
     // A refused click also drops the last accepted one.
@@ -40,17 +51,50 @@ void ConjunctionAnalyzerScreen::onLeftButtonDown(gfx::Point client) {
 }
 
 void ConjunctionAnalyzerScreen::paint(gfx::DrawContext& dc) {
-  dc.setBackgroundColor(palette::lightGrey);
-  drawFilledRectangle(dc, kFilledBorder.left, kFilledBorder.top, kFilledBorder.right,
-                      kFilledBorder.bottom, kBorderWidth, palette::red);
+  using namespace barchart;
+  const AnalysisPeriod period = state().selectedPeriod;
+  NumberBarChart chart(dc);
+  chart.drawFrame();
   applyLastClick();
+  const int tested = state().testedNumber;
+  chart.drawNumberLabels(palette::darkRed, tested, palette::yellow);
+  chart.drawCountAxis();
+  chart.drawText(kHeadingX, kTitleY, periodHeadingText(period), palette::darkRed);
+
+  NumberCounts counts;
+  const int drawn = conjunctionCounts(state().store.table(), period, tested, counts);
+  chart.drawText(kNumberX, kTitleY, fixedDecimal(tested, 0, kNumberWidth), palette::yellow);
+  chart.drawText(kDrawnX, kTitleY, fixedDecimal(drawn, 0, kCountWidth), palette::yellow);
+  chart.drawText(kNumberLabelX, kTitleY, "Number:", palette::darkMagenta);
+  chart.drawText(kDrawnLabelX, kTitleY, "Drawn:", palette::darkMagenta);
+  chart.drawText(kTimesX, kTitleY, drawn == 1 ? "Time" : "Times", palette::darkMagenta);
+
+  const BarChartScale range = conjunctionChartScale(counts, tested);
+  for (int k = 1; k * range.scale < kMarksBelow; ++k) {
+    const int count = range.smallest + k;
+    if (count % range.labelStep != 0) continue;
+    chart.drawText(kMarkLabelX, markLabelY(k, range.scale), fixedDecimal(count, 0, kCountWidth),
+                   palette::darkMagenta);
+    chart.drawTick(kTickLeft, kTickRight, markY(k, range.scale), palette::darkMagenta);
+  }
+  chart.drawText(kMarkLabelX, kSmallestY, fixedDecimal(range.smallest, 0, kCountWidth),
+                 palette::darkMagenta);
+
+  // From 51 down, so that a number's guide is covered by the lower bars it
+  // crosses. The tested number's column has no bar: its yellow label marks it.
+  for (int n = kHighestNumber; n >= kLowestNumber; --n) {
+    if (n == tested) continue;
+    const int count = counts[static_cast<std::size_t>(n)];
+    const int top = barTop((count - range.smallest) * range.scale);
+    chart.drawBar(n, top, palette::darkBlue);
+    if (count != range.smallest) chart.drawGuide(kGuideLeft, top, n);
+  }
 }
 
 void ConjunctionAnalyzerScreen::applyLastClick() {
   // The click stays: every later paint picks the same number again.
-  if (conjunctionClickX_ > kLastColumnX) return;
-  state().testedNumber =
-      static_cast<std::int16_t>((conjunctionClickX_ - kFirstColumnX) / kColumnWidth + 1);
+  if (conjunctionClickX_ > barchart::kColumnsRight) return;
+  state().testedNumber = static_cast<std::int16_t>(barchart::numberOfColumn(conjunctionClickX_));
 }
 
 }  // namespace mirrabel

@@ -17,11 +17,13 @@ class ConjunctionAnalyzerScreen final : public AnalysisScreen {
   void onLeftButtonDown(gfx::Point client) override;
 
  private:
+  static constexpr std::int16_t kNoClick = 1000;
+
   // Makes the number of the clicked column the tested number.
   void applyLastClick();
 
-  // The x of the last accepted click, applied by every paint; 1000: none.
-  std::int16_t conjunctionClickX_ = 1000;
+  // The x of the last accepted click, applied by every paint; kNoClick: none.
+  std::int16_t conjunctionClickX_ = kNoClick;
 };
 
 }  // namespace mirrabel

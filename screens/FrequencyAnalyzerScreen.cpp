@@ -1,11 +1,31 @@
 #include "screens/FrequencyAnalyzerScreen.h"
 
+#include "analysis/BarChartScale.h"
+#include "analysis/FixedDecimal.h"
+#include "analysis/PeriodCounts.h"
+#include "screens/NumberBarChart.h"
+#include "screens/NumberBarChartGeometry.h"
 #include "screens/PeriodButtons.h"
 #include "shell/Palette.h"
-#include "shell/Primitives.h"
-#include "shell/ScreenBorder.h"
 
 namespace mirrabel {
+
+namespace {
+
+constexpr int kHeadingX = 450;
+constexpr int kHeadingY = 5;
+// A mark for every count while k x scale stays below 335; a labelled mark
+// has a long tick, the others a short one.
+constexpr int kMarksBelow = 335;
+constexpr int kMarkLabelX = 8;
+constexpr int kLongTickLeft = 35;
+constexpr int kShortTickLeft = 37;
+constexpr int kTickRight = 39;
+constexpr int kSmallestY = 350;
+constexpr int kCountWidth = 3;
+constexpr int kGuideLeft = 41;
+
+}  // namespace
 
 FrequencyAnalyzerScreen::FrequencyAnalyzerScreen(ui::WindowSystem& system, AppState& state,
                                                  ui::Window& parent)
@@ -15,9 +35,38 @@ FrequencyAnalyzerScreen::FrequencyAnalyzerScreen(ui::WindowSystem& system, AppSt
 }
 
 void FrequencyAnalyzerScreen::paint(gfx::DrawContext& dc) {
-  dc.setBackgroundColor(palette::lightGrey);
-  drawFilledRectangle(dc, kFilledBorder.left, kFilledBorder.top, kFilledBorder.right,
-                      kFilledBorder.bottom, kBorderWidth, palette::red);
+  using namespace barchart;
+  const AnalysisPeriod period = state().selectedPeriod;
+  NumberBarChart chart(dc);
+  chart.drawFrame();
+  chart.drawNumberLabels(palette::yellow);
+  chart.drawCountAxis();
+  chart.drawText(kHeadingX, kHeadingY, periodHeadingText(period), palette::darkRed);
+
+  NumberCounts counts;
+  periodCounts(state().store.table(), period, counts);
+  const BarChartScale range = frequencyChartScale(counts);
+
+  for (int k = 1; k * range.scale < kMarksBelow; ++k) {
+    const int count = range.smallest + k;
+    if (count % range.labelStep == 0) {
+      chart.drawText(kMarkLabelX, markLabelY(k, range.scale), fixedDecimal(count, 0, kCountWidth),
+                     palette::darkBlue);
+      chart.drawTick(kLongTickLeft, kTickRight, markY(k, range.scale), palette::darkMagenta);
+    } else {
+      chart.drawTick(kShortTickLeft, kTickRight, markY(k, range.scale), palette::darkMagenta);
+    }
+  }
+  chart.drawText(kMarkLabelX, kSmallestY, fixedDecimal(range.smallest, 0, kCountWidth),
+                 palette::darkBlue);
+
+  // From 51 down, so that a number's guide is covered by the lower bars it crosses.
+  for (int n = kHighestNumber; n >= kLowestNumber; --n) {
+    const int count = counts[static_cast<std::size_t>(n)];
+    const int top = barTop((count - range.smallest) * range.scale);
+    chart.drawBar(n, top, palette::darkMagenta);
+    if (count != range.smallest) chart.drawGuide(kGuideLeft, top, n);
+  }
 }
 
 }  // namespace mirrabel

@@ -15,15 +15,6 @@ NumberCounts countsOf(int every, std::initializer_list<std::pair<int, int>> exce
   return counts;
 }
 
-const ChartBar& barOf(const BarChartScale& chart, int number) {
-  for (const ChartBar& bar : chart.bars) {
-    if (bar.number == number) return bar;
-  }
-  static const ChartBar none{};
-  ADD_FAILURE() << "no bar for " << number;
-  return none;
-}
-
 TEST(BarChartScaleTest, FrequencyChartOfTwoYears) {
   // The shape of the two-year counts: 15 drawn 38 times, 49 only 17.
   const BarChartScale chart = frequencyChartScale(countsOf(25, {{15, 38}, {49, 17}, {3, 18}}));
@@ -31,28 +22,6 @@ TEST(BarChartScaleTest, FrequencyChartOfTwoYears) {
   EXPECT_EQ(chart.smallest, 17);
   EXPECT_EQ(chart.scale, 15);
   EXPECT_EQ(chart.labelStep, 2);
-  ASSERT_EQ(chart.marks.size(), 22u);
-  EXPECT_EQ(chart.marks.front().count, 18);
-  EXPECT_EQ(chart.marks.front().y, 340);
-  EXPECT_EQ(chart.marks.front().text, " 18");
-  EXPECT_FALSE(chart.marks[1].labelled);
-  EXPECT_EQ(chart.marks[1].text, "");
-  EXPECT_EQ(chart.marks.back().count, 39);
-  EXPECT_EQ(chart.marks.back().y, 25);
-  EXPECT_FALSE(chart.marks.back().labelled);
-  EXPECT_EQ(chart.marks[20].text, " 38");
-  EXPECT_EQ(chart.smallestText, " 17");
-
-  ASSERT_EQ(chart.bars.size(), 51u);
-  EXPECT_EQ(chart.bars.front().number, 51);
-  EXPECT_EQ(chart.bars.back().number, 1);
-  EXPECT_EQ(barOf(chart, 15).x, 214);
-  EXPECT_EQ(barOf(chart, 15).top, 40);
-  EXPECT_TRUE(barOf(chart, 15).hasGuide);
-  EXPECT_EQ(barOf(chart, 15).guideY, 40);
-  EXPECT_EQ(barOf(chart, 3).top, 340);
-  EXPECT_EQ(barOf(chart, 49).top, 356);
-  EXPECT_FALSE(barOf(chart, 49).hasGuide);
 }
 
 TEST(BarChartScaleTest, FrequencyChartOfSixWeeks) {
@@ -61,15 +30,6 @@ TEST(BarChartScaleTest, FrequencyChartOfSixWeeks) {
   EXPECT_EQ(chart.smallest, 0);
   EXPECT_EQ(chart.scale, 66);
   EXPECT_EQ(chart.labelStep, 1);
-  ASSERT_EQ(chart.marks.size(), 5u);
-  const int ys[] = {289, 223, 157, 91, 25};
-  for (std::size_t k = 0; k < 5; ++k) {
-    EXPECT_EQ(chart.marks[k].y, ys[k]);
-    EXPECT_TRUE(chart.marks[k].labelled);
-  }
-  EXPECT_EQ(chart.marks[4].text, "  5");
-  EXPECT_EQ(barOf(chart, 2).top, 356);
-  EXPECT_EQ(barOf(chart, 1).top, 289);
 }
 
 TEST(BarChartScaleTest, EqualCountsTakeARangeOfOne) {
@@ -77,22 +37,14 @@ TEST(BarChartScaleTest, EqualCountsTakeARangeOfOne) {
     int every;
     int largest;
     int smallest;
-    int markCount;
   };
   // All 4: no range at all. All 0: largest stays 1.
-  const Case cases[] = {{4, 4, 4, 5}, {0, 1, 0, 1}};
+  const Case cases[] = {{4, 4, 4}, {0, 1, 0}};
   for (const Case& c : cases) {
     const BarChartScale chart = frequencyChartScale(countsOf(c.every, {}));
     EXPECT_EQ(chart.largest, c.largest);
     EXPECT_EQ(chart.smallest, c.smallest);
     EXPECT_EQ(chart.scale, 331);
-    ASSERT_EQ(chart.marks.size(), 1u);
-    EXPECT_EQ(chart.marks[0].y, 24);
-    EXPECT_EQ(chart.marks[0].count, c.markCount);
-    for (const ChartBar& bar : chart.bars) {
-      EXPECT_EQ(bar.top, 356);
-      EXPECT_FALSE(bar.hasGuide);
-    }
   }
 }
 
@@ -104,16 +56,6 @@ TEST(BarChartScaleTest, ConjunctionChartOfNumberOne) {
   EXPECT_EQ(chart.smallest, 0);
   EXPECT_EQ(chart.scale, 79);
   EXPECT_EQ(chart.labelStep, 1);
-  ASSERT_EQ(chart.marks.size(), 4u);
-  const int ys[] = {276, 197, 118, 39};
-  for (std::size_t k = 0; k < 4; ++k) {
-    EXPECT_EQ(chart.marks[k].y, ys[k]);
-    EXPECT_TRUE(chart.marks[k].labelled);
-  }
-  EXPECT_EQ(chart.marks[3].text, "  4");
-  ASSERT_EQ(chart.bars.size(), 50u);
-  for (const ChartBar& bar : chart.bars) EXPECT_NE(bar.number, 1);
-  EXPECT_EQ(barOf(chart, 5).top, 39);
 }
 
 TEST(BarChartScaleTest, ConjunctionRangeLeavesOutTheTestedNumber) {
@@ -122,8 +64,6 @@ TEST(BarChartScaleTest, ConjunctionRangeLeavesOutTheTestedNumber) {
   EXPECT_EQ(chart.smallest, 2);
   EXPECT_EQ(chart.largest, 6);
   EXPECT_EQ(chart.scale, 79);
-  EXPECT_EQ(chart.smallestText, "  2");
-  EXPECT_EQ(chart.marks[0].count, 3);
 }
 
 TEST(BarChartScaleTest, ConjunctionOfANumberNeverDrawn) {
@@ -132,10 +72,6 @@ TEST(BarChartScaleTest, ConjunctionOfANumberNeverDrawn) {
   EXPECT_EQ(chart.smallest, 0);
   EXPECT_EQ(chart.scale, 317);
   EXPECT_EQ(chart.labelStep, 1);
-  ASSERT_EQ(chart.marks.size(), 1u);
-  EXPECT_EQ(chart.marks[0].y, 38);
-  EXPECT_EQ(chart.marks[0].text, "  1");
-  for (const ChartBar& bar : chart.bars) EXPECT_EQ(bar.top, 356);
 }
 
 TEST(BarChartScaleTest, ConjunctionWithEveryCompanionDrawnOnce) {
@@ -154,14 +90,6 @@ TEST(BarChartScaleTest, ConjunctionWithEveryCompanionDrawnOnce) {
   EXPECT_EQ(chart.largest, 1);
   EXPECT_EQ(chart.smallest, 1);
   EXPECT_EQ(chart.scale, 317);
-  ASSERT_EQ(chart.marks.size(), 1u);
-  EXPECT_EQ(chart.marks[0].count, 2);
-  EXPECT_EQ(chart.smallestText, "  1");
-  ASSERT_EQ(chart.bars.size(), 50u);
-  for (const ChartBar& bar : chart.bars) {
-    EXPECT_EQ(bar.top, 356);
-    EXPECT_FALSE(bar.hasGuide);
-  }
 }
 
 }  // namespace

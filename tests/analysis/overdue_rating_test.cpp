@@ -46,21 +46,7 @@ TEST(OverdueRatingTest, WeightsTheFiveSlicesByTheirDraws) {
   EXPECT_EQ(rating.rating[1], 0.0);
 }
 
-TEST(OverdueRatingTest, BarsComeInStepsOfFourWithGuidesAboveTheirTops) {
-  const OverdueRating rating = overdueRating(slicedTable());
-  ASSERT_EQ(rating.bars.size(), 51u);
-  EXPECT_EQ(rating.bars.front().number, 51);
-  EXPECT_EQ(rating.bars.back().number, 1);
-  const ChartBar& one = rating.bars[50];
-  EXPECT_EQ(one.top, 356);
-  EXPECT_FALSE(one.hasGuide);
-  const ChartBar& seven = rating.bars[44];
-  ASSERT_EQ(seven.number, 7);
-  EXPECT_EQ(seven.x, 126);
-  EXPECT_EQ(seven.top, 247);
-  EXPECT_TRUE(seven.hasGuide);
-  EXPECT_EQ(seven.guideY, 246);
-
+TEST(OverdueRatingTest, HeightsComeInStepsOfFourUpTo331) {
   // Any table: every height a multiple of 4, the hottest at 0, none above 331.
   const OverdueRating varied = overdueRating(TwoYearTable::build(fixtures::historyOfCount(1014)));
   int lowestHeight = 1000;

@@ -28,16 +28,8 @@ TEST_F(ShippedFiguresTest, FrequencyAnalyzerOfTwoYearsAndSixWeeks) {
   EXPECT_EQ(twoYears.smallest, 17);
   EXPECT_EQ(twoYears.scale, 15);
   EXPECT_EQ(twoYears.labelStep, 2);
-  ASSERT_EQ(twoYears.marks.size(), 22u);
-  EXPECT_EQ(twoYears.marks.front().count, 18);
-  EXPECT_EQ(twoYears.marks.back().count, 39);
-  EXPECT_EQ(twoYears.smallestText, " 17");
-  const ChartBar& fifteen = twoYears.bars[51 - 15];
-  ASSERT_EQ(fifteen.number, 15);
-  EXPECT_EQ(fifteen.top, 40);
-  const ChartBar& fortyNine = twoYears.bars[51 - 49];
-  EXPECT_EQ(fortyNine.top, 356);
-  EXPECT_FALSE(fortyNine.hasGuide);
+  EXPECT_EQ(counts[15], 38);
+  EXPECT_EQ(counts[49], 17);
 
   periodCounts(table, 5, counts);
   const BarChartScale sixWeeks = frequencyChartScale(counts);
@@ -45,7 +37,6 @@ TEST_F(ShippedFiguresTest, FrequencyAnalyzerOfTwoYearsAndSixWeeks) {
   EXPECT_EQ(sixWeeks.smallest, 0);
   EXPECT_EQ(sixWeeks.scale, 66);
   EXPECT_EQ(sixWeeks.labelStep, 1);
-  EXPECT_EQ(sixWeeks.marks.size(), 5u);
 }
 
 TEST_F(ShippedFiguresTest, ConjunctionOfNumberOne) {
@@ -56,11 +47,6 @@ TEST_F(ShippedFiguresTest, ConjunctionOfNumberOne) {
   EXPECT_EQ(chart.smallest, 0);
   EXPECT_EQ(chart.scale, 79);
   EXPECT_EQ(chart.labelStep, 1);
-  ASSERT_EQ(chart.marks.size(), 4u);
-  EXPECT_EQ(chart.marks[0].y, 276);
-  EXPECT_EQ(chart.marks[1].y, 197);
-  EXPECT_EQ(chart.marks[2].y, 118);
-  EXPECT_EQ(chart.marks[3].y, 39);
 }
 
 TEST_F(ShippedFiguresTest, OverdueRating) {
@@ -79,9 +65,7 @@ TEST_F(ShippedFiguresTest, OverdueRating) {
   EXPECT_EQ(rating.barHeight[21], 328);
   EXPECT_EQ(rating.barHeight[28], 20);
   EXPECT_EQ(rating.barHeight[16], 44);
-  EXPECT_EQ(rating.bars[51 - 21].top, 27);
   EXPECT_LT(rating.rating[21], 10.0);
-  EXPECT_FALSE(rating.bars[51 - 14].hasGuide);
 }
 
 TEST_F(ShippedFiguresTest, FrequencyChartOfTheFirstAndTheNewestDraw) {

@@ -139,7 +139,10 @@ TEST_F(ShellTest, OpsWritesTheDrawingLogOfTheActiveScreen) {
   const auto screenOps = folder_.path() / "screen.jsonl";
   run("ops " + mainOps.string() + "\nbutton 1000\nops " + screenOps.string());
   EXPECT_EQ(readFile(mainOps), "{\"op\":\"bitmap\",\"name\":\"BITMAP_1\",\"x\":164,\"y\":60}\n");
-  EXPECT_EQ(readFile(screenOps),
+  // The whole log of the screen's paint, its border first.
+  const std::string screenLog = readFile(screenOps);
+  EXPECT_EQ(screenLog, system().activeScreen()->drawingLog().toJsonLines());
+  EXPECT_EQ(screenLog.substr(0, screenLog.find('\n') + 1),
             "{\"op\":\"rect\",\"left\":1,\"top\":1,\"right\":637,\"bottom\":439,\"width\":3,"
             "\"color\":\"#ff0000\",\"fill\":\"#c0c0c0\"}\n");
 }

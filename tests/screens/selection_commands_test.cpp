@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Geometry.h"
+#include "resources/Menus.h"
+#include "shell/ShellWindow.h"
+#include "shell/shell_fixture.h"
+
+namespace mirrabel::testing {
+namespace {
+
+const gfx::Rect kChartArea{3, 3, 637, 394};
+
+// How the open screen shows a new selection.
+enum class Refresh { ChartRepaint, InPlace };
+
+struct Command {
+  int id;
+  int testedBefore;
+  int testedAfter;
+  int periodAfter;  // selectedPeriod before is 3
+};
+
+const Command kCommands[] = {
+    {601, 30, 1, 3},   {625, 30, 25, 3}, {651, 30, 51, 3},  {101, 30, 30, 1},
+    {106, 30, 30, 6},  {1015, 1, 51, 3}, {1015, 30, 29, 3}, {1016, 51, 1, 3},
+    {1016, 30, 31, 3}, {717, 30, 30, 1}, {721, 30, 30, 5},
+};
+
+// The Skipping Habit table redraws its content in place for everything but
+// the period buttons, the Patterns screen for Number UP and DOWN; every other
+// screen has its chart area repainted.
+Refresh refreshOf(ScreenMode mode, int command) {
+  const bool periodButton = command >= 717 && command <= 721;
+  const bool numberButton = command == 1015 || command == 1016;
+  if (mode == 9 && !periodButton) return Refresh::InPlace;
+  if (mode == 6 && numberButton) return Refresh::InPlace;
+  return Refresh::ChartRepaint;
+}
+
+TEST(SelectionCommands, EveryModeStoresTheValueAndAsksForItsRefresh) {
+  const std::pair<ScreenMode, const char*> screens[] = {
+      {0, ""},
+      {1, "button 1000"},
+      {2, "button 1001"},
+      {3, "button 1002"},
+      {4, "button 1003"},
+      {5, "button 1004"},
+      {6, "button 1005"},
+      {7, "button 1006"},
+      {8, "button 1007"},
+      {9, "button 1008"},
+      {10, "button 1009"},
+      {11, "button 1004\nbutton 1020"},
+      {12, "button 1007\nbutton 1020"},
+      {13, "button 1006\nbutton 1020"},
+  };
+  for (const auto& [mode, opening] : screens) {
+    ShellProgram program;
+    program.run(opening);
+    ASSERT_EQ(program.state().screenMode, mode);
+    ui::Window& screen = *program.system().activeScreen();
+    for (const Command& c : kCommands) {
+      SCOPED_TRACE("mode " + std::to_string(mode) + ", command " + std::to_string(c.id) + " from " +
+                   std::to_string(c.testedBefore));
+      program.state().testedNumber = static_cast<std::int16_t>(c.testedBefore);
+      program.state().selectedPeriod = 3;
+      ASSERT_TRUE(screen.invalidArea().isEmpty());
+      EXPECT_TRUE(program.system().sendCommand(c.id));
+      EXPECT_EQ(program.state().testedNumber, c.testedAfter);
+      EXPECT_EQ(program.state().selectedPeriod, c.periodAfter);
+      EXPECT_EQ(program.state().screenMode, mode);
+      if (refreshOf(mode, c.id) == Refresh::ChartRepaint) {
+        EXPECT_EQ(screen.invalidArea(), kChartArea);
+      } else {
+        EXPECT_TRUE(screen.invalidArea().isEmpty());
+      }
+      program.system().processPending();
+    }
+  }
+}
+
+// A screen that answers one refresh command and notes what it saw.
+class RefreshProbe final : public ShellWindow {
+ public:
+  RefreshProbe(ui::WindowSystem& system, AppState& state, ui::Window& parent, int command)
+      : ShellWindow(system, state, "Probe", &parent, menuResource("MENU9"), ui::CloseBox::No),
+        command_(command) {}
+
+  int refreshCommand() const override { return command_; }
+  void refresh() override { seen.emplace_back(state().testedNumber, state().selectedPeriod); }
+
+  std::vector<std::pair<int, int>> seen;  // testedNumber and selectedPeriod at each refresh
+
+ private:
+  int command_;
+};
+
+TEST(SelectionCommands, TheRefreshInPlaceAlreadySeesTheNewValue) {
+  struct Case {
+    ScreenMode mode;
+    int refreshCommand;
+    Command command;
+  };
+  const Case cases[] = {
+      {9, 11117, {1015, 1, 51, 3}}, {9, 11117, {1016, 51, 1, 3}}, {9, 11117, {625, 30, 25, 3}},
+      {9, 11117, {106, 30, 30, 6}}, {9, 11117, {101, 30, 30, 1}}, {6, 11116, {1015, 1, 51, 3}},
+      {6, 11116, {1016, 7, 8, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("mode " + std::to_string(c.mode) + ", command " + std::to_string(c.command.id));
+    ShellProgram program;
+    auto& probe = program.system().open<RefreshProbe>(
+        program.state(), *program.system().mainWindow(), c.refreshCommand);
+    program.system().processPending();
+    program.state().screenMode = c.mode;
+    program.state().testedNumber = static_cast<std::int16_t>(c.command.testedBefore);
+    program.state().selectedPeriod = 3;
+    EXPECT_TRUE(program.system().sendCommand(c.command.id));
+    // Sent synchronously: done before the handler returns.
+    EXPECT_EQ(probe.seen,
+              (std::vector<std::pair<int, int>>{{c.command.testedAfter, c.command.periodAfter}}));
+  }
+}
+
+TEST(SelectionCommands, ChoosingTheSelectionAlreadyMadeStillRefreshes) {
+  ShellProgram program;
+  auto& probe =
+      program.system().open<RefreshProbe>(program.state(), *program.system().mainWindow(), 11117);
+  program.system().processPending();
+  program.state().screenMode = 9;
+  program.state().testedNumber = 12;
+  program.state().selectedPeriod = 2;
+  program.system().sendCommand(612);
+  program.system().sendCommand(102);
+  EXPECT_EQ(probe.seen, (std::vector<std::pair<int, int>>{{12, 2}, {12, 2}}));
+
+  ShellProgram regression;
+  regression.run("button 1001\nmenu 612");
+  ui::Window& screen = *regression.system().activeScreen();
+  regression.system().sendCommand(612);
+  EXPECT_EQ(regression.state().testedNumber, 12);
+  EXPECT_EQ(screen.invalidArea(), kChartArea);
+}
+
+TEST(SelectionCommands, NumberButtonsWrapOnEveryScreenThatHasThem) {
+  for (const char* opening : {"button 1001", "button 1008", "button 1007\nbutton 1020"}) {
+    SCOPED_TRACE(opening);
+    ShellProgram program;
+    program.run(opening);
+    program.state().testedNumber = 1;
+    program.run("button 1015");
+    EXPECT_EQ(program.state().testedNumber, 51);
+    program.run("button 1016");
+    EXPECT_EQ(program.state().testedNumber, 1);
+    program.state().testedNumber = 51;
+    program.run("button 1016");
+    EXPECT_EQ(program.state().testedNumber, 1);
+    program.run("button 1015");
+    EXPECT_EQ(program.state().testedNumber, 51);
+  }
+}
+
+}  // namespace
+}  // namespace mirrabel::testing
