@@ -1,10 +1,10 @@
 #include "screens/ConjunctionAnalyzerScreen.h"
 
+#include "screens/ChartRepaint.h"
+#include "screens/Palette.h"
 #include "screens/PeriodButtons.h"
-#include "shell/CommandTable.h"
-#include "shell/Palette.h"
-#include "shell/Primitives.h"
-#include "shell/ScreenBorder.h"
+#include "screens/Primitives.h"
+#include "screens/ScreenBorder.h"
 
 namespace mirrabel {
 
@@ -23,7 +23,7 @@ constexpr int kClickBottom = 392;
 
 ConjunctionAnalyzerScreen::ConjunctionAnalyzerScreen(ui::WindowSystem& system, AppState& state,
                                                      ui::Window& parent)
-    : AnalysisScreen(system, state, 3, parent) {
+    : AnalysisScreen(system, state, ScreenMode::ConjunctionAnalyzer, parent) {
   addPeriodButtonRow(*this);
   state.selectedPeriod = 1;
 }

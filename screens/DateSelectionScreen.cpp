@@ -2,16 +2,16 @@
 
 #include "history/Calendar.h"
 #include "history/TwoYearTable.h"
-#include "shell/Palette.h"
-#include "shell/Primitives.h"
-#include "shell/ScreenBorder.h"
+#include "screens/Palette.h"
+#include "screens/Primitives.h"
+#include "screens/ScreenBorder.h"
 
 namespace mirrabel {
 
 namespace {
 
-constexpr ScreenMode kFrequencyChartDates = 5;
-constexpr ScreenMode kEntryDates = 7;
+constexpr ScreenMode kFrequencyChartDates = ScreenMode::FrequencyChartDates;
+constexpr ScreenMode kEntryDates = ScreenMode::EntryDates;
 
 const char* openButtonText(ScreenMode mode) {
   switch (mode) {
@@ -29,21 +29,22 @@ const char* openButtonText(ScreenMode mode) {
 DateSelectionScreen::DateSelectionScreen(ui::WindowSystem& system, AppState& state,
                                          ui::Window& parent, ScreenMode mode)
     : AnalysisScreen(system, state, mode, parent) {
-  addButtonAt(1020, openButtonText(mode), 318, 310, 310, 60);
-  addButtonAt(1013, "Exit", 318, 370, 310, 60);
-  addButtonAt(1021, "1 Draw Back", 10, 310, 150, 40);
-  addButtonAt(1023, "8 Draws Back", 10, 350, 150, 40);
-  if (mode != kEntryDates) addButtonAt(1025, "First Entered Draw", 10, 390, 150, 40);
-  addButtonAt(1022, "1 Draw Ahead", 160, 310, 150, 40);
-  addButtonAt(1024, "8 Draws Ahead", 160, 350, 150, 40);
+  addButtonAt(cmd::kViewSelection, openButtonText(mode), 318, 310, 310, 60);
+  addButtonAt(cmd::kExitScreen, "Exit", 318, 370, 310, 60);
+  addButtonAt(cmd::kOneDrawBack, "1 Draw Back", 10, 310, 150, 40);
+  addButtonAt(cmd::kEightDrawsBack, "8 Draws Back", 10, 350, 150, 40);
+  if (mode != kEntryDates)
+    addButtonAt(cmd::kFirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40);
+  addButtonAt(cmd::kOneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40);
+  addButtonAt(cmd::kEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40);
   if (mode == kEntryDates) {
-    addButtonAt(1026, "Last Entered Draw", 10, 390, 300, 40);
+    addButtonAt(cmd::kLastEnteredDraw, "Last Entered Draw", 10, 390, 300, 40);
   } else {
-    addButtonAt(1026, "Last Entered Draw", 160, 390, 150, 40);
+    addButtonAt(cmd::kLastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40);
   }
 
   if (mode == kFrequencyChartDates) {
-    state.selectedDraw = static_cast<std::int16_t>(state.store.lastDrawIndex());
+    state.selectedDraw = state.store.lastDrawIndex();
   } else if (mode == kEntryDates) {
     state.entryRow = kTableRows;
   } else {

@@ -1,16 +1,16 @@
 #include "screens/DrawEntryScreen.h"
 
-#include "shell/Palette.h"
-#include "shell/Primitives.h"
-#include "shell/ScreenBorder.h"
+#include "screens/Palette.h"
+#include "screens/Primitives.h"
+#include "screens/ScreenBorder.h"
 
 namespace mirrabel {
 
 DrawEntryScreen::DrawEntryScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent)
-    : AnalysisScreen(system, state, 13, parent),
+    : AnalysisScreen(system, state, ScreenMode::DrawEntry, parent),
       entryDraft_(EntryDraft::ofRow(state.store.table(), state.entryRow)) {
-  addButtonAt(1000, "Save New Data and Exit", 353, 67, 279, 80);
-  addButtonAt(1012, "Exit without Saving", 353, 356, 279, 80);
+  addButtonAt(cmd::kSaveEntry, "Save New Data and Exit", 353, 67, 279, 80);
+  addButtonAt(cmd::kExitSecondScreen, "Exit without Saving", 353, 356, 279, 80);
 }
 
 void DrawEntryScreen::paint(gfx::DrawContext& dc) {

@@ -1,15 +1,15 @@
 #include "screens/FrequencyAnalyzerScreen.h"
 
+#include "screens/Palette.h"
 #include "screens/PeriodButtons.h"
-#include "shell/Palette.h"
-#include "shell/Primitives.h"
-#include "shell/ScreenBorder.h"
+#include "screens/Primitives.h"
+#include "screens/ScreenBorder.h"
 
 namespace mirrabel {
 
 FrequencyAnalyzerScreen::FrequencyAnalyzerScreen(ui::WindowSystem& system, AppState& state,
                                                  ui::Window& parent)
-    : AnalysisScreen(system, state, 1, parent) {
+    : AnalysisScreen(system, state, ScreenMode::FrequencyAnalyzer, parent) {
   addPeriodButtonRow(*this);
   state.selectedPeriod = 1;
 }

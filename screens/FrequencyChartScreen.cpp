@@ -1,15 +1,15 @@
 #include "screens/FrequencyChartScreen.h"
 
-#include "shell/Palette.h"
-#include "shell/Primitives.h"
-#include "shell/ScreenBorder.h"
+#include "screens/Palette.h"
+#include "screens/Primitives.h"
+#include "screens/ScreenBorder.h"
 
 namespace mirrabel {
 
 FrequencyChartScreen::FrequencyChartScreen(ui::WindowSystem& system, AppState& state,
                                            ui::Window& parent)
-    : AnalysisScreen(system, state, 11, parent) {
-  addButtonAt(1012, "Exit", 433, 396, 200, 40);
+    : AnalysisScreen(system, state, ScreenMode::FrequencyChart, parent) {
+  addButtonAt(cmd::kExitSecondScreen, "Exit", 433, 396, 200, 40);
 }
 
 void FrequencyChartScreen::paint(gfx::DrawContext& dc) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "shell/AnalysisScreen.h"
+#include "screens/AnalysisScreen.h"
 
 namespace mirrabel {
 
-// Mode 11, over the frequency-chart date screen: counts of every number from the first draw to
-// selectedDraw.
+// ScreenMode::FrequencyChart, over the frequency-chart date screen: counts of every number from the
+// first draw to selectedDraw.
 class FrequencyChartScreen final : public AnalysisScreen {
  public:
   FrequencyChartScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);

@@ -1,15 +1,15 @@
 #include "screens/OverdueChartScreen.h"
 
-#include "shell/Palette.h"
-#include "shell/Primitives.h"
-#include "shell/ScreenBorder.h"
+#include "screens/Palette.h"
+#include "screens/Primitives.h"
+#include "screens/ScreenBorder.h"
 
 namespace mirrabel {
 
 OverdueChartScreen::OverdueChartScreen(ui::WindowSystem& system, AppState& state,
                                        ui::Window& parent)
-    : AnalysisScreen(system, state, 4, parent) {
-  addButtonAt(1013, "Exit", 7, 395, 625, 40);
+    : AnalysisScreen(system, state, ScreenMode::OverdueChart, parent) {
+  addButtonAt(cmd::kExitScreen, "Exit", 7, 395, 625, 40);
   // Set as on every period screen, although the rating always covers two years.
   state.selectedPeriod = 1;
 }

@@ -1,8 +1,8 @@
 #include "screens/PatternsScreen.h"
 
-#include "shell/Palette.h"
-#include "shell/Primitives.h"
-#include "shell/ScreenBorder.h"
+#include "screens/Palette.h"
+#include "screens/Primitives.h"
+#include "screens/ScreenBorder.h"
 
 namespace mirrabel {
 
@@ -18,10 +18,10 @@ constexpr int kLastClickableY = 338;
 }  // namespace
 
 PatternsScreen::PatternsScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent)
-    : AnalysisScreen(system, state, 6, parent) {
+    : AnalysisScreen(system, state, ScreenMode::Patterns, parent) {
   // Set as on every screen that opens with the two-year period.
   state.selectedPeriod = 1;
-  addButtonAt(1013, "Exit", 7, 395, 625, 40);
+  addButtonAt(cmd::kExitScreen, "Exit", 7, 395, 625, 40);
 }
 
 void PatternsScreen::onLeftButtonDown(gfx::Point client) {

@@ -2,17 +2,17 @@
 
 #include <cstdint>
 
-#include "shell/AnalysisScreen.h"
+#include "screens/AnalysisScreen.h"
 
 namespace mirrabel {
 
-// Mode 6: the last two years' draws as marks, one row per number; a click on
+// ScreenMode::Patterns: the last two years' draws as marks, one row per number; a click on
 // a number's row makes it the tested ("indicated") number.
 class PatternsScreen final : public AnalysisScreen {
  public:
   PatternsScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
 
-  int refreshCommand() const override { return 11116; }
+  int refreshCommand() const override { return cmd::kPatternsRefresh; }
   void refresh() override;
 
  protected:

@@ -1,16 +1,16 @@
 #include "screens/RandomNumbersScreen.h"
 
-#include "shell/Palette.h"
-#include "shell/Primitives.h"
-#include "shell/ScreenBorder.h"
+#include "screens/Palette.h"
+#include "screens/Primitives.h"
+#include "screens/ScreenBorder.h"
 
 namespace mirrabel {
 
 RandomNumbersScreen::RandomNumbersScreen(ui::WindowSystem& system, AppState& state,
                                          ui::Window& parent)
-    : AnalysisScreen(system, state, 10, parent) {
-  addButtonAt(1019, "Generate New Random Numbers", 7, 386, 410, 50);
-  addButtonAt(1013, "Exit", 417, 386, 215, 50);
+    : AnalysisScreen(system, state, ScreenMode::RandomNumbers, parent) {
+  addButtonAt(cmd::kGenerateRandomSet, "Generate New Random Numbers", 7, 386, 410, 50);
+  addButtonAt(cmd::kExitScreen, "Exit", 417, 386, 215, 50);
 }
 
 void RandomNumbersScreen::paint(gfx::DrawContext& dc) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/AnalysisScreen.h"
+#include "screens/AnalysisScreen.h"
 
 namespace mirrabel {
 
-// Mode 10: the current random set in six coloured boxes.
+// ScreenMode::RandomNumbers: the current random set in six coloured boxes.
 class RandomNumbersScreen final : public AnalysisScreen {
  public:
   RandomNumbersScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);

@@ -1,18 +1,18 @@
 #include "screens/RegressionAnalyzerScreen.h"
 
-#include "shell/Palette.h"
-#include "shell/Primitives.h"
-#include "shell/ScreenBorder.h"
+#include "screens/Palette.h"
+#include "screens/Primitives.h"
+#include "screens/ScreenBorder.h"
 
 namespace mirrabel {
 
 RegressionAnalyzerScreen::RegressionAnalyzerScreen(ui::WindowSystem& system, AppState& state,
                                                    ui::Window& parent)
-    : AnalysisScreen(system, state, 2, parent) {
+    : AnalysisScreen(system, state, ScreenMode::RegressionAnalyzer, parent) {
   state.selectedPeriod = 1;
-  addButtonAt(1015, "Number DOWN", 7, 395, 208, 40);
-  addButtonAt(1016, "Number UP", 215, 395, 208, 40);
-  addButtonAt(1013, "Exit", 423, 395, 209, 40);
+  addButtonAt(cmd::kNumberDown, "Number DOWN", 7, 395, 208, 40);
+  addButtonAt(cmd::kNumberUp, "Number UP", 215, 395, 208, 40);
+  addButtonAt(cmd::kExitScreen, "Exit", 423, 395, 209, 40);
 }
 
 void RegressionAnalyzerScreen::paint(gfx::DrawContext& dc) {

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "shell/AnalysisScreen.h"
+#include "screens/AnalysisScreen.h"
 
 namespace mirrabel {
 
-// Mode 2: regression and correlation of the tested number over the five periods.
+// ScreenMode::RegressionAnalyzer: regression and correlation of the tested number over the five
+// periods.
 class RegressionAnalyzerScreen final : public AnalysisScreen {
  public:
   RegressionAnalyzerScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);

@@ -1,18 +1,18 @@
 #include "screens/SkippingHabitScreen.h"
 
-#include "shell/Palette.h"
-#include "shell/Primitives.h"
-#include "shell/ScreenBorder.h"
+#include "screens/Palette.h"
+#include "screens/Primitives.h"
+#include "screens/ScreenBorder.h"
 
 namespace mirrabel {
 
 SkippingHabitScreen::SkippingHabitScreen(ui::WindowSystem& system, AppState& state,
                                          ui::Window& parent)
-    : AnalysisScreen(system, state, 9, parent) {
+    : AnalysisScreen(system, state, ScreenMode::SkippingHabit, parent) {
   state.selectedPeriod = 1;
-  addButtonAt(1015, "Number DN", 7, 395, 208, 40);
-  addButtonAt(1016, "Number UP", 215, 395, 208, 40);
-  addButtonAt(1013, "Exit", 423, 395, 209, 40);
+  addButtonAt(cmd::kNumberDown, "Number DN", 7, 395, 208, 40);
+  addButtonAt(cmd::kNumberUp, "Number UP", 215, 395, 208, 40);
+  addButtonAt(cmd::kExitScreen, "Exit", 423, 395, 209, 40);
 }
 
 void SkippingHabitScreen::paint(gfx::DrawContext& dc) {

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "shell/AnalysisScreen.h"
+#include "screens/AnalysisScreen.h"
 
 namespace mirrabel {
 
-// Mode 9: how many draws the tested number lets pass before it is drawn
+// ScreenMode::SkippingHabit: how many draws the tested number lets pass before it is drawn
 // again, as a 10 x 10 table of skip lengths for the selected period.
 class SkippingHabitScreen final : public AnalysisScreen {
  public:
   SkippingHabitScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
 
-  int refreshCommand() const override { return 11117; }
+  int refreshCommand() const override { return cmd::kSkippingRefresh; }
   void refresh() override;
 
  protected:

@@ -1,16 +1,16 @@
 #include "screens/TrendGraphScreen.h"
 
-#include "shell/Palette.h"
-#include "shell/Primitives.h"
-#include "shell/ScreenBorder.h"
+#include "screens/Palette.h"
+#include "screens/Primitives.h"
+#include "screens/ScreenBorder.h"
 
 namespace mirrabel {
 
 TrendGraphScreen::TrendGraphScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent)
-    : AnalysisScreen(system, state, 12, parent) {
-  addButtonAt(1015, "Number DN", 7, 395, 208, 40);
-  addButtonAt(1016, "Number UP", 215, 395, 208, 40);
-  addButtonAt(1012, "Exit", 423, 395, 209, 40);
+    : AnalysisScreen(system, state, ScreenMode::TrendGraph, parent) {
+  addButtonAt(cmd::kNumberDown, "Number DN", 7, 395, 208, 40);
+  addButtonAt(cmd::kNumberUp, "Number UP", 215, 395, 208, 40);
+  addButtonAt(cmd::kExitSecondScreen, "Exit", 423, 395, 209, 40);
 }
 
 void TrendGraphScreen::paint(gfx::DrawContext& dc) {

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "shell/AnalysisScreen.h"
+#include "screens/AnalysisScreen.h"
 
 namespace mirrabel {
 
-// Mode 12, over the trend-graph date screen: the tested number's running balance from selectedDraw.
+// ScreenMode::TrendGraph, over the trend-graph date screen: the tested number's running balance
+// from selectedDraw.
 class TrendGraphScreen final : public AnalysisScreen {
  public:
   TrendGraphScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);

@@ -4,8 +4,9 @@
 
 #include "history/HistoryFile.h"
 #include "history/TwoYearTable.h"
+#include "screens/ShellWindow.h"
 #include "shell/Dialogs.h"
-#include "shell/ShellWindow.h"
+#include "shell/core/CommandIds.h"
 
 namespace mirrabel {
 
@@ -22,7 +23,7 @@ void saveEnteredDraw(CommandContext& context, const EntryDraft& draft) {
   const std::string unwritten = saveHistoryFile(state.historyFile, state.store.history());
 
   // Leaves the entry screen as "Exit without Saving" does.
-  dispatchCommand(1012, context);
+  dispatchCommand(cmd::kExitSecondScreen, context);
   if (!unwritten.empty()) {
     ui::Window* dateScreen = context.system.activeScreen();
     openMessageDialog(context.system, *dateScreen, "Draw Not Written to Disk",

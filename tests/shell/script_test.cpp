@@ -94,7 +94,7 @@ TEST_F(ShellTest, RunErrorsNameTheLineAndStopTheScript) {
     const ScriptOutcome outcome = tryRun("# on the frequency screen\n" + line + "\nbutton 1013");
     EXPECT_EQ(outcome.exitCode, 2);
     EXPECT_EQ(outcome.message, message);
-    EXPECT_EQ(state().screenMode, 1);
+    EXPECT_EQ(state().screenMode, ScreenMode::FrequencyAnalyzer);
     run("button 1013");
   }
 }
@@ -120,9 +120,9 @@ TEST_F(ShellTest, ButtonsOfAnOpenDialogComeBeforeThoseOfTheScreen) {
 TEST_F(ShellTest, KeysReachTheFocusedButton) {
   // Tab order is creation order: 1000, 1001, ...; Space presses the focused button.
   run("key Tab\nkey Tab\nkey Space");
-  EXPECT_EQ(state().screenMode, 2);
+  EXPECT_EQ(state().screenMode, ScreenMode::RegressionAnalyzer);
   run("key Tab\nkey Tab\nkey Tab\nkey Enter");
-  EXPECT_EQ(state().screenMode, 0);
+  EXPECT_EQ(state().screenMode, ScreenMode::Main);
 }
 
 TEST_F(ShellTest, ShotWritesTheWholeScreenAsAPng) {

@@ -13,10 +13,11 @@
 #include "platform/Dialog.h"
 #include "platform/Window.h"
 #include "platform/WindowSystem.h"
+#include "screen_mode_print.h"
 #include "shell/Application.h"
 #include "shell/ScriptParser.h"
 #include "shell/ScriptRunner.h"
-
+#include "shell/core/ScreenModes.h"
 #include "temp_folder.h"
 
 namespace mirrabel::testing {
