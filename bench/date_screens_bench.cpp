@@ -11,7 +11,7 @@
 #include "screens/DateSelectionScreen.h"
 #include "screens/FrequencyChartScreen.h"
 #include "screens/TrendGraphScreen.h"
-#include "shell/Palette.h"
+#include "screens/Palette.h"
 #include "tests/history/fixture_history.h"
 
 namespace {
@@ -45,13 +45,13 @@ void paintLoop(benchmark::State& bench, Paint paint) {
 void dateSelectionPaint(benchmark::State& bench) {
   AppState state = stateOf(bench);
   paintLoop(bench,
-            [&](gfx::DrawContext& dc) { paintDateSelection(dc, kFrequencyChartDatesMode, state); });
+            [&](gfx::DrawContext& dc) { paintDateSelection(dc, ScreenMode::FrequencyChartDates, state); });
 }
 
 void dateSelectionRefresh(benchmark::State& bench) {
   AppState state = stateOf(bench);
   paintLoop(bench,
-            [&](gfx::DrawContext& dc) { refreshSelectedDate(dc, kTrendGraphDatesMode, state); });
+            [&](gfx::DrawContext& dc) { refreshSelectedDate(dc, ScreenMode::TrendGraphDates, state); });
 }
 
 // Every draw counted: the newest draw is the chart's most costly end date.

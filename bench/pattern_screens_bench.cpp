@@ -11,7 +11,7 @@
 #include "history/HistoryFile.h"
 #include "screens/SkippingHabitScreen.h"
 #include "shell/Application.h"
-#include "shell/ShellWindow.h"
+#include "screens/ShellWindow.h"
 #include "tests/history/fixture_history.h"
 #include "tests/temp_folder.h"
 

@@ -8,8 +8,8 @@
 
 #include "platform/DrawContext.h"
 #include "platform/DrawingLog.h"
-#include "shell/Palette.h"
-#include "shell/Primitives.h"
+#include "screens/Palette.h"
+#include "screens/Primitives.h"
 
 namespace {
 

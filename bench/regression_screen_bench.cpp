@@ -9,7 +9,7 @@
 #include "platform/DrawContext.h"
 #include "platform/DrawingLog.h"
 #include "screens/RegressionAnalyzerScreen.h"
-#include "shell/Palette.h"
+#include "screens/Palette.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "screens/NumberBarChart.h"
 #include "screens/NumberBarChartGeometry.h"
 #include "screens/PeriodButtons.h"
-#include "shell/CommandTable.h"
-#include "shell/Palette.h"
+#include "screens/ChartRepaint.h"
+#include "screens/Palette.h"
 
 namespace mirrabel {
 
@@ -35,7 +35,7 @@ constexpr int kGuideLeft = 44;
 
 ConjunctionAnalyzerScreen::ConjunctionAnalyzerScreen(ui::WindowSystem& system, AppState& state,
                                                      ui::Window& parent)
-    : AnalysisScreen(system, state, 3, parent) {
+    : AnalysisScreen(system, state, ScreenMode::ConjunctionAnalyzer, parent) {
   addPeriodButtonRow(*this);
   state.selectedPeriod = 1;
 }

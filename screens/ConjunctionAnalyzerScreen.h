@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "shell/AnalysisScreen.h"
+#include "screens/AnalysisScreen.h"
 
 namespace mirrabel {
 
-// Mode 3: how often each number was drawn together with the tested number.
+// ScreenMode::ConjunctionAnalyzer: how often each number was drawn together with the tested number.
 // A left click over a number's column makes it the tested number.
 class ConjunctionAnalyzerScreen final : public AnalysisScreen {
  public:

@@ -5,9 +5,9 @@
 #include "analysis/FixedDecimal.h"
 #include "history/Calendar.h"
 #include "history/TwoYearTable.h"
-#include "shell/Palette.h"
-#include "shell/Primitives.h"
-#include "shell/ScreenBorder.h"
+#include "screens/Palette.h"
+#include "screens/Primitives.h"
+#include "screens/ScreenBorder.h"
 
 namespace mirrabel {
 
@@ -25,9 +25,9 @@ constexpr std::size_t kShownDateWidth = 50;
 
 const char* openButtonText(ScreenMode mode) {
   switch (mode) {
-    case kFrequencyChartDatesMode:
+    case ScreenMode::FrequencyChartDates:
       return "View Chart";
-    case kEntryDatesMode:
+    case ScreenMode::EntryDates:
       return "Enter/Change Data";
     default:
       return "View Graph";
@@ -37,10 +37,10 @@ const char* openButtonText(ScreenMode mode) {
 void drawPrompt(gfx::DrawContext& dc, ScreenMode mode) {
   constexpr int kPromptY = 276;
   switch (mode) {
-    case kFrequencyChartDatesMode:
+    case ScreenMode::FrequencyChartDates:
       dc.textOut(330, kPromptY, "Select End-Date for the Chart using Calendar");
       break;
-    case kEntryDatesMode:
+    case ScreenMode::EntryDates:
       dc.textOut(350, kPromptY, "Please use Calendar to Select the Date");
       break;
     default:
@@ -99,22 +99,22 @@ Draw tableRowDraw(const TwoYearTable& table, int row) {
 DateSelectionScreen::DateSelectionScreen(ui::WindowSystem& system, AppState& state,
                                          ui::Window& parent, ScreenMode mode)
     : AnalysisScreen(system, state, mode, parent) {
-  addButtonAt(1020, openButtonText(mode), 318, 310, 310, 60);
-  addButtonAt(1013, "Exit", 318, 370, 310, 60);
-  addButtonAt(1021, "1 Draw Back", 10, 310, 150, 40);
-  addButtonAt(1023, "8 Draws Back", 10, 350, 150, 40);
-  if (mode != kEntryDatesMode) addButtonAt(1025, "First Entered Draw", 10, 390, 150, 40);
-  addButtonAt(1022, "1 Draw Ahead", 160, 310, 150, 40);
-  addButtonAt(1024, "8 Draws Ahead", 160, 350, 150, 40);
-  if (mode == kEntryDatesMode) {
-    addButtonAt(1026, "Last Entered Draw", 10, 390, 300, 40);
+  addButtonAt(cmd::kViewSelection, openButtonText(mode), 318, 310, 310, 60);
+  addButtonAt(cmd::kExitScreen, "Exit", 318, 370, 310, 60);
+  addButtonAt(cmd::kOneDrawBack, "1 Draw Back", 10, 310, 150, 40);
+  addButtonAt(cmd::kEightDrawsBack, "8 Draws Back", 10, 350, 150, 40);
+  if (mode != ScreenMode::EntryDates) addButtonAt(cmd::kFirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40);
+  addButtonAt(cmd::kOneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40);
+  addButtonAt(cmd::kEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40);
+  if (mode == ScreenMode::EntryDates) {
+    addButtonAt(cmd::kLastEnteredDraw, "Last Entered Draw", 10, 390, 300, 40);
   } else {
-    addButtonAt(1026, "Last Entered Draw", 160, 390, 150, 40);
+    addButtonAt(cmd::kLastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40);
   }
 
-  if (mode == kFrequencyChartDatesMode) {
-    state.selectedDraw = static_cast<std::int16_t>(state.store.lastDrawIndex());
-  } else if (mode == kEntryDatesMode) {
+  if (mode == ScreenMode::FrequencyChartDates) {
+    state.selectedDraw = state.store.lastDrawIndex();
+  } else if (mode == ScreenMode::EntryDates) {
     state.entryRow = kTableRows;
   } else {
     state.selectedDraw = 1;
@@ -163,7 +163,7 @@ void paintDateSelection(gfx::DrawContext& dc, ScreenMode mode, AppState& state) 
 
 void refreshSelectedDate(gfx::DrawContext& dc, ScreenMode mode, AppState& state) {
   dc.setBackgroundColor(palette::lightGrey);
-  const bool entry = mode == kEntryDatesMode;
+  const bool entry = mode == ScreenMode::EntryDates;
   const DrawIndex shown = entry ? state.store.drawIndexOfRow(state.entryRow) : state.selectedDraw;
   const DrawDate date = dateOfDraw(shown);
 

@@ -1,26 +1,22 @@
 #pragma once
 
 #include "platform/DrawContext.h"
-#include "shell/AnalysisScreen.h"
+#include "screens/AnalysisScreen.h"
 
 namespace mirrabel {
 
-inline constexpr ScreenMode kFrequencyChartDatesMode = 5;
-inline constexpr ScreenMode kEntryDatesMode = 7;
-inline constexpr ScreenMode kTrendGraphDatesMode = 8;
-inline constexpr int kDateSelectionRefresh = 11115;
-
-// Modes 5, 7 and 8: a month calendar on which the user steps through the
-// draws to pick one, and the button (1020) that opens the analysis of that
-// draw as a second screen. Screens 5 and 8 select `selectedDraw`, screen 7
-// selects `entryRow`.
+// The date-selection modes (FrequencyChartDates, EntryDates, TrendGraphDates):
+// a month calendar on which the user steps through the draws to pick one, and
+// the button (cmd::kViewSelection) that opens the analysis of that draw as a
+// second screen. The frequency-chart and trend-graph date screens select
+// `selectedDraw`, the entry date screen selects `entryRow`.
 class DateSelectionScreen final : public AnalysisScreen {
  public:
-  // `mode` is 5, 7 or 8; the selection starts at that screen's starting value.
+  // `mode` is a date-selection mode; the selection starts at that screen's starting value.
   DateSelectionScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent,
                       ScreenMode mode);
 
-  int refreshCommand() const override { return kDateSelectionRefresh; }
+  int refreshCommand() const override { return cmd::kDateRefresh; }
   void refresh() override;
 
  protected:

@@ -5,18 +5,13 @@
 
 #include "analysis/FixedDecimal.h"
 #include "screens/EntryGridGeometry.h"
-#include "shell/Palette.h"
-#include "shell/Primitives.h"
-#include "shell/ScreenBorder.h"
+#include "screens/Palette.h"
+#include "screens/Primitives.h"
+#include "screens/ScreenBorder.h"
 
 namespace mirrabel {
 
 namespace {
-
-constexpr ScreenMode kEntryMode = 13;
-constexpr int kSaveAndExit = 1000;
-constexpr int kExitWithoutSaving = 1012;
-constexpr int kGridRefresh = 11118;
 
 constexpr EntryCorners kInstructionBox{355, 208, 630, 296};
 constexpr int kInstructionBoxWidth = 5;
@@ -47,20 +42,20 @@ void drawBox(gfx::DrawContext& dc, const EntryCorners& c, int width, gfx::Color 
 }  // namespace
 
 DrawEntryScreen::DrawEntryScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent)
-    : AnalysisScreen(system, state, kEntryMode, parent),
+    : AnalysisScreen(system, state, ScreenMode::DrawEntry, parent),
       entryDraft_(EntryDraft::ofRow(state.store.table(), state.entryRow)) {
-  addButtonAt(kSaveAndExit, "Save New Data and Exit", 353, 67, 279, 80);
-  addButtonAt(kExitWithoutSaving, "Exit without Saving", 353, 356, 279, 80);
+  addButtonAt(cmd::kSaveEntry, "Save New Data and Exit", 353, 67, 279, 80);
+  addButtonAt(cmd::kExitSecondScreen, "Exit without Saving", 353, 356, 279, 80);
 }
 
 int DrawEntryScreen::refreshCommand() const {
-  return kGridRefresh;
+  return cmd::kEntryGridRefresh;
 }
 
 void DrawEntryScreen::onLeftButtonDown(gfx::Point client) {
   lastClickX_ = static_cast<std::int16_t>(client.x);
   lastClickY_ = static_cast<std::int16_t>(client.y);
-  if (entryClickAccepted(client.x, client.y)) system().sendCommand(kGridRefresh);
+  if (entryClickAccepted(client.x, client.y)) system().sendCommand(cmd::kEntryGridRefresh);
 }
 
 void DrawEntryScreen::paint(gfx::DrawContext& dc) {

@@ -3,11 +3,11 @@
 #include <cstdint>
 
 #include "analysis/EntryDraft.h"
-#include "shell/AnalysisScreen.h"
+#include "screens/AnalysisScreen.h"
 
 namespace mirrabel {
 
-// Mode 13, over the entry date screen: the six numbers of the draw of
+// ScreenMode::DrawEntry, over the entry date screen: the six numbers of the draw of
 // entryRow, to be changed on a grid and saved, or abandoned.
 class DrawEntryScreen final : public AnalysisScreen {
  public:
@@ -15,6 +15,7 @@ class DrawEntryScreen final : public AnalysisScreen {
 
   // Six slots in ascending order, 0 for an empty slot (all 0 for the next draw).
   const EntryDraft& entryDraft() const { return entryDraft_; }
+  const EntryDraft* draftBeingEntered() const override { return &entryDraft_; }
 
   int refreshCommand() const override;
   void refresh() override;

@@ -6,7 +6,7 @@
 #include "screens/NumberBarChart.h"
 #include "screens/NumberBarChartGeometry.h"
 #include "screens/PeriodButtons.h"
-#include "shell/Palette.h"
+#include "screens/Palette.h"
 
 namespace mirrabel {
 
@@ -29,7 +29,7 @@ constexpr int kGuideLeft = 41;
 
 FrequencyAnalyzerScreen::FrequencyAnalyzerScreen(ui::WindowSystem& system, AppState& state,
                                                  ui::Window& parent)
-    : AnalysisScreen(system, state, 1, parent) {
+    : AnalysisScreen(system, state, ScreenMode::FrequencyAnalyzer, parent) {
   addPeriodButtonRow(*this);
   state.selectedPeriod = 1;
 }

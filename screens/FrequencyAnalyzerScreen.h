@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/AnalysisScreen.h"
+#include "screens/AnalysisScreen.h"
 
 namespace mirrabel {
 
-// Mode 1: how often each number was drawn in the selected period.
+// ScreenMode::FrequencyAnalyzer: how often each number was drawn in the selected period.
 class FrequencyAnalyzerScreen final : public AnalysisScreen {
  public:
   FrequencyAnalyzerScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);

@@ -4,9 +4,9 @@
 
 #include "analysis/FixedDecimal.h"
 #include "screens/FrequencyChartGeometry.h"
-#include "shell/Palette.h"
-#include "shell/Primitives.h"
-#include "shell/ScreenBorder.h"
+#include "screens/Palette.h"
+#include "screens/Primitives.h"
+#include "screens/ScreenBorder.h"
 
 namespace mirrabel {
 
@@ -33,8 +33,8 @@ void drawNumberLabel(gfx::DrawContext& dc, int number) {
 
 FrequencyChartScreen::FrequencyChartScreen(ui::WindowSystem& system, AppState& state,
                                            ui::Window& parent)
-    : AnalysisScreen(system, state, kFrequencyChartMode, parent) {
-  addButtonAt(1012, "Exit", 433, 396, 200, 40);
+    : AnalysisScreen(system, state, ScreenMode::FrequencyChart, parent) {
+  addButtonAt(cmd::kExitSecondScreen, "Exit", 433, 396, 200, 40);
 }
 
 void FrequencyChartScreen::paint(gfx::DrawContext& dc) {

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "platform/DrawContext.h"
-#include "shell/AnalysisScreen.h"
+#include "screens/AnalysisScreen.h"
 
 namespace mirrabel {
 
-inline constexpr ScreenMode kFrequencyChartMode = 11;
 
 // Mode 11, over the frequency-chart date screen: counts of every number from the first draw to
 // selectedDraw.

@@ -5,9 +5,9 @@
 #include "analysis/FixedDecimal.h"
 #include "history/Draw.h"
 #include "screens/NumberBarChartGeometry.h"
-#include "shell/Palette.h"
-#include "shell/Primitives.h"
-#include "shell/ScreenBorder.h"
+#include "screens/Palette.h"
+#include "screens/Primitives.h"
+#include "screens/ScreenBorder.h"
 
 namespace mirrabel {
 

@@ -4,7 +4,7 @@
 #include "analysis/OverdueRating.h"
 #include "screens/NumberBarChart.h"
 #include "screens/NumberBarChartGeometry.h"
-#include "shell/Palette.h"
+#include "screens/Palette.h"
 
 namespace mirrabel {
 
@@ -24,8 +24,8 @@ constexpr int kGuideLeft = 45;
 
 OverdueChartScreen::OverdueChartScreen(ui::WindowSystem& system, AppState& state,
                                        ui::Window& parent)
-    : AnalysisScreen(system, state, 4, parent) {
-  addButtonAt(1013, "Exit", 7, 395, 625, 40);
+    : AnalysisScreen(system, state, ScreenMode::OverdueChart, parent) {
+  addButtonAt(cmd::kExitScreen, "Exit", 7, 395, 625, 40);
   // Set as on every period screen, although the rating always covers two years.
   state.selectedPeriod = 1;
 }

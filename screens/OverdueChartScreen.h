@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/AnalysisScreen.h"
+#include "screens/AnalysisScreen.h"
 
 namespace mirrabel {
 
-// Mode 4: the 'OVERDUE' rating of every number, 0 (hot) to 10 (cold).
+// ScreenMode::OverdueChart: the 'OVERDUE' rating of every number, 0 (hot) to 10 (cold).
 class OverdueChartScreen final : public AnalysisScreen {
  public:
   OverdueChartScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);

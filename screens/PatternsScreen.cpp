@@ -2,9 +2,9 @@
 
 #include "analysis/FixedDecimal.h"
 #include "history/TwoYearTable.h"
-#include "shell/Palette.h"
-#include "shell/Primitives.h"
-#include "shell/ScreenBorder.h"
+#include "screens/Palette.h"
+#include "screens/Primitives.h"
+#include "screens/ScreenBorder.h"
 
 namespace mirrabel {
 
@@ -46,16 +46,16 @@ constexpr int kIndicatedNumberY = 5;
 }  // namespace
 
 PatternsScreen::PatternsScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent)
-    : AnalysisScreen(system, state, kMode, parent) {
+    : AnalysisScreen(system, state, ScreenMode::Patterns, parent) {
   // Set as on every screen that opens with the two-year period.
   state.selectedPeriod = 1;
-  addButtonAt(kExitButton, "Exit", 7, 395, 625, 40);
+  addButtonAt(cmd::kExitScreen, "Exit", 7, 395, 625, 40);
 }
 
 void PatternsScreen::onLeftButtonDown(gfx::Point client) {
   if (!isOnANumberBand(client.y)) return;
   lastClickY_ = static_cast<std::int16_t>(client.y);
-  system().sendCommand(kRefreshCommand);
+  system().sendCommand(cmd::kPatternsRefresh);
 }
 
 void PatternsScreen::paint(gfx::DrawContext& dc) {

@@ -2,21 +2,18 @@
 
 #include <cstdint>
 
-#include "shell/AnalysisScreen.h"
+#include "screens/AnalysisScreen.h"
 
 namespace mirrabel {
 
-// Mode 6: the last two years' draws as marks, one row per number; a click on
+// ScreenMode::Patterns: the last two years' draws as marks, one row per number; a click on
 // a number's row makes it the tested ("indicated") number.
 class PatternsScreen final : public AnalysisScreen {
  public:
-  static constexpr ScreenMode kMode = 6;
-  static constexpr int kRefreshCommand = 11116;
-  static constexpr int kExitButton = 1013;
 
   PatternsScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
 
-  int refreshCommand() const override { return kRefreshCommand; }
+  int refreshCommand() const override { return cmd::kPatternsRefresh; }
   // Applies a pending click, then shows the indicated number and redraws
   // every mark, the indicated number's in yellow.
   void refresh() override;

@@ -19,11 +19,11 @@ constexpr int kExitWidth = 105;
 void addPeriodButtonRow(AnalysisScreen& screen) {
   int x = kFirstButtonX;
   for (AnalysisPeriod period = kFirstPeriod; period <= kLastTablePeriod; ++period) {
-    screen.addButtonAt(kFirstPeriodButton + period - 1, std::string(periodButtonText(period)), x,
-                       kRowY, kPeriodButtonWidth, kRowHeight);
+    screen.addButtonAt(cmd::periodButtonOf(period), std::string(periodButtonText(period)), x, kRowY,
+                       kPeriodButtonWidth, kRowHeight);
     x += kPeriodButtonWidth;
   }
-  screen.addButtonAt(1013, "Exit", x, kRowY, kExitWidth, kRowHeight);
+  screen.addButtonAt(cmd::kExitScreen, "Exit", x, kRowY, kExitWidth, kRowHeight);
 }
 
 }  // namespace mirrabel

@@ -4,9 +4,9 @@
 
 #include "analysis/RandomSet.h"
 #include "screens/RandomNumbersLayout.h"
-#include "shell/Palette.h"
-#include "shell/Primitives.h"
-#include "shell/ScreenBorder.h"
+#include "screens/Palette.h"
+#include "screens/Primitives.h"
+#include "screens/ScreenBorder.h"
 
 namespace mirrabel {
 
@@ -33,9 +33,9 @@ constexpr int kBoxWidth = 5;
 
 RandomNumbersScreen::RandomNumbersScreen(ui::WindowSystem& system, AppState& state,
                                          ui::Window& parent)
-    : AnalysisScreen(system, state, kMode, parent) {
-  addButtonAt(kGenerateButton, "Generate New Random Numbers", 7, 386, 410, 50);
-  addButtonAt(kExitButton, "Exit", 417, 386, 215, 50);
+    : AnalysisScreen(system, state, ScreenMode::RandomNumbers, parent) {
+  addButtonAt(cmd::kGenerateRandomSet, "Generate New Random Numbers", 7, 386, 410, 50);
+  addButtonAt(cmd::kExitScreen, "Exit", 417, 386, 215, 50);
 }
 
 void RandomNumbersScreen::paint(gfx::DrawContext& dc) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/AnalysisScreen.h"
+#include "screens/AnalysisScreen.h"
 
 namespace mirrabel {
 
@@ -8,9 +8,6 @@ namespace mirrabel {
 // block font of its own.
 class RandomNumbersScreen final : public AnalysisScreen {
  public:
-  static constexpr ScreenMode kMode = 10;
-  static constexpr int kGenerateButton = 1019;
-  static constexpr int kExitButton = 1013;
 
   RandomNumbersScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
 

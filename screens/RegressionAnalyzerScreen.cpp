@@ -6,9 +6,9 @@
 #include "analysis/PeriodCounts.h"
 #include "analysis/RegressionFigures.h"
 #include "screens/RegressionChartLayout.h"
-#include "shell/Palette.h"
-#include "shell/Primitives.h"
-#include "shell/ScreenBorder.h"
+#include "screens/Palette.h"
+#include "screens/Primitives.h"
+#include "screens/ScreenBorder.h"
 
 namespace mirrabel {
 
@@ -31,12 +31,12 @@ void drawText(gfx::DrawContext& dc, int x, int y, std::string_view text, gfx::Co
 
 RegressionAnalyzerScreen::RegressionAnalyzerScreen(ui::WindowSystem& system, AppState& state,
                                                    ui::Window& parent)
-    : AnalysisScreen(system, state, kMode, parent) {
+    : AnalysisScreen(system, state, ScreenMode::RegressionAnalyzer, parent) {
   // Set as on every screen that opens with the two-year period; this one shows all five.
   state.selectedPeriod = 1;
-  addButtonAt(kNumberDownButton, "Number DOWN", 7, 395, 208, 40);
-  addButtonAt(kNumberUpButton, "Number UP", 215, 395, 208, 40);
-  addButtonAt(kExitButton, "Exit", 423, 395, 209, 40);
+  addButtonAt(cmd::kNumberDown, "Number DOWN", 7, 395, 208, 40);
+  addButtonAt(cmd::kNumberUp, "Number UP", 215, 395, 208, 40);
+  addButtonAt(cmd::kExitScreen, "Exit", 423, 395, 209, 40);
 }
 
 void RegressionAnalyzerScreen::paint(gfx::DrawContext& dc) {

@@ -6,9 +6,9 @@
 #include "analysis/FixedDecimal.h"
 #include "analysis/PeriodCounts.h"
 #include "analysis/SkipHistogram.h"
-#include "shell/Palette.h"
-#include "shell/Primitives.h"
-#include "shell/ScreenBorder.h"
+#include "screens/Palette.h"
+#include "screens/Primitives.h"
+#include "screens/ScreenBorder.h"
 
 namespace mirrabel {
 
@@ -43,11 +43,11 @@ constexpr int kTestedNumberX = 610;
 
 SkippingHabitScreen::SkippingHabitScreen(ui::WindowSystem& system, AppState& state,
                                          ui::Window& parent)
-    : AnalysisScreen(system, state, kMode, parent) {
+    : AnalysisScreen(system, state, ScreenMode::SkippingHabit, parent) {
   state.selectedPeriod = 1;
-  addButtonAt(kNumberDownButton, "Number DN", 7, 395, 208, 40);
-  addButtonAt(kNumberUpButton, "Number UP", 215, 395, 208, 40);
-  addButtonAt(kExitButton, "Exit", 423, 395, 209, 40);
+  addButtonAt(cmd::kNumberDown, "Number DN", 7, 395, 208, 40);
+  addButtonAt(cmd::kNumberUp, "Number UP", 215, 395, 208, 40);
+  addButtonAt(cmd::kExitScreen, "Exit", 423, 395, 209, 40);
 }
 
 void SkippingHabitScreen::paint(gfx::DrawContext& dc) {

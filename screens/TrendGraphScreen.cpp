@@ -6,9 +6,9 @@
 #include "analysis/FixedDecimal.h"
 #include "analysis/TrendSeries.h"
 #include "screens/TrendGraphGeometry.h"
-#include "shell/Palette.h"
-#include "shell/Primitives.h"
-#include "shell/ScreenBorder.h"
+#include "screens/Palette.h"
+#include "screens/Primitives.h"
+#include "screens/ScreenBorder.h"
 
 namespace mirrabel {
 
@@ -35,10 +35,10 @@ void drawTrendLine(gfx::DrawContext& dc, const TrendSeries& series) {
 }  // namespace
 
 TrendGraphScreen::TrendGraphScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent)
-    : AnalysisScreen(system, state, kTrendGraphMode, parent) {
-  addButtonAt(1015, "Number DN", 7, 395, 208, 40);
-  addButtonAt(1016, "Number UP", 215, 395, 208, 40);
-  addButtonAt(1012, "Exit", 423, 395, 209, 40);
+    : AnalysisScreen(system, state, ScreenMode::TrendGraph, parent) {
+  addButtonAt(cmd::kNumberDown, "Number DN", 7, 395, 208, 40);
+  addButtonAt(cmd::kNumberUp, "Number UP", 215, 395, 208, 40);
+  addButtonAt(cmd::kExitSecondScreen, "Exit", 423, 395, 209, 40);
 }
 
 void TrendGraphScreen::paint(gfx::DrawContext& dc) {

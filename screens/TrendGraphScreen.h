@@ -1,11 +1,10 @@
 #pragma once
 
 #include "platform/DrawContext.h"
-#include "shell/AnalysisScreen.h"
+#include "screens/AnalysisScreen.h"
 
 namespace mirrabel {
 
-inline constexpr ScreenMode kTrendGraphMode = 12;
 
 // Mode 12, over the trend-graph date screen: the tested number's running balance from selectedDraw.
 class TrendGraphScreen final : public AnalysisScreen {

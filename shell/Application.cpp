@@ -11,6 +11,7 @@
 #include "platform/WindowFrontEnd.h"
 #include "platform/sdl/SdlFrontEnd.h"
 #include "resources/Pictures.h"
+#include "shell/CommandTable.h"
 #include "shell/Dialogs.h"
 #include "shell/MainWindow.h"
 #include "shell/ScriptParser.h"
@@ -71,7 +72,8 @@ TimeOfDayClock clockOf(const Options& options) {
 Application::Application(const Options& options, const std::filesystem::path& historyFile)
     : loaded_(loadHistoryFile(historyFile)), state_(DrawStore(loaded_.history)) {
   state_.historyFile = historyFile;
-  state_.screenMode = kMainMode;
+  state_.dispatchCommand = dispatchWindowCommand;
+  state_.screenMode = ScreenMode::Main;
   state_.clock = clockOf(options);
   state_.randomSet = generateRandomSet(state_.clock);
   state_.testedNumber = 1;

@@ -5,8 +5,8 @@
 
 #include "history/HistoryFile.h"
 #include "platform/WindowSystem.h"
-#include "shell/AppState.h"
 #include "shell/CommandLine.h"
+#include "shell/core/AppState.h"
 
 namespace mirrabel {
 

@@ -1,63 +1,40 @@
 #include "shell/CommandTable.h"
 
 #include <array>
-#include <cstdint>
 #include <optional>
 
 #include "analysis/RandomSet.h"
-#include "screens/DrawEntryScreen.h"
+#include "screens/ChartRepaint.h"
+#include "screens/ScreenFactory.h"
 #include "shell/DateNavigation.h"
 #include "shell/Dialogs.h"
 #include "shell/EntrySaving.h"
-#include "shell/ScreenBorder.h"
-#include "shell/ScreenFactory.h"
-#include "shell/ShellWindow.h"
+#include "shell/core/CommandIds.h"
 
 namespace mirrabel {
 
 namespace {
 
-constexpr int kAbout = 12;
-constexpr int kFirstMainHelp = 109;
-constexpr int kLastMainHelp = 118;
-constexpr int kViewSelection = 1020;
-constexpr int kDateRefresh = 11115;
-constexpr int kPatternsRefresh = 11116;
-constexpr int kSkippingRefresh = 11117;
-
-constexpr ScreenMode kPatternsMode = 6;
-constexpr ScreenMode kEntryDatesMode = 7;
-constexpr ScreenMode kSkippingMode = 9;
-
-constexpr std::array<int, 4> kGoBackItems{301, 302, 303, 304};
-constexpr std::array<int, 4> kGoForwardItems{401, 402, 403, 404};
+using enum ScreenMode;
 
 // About and the ten help items of the main menu, greyed while a screen is open.
 void enableMainMenuItems(ui::Window& mainWindow, bool enabled) {
-  mainWindow.setCommandEnabled(kAbout, enabled);
-  for (int command = kFirstMainHelp; command <= kLastMainHelp; ++command) {
+  mainWindow.setCommandEnabled(cmd::kAbout, enabled);
+  for (int command = cmd::kFirstMainHelp; command <= cmd::kLastMainHelp; ++command) {
     mainWindow.setCommandEnabled(command, enabled);
   }
 }
 
 // The Go Back and Go Forward items of a date-selection screen and its help
 // item, greyed while its second screen is open; items its menu lacks are ignored.
-void enableDateScreenItems(ui::Window& dateScreen, int helpItem, bool enabled) {
-  for (int command : kGoBackItems) dateScreen.setCommandEnabled(command, enabled);
-  for (int command : kGoForwardItems) dateScreen.setCommandEnabled(command, enabled);
-  dateScreen.setCommandEnabled(helpItem, enabled);
-}
-
-// The help item of the date-selection screen of `dateMode`.
-int dateScreenHelpItem(ScreenMode dateMode) {
-  switch (dateMode) {
-    case 5:
-      return 1131;
-    case 7:
-      return 1151;
-    default:
-      return 1161;
+void enableDateScreenItems(ui::Window& dateScreen, ScreenMode dateMode, bool enabled) {
+  for (int command = cmd::kFirstGoBack; command <= cmd::kLastGoBack; ++command) {
+    dateScreen.setCommandEnabled(command, enabled);
   }
+  for (int command = cmd::kFirstGoForward; command <= cmd::kLastGoForward; ++command) {
+    dateScreen.setCommandEnabled(command, enabled);
+  }
+  dateScreen.setCommandEnabled(screenModeEntry(dateMode).helpItem, enabled);
 }
 
 std::int16_t wrapNumber(int number) {
@@ -71,10 +48,10 @@ std::int16_t wrapNumber(int number) {
 // every other screen repaints its chart area.
 void refreshAfterSelection(CommandContext& context, bool patternsRefreshes) {
   const ScreenMode mode = context.state.screenMode;
-  if (mode == kSkippingMode) {
-    context.system.sendCommand(kSkippingRefresh);
-  } else if (mode == kPatternsMode && patternsRefreshes) {
-    context.system.sendCommand(kPatternsRefresh);
+  if (mode == SkippingHabit) {
+    context.system.sendCommand(cmd::kSkippingRefresh);
+  } else if (mode == Patterns && patternsRefreshes) {
+    context.system.sendCommand(cmd::kPatternsRefresh);
   } else {
     chartRepaint(context.window);
   }
@@ -82,8 +59,10 @@ void refreshAfterSelection(CommandContext& context, bool patternsRefreshes) {
 
 bool openMainScreen(CommandContext& context, int command) {
   ui::Window* mainWindow = context.system.mainWindow();
+  const std::optional<ScreenMode> mode = modeOpenedByMainButton(command);
+  if (!mode) return true;
   enableMainMenuItems(*mainWindow, false);
-  openScreen(context.system, context.state, modeOpenedByMainButton(command), *mainWindow);
+  openScreen(context.system, context.state, *mode, *mainWindow);
   return true;
 }
 
@@ -96,7 +75,7 @@ bool exitScreen(CommandContext& context, int) {
   ui::Window* mainWindow = context.window.parent();
   if (mainWindow == nullptr) return true;
   enableMainMenuItems(*mainWindow, true);
-  context.state.screenMode = kMainMode;
+  context.state.screenMode = Main;
   context.window.close();
   return true;
 }
@@ -104,9 +83,10 @@ bool exitScreen(CommandContext& context, int) {
 bool exitSecondScreen(CommandContext& context, int) {
   ui::Window* dateScreen = context.window.parent();
   if (dateScreen == nullptr) return true;
-  const ScreenMode dateMode = screenModeEntry(context.state.screenMode).liesOver;
-  enableDateScreenItems(*dateScreen, dateScreenHelpItem(dateMode), true);
-  context.state.screenMode = dateMode;
+  const std::optional<ScreenMode> dateMode = screenModeEntry(context.state.screenMode).liesOver;
+  if (!dateMode) return true;
+  enableDateScreenItems(*dateScreen, *dateMode, true);
+  context.state.screenMode = *dateMode;
   context.window.close();
   return true;
 }
@@ -118,36 +98,38 @@ bool openHelp(CommandContext& context, int command) {
 
 bool navigateDates(CommandContext& context, int command) {
   AppState& state = context.state;
-  if (state.screenMode == kEntryDatesMode) {
+  if (state.screenMode == EntryDates) {
     const std::optional<int> row = navigateEntryRow(command, state.entryRow);
     if (!row) return true;
-    state.entryRow = static_cast<std::int16_t>(*row);
+    state.entryRow = *row;
   } else {
-    const std::optional<int> draw =
+    const std::optional<DrawIndex> draw =
         navigateSelectedDraw(command, state.selectedDraw, state.store.lastDrawIndex());
     if (!draw) return true;
-    state.selectedDraw = static_cast<std::int16_t>(*draw);
+    state.selectedDraw = *draw;
   }
   // Also when the selection stayed at its limit: the screen still redraws.
-  context.system.sendCommand(kDateRefresh);
+  context.system.sendCommand(cmd::kDateRefresh);
   return true;
 }
 
 bool viewSelection(CommandContext& context, int) {
   const ScreenMode dateMode = context.state.screenMode;
-  enableDateScreenItems(context.window, dateScreenHelpItem(dateMode), false);
-  openScreen(context.system, context.state, secondScreenOver(dateMode), context.window);
+  const std::optional<ScreenMode> second = secondScreenOver(dateMode);
+  if (!second) return true;
+  enableDateScreenItems(context.window, dateMode, false);
+  openScreen(context.system, context.state, *second, context.window);
   return true;
 }
 
 bool chooseTestedNumber(CommandContext& context, int command) {
-  context.state.testedNumber = static_cast<std::int16_t>(command - 600);
+  context.state.testedNumber = static_cast<std::int16_t>(cmd::numberOfNumberToTest(command));
   refreshAfterSelection(context, false);
   return true;
 }
 
 bool chooseMenuPeriod(CommandContext& context, int command) {
-  context.state.selectedPeriod = static_cast<std::int16_t>(command - 100);
+  context.state.selectedPeriod = static_cast<std::int16_t>(cmd::periodOfPeriodItem(command));
   refreshAfterSelection(context, false);
   return true;
 }
@@ -165,7 +147,7 @@ bool numberUp(CommandContext& context, int) {
 }
 
 bool choosePeriodButton(CommandContext& context, int command) {
-  context.state.selectedPeriod = static_cast<std::int16_t>(command - 716);
+  context.state.selectedPeriod = static_cast<std::int16_t>(cmd::periodOfPeriodButton(command));
   chartRepaint(context.window);
   return true;
 }
@@ -186,39 +168,42 @@ bool refreshScreen(CommandContext& context, int command) {
 }
 
 bool saveEntry(CommandContext& context, int) {
-  auto* entry = dynamic_cast<DrawEntryScreen*>(&context.window);
-  if (entry == nullptr || entry->entryDraft().entryInvalid()) return true;
-  saveEnteredDraw(context, entry->entryDraft());
+  const EntryDraft* draft = context.window.draftBeingEntered();
+  if (draft == nullptr || draft->entryInvalid()) return true;
+  saveEnteredDraw(context, *draft);
   return true;
 }
 
-constexpr ModeSet kAnyMode = ModeSet::range(0, 13);
+constexpr ModeSet kAnyMode = ModeSet::range(Main, DrawEntry);
+constexpr ModeSet kDateModes{FrequencyChartDates, EntryDates, TrendGraphDates};
 
 constexpr CommandEntry kCommands[] = {
-    {1000, 1009, {0}, openMainScreen},
-    {1000, 1000, {13}, saveEntry},
-    {1010, 1010, {0}, exitProgram},
-    {1013, 1013, ModeSet::range(1, 10), exitScreen},
-    {1012, 1012, ModeSet::range(11, 13), exitSecondScreen},
-    {kAbout, kAbout, kAnyMode, openHelp},
-    {kFirstMainHelp, kLastMainHelp, kAnyMode, openHelp},
-    {1131, 1132, kAnyMode, openHelp},
-    {1151, 1152, kAnyMode, openHelp},
-    {1161, 1162, kAnyMode, openHelp},
-    {kViewSelection, kViewSelection, {5, 7, 8}, viewSelection},
-    {1021, 1026, {5, 7, 8}, navigateDates},
-    {301, 304, {5, 7, 8}, navigateDates},
-    {401, 404, {5, 7, 8}, navigateDates},
-    {601, 651, kAnyMode, chooseTestedNumber},
-    {101, 106, kAnyMode, chooseMenuPeriod},
-    {1015, 1015, kAnyMode, numberDown},
-    {1016, 1016, kAnyMode, numberUp},
-    {717, 721, kAnyMode, choosePeriodButton},
-    {1019, 1019, {10}, newRandomSet},
-    {kDateRefresh, kDateRefresh, {5, 7, 8}, refreshScreen},
-    {kPatternsRefresh, kPatternsRefresh, {kPatternsMode}, refreshScreen},
-    {kSkippingRefresh, kSkippingRefresh, {kSkippingMode}, refreshScreen},
-    {11118, 11118, {13}, refreshScreen},
+    {cmd::kFirstOpenScreen, cmd::kLastOpenScreen, {Main}, openMainScreen},
+    {cmd::kSaveEntry, cmd::kSaveEntry, {DrawEntry}, saveEntry},
+    {cmd::kExitProgram, cmd::kExitProgram, {Main}, exitProgram},
+    {cmd::kExitScreen, cmd::kExitScreen, ModeSet::range(FrequencyAnalyzer, RandomNumbers),
+     exitScreen},
+    {cmd::kExitSecondScreen, cmd::kExitSecondScreen, ModeSet::range(FrequencyChart, DrawEntry),
+     exitSecondScreen},
+    {cmd::kAbout, cmd::kAbout, kAnyMode, openHelp},
+    {cmd::kFirstMainHelp, cmd::kLastMainHelp, kAnyMode, openHelp},
+    {cmd::kFrequencyChartDatesHelp, cmd::kFrequencyChartHelp, kAnyMode, openHelp},
+    {cmd::kEntryDatesHelp, cmd::kDrawEntryHelp, kAnyMode, openHelp},
+    {cmd::kTrendGraphDatesHelp, cmd::kTrendGraphHelp, kAnyMode, openHelp},
+    {cmd::kViewSelection, cmd::kViewSelection, kDateModes, viewSelection},
+    {cmd::kOneDrawBack, cmd::kLastEnteredDraw, kDateModes, navigateDates},
+    {cmd::kFirstGoBack, cmd::kLastGoBack, kDateModes, navigateDates},
+    {cmd::kFirstGoForward, cmd::kLastGoForward, kDateModes, navigateDates},
+    {cmd::kFirstNumberToTest, cmd::kLastNumberToTest, kAnyMode, chooseTestedNumber},
+    {cmd::kFirstPeriodItem, cmd::kLastPeriodItem, kAnyMode, chooseMenuPeriod},
+    {cmd::kNumberDown, cmd::kNumberDown, kAnyMode, numberDown},
+    {cmd::kNumberUp, cmd::kNumberUp, kAnyMode, numberUp},
+    {cmd::kFirstPeriodButton, cmd::kLastPeriodButton, kAnyMode, choosePeriodButton},
+    {cmd::kGenerateRandomSet, cmd::kGenerateRandomSet, {RandomNumbers}, newRandomSet},
+    {cmd::kDateRefresh, cmd::kDateRefresh, kDateModes, refreshScreen},
+    {cmd::kPatternsRefresh, cmd::kPatternsRefresh, {Patterns}, refreshScreen},
+    {cmd::kSkippingRefresh, cmd::kSkippingRefresh, {SkippingHabit}, refreshScreen},
+    {cmd::kEntryGridRefresh, cmd::kEntryGridRefresh, {DrawEntry}, refreshScreen},
 };
 
 }  // namespace
@@ -234,9 +219,9 @@ bool dispatchCommand(int command, CommandContext& context) {
   return known;
 }
 
-void chartRepaint(ui::Window& window) {
-  window.invalidate(
-      gfx::Rect{kChartArea.left, kChartArea.top, kChartArea.right, kChartArea.bottom});
+bool dispatchWindowCommand(int command, ShellWindow& window) {
+  CommandContext context{window.state(), window.system(), window};
+  return dispatchCommand(command, context);
 }
 
 }  // namespace mirrabel

@@ -4,12 +4,11 @@
 #include <initializer_list>
 
 #include "platform/WindowSystem.h"
-#include "shell/AppState.h"
-#include "shell/ScreenModes.h"
+#include "screens/ShellWindow.h"
+#include "shell/core/AppState.h"
+#include "shell/core/ScreenModes.h"
 
 namespace mirrabel {
-
-class ShellWindow;
 
 // What a handler works on: the working values, the window system, and the
 // window that got the command (the screen whose button or menu sent it, or
@@ -20,23 +19,25 @@ struct CommandContext {
   ShellWindow& window;
 };
 
-// A set of screen modes 0..13.
+// A set of screen modes.
 class ModeSet {
  public:
-  constexpr ModeSet(std::initializer_list<int> modes) {
-    for (int mode : modes) bits_ |= static_cast<std::uint16_t>(1u << mode);
+  constexpr ModeSet(std::initializer_list<ScreenMode> modes) {
+    for (ScreenMode mode : modes) bits_ |= bit(mode);
   }
-  static constexpr ModeSet range(int first, int last) {
+  static constexpr ModeSet range(ScreenMode first, ScreenMode last) {
     ModeSet set{};
-    for (int mode = first; mode <= last; ++mode)
-      set.bits_ |= static_cast<std::uint16_t>(1u << mode);
+    for (int mode = modeNumber(first); mode <= modeNumber(last); ++mode)
+      set.bits_ |= bit(static_cast<ScreenMode>(mode));
     return set;
   }
-  constexpr bool contains(ScreenMode mode) const {
-    return mode >= 0 && mode < 16 && (bits_ >> mode & 1u) != 0;
-  }
+  constexpr bool contains(ScreenMode mode) const { return (bits_ & bit(mode)) != 0; }
 
  private:
+  static constexpr std::uint16_t bit(ScreenMode mode) {
+    return static_cast<std::uint16_t>(1u << modeNumber(mode));
+  }
+
   std::uint16_t bits_ = 0;
 };
 
@@ -57,8 +58,8 @@ struct CommandEntry {
 // source goes on up the parent chain.
 bool dispatchCommand(int command, CommandContext& context);
 
-// Marks the chart area (3, 3)-(637, 394) of the window for repainting without
-// erasing it; the button row below stays as it is.
-void chartRepaint(ui::Window& window);
+// The same for the command that `window` received; start-up gives it to the
+// windows as AppState::dispatchCommand.
+bool dispatchWindowCommand(int command, ShellWindow& window);
 
 }  // namespace mirrabel

@@ -3,30 +3,24 @@
 #include <algorithm>
 
 #include "history/TwoYearTable.h"
+#include "shell/core/CommandIds.h"
 
 namespace mirrabel {
 
 namespace {
 
-constexpr int kOneBack = 1021;
-constexpr int kOneAhead = 1022;
-constexpr int kEightBack = 1023;
-constexpr int kEightAhead = 1024;
-constexpr int kFirstDraw = 1025;
-constexpr int kLastDraw = 1026;
-
-// Items 301..304 and 401..404 step by these draws.
+// The Go Back and Go Forward items step by these draws, in their order.
 constexpr int kMenuStep[] = {100, 200, 500, 1000};
 
 std::optional<int> stepBy(int command, int current, int upper) {
   switch (command) {
-    case kOneBack:
+    case cmd::kOneDrawBack:
       return std::max(current - 1, 1);
-    case kOneAhead:
+    case cmd::kOneDrawAhead:
       return std::min(current + 1, upper);
-    case kEightBack:
+    case cmd::kEightDrawsBack:
       return std::max(current - 8, 1);
-    case kEightAhead:
+    case cmd::kEightDrawsAhead:
       return std::min(current + 8, upper);
     default:
       return std::nullopt;
@@ -35,13 +29,16 @@ std::optional<int> stepBy(int command, int current, int upper) {
 
 }  // namespace
 
-std::optional<int> navigateSelectedDraw(int command, int current, int lastDrawIndex) {
+std::optional<DrawIndex> navigateSelectedDraw(int command, DrawIndex current,
+                                              DrawIndex lastDrawIndex) {
   if (auto stepped = stepBy(command, current, lastDrawIndex)) return stepped;
-  if (command == kFirstDraw) return 1;
-  if (command == kLastDraw) return lastDrawIndex;
-  if (command >= 301 && command <= 304) return std::max(current - kMenuStep[command - 301], 1);
-  if (command >= 401 && command <= 404) {
-    return std::min(current + kMenuStep[command - 401], lastDrawIndex);
+  if (command == cmd::kFirstEnteredDraw) return 1;
+  if (command == cmd::kLastEnteredDraw) return lastDrawIndex;
+  if (command >= cmd::kFirstGoBack && command <= cmd::kLastGoBack) {
+    return std::max(current - kMenuStep[command - cmd::kFirstGoBack], 1);
+  }
+  if (command >= cmd::kFirstGoForward && command <= cmd::kLastGoForward) {
+    return std::min(current + kMenuStep[command - cmd::kFirstGoForward], lastDrawIndex);
   }
   return std::nullopt;
 }
@@ -49,7 +46,7 @@ std::optional<int> navigateSelectedDraw(int command, int current, int lastDrawIn
 std::optional<int> navigateEntryRow(int command, int current) {
   if (auto stepped = stepBy(command, current, kNextDrawRow)) return stepped;
   // The newest stored draw, not the next one.
-  if (command == kLastDraw) return kTableRows;
+  if (command == cmd::kLastEnteredDraw) return kTableRows;
   return std::nullopt;
 }
 

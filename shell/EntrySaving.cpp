@@ -5,8 +5,9 @@
 
 #include "history/HistoryFile.h"
 #include "history/TwoYearTable.h"
+#include "screens/ShellWindow.h"
 #include "shell/Dialogs.h"
-#include "shell/ShellWindow.h"
+#include "shell/core/CommandIds.h"
 
 namespace mirrabel {
 
@@ -25,7 +26,7 @@ void saveEnteredDraw(CommandContext& context, const EntryDraft& draft) {
   // A new draw now stands in the newest row; show it, not the next empty one.
   if (state.entryRow == kNextDrawRow) state.entryRow = kTableRows;
   // Leaves the entry screen as "Exit without Saving" does.
-  dispatchCommand(1012, context);
+  dispatchCommand(cmd::kExitSecondScreen, context);
 }
 
 }  // namespace mirrabel

@@ -4,7 +4,8 @@
 
 #include "resources/Menus.h"
 #include "resources/Pictures.h"
-#include "shell/ScreenModes.h"
+#include "shell/core/CommandIds.h"
+#include "shell/core/ScreenModes.h"
 
 namespace mirrabel {
 
@@ -20,17 +21,17 @@ struct MainButton {
 // In creation order, which is also the Tab order: the left column steps right
 // and the right column steps left, so the two slant towards the centre.
 constexpr MainButton kMainButtons[] = {
-    {1000, "Frequency Analyses", 10, 260, 229, 35},
-    {1001, "Regression Analyses", 30, 295, 229, 35},
-    {1002, "Conjunction Analyses", 50, 330, 229, 35},
-    {1003, "'OVERDUE' Chart", 70, 365, 229, 35},
-    {1004, "Frequency Chart", 90, 400, 229, 35},
-    {1005, "Patterns", 399, 260, 229, 35},
-    {1008, "Skipping Habit Table", 379, 295, 229, 35},
-    {1007, "Archives and Trend Analyses", 359, 330, 229, 35},
-    {1006, "Enter New or Change Old Data", 339, 365, 229, 35},
-    {1009, "Random Generator", 319, 400, 229, 35},
-    {1010, "Exit Program", 259, 260, 120, 70},
+    {cmd::kOpenFrequencyAnalyzer, "Frequency Analyses", 10, 260, 229, 35},
+    {cmd::kOpenRegressionAnalyzer, "Regression Analyses", 30, 295, 229, 35},
+    {cmd::kOpenConjunctionAnalyzer, "Conjunction Analyses", 50, 330, 229, 35},
+    {cmd::kOpenOverdueChart, "'OVERDUE' Chart", 70, 365, 229, 35},
+    {cmd::kOpenFrequencyChartDates, "Frequency Chart", 90, 400, 229, 35},
+    {cmd::kOpenPatterns, "Patterns", 399, 260, 229, 35},
+    {cmd::kOpenSkippingHabit, "Skipping Habit Table", 379, 295, 229, 35},
+    {cmd::kOpenTrendGraphDates, "Archives and Trend Analyses", 359, 330, 229, 35},
+    {cmd::kOpenEntryDates, "Enter New or Change Old Data", 339, 365, 229, 35},
+    {cmd::kOpenRandomNumbers, "Random Generator", 319, 400, 229, 35},
+    {cmd::kExitProgram, "Exit Program", 259, 260, 120, 70},
 };
 
 constexpr int kPictureX = 164;
@@ -39,8 +40,8 @@ constexpr int kPictureY = 60;
 }  // namespace
 
 MainWindow::MainWindow(ui::WindowSystem& system, AppState& state)
-    : ShellWindow(system, state, std::string(screenModeEntry(kMainMode).caption), nullptr,
-                  menuResource(screenModeEntry(kMainMode).menu), ui::CloseBox::Yes),
+    : ShellWindow(system, state, std::string(screenModeEntry(ScreenMode::Main).caption), nullptr,
+                  menuResource(screenModeEntry(ScreenMode::Main).menu), ui::CloseBox::Yes),
       picture_(mainPicture()) {
   for (const MainButton& button : kMainButtons) {
     addButton(button.id, button.text,

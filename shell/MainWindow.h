@@ -2,8 +2,8 @@
 
 #include "platform/Surface.h"
 #include "platform/WindowSystem.h"
-#include "shell/AppState.h"
-#include "shell/ShellWindow.h"
+#include "screens/ShellWindow.h"
+#include "shell/core/AppState.h"
 
 namespace mirrabel {
 

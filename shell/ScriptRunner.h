@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/WindowSystem.h"
-#include "shell/AppState.h"
 #include "shell/ScriptParser.h"
+#include "shell/core/AppState.h"
 
 namespace mirrabel {
 

@@ -3,10 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "analysis/EntryDraft.h"
 #include "platform/Dialog.h"
-#include "platform/Window.h"
-#include "screens/DrawEntryScreen.h"
 #include "platform/JsonString.h"
+#include "platform/Window.h"
+#include "screens/ShellWindow.h"
 
 namespace mirrabel {
 
@@ -24,9 +25,11 @@ std::string jsonArray(const Numbers& numbers) {
   return out + "]";
 }
 
-const DrawEntryScreen* openEntryScreen(const ui::WindowSystem& system) {
-  for (ui::Window* window : system.windows()) {
-    if (const auto* entry = dynamic_cast<const DrawEntryScreen*>(window)) return entry;
+// The draft of the open entry screen, or null.
+const EntryDraft* draftBeingEntered(const AppState& state) {
+  for (const ShellWindow* window : state.windows) {
+    if (!window->isOpen()) continue;
+    if (const EntryDraft* draft = window->draftBeingEntered()) return draft;
   }
   return nullptr;
 }
@@ -35,7 +38,7 @@ const DrawEntryScreen* openEntryScreen(const ui::WindowSystem& system) {
 
 std::string stateJson(const AppState& state, const ui::WindowSystem& system) {
   const DrawHistory& history = state.store.history();
-  const DrawEntryScreen* entry = openEntryScreen(system);
+  const EntryDraft* draft = draftBeingEntered(state);
   const ui::Window* active = system.activeScreen();
   const ui::Dialog* dialog = system.activeDialog();
 
@@ -51,7 +54,7 @@ std::string stateJson(const AppState& state, const ui::WindowSystem& system) {
   windows += "]";
 
   const std::pair<const char*, std::string> fields[] = {
-      {"screenMode", number(state.screenMode)},
+      {"screenMode", number(modeNumber(state.screenMode))},
       {"testedNumber", number(state.testedNumber)},
       {"selectedPeriod", number(state.selectedPeriod)},
       {"selectedDraw", number(state.selectedDraw)},
@@ -60,7 +63,7 @@ std::string stateJson(const AppState& state, const ui::WindowSystem& system) {
       {"ringHead", number(history.ringHead)},
       {"ringLaps", number(history.ringLaps)},
       {"randomSet", jsonArray(state.randomSet)},
-      {"entryDraft", entry != nullptr ? jsonArray(entry->entryDraft().slots()) : "null"},
+      {"entryDraft", draft != nullptr ? jsonArray(draft->slots()) : "null"},
       {"selectedDateText", jsonString(state.selectedDateText)},
       {"selectedDateLabel", jsonString(state.selectedDateLabel)},
       {"caption", textOrNull(active != nullptr ? &active->caption() : nullptr)},

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/WindowSystem.h"
-#include "shell/AppState.h"
+#include "shell/core/AppState.h"
 
 namespace mirrabel {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/DrawingLog.h"
-#include "shell/Primitives.h"
+#include "screens/Primitives.h"
 
 namespace mirrabel::testing {
 

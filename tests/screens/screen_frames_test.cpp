@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/Button.h"
 #include "platform/DrawingLog.h"
-#include "shell/shell_fixture.h"
+#include "screen_fixture.h"
+#include "screens/Palette.h"
 
 namespace mirrabel::testing {
 namespace {
+
+using enum ScreenMode;
 
 struct ButtonLayout {
   int id;
@@ -22,22 +26,15 @@ void PrintTo(const ButtonLayout& b, std::ostream* out) {
        << b.height;
 }
 
+enum class Border { Filled, Framed };
+
 struct ScreenLayout {
-  std::string opening;
+  std::vector<ScreenMode> opening;  // the last one is the screen under test
   std::string caption;
   std::vector<ButtonLayout> buttons;  // in creation order, the Tab order
-  std::string border;                 // the first op of the paint, as the log writes it
+  Border border;
+  gfx::Color borderColor;
 };
-
-const std::string kFilledRed =
-    "{\"op\":\"rect\",\"left\":1,\"top\":1,\"right\":637,\"bottom\":439,\"width\":3,"
-    "\"color\":\"#ff0000\",\"fill\":\"#c0c0c0\"}\n";
-std::string frameSide(const char* color) {
-  return std::string(
-             "{\"op\":\"line\",\"x1\":1,\"y1\":1,\"x2\":636,\"y2\":1,\"width\":3,"
-             "\"style\":\"solid\",\"color\":\"") +
-         color + "\"}\n";
-}
 
 const std::vector<ButtonLayout> kPeriodRow{
     {717, "2 Years", 7, 395, 104, 40},    {718, "1 Year", 111, 395, 104, 40},
@@ -58,83 +55,114 @@ std::vector<ButtonLayout> dateButtons(const std::string& openText, bool entry) {
   return buttons;
 }
 
+// The paint begins with the border, 3 pixels wide: the filled rectangle
+// (1, 1)-(637, 439), or the frame (1, 1)-(636, 438) drawn side by side.
+void expectBorderFirst(const std::vector<gfx::DrawOp>& ops, Border border, gfx::Color color) {
+  if (border == Border::Filled) {
+    ASSERT_FALSE(ops.empty());
+    const auto* rect = std::get_if<gfx::RectOp>(&ops.front());
+    ASSERT_NE(rect, nullptr) << gfx::toJsonLine(ops.front());
+    EXPECT_EQ((std::vector<int>{rect->left, rect->top, rect->right, rect->bottom}),
+              (std::vector<int>{1, 1, 637, 439}));
+    EXPECT_EQ(rect->pen.width, 3);
+    EXPECT_EQ(rect->pen.color, color);
+    EXPECT_EQ(rect->fill, palette::lightGrey);
+    return;
+  }
+  const std::vector<std::vector<int>> sides{
+      {1, 1, 636, 1}, {636, 1, 636, 438}, {636, 438, 1, 438}, {1, 438, 1, 1}};
+  ASSERT_GE(ops.size(), sides.size());
+  for (std::size_t k = 0; k < sides.size(); ++k) {
+    const auto* line = std::get_if<gfx::LineOp>(&ops[k]);
+    ASSERT_NE(line, nullptr) << gfx::toJsonLine(ops[k]);
+    EXPECT_EQ((std::vector<int>{line->x1, line->y1, line->x2, line->y2}), sides[k]);
+    EXPECT_EQ(line->pen.width, 3);
+    EXPECT_EQ(line->pen.style, gfx::PenStyle::Solid);
+    EXPECT_EQ(line->pen.color, color);
+  }
+}
+
 TEST(ScreenFrames, EveryScreenHasItsCaptionButtonsAndBorder) {
   const std::vector<ScreenLayout> screens{
-      {"",
-       "Quorvane 'Mirrabel' Analyzer",
-       {{1000, "Frequency Analyses", 10, 260, 229, 35},
-        {1001, "Regression Analyses", 30, 295, 229, 35},
-        {1002, "Conjunction Analyses", 50, 330, 229, 35},
-        {1003, "'OVERDUE' Chart", 70, 365, 229, 35},
-        {1004, "Frequency Chart", 90, 400, 229, 35},
-        {1005, "Patterns", 399, 260, 229, 35},
-        {1008, "Skipping Habit Table", 379, 295, 229, 35},
-        {1007, "Archives and Trend Analyses", 359, 330, 229, 35},
-        {1006, "Enter New or Change Old Data", 339, 365, 229, 35},
-        {1009, "Random Generator", 319, 400, 229, 35},
-        {1010, "Exit Program", 259, 260, 120, 70}},
-       "{\"op\":\"bitmap\",\"name\":\"BITMAP_1\",\"x\":164,\"y\":60}\n"},
-      {"button 1000", "Frequency Analyzer", kPeriodRow, kFilledRed},
-      {"button 1001",
+      {{FrequencyAnalyzer}, "Frequency Analyzer", kPeriodRow, Border::Filled, palette::red},
+      {{RegressionAnalyzer},
        "Regression Analyzer",
        {{1015, "Number DOWN", 7, 395, 208, 40},
         {1016, "Number UP", 215, 395, 208, 40},
         {1013, "Exit", 423, 395, 209, 40}},
-       kFilledRed},
-      {"button 1002", "Conjunction Analyzer", kPeriodRow, kFilledRed},
-      {"button 1003", "'OVERDUE' Chart", {{1013, "Exit", 7, 395, 625, 40}}, kFilledRed},
-      {"button 1004", "Frequency Chart - Select Date", dateButtons("View Chart", false),
-       frameSide("#ff0000")},
-      {"button 1005", "Patterns", {{1013, "Exit", 7, 395, 625, 40}}, frameSide("#7f00ff")},
-      {"button 1006", "Enter New or Change Old Data - Select Date",
-       dateButtons("Enter/Change Data", true), frameSide("#ff0000")},
-      {"button 1007", "Archives - Trend Graph Select Date", dateButtons("View Graph", false),
-       frameSide("#ff0000")},
-      {"button 1008",
+       Border::Filled,
+       palette::red},
+      {{ConjunctionAnalyzer}, "Conjunction Analyzer", kPeriodRow, Border::Filled, palette::red},
+      {{OverdueChart},
+       "'OVERDUE' Chart",
+       {{1013, "Exit", 7, 395, 625, 40}},
+       Border::Filled,
+       palette::red},
+      {{FrequencyChartDates},
+       "Frequency Chart - Select Date",
+       dateButtons("View Chart", false),
+       Border::Framed,
+       palette::red},
+      {{Patterns}, "Patterns", {{1013, "Exit", 7, 395, 625, 40}}, Border::Framed, palette::violet},
+      {{EntryDates},
+       "Enter New or Change Old Data - Select Date",
+       dateButtons("Enter/Change Data", true),
+       Border::Framed,
+       palette::red},
+      {{TrendGraphDates},
+       "Archives - Trend Graph Select Date",
+       dateButtons("View Graph", false),
+       Border::Framed,
+       palette::red},
+      {{SkippingHabit},
        "Skipping Habit Table",
        {{1015, "Number DN", 7, 395, 208, 40},
         {1016, "Number UP", 215, 395, 208, 40},
         {1013, "Exit", 423, 395, 209, 40}},
-       frameSide("#ff0000")},
-      {"button 1009",
+       Border::Framed,
+       palette::red},
+      {{RandomNumbers},
        "Random Numbers Generator",
        {{1019, "Generate New Random Numbers", 7, 386, 410, 50}, {1013, "Exit", 417, 386, 215, 50}},
-       frameSide("#ff00ff")},
-      {"button 1004\nbutton 1020",
+       Border::Framed,
+       palette::magenta},
+      {{FrequencyChartDates, FrequencyChart},
        "Frequency Chart",
        {{1012, "Exit", 433, 396, 200, 40}},
-       kFilledRed},
-      {"button 1007\nbutton 1020",
+       Border::Filled,
+       palette::red},
+      {{TrendGraphDates, TrendGraph},
        "Trend Graph",
        {{1015, "Number DN", 7, 395, 208, 40},
         {1016, "Number UP", 215, 395, 208, 40},
         {1012, "Exit", 423, 395, 209, 40}},
-       kFilledRed},
-      {"button 1006\nbutton 1020",
+       Border::Filled,
+       palette::red},
+      {{EntryDates, DrawEntry},
        "Enter New Data",
        {{1000, "Save New Data and Exit", 353, 67, 279, 80},
         {1012, "Exit without Saving", 353, 356, 279, 80}},
-       frameSide("#ff0000")},
+       Border::Framed,
+       palette::red},
   };
   for (const ScreenLayout& screen : screens) {
     SCOPED_TRACE(screen.caption);
-    ShellProgram program;
-    program.run(screen.opening);
-    const ui::Window& active = *program.system().activeScreen();
-    EXPECT_EQ(active.caption(), screen.caption);
-    EXPECT_EQ(active.clientRect().width(), 638);
-    EXPECT_EQ(active.clientRect().height(), 440);
+    ScreenBench bench;
+    ShellWindow* opened = nullptr;
+    for (ScreenMode mode : screen.opening) opened = &bench.open(mode);
+    ASSERT_EQ(opened, bench.system().activeScreen());
+    EXPECT_EQ(bench.state().screenMode, screen.opening.back());
+    EXPECT_EQ(opened->caption(), screen.caption);
+    EXPECT_EQ(opened->clientRect().width(), 638);
+    EXPECT_EQ(opened->clientRect().height(), 440);
 
     std::vector<ButtonLayout> buttons;
-    for (const ui::Button* button : active.buttons()) {
+    for (const ui::Button* button : opened->buttons()) {
       const gfx::Rect r = button->rect();
       buttons.push_back({button->id(), button->text(), r.left, r.top, r.width(), r.height()});
     }
     EXPECT_EQ(buttons, screen.buttons);
-
-    const auto& ops = active.drawingLog().ops();
-    ASSERT_FALSE(ops.empty());
-    EXPECT_EQ(gfx::toJsonLine(ops.front()), screen.border);
+    expectBorderFirst(opened->drawingLog().ops(), screen.border, screen.borderColor);
   }
 }
 

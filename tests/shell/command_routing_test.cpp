@@ -27,7 +27,7 @@ TEST_F(ShellTest, ARefreshNoWindowDrawsPassesUpToTheMainWindowAndChangesNothing)
   const std::string before = state().selectedDateText;
   EXPECT_TRUE(system().sendCommand(11115));
   EXPECT_EQ(state().selectedDateText, before);
-  EXPECT_EQ(state().screenMode, 1);
+  EXPECT_EQ(state().screenMode, ScreenMode::FrequencyAnalyzer);
 }
 
 TEST_F(ShellTest, AClickOnThePatternsScreenIsAppliedByTheRoutedRefresh) {

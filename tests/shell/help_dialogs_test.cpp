@@ -70,7 +70,7 @@ TEST_F(ShellTest, ClosingAHelpDialogChangesNoSelection) {
     SCOPED_TRACE(close);
     run(std::string("menu 1162\n") + close);
     EXPECT_EQ(system().activeDialog(), nullptr);
-    EXPECT_EQ(state().screenMode, 12);
+    EXPECT_EQ(state().screenMode, ScreenMode::TrendGraph);
     EXPECT_EQ(state().testedNumber, before.testedNumber);
     EXPECT_EQ(state().selectedPeriod, before.selectedPeriod);
     EXPECT_EQ(state().selectedDraw, before.selectedDraw);

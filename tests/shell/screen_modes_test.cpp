@@ -10,25 +10,25 @@ namespace {
 
 struct ScreenCase {
   int mainButton;
-  int mode;
+  ScreenMode mode;
   std::string caption;
 };
 
 const std::vector<ScreenCase> kScreensOverMain{
-    {1000, 1, "Frequency Analyzer"},
-    {1001, 2, "Regression Analyzer"},
-    {1002, 3, "Conjunction Analyzer"},
-    {1003, 4, "'OVERDUE' Chart"},
-    {1004, 5, "Frequency Chart - Select Date"},
-    {1005, 6, "Patterns"},
-    {1006, 7, "Enter New or Change Old Data - Select Date"},
-    {1007, 8, "Archives - Trend Graph Select Date"},
-    {1008, 9, "Skipping Habit Table"},
-    {1009, 10, "Random Numbers Generator"},
+    {1000, ScreenMode::FrequencyAnalyzer, "Frequency Analyzer"},
+    {1001, ScreenMode::RegressionAnalyzer, "Regression Analyzer"},
+    {1002, ScreenMode::ConjunctionAnalyzer, "Conjunction Analyzer"},
+    {1003, ScreenMode::OverdueChart, "'OVERDUE' Chart"},
+    {1004, ScreenMode::FrequencyChartDates, "Frequency Chart - Select Date"},
+    {1005, ScreenMode::Patterns, "Patterns"},
+    {1006, ScreenMode::EntryDates, "Enter New or Change Old Data - Select Date"},
+    {1007, ScreenMode::TrendGraphDates, "Archives - Trend Graph Select Date"},
+    {1008, ScreenMode::SkippingHabit, "Skipping Habit Table"},
+    {1009, ScreenMode::RandomNumbers, "Random Numbers Generator"},
 };
 
 TEST_F(ShellTest, StartsInModeZeroWithTheMainWindowAlone) {
-  EXPECT_EQ(state().screenMode, 0);
+  EXPECT_EQ(state().screenMode, ScreenMode::Main);
   EXPECT_EQ(state().testedNumber, 1);
   EXPECT_EQ(state().selectedPeriod, 0);
   EXPECT_EQ(captions(), std::vector<std::string>{"Quorvane 'Mirrabel' Analyzer"});
@@ -47,7 +47,7 @@ TEST_F(ShellTest, EveryMainButtonOpensItsScreenAndExitRestoresTheMainMenu) {
     EXPECT_TRUE(greyedIn(1).empty());
 
     run("button 1013");
-    EXPECT_EQ(state().screenMode, 0);
+    EXPECT_EQ(state().screenMode, ScreenMode::Main);
     EXPECT_EQ(captions(), std::vector<std::string>{"Quorvane 'Mirrabel' Analyzer"});
     EXPECT_TRUE(greyedIn(0).empty());
   }
@@ -71,16 +71,24 @@ TEST_F(ShellTest, PeriodScreensStartAtTheTwoYearPeriodAndTheGeneratorLeavesItAlo
 
 struct SecondScreenCase {
   int mainButton;
-  int dateMode;
-  int secondMode;
+  ScreenMode dateMode;
+  ScreenMode secondMode;
   std::string secondCaption;
   std::vector<int> greyedBeneath;
 };
 
 const std::vector<SecondScreenCase> kSecondScreens{
-    {1004, 5, 11, "Frequency Chart", {301, 302, 303, 304, 401, 402, 403, 404, 1131}},
-    {1007, 8, 12, "Trend Graph", {301, 302, 303, 304, 401, 402, 403, 404, 1161}},
-    {1006, 7, 13, "Enter New Data", {1151}},
+    {1004,
+     ScreenMode::FrequencyChartDates,
+     ScreenMode::FrequencyChart,
+     "Frequency Chart",
+     {301, 302, 303, 304, 401, 402, 403, 404, 1131}},
+    {1007,
+     ScreenMode::TrendGraphDates,
+     ScreenMode::TrendGraph,
+     "Trend Graph",
+     {301, 302, 303, 304, 401, 402, 403, 404, 1161}},
+    {1006, ScreenMode::EntryDates, ScreenMode::DrawEntry, "Enter New Data", {1151}},
 };
 
 TEST_F(ShellTest, SecondScreensOpenOverTheirDateScreenAndReturnToIt) {
@@ -108,14 +116,14 @@ TEST_F(ShellTest, SecondScreensOpenOverTheirDateScreenAndReturnToIt) {
     EXPECT_EQ(greyedIn(0), kMainMenuGreyed);
 
     run("button 1013");
-    EXPECT_EQ(state().screenMode, 0);
+    EXPECT_EQ(state().screenMode, ScreenMode::Main);
     EXPECT_TRUE(greyedIn(0).empty());
   }
 }
 
 TEST_F(ShellTest, ASecondScreenCanBeOpenedAgainAfterItsExit) {
   run("button 1004\nbutton 1020\nbutton 1012\nbutton 1020");
-  EXPECT_EQ(state().screenMode, 11);
+  EXPECT_EQ(state().screenMode, ScreenMode::FrequencyChart);
   EXPECT_EQ(captions().size(), 3u);
 }
 
@@ -127,13 +135,13 @@ TEST_F(ShellTest, MainWindowCommandsDoNothingWhileAScreenIsOpen) {
     system().postCommand(mainWindow, command);
     system().processPending();
     EXPECT_FALSE(system().hasQuit());
-    EXPECT_EQ(state().screenMode, 1);
+    EXPECT_EQ(state().screenMode, ScreenMode::FrequencyAnalyzer);
     EXPECT_EQ(captions().size(), 2u);
     EXPECT_EQ(greyedIn(0), kMainMenuGreyed);
   }
   // A click where the main buttons lie reaches the screen over them instead.
   run("screenclick 259 330\nscreenclick 125 300");
-  EXPECT_EQ(state().screenMode, 1);
+  EXPECT_EQ(state().screenMode, ScreenMode::FrequencyAnalyzer);
   EXPECT_FALSE(system().hasQuit());
 }
 
@@ -142,13 +150,13 @@ TEST_F(ShellTest, ExitCommandsOutsideTheirModesDoNothing) {
   run("button 1004\nbutton 1020");
   system().postCommand(*system().windows().at(1), 1013);
   system().processPending();
-  EXPECT_EQ(state().screenMode, 11);
+  EXPECT_EQ(state().screenMode, ScreenMode::FrequencyChart);
   EXPECT_EQ(captions().size(), 3u);
 
   run("button 1012\nbutton 1013\nbutton 1001");
   system().postCommand(*system().activeScreen(), 1012);
   system().processPending();
-  EXPECT_EQ(state().screenMode, 2);
+  EXPECT_EQ(state().screenMode, ScreenMode::RegressionAnalyzer);
   EXPECT_EQ(captions().size(), 2u);
 }
 

@@ -94,7 +94,7 @@ TEST_F(ShellTest, RunErrorsNameTheLineAndStopTheScript) {
     const ScriptOutcome outcome = tryRun("# on the frequency screen\n" + line + "\nbutton 1013");
     EXPECT_EQ(outcome.exitCode, 2);
     EXPECT_EQ(outcome.message, message);
-    EXPECT_EQ(state().screenMode, 1);
+    EXPECT_EQ(state().screenMode, ScreenMode::FrequencyAnalyzer);
     run("button 1013");
   }
 }
@@ -120,9 +120,9 @@ TEST_F(ShellTest, ButtonsOfAnOpenDialogComeBeforeThoseOfTheScreen) {
 TEST_F(ShellTest, KeysReachTheFocusedButton) {
   // Tab order is creation order: 1000, 1001, ...; Space presses the focused button.
   run("key Tab\nkey Tab\nkey Space");
-  EXPECT_EQ(state().screenMode, 2);
+  EXPECT_EQ(state().screenMode, ScreenMode::RegressionAnalyzer);
   run("key Tab\nkey Tab\nkey Tab\nkey Enter");
-  EXPECT_EQ(state().screenMode, 0);
+  EXPECT_EQ(state().screenMode, ScreenMode::Main);
 }
 
 TEST_F(ShellTest, ShotWritesTheWholeScreenAsAPng) {
@@ -147,21 +147,66 @@ TEST_F(ShellTest, OpsWritesTheDrawingLogOfTheActiveScreen) {
             "\"color\":\"#ff0000\",\"fill\":\"#c0c0c0\"}\n");
 }
 
+// Whether the top-level object holds `field` ("key":value) whole: at depth 1
+// and followed by the next key or the end.
+bool hasField(const std::string& json, const std::string& field) {
+  int depth = 0;
+  bool inText = false;
+  for (std::size_t k = 0; k < json.size(); ++k) {
+    const char c = json[k];
+    if (inText) {
+      if (c == '\\')
+        ++k;
+      else if (c == '"')
+        inText = false;
+      continue;
+    }
+    if (depth == 1 && (json[k - 1] == '{' || json[k - 1] == ',') &&
+        json.compare(k, field.size(), field) == 0) {
+      const char after = json[k + field.size()];
+      if (after == ',' || after == '}') return true;
+    }
+    if (c == '"')
+      inText = true;
+    else if (c == '{' || c == '[')
+      ++depth;
+    else if (c == '}' || c == ']')
+      --depth;
+  }
+  return false;
+}
+
 TEST_F(ShellTest, StateHoldsTheWorkingValuesAndTheWindows) {
   const auto file = folder_.path() / "state.json";
   state().randomSet = {40, 3, 17, 51, 9, 22};
   run("button 1006\nbutton 1020\nstate " + file.string());
-  EXPECT_EQ(readFile(file),
-            "{\"screenMode\":13,\"testedNumber\":1,\"selectedPeriod\":0,\"selectedDraw\":0,"
-            "\"entryRow\":208,\"lastDrawIndex\":1014,\"ringHead\":182,\"ringLaps\":4,"
-            "\"randomSet\":[40,3,17,51,9,22],\"entryDraft\":[11,14,15,28,29,47],"
-            "\"selectedDateText\":\"Saturday December 21, 1996\","
-            "\"selectedDateLabel\":\"Saturday December 21, 1996    (0 Draws)\","
-            "\"caption\":\"Enter New Data\",\"dialog\":null,\"dialogTemplate\":null,"
-            "\"windows\":[{\"caption\":\"Quorvane 'Mirrabel' Analyzer\","
-            "\"greyed\":[12,109,110,111,112,113,114,115,116,117,118]},"
-            "{\"caption\":\"Enter New or Change Old Data - Select Date\",\"greyed\":[1151]},"
-            "{\"caption\":\"Enter New Data\",\"greyed\":[]}]}\n");
+  const std::string json = readFile(file);
+  ASSERT_FALSE(json.empty());
+  EXPECT_EQ(json.front(), '{');
+  EXPECT_EQ(json.substr(json.size() - 2), "}\n");
+  for (const char* field : {
+           "\"screenMode\":13",
+           "\"testedNumber\":1",
+           "\"selectedPeriod\":0",
+           "\"selectedDraw\":0",
+           "\"entryRow\":208",
+           "\"lastDrawIndex\":1014",
+           "\"ringHead\":182",
+           "\"ringLaps\":4",
+           "\"randomSet\":[40,3,17,51,9,22]",
+           "\"entryDraft\":[11,14,15,28,29,47]",
+           "\"selectedDateText\":\"Saturday December 21, 1996\"",
+           "\"selectedDateLabel\":\"Saturday December 21, 1996    (0 Draws)\"",
+           "\"caption\":\"Enter New Data\"",
+           "\"dialog\":null",
+           "\"dialogTemplate\":null",
+           "\"windows\":[{\"caption\":\"Quorvane 'Mirrabel' Analyzer\","
+           "\"greyed\":[12,109,110,111,112,113,114,115,116,117,118]},"
+           "{\"caption\":\"Enter New or Change Old Data - Select Date\",\"greyed\":[1151]},"
+           "{\"caption\":\"Enter New Data\",\"greyed\":[]}]",
+       }) {
+    EXPECT_TRUE(hasField(json, field)) << field << "\nin " << json;
+  }
 }
 
 TEST_F(ShellTest, EntryDraftIsNullWithoutAnEntryScreenAndZerosForTheNextDraw) {

@@ -10,13 +10,16 @@
 #include <variant>
 #include <vector>
 
+#include "history/DrawHistory.h"
+#include "history/HistoryFile.h"
 #include "platform/Dialog.h"
 #include "platform/Window.h"
 #include "platform/WindowSystem.h"
+#include "screen_mode_print.h"
 #include "shell/Application.h"
 #include "shell/ScriptParser.h"
 #include "shell/ScriptRunner.h"
-
+#include "shell/core/ScreenModes.h"
 #include "temp_folder.h"
 
 namespace mirrabel::testing {
@@ -28,10 +31,12 @@ using fixtures::TempFolder;
 // script runner.
 class ShellProgram {
  public:
-  ShellProgram() {
-    options_.timeOfDay = TimeOfDay{12, 34, 56, 78};
-    app_ = std::make_unique<Application>(options_, folder_.path() / "draw_history.bin");
-    system().processPending();
+  ShellProgram() { start(); }
+  // Started with `history` in its history file.
+  explicit ShellProgram(const DrawHistory& history) {
+    const std::string problem = saveHistoryFile(historyFile(), history);
+    EXPECT_EQ(problem, "");
+    start();
   }
 
   Application& app() { return *app_; }
@@ -64,6 +69,13 @@ class ShellProgram {
   std::string dialogCaption() {
     const ui::Dialog* dialog = system().activeDialog();
     return dialog != nullptr ? dialog->caption() : "(none)";
+  }
+
+  std::filesystem::path historyFile() const { return folder_.path() / "draw_history.bin"; }
+  void start() {
+    options_.timeOfDay = TimeOfDay{12, 34, 56, 78};
+    app_ = std::make_unique<Application>(options_, historyFile());
+    system().processPending();
   }
 
   TempFolder folder_;

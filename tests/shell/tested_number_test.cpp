@@ -31,7 +31,7 @@ TEST_F(ShellTest, NumberToTestItemsSetTheNumberOnEveryScreenThatOffersThem) {
     EXPECT_EQ(state().testedNumber, 51);
     run("menu 601");
     EXPECT_EQ(state().testedNumber, 1);
-    run(state().screenMode == 12 ? "button 1012\nbutton 1013" : "button 1013");
+    run(state().screenMode == ScreenMode::TrendGraph ? "button 1012\nbutton 1013" : "button 1013");
   }
 }
 

@@ -6,8 +6,8 @@
 
 #include "history/fixture_history.h"
 #include "screens/drawing_log_queries.h"
-#include "screens/fixture_program.h"
-#include "shell/Palette.h"
+#include "program/fixture_program.h"
+#include "screens/Palette.h"
 
 namespace mirrabel::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "history/fixture_history.h"
-#include "screens/entry_program.h"
+#include "program/entry_program.h"
 
 namespace mirrabel::testing {
 namespace {
@@ -50,7 +50,7 @@ TEST(EntrySaving, NextWeeksDrawWith50And51IsOnEveryScreenAfterARestart) {
   program.run(std::string(kOpenNextDraw) + clicksOn({51, 22, 50, 3, 17, 9}) + std::string(kSave));
 
   // Back on the date screen, which shows the new newest draw.
-  EXPECT_EQ(program.state().screenMode, 7);
+  EXPECT_EQ(program.state().screenMode, ScreenMode::EntryDates);
   EXPECT_EQ(program.caption(), "Enter New or Change Old Data - Select Date");
   EXPECT_EQ(program.dialogCaption(), "(none)");
   EXPECT_EQ(program.state().entryRow, 208);
@@ -91,12 +91,12 @@ TEST(EntrySaving, CorrectingStoredDrawsThatHold50And51) {
   EXPECT_EQ(slotTexts(program.ops()),
             (std::vector<std::string>{"  5 ", " 12 ", " 33 ", " 41 ", " 50 ", " 51 "}));
   program.run(clickOn(51) + clickOn(49) + std::string(kSave));
-  EXPECT_EQ(program.state().screenMode, 7);
+  EXPECT_EQ(program.state().screenMode, ScreenMode::EntryDates);
   EXPECT_EQ(program.state().entryRow, 208);
 
   // The draw before it: 50 out, 51 in.
   program.run("button 1021\nbutton 1020\n" + clickOn(50) + clickOn(51) + std::string(kSave));
-  EXPECT_EQ(program.state().screenMode, 7);
+  EXPECT_EQ(program.state().screenMode, ScreenMode::EntryDates);
   EXPECT_EQ(program.state().entryRow, 207);
 
   EXPECT_EQ(program.state().store.lastDrawIndex(), 208);
@@ -116,7 +116,7 @@ TEST(EntrySaving, AnAppendAfterSlot208WrapsTheRingWithOneMoreLap) {
   const Draw oldest = program.state().store.history().ringSlot(1);
 
   program.run(std::string(kOpenNextDraw) + clicksOn({6, 50, 13, 27, 51, 40}) + std::string(kSave));
-  ASSERT_EQ(program.state().screenMode, 7);
+  ASSERT_EQ(program.state().screenMode, ScreenMode::EntryDates);
 
   const DrawHistory& saved = loadHistoryFile(program.file()).history;
   EXPECT_EQ(saved.ringHead, 1);
@@ -192,7 +192,7 @@ TEST(EntrySaving, AFailedWriteLeavesTheScreenTheDraftTheStoreAndTheFileAsTheyWer
       const ui::Dialog* dialog = program.system().activeDialog();
       ASSERT_NE(dialog, nullptr);
       EXPECT_NE(dialogText(*dialog).find(c.why), std::string::npos) << dialogText(*dialog);
-      EXPECT_EQ(program.state().screenMode, 13);
+      EXPECT_EQ(program.state().screenMode, ScreenMode::DrawEntry);
       EXPECT_EQ(program.caption(), "Enter New Data");
       EXPECT_EQ(serializeDrawHistory(program.state().store.history()), store);
       EXPECT_EQ(program.state().store.lastDrawIndex(), 1014);

@@ -6,7 +6,7 @@
 
 #include "platform/Geometry.h"
 #include "resources/Menus.h"
-#include "shell/ShellWindow.h"
+#include "screens/ShellWindow.h"
 #include "shell/shell_fixture.h"
 
 namespace mirrabel::testing {
@@ -36,27 +36,27 @@ const Command kCommands[] = {
 Refresh refreshOf(ScreenMode mode, int command) {
   const bool periodButton = command >= 717 && command <= 721;
   const bool numberButton = command == 1015 || command == 1016;
-  if (mode == 9 && !periodButton) return Refresh::InPlace;
-  if (mode == 6 && numberButton) return Refresh::InPlace;
+  if (mode == ScreenMode::SkippingHabit && !periodButton) return Refresh::InPlace;
+  if (mode == ScreenMode::Patterns && numberButton) return Refresh::InPlace;
   return Refresh::ChartRepaint;
 }
 
 TEST(SelectionCommands, EveryModeStoresTheValueAndAsksForItsRefresh) {
   const std::pair<ScreenMode, const char*> screens[] = {
-      {0, ""},
-      {1, "button 1000"},
-      {2, "button 1001"},
-      {3, "button 1002"},
-      {4, "button 1003"},
-      {5, "button 1004"},
-      {6, "button 1005"},
-      {7, "button 1006"},
-      {8, "button 1007"},
-      {9, "button 1008"},
-      {10, "button 1009"},
-      {11, "button 1004\nbutton 1020"},
-      {12, "button 1007\nbutton 1020"},
-      {13, "button 1006\nbutton 1020"},
+      {ScreenMode::Main, ""},
+      {ScreenMode::FrequencyAnalyzer, "button 1000"},
+      {ScreenMode::RegressionAnalyzer, "button 1001"},
+      {ScreenMode::ConjunctionAnalyzer, "button 1002"},
+      {ScreenMode::OverdueChart, "button 1003"},
+      {ScreenMode::FrequencyChartDates, "button 1004"},
+      {ScreenMode::Patterns, "button 1005"},
+      {ScreenMode::EntryDates, "button 1006"},
+      {ScreenMode::TrendGraphDates, "button 1007"},
+      {ScreenMode::SkippingHabit, "button 1008"},
+      {ScreenMode::RandomNumbers, "button 1009"},
+      {ScreenMode::FrequencyChart, "button 1004\nbutton 1020"},
+      {ScreenMode::TrendGraph, "button 1007\nbutton 1020"},
+      {ScreenMode::DrawEntry, "button 1006\nbutton 1020"},
   };
   for (const auto& [mode, opening] : screens) {
     ShellProgram program;
@@ -64,7 +64,7 @@ TEST(SelectionCommands, EveryModeStoresTheValueAndAsksForItsRefresh) {
     ASSERT_EQ(program.state().screenMode, mode);
     ui::Window& screen = *program.system().activeScreen();
     for (const Command& c : kCommands) {
-      SCOPED_TRACE("mode " + std::to_string(mode) + ", command " + std::to_string(c.id) + " from " +
+      SCOPED_TRACE("mode " + std::to_string(modeNumber(mode)) + ", command " + std::to_string(c.id) + " from " +
                    std::to_string(c.testedBefore));
       program.state().testedNumber = static_cast<std::int16_t>(c.testedBefore);
       program.state().selectedPeriod = 3;
@@ -106,12 +106,12 @@ TEST(SelectionCommands, TheRefreshInPlaceAlreadySeesTheNewValue) {
     Command command;
   };
   const Case cases[] = {
-      {9, 11117, {1015, 1, 51, 3}}, {9, 11117, {1016, 51, 1, 3}}, {9, 11117, {625, 30, 25, 3}},
-      {9, 11117, {106, 30, 30, 6}}, {9, 11117, {101, 30, 30, 1}}, {6, 11116, {1015, 1, 51, 3}},
-      {6, 11116, {1016, 7, 8, 3}},
+      {ScreenMode::SkippingHabit, 11117, {1015, 1, 51, 3}}, {ScreenMode::SkippingHabit, 11117, {1016, 51, 1, 3}}, {ScreenMode::SkippingHabit, 11117, {625, 30, 25, 3}},
+      {ScreenMode::SkippingHabit, 11117, {106, 30, 30, 6}}, {ScreenMode::SkippingHabit, 11117, {101, 30, 30, 1}}, {ScreenMode::Patterns, 11116, {1015, 1, 51, 3}},
+      {ScreenMode::Patterns, 11116, {1016, 7, 8, 3}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("mode " + std::to_string(c.mode) + ", command " + std::to_string(c.command.id));
+    SCOPED_TRACE("mode " + std::to_string(modeNumber(c.mode)) + ", command " + std::to_string(c.command.id));
     ShellProgram program;
     auto& probe = program.system().open<RefreshProbe>(
         program.state(), *program.system().mainWindow(), c.refreshCommand);
@@ -131,7 +131,7 @@ TEST(SelectionCommands, ChoosingTheSelectionAlreadyMadeStillRefreshes) {
   auto& probe =
       program.system().open<RefreshProbe>(program.state(), *program.system().mainWindow(), 11117);
   program.system().processPending();
-  program.state().screenMode = 9;
+  program.state().screenMode = ScreenMode::SkippingHabit;
   program.state().testedNumber = 12;
   program.state().selectedPeriod = 2;
   program.system().sendCommand(612);

@@ -10,7 +10,7 @@
 #include "history/HistoryFile.h"
 #include "history/fixture_history.h"
 #include "platform/DrawingLog.h"
-#include "shell/Palette.h"
+#include "screens/Palette.h"
 #include "shell/shell_fixture.h"
 
 namespace mirrabel::testing {

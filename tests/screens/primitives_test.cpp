@@ -1,4 +1,4 @@
-#include "shell/Primitives.h"
+#include "screens/Primitives.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "platform/DrawingLog.h"
 #include "platform/raster_picture.h"
-#include "shell/Palette.h"
+#include "screens/Palette.h"
 
 namespace mirrabel {
 namespace {

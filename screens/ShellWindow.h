@@ -5,9 +5,11 @@
 #include "platform/MenuResource.h"
 #include "platform/Window.h"
 #include "platform/WindowSystem.h"
-#include "shell/AppState.h"
+#include "shell/core/AppState.h"
 
 namespace mirrabel {
+
+class EntryDraft;
 
 // Every window of the program: the main window and every screen. They all
 // answer commands through the one shared command table.
@@ -15,14 +17,18 @@ class ShellWindow : public ui::Window {
  public:
   ShellWindow(ui::WindowSystem& system, AppState& state, std::string caption, ui::Window* parent,
               const ui::MenuResource& menu, ui::CloseBox closeBox);
+  ~ShellWindow() override;
 
   AppState& state() const { return state_; }
 
-  // The internal refresh command (11115..11118) that this window answers, or 0.
+  // The internal refresh command (cmd::kDateRefresh .. cmd::kEntryGridRefresh)
+  // that this window answers, or 0.
   virtual int refreshCommand() const { return 0; }
   // Redraws the changing content over the old picture, with a drawing
   // context of its own; run for refreshCommand() and at the end of each paint.
   virtual void refresh() {}
+  // The draw being entered, on the entry screen; null on every other window.
+  virtual const EntryDraft* draftBeingEntered() const { return nullptr; }
 
  protected:
   bool onCommand(int command, const ui::Button* source) override;

@@ -5,8 +5,8 @@
 
 #include "history/fixture_history.h"
 #include "screens/EntryGridGeometry.h"
-#include "screens/entry_program.h"
-#include "shell/Palette.h"
+#include "program/entry_program.h"
+#include "screens/Palette.h"
 
 namespace mirrabel::testing {
 namespace {
@@ -136,7 +136,7 @@ TEST_F(EntryScreenTest, TheNextDrawOpensEmptyAndInvalidAndCannotBeSaved) {
   EXPECT_EQ(message[0].color, palette::red);
 
   program_.run(kSave);
-  EXPECT_EQ(program_.state().screenMode, 13);
+  EXPECT_EQ(program_.state().screenMode, ScreenMode::DrawEntry);
   EXPECT_EQ(program_.dialogCaption(), "(none)");
   EXPECT_EQ(program_.state().store.lastDrawIndex(), 1014);
   EXPECT_FALSE(std::filesystem::exists(program_.file()));
@@ -175,7 +175,7 @@ TEST_F(EntryScreenTest, ASeventhNumberChangesNothing) {
   const auto& ops = program_.ops();
   EXPECT_TRUE(selectionFrames(ops, 1, before).empty());
   EXPECT_TRUE(selectionFrames(ops, 50, before).empty());
-  EXPECT_EQ(program_.state().screenMode, 13);
+  EXPECT_EQ(program_.state().screenMode, ScreenMode::DrawEntry);
   EXPECT_EQ(slotTexts(ops),
             (std::vector<std::string>{" 11 ", " 14 ", " 15 ", " 28 ", " 29 ", " 47 "}));
   EXPECT_EQ(textsAt(ops, 62, 114, before).size(), 2u);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "chart_log.h"
-#include "shell/Palette.h"
+#include "screens/Palette.h"
 
 namespace mirrabel::testing {
 namespace {

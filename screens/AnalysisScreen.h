@@ -4,14 +4,15 @@
 
 #include "platform/Window.h"
 #include "platform/WindowSystem.h"
-#include "shell/AppState.h"
-#include "shell/ScreenModes.h"
-#include "shell/ShellWindow.h"
+#include "screens/ShellWindow.h"
+#include "shell/core/AppState.h"
+#include "shell/core/CommandIds.h"
+#include "shell/core/ScreenModes.h"
 
 namespace mirrabel {
 
-// A screen of one analysis: 640 x 480 over the main window (or, for modes
-// 11..13, over the date-selection screen that opened it), with the caption
+// A screen of one analysis: 640 x 480 over the main window (or, for the second
+// screens, over the date-selection screen that opened it), with the caption
 // and menu of its mode and no close box: only its exit button closes it.
 // Constructing it makes its mode the program's ScreenMode.
 class AnalysisScreen : public ShellWindow {

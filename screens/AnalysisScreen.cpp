@@ -1,4 +1,4 @@
-#include "shell/AnalysisScreen.h"
+#include "screens/AnalysisScreen.h"
 
 #include <string>
 

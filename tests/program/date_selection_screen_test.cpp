@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "screens/drawing_log_queries.h"
-#include "shell/Palette.h"
+#include "screens/Palette.h"
 #include "shell/shell_fixture.h"
 
 namespace mirrabel::testing {

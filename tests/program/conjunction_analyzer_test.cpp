@@ -6,7 +6,7 @@
 #include "chart_log.h"
 #include "history/fixture_history.h"
 #include "one_number_fixture.h"
-#include "shell/Palette.h"
+#include "screens/Palette.h"
 
 namespace mirrabel::testing {
 namespace {

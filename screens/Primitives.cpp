@@ -1,6 +1,6 @@
-#include "shell/Primitives.h"
+#include "screens/Primitives.h"
 
-#include "shell/Palette.h"
+#include "screens/Palette.h"
 
 namespace mirrabel {
 

@@ -3,12 +3,21 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "analysis/RandomSet.h"
+#include "history/Draw.h"
 #include "history/DrawStore.h"
-#include "shell/ScreenModes.h"
+#include "shell/core/ScreenModes.h"
 
 namespace mirrabel {
+
+class ShellWindow;
+
+// Runs the one command table that every window shares for a command that
+// `window` received; returns whether it was taken. The table belongs to the
+// shell, above the screens, so start-up hands it to the windows through here.
+using CommandDispatch = bool (*)(int command, ShellWindow& window);
 
 // The program-wide working values: built at start-up, passed explicitly to
 // every window and command handler, alive for the whole run. Nothing a screen
@@ -20,14 +29,14 @@ struct AppState {
   // are read from it.
   DrawStore store;
 
-  ScreenMode screenMode = kMainMode;
+  ScreenMode screenMode = ScreenMode::Main;
   std::int16_t testedNumber = 1;
   // 0 until a period screen sets it.
   std::int16_t selectedPeriod = 0;
   // The draw chosen on the frequency-chart and trend-graph date screens.
-  std::int16_t selectedDraw = 0;
+  DrawIndex selectedDraw = 0;
   // The two-year table row chosen on the entry date screen.
-  std::int16_t entryRow = 0;
+  int entryRow = 0;
   // Six numbers, as drawn; the generator screen's paint sorts them in place.
   RandomSet randomSet{};
   // Composed by a date-selection screen's refresh, read by its second screen.
@@ -39,6 +48,12 @@ struct AppState {
 
   // Where a saved draw is written.
   std::filesystem::path historyFile;
+
+  // Null until start-up sets it: a command then does nothing.
+  CommandDispatch dispatchCommand = nullptr;
+  // Every window of the program built and not yet destroyed, oldest first;
+  // each adds itself when built and leaves when destroyed.
+  std::vector<ShellWindow*> windows;
 };
 
 }  // namespace mirrabel

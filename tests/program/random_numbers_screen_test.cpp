@@ -7,7 +7,7 @@
 
 #include "screen_program.h"
 #include "screens/RandomNumbersLayout.h"
-#include "shell/Palette.h"
+#include "screens/Palette.h"
 
 namespace mirrabel::testing {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "history/fixture_history.h"
 #include "screen_program.h"
-#include "shell/Palette.h"
+#include "screens/Palette.h"
 
 namespace mirrabel::testing {
 namespace {
