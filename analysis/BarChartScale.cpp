@@ -42,21 +42,31 @@ BarChartScale scaleOf(const NumberCounts& counts, int leftOut, const ChartShape&
   }
   chart.smallestText = fixedDecimal(chart.smallest, 0, kLabelWidth);
 
-  for (int n = kHighestNumber; n >= kLowestNumber; --n) {
-    if (n == leftOut) continue;
+  chart.bars = chartBars(leftOut, 0, [&](int n) {
     const int count = counts[static_cast<std::size_t>(n)];
-    ChartBar bar;
-    bar.number = n;
-    bar.x = barX(n);
-    bar.top = barTop((count - chart.smallest) * chart.scale);
-    bar.hasGuide = count != chart.smallest;
-    bar.guideY = bar.top;
-    chart.bars.push_back(bar);
-  }
+    return BarHeight{(count - chart.smallest) * chart.scale, count != chart.smallest};
+  });
   return chart;
 }
 
 }  // namespace
+
+std::vector<ChartBar> chartBars(int leftOut, int guideRise,
+                                const std::function<BarHeight(int number)>& barOf) {
+  std::vector<ChartBar> bars;
+  for (int n = kHighestNumber; n >= kLowestNumber; --n) {
+    if (n == leftOut) continue;
+    const BarHeight height = barOf(n);
+    ChartBar bar;
+    bar.number = n;
+    bar.x = barX(n);
+    bar.top = barTop(height.height);
+    bar.hasGuide = height.guided;
+    bar.guideY = bar.top - guideRise;
+    bars.push_back(bar);
+  }
+  return bars;
+}
 
 BarChartScale frequencyChartScale(const NumberCounts& counts) {
   return scaleOf(counts, 0, kFrequencyShape);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,18 @@ struct ChartBar {
   bool hasGuide = false;  // a dotted line from the count axis at guideY
   int guideY = 0;
 };
+
+// A bar as its chart computes it: its height in pixels above the baseline
+// (0 draws the stub) and whether a dotted guide leads to it.
+struct BarHeight {
+  int height = 0;
+  bool guided = false;
+};
+
+// The bars of 51 down to 1 but `leftOut` (0 leaves none out), each placed
+// from `barOf(number)`, its guide `guideRise` pixels above the bar's top.
+std::vector<ChartBar> chartBars(int leftOut, int guideRise,
+                                const std::function<BarHeight(int number)>& barOf);
 
 // Range, scale and marks of the Frequency Analyzer and the Conjunction
 // Analyzer: the smallest count on the baseline, a mark per count above it.

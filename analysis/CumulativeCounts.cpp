@@ -60,16 +60,10 @@ CumulativeChart cumulativeChart(const ArchiveCounts& counts) {
   }
   chart.minText = fixedDecimal(chart.min, 0, kLabelWidth);
 
-  for (int n = kHighestNumber; n >= kLowestNumber; --n) {
+  chart.bars = chartBars(0, 0, [&](int n) {
     const int count = counts[static_cast<std::size_t>(n)];
-    ChartBar bar;
-    bar.number = n;
-    bar.x = barX(n);
-    bar.top = barTop(static_cast<int>((count - chart.min) * chart.scale));
-    bar.hasGuide = count != chart.min;
-    bar.guideY = bar.top;
-    chart.bars.push_back(bar);
-  }
+    return BarHeight{static_cast<int>((count - chart.min) * chart.scale), count != chart.min};
+  });
   return chart;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/PixelGeometry.h"
+#include "base/Result.h"
 #include "history/DrawStore.h"
 #include "history/TwoYearTable.h"
 
@@ -40,8 +41,6 @@ class EntryDraft {
   Draw draw() const;
 
  private:
-  void sortSlots();
-
   Slots slots_{};
 };
 
@@ -70,7 +69,7 @@ PixelPoint entrySlotTextAt(int slot);
 std::string entrySlotText(Number number);
 
 // Saves a complete draft as the draw of table row 1..209 (209 appends the
-// next draw). Returns an empty text on success, else why nothing was saved.
-std::string saveEntryDraft(DrawStore& store, int entryRow, const EntryDraft& draft);
+// next draw). On failure nothing was saved and the error says why.
+Result<void> saveEntryDraft(DrawStore& store, int entryRow, const EntryDraft& draft);
 
 }  // namespace mirrabel

@@ -59,16 +59,10 @@ OverdueRating overdueRating(const TwoYearTable& table) {
     rating.barHeight[i] = 4 * static_cast<int>(rating.overdueScore[i] * rating.factor);
     rating.rating[i] = rating.barHeight[i] / kRatingPixels;
   }
-  for (int n = kHighestNumber; n >= kLowestNumber; --n) {
+  rating.bars = chartBars(0, 1, [&](int n) {
     const int height = rating.barHeight[static_cast<std::size_t>(n)];
-    ChartBar bar;
-    bar.number = n;
-    bar.x = barX(n);
-    bar.top = barTop(height);
-    bar.hasGuide = bar.top < kChartBaseline;
-    bar.guideY = bar.top - 1;
-    rating.bars.push_back(bar);
-  }
+    return BarHeight{height, barTop(height) < kChartBaseline};
+  });
   return rating;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/CommandLine.h"
 
 #include <charconv>
+#include <optional>
 #include <string_view>
 
 namespace mirrabel {
@@ -17,11 +18,11 @@ std::string usageText() {
          "  mirrabel --help | --version\n";
 }
 
-std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* const* argv) {
+Result<Options> parseCommandLine(int argc, const char* const* argv) {
   Options options;
   bool actionSet = false;
-  auto setAction = [&](Options::Action action, std::string_view flag) -> std::optional<CommandLineError> {
-    if (actionSet) return CommandLineError{"option " + std::string(flag) + " cannot be combined with another action"};
+  auto setAction = [&](Options::Action action, std::string_view flag) -> std::optional<Error> {
+    if (actionSet) return Error("option " + std::string(flag) + " cannot be combined with another action");
     options.action = action;
     actionSet = true;
     return std::nullopt;
@@ -32,7 +33,7 @@ std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* c
       if (i + 1 >= argc) return std::nullopt;
       return std::string(argv[++i]);
     };
-    auto missing = [&] { return CommandLineError{"option " + std::string(arg) + " needs a value"}; };
+    auto missing = [&] { return Error("option " + std::string(arg) + " needs a value"); };
     if (arg == "--help" || arg == "--version") {
       if (auto e = setAction(arg == "--help" ? Options::Action::Help : Options::Action::Version, arg)) return *e;
     } else if (arg == "--script" || arg == "--export-csv" || arg == "--export-analyses") {
@@ -50,19 +51,20 @@ std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* c
     } else if (arg == "--time-of-day") {
       auto text = value();
       if (!text) return missing();
-      options.timeOfDay = parseTimeOfDay(*text);
-      if (!options.timeOfDay) return CommandLineError{"--time-of-day wants HH:MM:SS.hh, not '" + *text + "'"};
+      const Result<TimeOfDay> time = parseTimeOfDay(*text);
+      if (!time) return Error("--time-of-day wants HH:MM:SS.hh, not '" + *text + "'");
+      options.timeOfDay = *time;
     } else if (arg == "--scale") {
       auto text = value();
       if (!text) return missing();
       int n = 0;
       auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), n);
       if (ec != std::errc() || end != text->data() + text->size() || n < 1 || n > 16) {
-        return CommandLineError{"--scale wants a whole number 1..16, not '" + *text + "'"};
+        return Error("--scale wants a whole number 1..16, not '" + *text + "'");
       }
       options.scale = n;
     } else {
-      return CommandLineError{"unknown option '" + std::string(arg) + "' (try --help)"};
+      return Error("unknown option '" + std::string(arg) + "' (try --help)");
     }
   }
   return options;

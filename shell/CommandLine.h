@@ -2,9 +2,9 @@
 
 #include <optional>
 #include <string>
-#include <variant>
 
 #include "analysis/RandomSet.h"
+#include "base/Result.h"
 
 namespace mirrabel {
 
@@ -18,11 +18,8 @@ struct Options {
   std::optional<int> scale;              // --scale N
 };
 
-struct CommandLineError {
-  std::string message;  // one line, without the program name
-};
-
-std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* const* argv);
+// A bad option gives a one-line error.
+Result<Options> parseCommandLine(int argc, const char* const* argv);
 
 // The text of --help.
 std::string usageText();

@@ -11,22 +11,21 @@ namespace mirrabel {
 
 void saveEnteredDraw(CommandContext& context, const EntryDraft& draft) {
   AppState& state = context.state;
-  const std::string refused = saveEntryDraft(state.store, state.entryRow, draft);
-  if (!refused.empty()) {
-    openMessageDialog(context.system, context.window, "Draw Not Saved", refused);
+  if (const Result<void> saved = saveEntryDraft(state.store, state.entryRow, draft); !saved) {
+    openMessageDialog(context.system, context.window, "Draw Not Saved", saved.error().message());
     return;
   }
   // A new draw now stands in the newest row; show it, not the next empty one.
   if (state.entryRow == kNextDrawRow) state.entryRow = kTableRows;
 
-  const std::string unwritten = saveHistoryFile(state.historyFile, state.store.history());
+  const Result<void> written = saveHistoryFile(state.historyFile, state.store.history());
 
   // Leaves the entry screen as "Exit without Saving" does.
   dispatchCommand(1012, context);
-  if (!unwritten.empty()) {
+  if (!written) {
     ui::Window* dateScreen = context.system.activeScreen();
     openMessageDialog(context.system, *dateScreen, "Draw Not Written to Disk",
-                      "The draw is saved for this session only: " + unwritten);
+                      "The draw is saved for this session only: " + written.error().message());
   }
 }
 
