@@ -85,9 +85,9 @@ Result<void> writeFileAtomically(const std::filesystem::path& given,
     return systemError("cannot write " + path.string(), failure);
   }
   if (const int error = flushFolder(folder); error != 0) {
-    return systemError(path.string() + " was written but its folder " + folder.string() +
-                           " could not be flushed",
-                       error);
+    return systemError(
+        path.string() + " was written but its folder " + folder.string() + " could not be flushed",
+        error);
   }
   return {};
 }

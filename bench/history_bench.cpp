@@ -100,7 +100,8 @@ void BM_LoadHistoryFileOf30000Draws(benchmark::State& state) {
   for (auto _ : state) {
     Result<std::optional<DrawHistory>> loaded = loadHistoryFile(path);
     if (!loaded || !loaded->has_value()) {
-      state.SkipWithError(loaded ? "the history file was not found" : loaded.error().message().c_str());
+      state.SkipWithError(loaded ? "the history file was not found"
+                                 : loaded.error().message().c_str());
       break;
     }
     benchmark::DoNotOptimize(loaded);

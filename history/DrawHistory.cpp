@@ -62,7 +62,7 @@ Result<void> checkInvariants(const DrawHistory& history) {
 Result<DrawHistory> parseDrawHistory(std::span<const std::uint8_t> bytes) {
   if (bytes.size() < kArchiveOffset) {
     return Error("the block has " + std::to_string(bytes.size()) +
-                        " bytes, fewer than the 1254 of its head and ring");
+                 " bytes, fewer than the 1254 of its head and ring");
   }
   DrawHistory history;
   history.ringHead = bytes[0];
@@ -75,8 +75,8 @@ Result<DrawHistory> parseDrawHistory(std::span<const std::uint8_t> bytes) {
       kArchiveOffset + 6 * static_cast<std::size_t>(history.lastDrawIndex());
   if (bytes.size() != expected) {
     return Error("the block has " + std::to_string(bytes.size()) + " bytes where " +
-                        std::to_string(history.lastDrawIndex()) + " draws need " +
-                        std::to_string(expected));
+                 std::to_string(history.lastDrawIndex()) + " draws need " +
+                 std::to_string(expected));
   }
   for (int slot = 1; slot <= kRingSlots; ++slot) {
     history.ringSlot(slot) = readDraw(bytes, kRingOffset + 6 * static_cast<std::size_t>(slot - 1));
@@ -102,7 +102,8 @@ std::vector<std::uint8_t> serializeDrawHistory(const DrawHistory& history) {
 
 DrawHistory shippedDrawHistory() {
   Result<DrawHistory> parsed = parseDrawHistory(embedded::draw_history_bin);
-  if (!parsed) throw BadResultAccess(Error("the built-in draws are broken: " + parsed.error().message()));
+  if (!parsed)
+    throw BadResultAccess(Error("the built-in draws are broken: " + parsed.error().message()));
   return std::move(parsed).value();
 }
 

@@ -13,9 +13,9 @@
 #include "base/SystemError.h"
 #include "platform/WindowFrontEnd.h"
 #include "platform/sdl/SdlFrontEnd.h"
-#include "shell/Pictures.h"
 #include "shell/Dialogs.h"
 #include "shell/MainWindow.h"
+#include "shell/Pictures.h"
 #include "shell/ScriptParser.h"
 #include "shell/ScriptRunner.h"
 #include "shell/SingleInstance.h"
@@ -41,7 +41,8 @@ struct InstanceClaim {
 InstanceClaim claimInstance(const std::filesystem::path& historyFile) {
   Result<std::filesystem::path> lockFile = instanceLockPath(historyFile);
   Result<std::optional<InstanceLock>> acquired =
-      lockFile ? acquireInstanceLock(*lockFile) : Result<std::optional<InstanceLock>>(lockFile.error());
+      lockFile ? acquireInstanceLock(*lockFile)
+               : Result<std::optional<InstanceLock>>(lockFile.error());
   if (!acquired) {
     sayOnStderr(acquired.error().message() + "; starting without the check for another instance");
     return {};

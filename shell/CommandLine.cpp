@@ -15,7 +15,12 @@ std::string usageText() {
          "  mirrabel --data FILE                use FILE as the history file (default: the per-user file)\n"
          "  mirrabel --time-of-day HH:MM:SS.hh  the clock that seeds the random generator reads this\n"
          "  mirrabel --scale N                  whole-number window scale (default: the largest that fits)\n"
-         "  mirrabel --help | --version\n";
+         "  mirrabel --help | --version\n"
+         "\n"
+         "The draws built into the program are made up, for trying it out; they are\n"
+         "not the game's real results. Put in real draws one at a time on the entry\n"
+         "screen (\"Enter New or Change Old Data\"), which saves them to the per-user\n"
+         "history file, or name a history file of your own with --data FILE.\n";
 }
 
 Result<Options> parseCommandLine(int argc, const char* const* argv) {

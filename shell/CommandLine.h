@@ -12,10 +12,10 @@ namespace mirrabel {
 struct Options {
   enum class Action { Window, Script, ExportCsv, ExportAnalyses, Help, Version };
   Action action = Action::Window;
-  std::string actionPath;             // the FILE or DIR of --script and the exports
+  std::string actionPath;               // the FILE or DIR of --script and the exports
   std::optional<std::string> dataFile;  // --data
-  std::optional<TimeOfDay> timeOfDay;    // --time-of-day HH:MM:SS.hh
-  std::optional<int> scale;              // --scale N
+  std::optional<TimeOfDay> timeOfDay;   // --time-of-day HH:MM:SS.hh
+  std::optional<int> scale;             // --scale N
 };
 
 // A bad option gives a one-line error.

@@ -62,10 +62,8 @@ Result<ScriptAction> parseLine(std::string_view line, int number) {
       return Error(std::string(verb) + " wants one id, a whole number");
     }
   } else if (verb == "click" || verb == "screenclick") {
-    action.kind =
-        verb == "click" ? ScriptAction::Kind::Click : ScriptAction::Kind::ScreenClick;
-    if (arguments != 2 || !parseInt(words[1], action.x) ||
-        !parseInt(words[2], action.y)) {
+    action.kind = verb == "click" ? ScriptAction::Kind::Click : ScriptAction::Kind::ScreenClick;
+    if (arguments != 2 || !parseInt(words[1], action.x) || !parseInt(words[2], action.y)) {
       return Error(std::string(verb) + " wants two whole numbers X Y");
     }
   } else if (verb == "key") {
@@ -74,8 +72,8 @@ Result<ScriptAction> parseLine(std::string_view line, int number) {
     action.text = std::string(words[1]);
   } else if (verb == "shot" || verb == "ops" || verb == "state") {
     action.kind = verb == "shot"  ? ScriptAction::Kind::Shot
-                         : verb == "ops" ? ScriptAction::Kind::Ops
-                                         : ScriptAction::Kind::State;
+                  : verb == "ops" ? ScriptAction::Kind::Ops
+                                  : ScriptAction::Kind::State;
     action.text = std::string(restAfterWord(line, verb));
     if (action.text.empty()) return Error(std::string(verb) + " wants a file name");
   } else {
@@ -86,8 +84,7 @@ Result<ScriptAction> parseLine(std::string_view line, int number) {
 
 }  // namespace
 
-Result<std::vector<ScriptAction>> parseScript(std::string_view text,
-                                              std::string_view scriptName) {
+Result<std::vector<ScriptAction>> parseScript(std::string_view text, std::string_view scriptName) {
   std::vector<ScriptAction> actions;
   int number = 0;
   while (!text.empty()) {

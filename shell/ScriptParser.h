@@ -22,7 +22,6 @@ struct ScriptAction {
 // the run before the first action has any effect. The error names the
 // script and the line: "<scriptName>:<line>: ...". A key is named as the
 // platform names it (ui::keyNames()).
-Result<std::vector<ScriptAction>> parseScript(std::string_view text,
-                                              std::string_view scriptName);
+Result<std::vector<ScriptAction>> parseScript(std::string_view text, std::string_view scriptName);
 
 }  // namespace mirrabel

@@ -98,8 +98,8 @@ class Runner {
 }  // namespace
 
 Result<void> runScriptActions(const std::vector<ScriptAction>& actions,
-                               const std::string& scriptName, ui::WindowSystem& system,
-                               const AppState& state) {
+                              const std::string& scriptName, ui::WindowSystem& system,
+                              const AppState& state) {
   Runner runner(system, state);
   system.processPending();
   for (const ScriptAction& action : actions) {

@@ -15,7 +15,7 @@ namespace mirrabel {
 // action, the first error, or an action that ends the program.
 // The error names the script and the line: "<scriptName>:<line>: ...".
 Result<void> runScriptActions(const std::vector<ScriptAction>& actions,
-                               const std::string& scriptName, ui::WindowSystem& system,
-                               const AppState& state);
+                              const std::string& scriptName, ui::WindowSystem& system,
+                              const AppState& state);
 
 }  // namespace mirrabel

@@ -1,5 +1,3 @@
-#include "base/AtomicFile.h"
-
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -12,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "base/AtomicFile.h"
 #include "result_text.h"
 #include "temp_folder.h"
 

@@ -178,12 +178,13 @@ TEST_F(ScriptRun, SavingADrawWritesTheHistoryFileThatTheNextStartReads) {
   EXPECT_EQ(std::filesystem::file_size(dataFile()), 7338u);
 
   // The next start takes the file without a word; the export shows its draws.
-  const Finished next = runToEnd({MIRRABEL_BINARY, "--data", dataFile().string(), "--export-csv",
-                                  path("draws.csv").string()},
-                                 env_, folder_.path());
+  const Finished next = runToEnd(
+      {MIRRABEL_BINARY, "--data", dataFile().string(), "--export-csv", path("draws.csv").string()},
+      env_, folder_.path());
   ASSERT_EQ(next.exitCode, 0) << next.err;
   EXPECT_EQ(next.err, "");
-  EXPECT_TRUE(readFile(path("draws.csv")).ends_with("1014,Saturday,1996-12-21,11,14,15,28,29,47\n"));
+  EXPECT_TRUE(
+      readFile(path("draws.csv")).ends_with("1014,Saturday,1996-12-21,11,14,15,28,29,47\n"));
 }
 
 TEST_F(ScriptRun, WithoutAHomeThePerUserFileIsRefusedInOneLine) {

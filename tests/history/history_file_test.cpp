@@ -1,7 +1,7 @@
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <grp.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <optional>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -136,7 +136,9 @@ TEST(HistoryFileTest, ABrokenFileIsKeptAsideAndNeverOverwritten) {
   writeBytes(path, brokenBlock());
   const StartingDraws starting = startingDraws(path);
   ASSERT_TRUE(starting.problem);
-  EXPECT_EQ(starting.problem->message().rfind(prefix + "ring head 0 is outside 1..208; it was kept as ", 0), 0u);
+  EXPECT_EQ(starting.problem->message().rfind(
+                prefix + "ring head 0 is outside 1..208; it was kept as ", 0),
+            0u);
   EXPECT_TRUE(starting.problem->message().ends_with("; the built-in draws are used"))
       << starting.problem->message();
   EXPECT_EQ(serializeDrawHistory(starting.history), builtInBytes());
@@ -189,10 +191,9 @@ TEST(HistoryFileTest, SavesThatWouldLoseDataAreRefused) {
 
   // A folder that cannot be made.
   writeBytes(folder.path() / "plain", Bytes{1});
-  EXPECT_EQ(
-      errorText(saveHistoryFile(folder.path() / "plain" / "draw_history.bin",
-                                fixtures::historyOfCount(210))),
-      "cannot create folder " + (folder.path() / "plain").string() + ": Not a directory");
+  EXPECT_EQ(errorText(saveHistoryFile(folder.path() / "plain" / "draw_history.bin",
+                                      fixtures::historyOfCount(210))),
+            "cannot create folder " + (folder.path() / "plain").string() + ": Not a directory");
 }
 
 // Run in a child process: saves a block larger than the file size limit
@@ -224,8 +225,8 @@ TEST(HistoryFileTest, AFailedWriteLeavesTheOldFile) {
 // and exits with 0 when the save reported its failure.
 [[noreturn]] void saveAsAUserWhoMayNotWrite(const fs::path& path) {
   constexpr uid_t kNobody = 65534;
-  if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 ||
-                         setuid(kNobody) != 0)) {
+  if (geteuid() == 0 &&
+      (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
     std::fprintf(stderr, "cannot give up the super-user's rights\n");
     std::exit(1);
   }

@@ -94,8 +94,8 @@ TEST_F(PngFiles, FailuresAreOneLineMessages) {
   const Result<Surface> cut = readPng(truncated);
   ASSERT_FALSE(cut);
 
-  for (const std::string& message : {writeError, missing.error().message(),
-                                     notPng.error().message(), cut.error().message()}) {
+  for (const std::string& message :
+       {writeError, missing.error().message(), notPng.error().message(), cut.error().message()}) {
     EXPECT_EQ(message.find('\n'), std::string::npos) << message;
   }
 }
@@ -125,7 +125,8 @@ TEST(PngDecoding, PaletteAndAlphaPicturesComeOutAsRgb) {
   ASSERT_TRUE(palette) << palette.error().message();
   EXPECT_EQ(palette->pixels(), (std::vector<Color>{{192, 192, 192}, {0, 0, 128}}));
 
-  const Result<Surface> alpha = readPng(encode(PNG_FORMAT_RGBA, {255, 0, 0, 255, 0, 255, 0, 0}, {}));
+  const Result<Surface> alpha =
+      readPng(encode(PNG_FORMAT_RGBA, {255, 0, 0, 255, 0, 255, 0, 0}, {}));
   ASSERT_TRUE(alpha) << alpha.error().message();
   EXPECT_EQ(alpha->pixels(), (std::vector<Color>{{255, 0, 0}, {0, 0, 0}}));
 }

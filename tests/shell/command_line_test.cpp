@@ -1,9 +1,9 @@
-#include "shell/CommandLine.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "shell/CommandLine.h"
 
 namespace mirrabel {
 namespace {

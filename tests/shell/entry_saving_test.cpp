@@ -1,10 +1,9 @@
-#include "shell/EntrySaving.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "history/TwoYearTable.h"
+#include "shell/EntrySaving.h"
 #include "shell/ShellWindow.h"
 #include "shell_fixture.h"
 

@@ -34,7 +34,9 @@ TEST(Exports, WriteTheDrawsAndEveryAnalysis) {
   const fs::path csv = temp.path() / "draws.csv";
   ASSERT_EQ(errorText(runExportCsv(exportTo(Options::Action::ExportCsv, csv, temp))), "");
   const std::string draws = contentsOf(csv);
-  EXPECT_EQ(draws.rfind("draw,weekday,date,n1,n2,n3,n4,n5,n6\n1,Saturday,1986-10-18,4,9,33,36,39,47\n", 0), 0u);
+  EXPECT_EQ(draws.rfind(
+                "draw,weekday,date,n1,n2,n3,n4,n5,n6\n1,Saturday,1986-10-18,4,9,33,36,39,47\n", 0),
+            0u);
   EXPECT_TRUE(draws.ends_with("1014,Saturday,1996-12-21,11,14,15,28,29,47\n"));
 
   const fs::path dir = temp.path() / "made" / "here";

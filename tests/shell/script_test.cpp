@@ -67,7 +67,8 @@ TEST(ScriptParser, NamesTheLineAndTheFaultOfAMalformedLine) {
       {"click 10", "click wants two whole numbers X Y"},
       {"screenclick a b", "screenclick wants two whole numbers X Y"},
       {"key", "key wants one of Tab, BackTab, Enter, Space, Escape, F10, Left, Right, Up, Down"},
-      {"key escape", "key wants one of Tab, BackTab, Enter, Space, Escape, F10, Left, Right, Up, Down"},
+      {"key escape",
+       "key wants one of Tab, BackTab, Enter, Space, Escape, F10, Left, Right, Up, Down"},
       {"shot", "shot wants a file name"},
       {"state   ", "state wants a file name"},
   };

@@ -1,5 +1,3 @@
-#include "shell/UserPaths.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -7,6 +5,7 @@
 #include <string>
 
 #include "result_text.h"
+#include "shell/UserPaths.h"
 
 namespace mirrabel {
 namespace {
