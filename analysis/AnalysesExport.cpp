@@ -1,13 +1,9 @@
 #include "analysis/AnalysesExport.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <array>
 #include <charconv>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <string_view>
-#include <utility>
 
 #include "analysis/CumulativeCounts.h"
 #include "analysis/OverdueRating.h"
@@ -197,46 +193,18 @@ std::string trendCsv(const DrawHistory& history) {
   return csv.text();
 }
 
-std::string cannotWrite(const std::filesystem::path& path, int error) {
-  return "cannot write " + path.string() + ": " + std::strerror(error);
-}
-
-std::string writeFile(const std::filesystem::path& path, const std::string& text) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return cannotWrite(path, errno);
-  if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
-    const int error = errno;
-    std::fclose(file);
-    return cannotWrite(path, error);
-  }
-  // Buffered data reaches the disk here, so a full disk shows at the close.
-  if (std::fclose(file) != 0) return cannotWrite(path, errno);
-  return {};
-}
-
 }  // namespace
 
-std::string exportAnalyses(const DrawStore& store, const std::string& dir) {
-  const std::filesystem::path folder(dir);
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) return "cannot make the folder " + dir + ": " + error.message();
-
-  const std::pair<const char*, std::string (*)(const DrawStore&)> files[] = {
-      {"frequency.csv", [](const DrawStore& s) { return frequencyCsv(s.table()); }},
-      {"conjunction.csv", [](const DrawStore& s) { return conjunctionCsv(s.table()); }},
-      {"overdue.csv", [](const DrawStore& s) { return overdueCsv(s.table()); }},
-      {"regression.csv", [](const DrawStore& s) { return regressionCsv(s.table()); }},
-      {"skips.csv", [](const DrawStore& s) { return skipsCsv(s.history()); }},
-      {"cumulative.csv", [](const DrawStore& s) { return cumulativeCsv(s.history()); }},
-      {"trend.csv", [](const DrawStore& s) { return trendCsv(s.history()); }},
+std::vector<AnalysisCsv> analysesCsv(const DrawStore& store) {
+  return {
+      {"frequency.csv", frequencyCsv(store.table())},
+      {"conjunction.csv", conjunctionCsv(store.table())},
+      {"overdue.csv", overdueCsv(store.table())},
+      {"regression.csv", regressionCsv(store.table())},
+      {"skips.csv", skipsCsv(store.history())},
+      {"cumulative.csv", cumulativeCsv(store.history())},
+      {"trend.csv", trendCsv(store.history())},
   };
-  for (const auto& [name, contents] : files) {
-    if (std::string failure = writeFile(folder / name, contents(store)); !failure.empty()) {
-      return failure;
-    }
-  }
-  return {};
 }
 
 }  // namespace mirrabel

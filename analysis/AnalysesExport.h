@@ -1,16 +1,23 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "history/DrawStore.h"
 
 namespace mirrabel {
 
-// Writes every analysis of the store as CSV files into `dir`, which is made
-// when missing: frequency.csv, conjunction.csv, overdue.csv, regression.csv,
-// skips.csv, cumulative.csv and trend.csv, each with a header line. Figures
-// carry full precision (%.17g); texts are quoted. Returns an empty text, or
-// one line saying what could not be written.
-std::string exportAnalyses(const DrawStore& store, const std::string& dir);
+// One analysis as the text of a CSV file, with the file's name.
+struct AnalysisCsv {
+  std::string_view fileName;
+  std::string text;
+};
+
+// Every analysis of the store, each with a header line: frequency.csv,
+// conjunction.csv, overdue.csv, regression.csv, skips.csv, cumulative.csv and
+// trend.csv, in that order. Figures carry full precision (%.17g); texts are
+// quoted.
+std::vector<AnalysisCsv> analysesCsv(const DrawStore& store);
 
 }  // namespace mirrabel

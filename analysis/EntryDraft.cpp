@@ -1,14 +1,13 @@
 #include "analysis/EntryDraft.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "analysis/FixedDecimal.h"
 
 namespace mirrabel {
 
 EntryDraft::EntryDraft(const Slots& slots) : slots_(slots) {
-  sortSlots();
+  sortAscending(slots_);
 }
 
 EntryDraft EntryDraft::ofRow(const TwoYearTable& table, int row) {
@@ -31,7 +30,7 @@ EntryDraft::Toggle EntryDraft::toggle(int number) {
     *empty = static_cast<Number>(number);
     result = Toggle::Selected;
   }
-  sortSlots();
+  sortAscending(slots_);
   return result;
 }
 
@@ -43,21 +42,12 @@ Draw EntryDraft::draw() const {
   return slots_;
 }
 
-// The exchanges of the entry screen's sort: slots a < b swap when a is greater.
-void EntryDraft::sortSlots() {
-  for (std::size_t a = 0; a + 1 < slots_.size(); ++a) {
-    for (std::size_t b = a + 1; b < slots_.size(); ++b) {
-      if (slots_[a] > slots_[b]) std::swap(slots_[a], slots_[b]);
-    }
-  }
-}
-
 std::string entrySlotText(Number number) {
   return fixedDecimal(number, 0, 3) + " ";
 }
 
-std::string saveEntryDraft(DrawStore& store, int entryRow, const EntryDraft& draft) {
-  if (draft.entryInvalid()) return "the draw is incomplete: a slot is still empty";
+Result<void> saveEntryDraft(DrawStore& store, int entryRow, const EntryDraft& draft) {
+  if (draft.entryInvalid()) return Error("the draw is incomplete: a slot is still empty");
   return store.saveDraw(entryRow, draft.draw());
 }
 

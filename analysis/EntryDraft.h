@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "base/Result.h"
 #include "history/DrawStore.h"
 #include "history/TwoYearTable.h"
 
@@ -38,8 +39,6 @@ class EntryDraft {
   Draw draw() const;
 
  private:
-  void sortSlots();
-
   Slots slots_{};
 };
 
@@ -48,7 +47,7 @@ class EntryDraft {
 std::string entrySlotText(Number number);
 
 // Saves a complete draft as the draw of table row 1..209 (209 appends the
-// next draw). Returns an empty text on success, else why nothing was saved.
-std::string saveEntryDraft(DrawStore& store, int entryRow, const EntryDraft& draft);
+// next draw). On failure nothing was saved and the error says why.
+Result<void> saveEntryDraft(DrawStore& store, int entryRow, const EntryDraft& draft);
 
 }  // namespace mirrabel

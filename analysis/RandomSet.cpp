@@ -4,6 +4,7 @@
 #include <chrono>
 #include <ctime>
 #include <random>
+#include <string>
 
 namespace mirrabel {
 
@@ -40,13 +41,14 @@ TimeOfDay systemTimeOfDay() {
           static_cast<int>(std::clamp<long long>(hundredths.count(), 0, 99))};
 }
 
-std::optional<TimeOfDay> parseTimeOfDay(std::string_view text) {
-  if (text.size() != 11 || text[2] != ':' || text[5] != ':' || text[8] != '.') return std::nullopt;
+Result<TimeOfDay> parseTimeOfDay(std::string_view text) {
+  const Error malformed("'" + std::string(text) + "' is not a time of day HH:MM:SS.hh");
+  if (text.size() != 11 || text[2] != ':' || text[5] != ':' || text[8] != '.') return malformed;
   const std::optional<int> hours = twoDigits(text, 0, 23);
   const std::optional<int> minutes = twoDigits(text, 3, 59);
   const std::optional<int> seconds = twoDigits(text, 6, 59);
   const std::optional<int> hundredths = twoDigits(text, 9, 99);
-  if (!hours || !minutes || !seconds || !hundredths) return std::nullopt;
+  if (!hours || !minutes || !seconds || !hundredths) return malformed;
   return TimeOfDay{*hours, *minutes, *seconds, *hundredths};
 }
 
@@ -67,14 +69,6 @@ RandomSet generateRandomSet(const TimeOfDay& now) {
 
 RandomSet generateRandomSet(const TimeOfDayClock& clock) {
   return generateRandomSet(clock());
-}
-
-void sortRandomSet(RandomSet& set) {
-  for (std::size_t a = 0; a + 1 < set.size(); ++a) {
-    for (std::size_t b = a + 1; b < set.size(); ++b) {
-      if (set[a] > set[b]) std::swap(set[a], set[b]);
-    }
-  }
 }
 
 }  // namespace mirrabel

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "base/Result.h"
 #include "history/Draw.h"
 
 namespace mirrabel {
@@ -25,15 +26,12 @@ using TimeOfDayClock = std::function<TimeOfDay()>;
 // The local time of day of the system clock.
 TimeOfDay systemTimeOfDay();
 
-// "HH:MM:SS.hh", each field in range; nothing for any other text.
-std::optional<TimeOfDay> parseTimeOfDay(std::string_view text);
+// "HH:MM:SS.hh", each field in range; any other text is an error.
+Result<TimeOfDay> parseTimeOfDay(std::string_view text);
 
 // A generator seeded from the time of day draws 1..51 six times, drawing
 // again whenever a number repeats one already chosen.
 RandomSet generateRandomSet(const TimeOfDay& now);
 RandomSet generateRandomSet(const TimeOfDayClock& clock);
-
-// Ascending, in place, by the exchanges the generator screen's paint makes.
-void sortRandomSet(RandomSet& set);
 
 }  // namespace mirrabel

@@ -88,7 +88,7 @@ void randomSet(benchmark::State& state) {
   int hundredths = 0;
   for (auto _ : state) {
     RandomSet set = generateRandomSet(TimeOfDay{12, 0, hundredths / 100 % 60, hundredths % 100});
-    sortRandomSet(set);
+    sortAscending(set);
     benchmark::DoNotOptimize(set);
     ++hundredths;
   }
@@ -114,14 +114,7 @@ void figureText(benchmark::State& state) {
 
 void wholeExport(benchmark::State& state) {
   const DrawStore store = storeOf(state);
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("mirrabel-bench-" + std::to_string(state.range(0)));
-  for (auto _ : state) {
-    const std::string failure = exportAnalyses(store, dir.string());
-    if (!failure.empty()) state.SkipWithError(failure.c_str());
-  }
-  std::error_code ignored;
-  std::filesystem::remove_all(dir, ignored);
+  for (auto _ : state) benchmark::DoNotOptimize(analysesCsv(store));
 }
 
 void cumulativeBySize(benchmark::State& state) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,7 @@ BENCHMARK(BM_DateTextsOfAllDraws);
 // millisecond so that a start never waits on it.
 void BM_ParseHistoryOf30000Draws(benchmark::State& state) {
   const std::vector<std::uint8_t> bytes = blockOf(144 * kRingSlots + 48);
-  if (!std::holds_alternative<DrawHistory>(parseDrawHistory(bytes))) {
+  if (!parseDrawHistory(bytes)) {
     state.SkipWithError("the benchmark block is broken");
     return;
   }
@@ -97,9 +98,10 @@ void BM_LoadHistoryFileOf30000Draws(benchmark::State& state) {
               static_cast<std::streamsize>(bytes.size()));
   }
   for (auto _ : state) {
-    LoadedHistory loaded = loadHistoryFile(path);
-    if (!loaded.fromFile) {
-      state.SkipWithError(loaded.message.c_str());
+    Result<std::optional<DrawHistory>> loaded = loadHistoryFile(path);
+    if (!loaded || !loaded->has_value()) {
+      state.SkipWithError(loaded ? "the history file was not found"
+                                 : loaded.error().message().c_str());
       break;
     }
     benchmark::DoNotOptimize(loaded);

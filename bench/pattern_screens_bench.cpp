@@ -31,8 +31,8 @@ class OpenScreen {
   OpenScreen(const benchmark::State& state, int openCommand) {
     const std::filesystem::path file = folder_.path() / "draw_history.bin";
     if (state.range(0) != 0) {
-      const std::string failure = saveHistoryFile(file, fixtures::historyOfCount(kLargeHistory));
-      if (!failure.empty()) throw std::runtime_error(failure);
+      const Result<void> saved = saveHistoryFile(file, fixtures::historyOfCount(kLargeHistory));
+      if (!saved) throw std::runtime_error(saved.error().message());
     }
     Options options;
     options.timeOfDay = TimeOfDay{12, 34, 56, 78};

@@ -1,14 +1,8 @@
-# Binary resources (the shipped draws, the picture, the icon) are compiled
-# into the program: each file in resources/ listed below becomes a byte array
-# reachable through resources/Embedded.h.
-set(MIRRABEL_EMBEDDED
-  draw_history.bin
-  bitmap_1.png
-  qm_icon.png
-)
-
-set(embedded_sources)
-foreach(file ${MIRRABEL_EMBEDDED})
+# Binary resources are compiled into the program: each file of resources/
+# below becomes a byte array. The shipped draws make a library of their own
+# that needs nothing (resources/DrawBlock.h); the picture and the icon belong
+# to the resources library (resources/Embedded.h).
+function(mirrabel_embed file out_var)
   string(MAKE_C_IDENTIFIER ${file} symbol)
   set(input ${CMAKE_SOURCE_DIR}/resources/${file})
   set(output ${CMAKE_BINARY_DIR}/embedded/${symbol}.cpp)
@@ -18,12 +12,17 @@ foreach(file ${MIRRABEL_EMBEDDED})
             -P ${CMAKE_SOURCE_DIR}/cmake/EmbedFile.cmake
     DEPENDS ${input} ${CMAKE_SOURCE_DIR}/cmake/EmbedFile.cmake
     VERBATIM)
-  list(APPEND embedded_sources ${output})
-endforeach()
+  set(${out_var} ${output} PARENT_SCOPE)
+endfunction()
 
+mirrabel_embed(draw_history.bin draw_block_source)
+add_library(mirrabel_drawblock STATIC ${draw_block_source})
+mirrabel_layer_headers(mirrabel_drawblock resources/DrawBlock.h)
+
+# Menus, dialog templates and the pictures' bytes, built from platform's types.
+mirrabel_embed(bitmap_1.png picture_source)
+mirrabel_embed(qm_icon.png icon_source)
 file(GLOB resource_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*.cpp)
-add_library(mirrabel_resources STATIC ${embedded_sources} ${resource_sources} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
-target_include_directories(mirrabel_resources PUBLIC ${CMAKE_SOURCE_DIR})
-# The pictures are decoded with the platform's PNG reader, and the platform
-# draws with the font table here: the two static libraries need each other.
+add_library(mirrabel_resources STATIC ${picture_source} ${icon_source} ${resource_sources})
+mirrabel_layer_headers(mirrabel_resources resources)
 target_link_libraries(mirrabel_resources PUBLIC mirrabel_platform)

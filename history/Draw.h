@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace mirrabel {
 
@@ -31,6 +33,16 @@ inline bool isWellFormed(const Draw& draw) {
     if (draw[j] <= draw[j - 1]) return false;
   }
   return true;
+}
+
+// Ascending, in place, by the exchanges that the entry and generator screens
+// have always made: slot a < b swaps with b when it holds more.
+inline void sortAscending(std::array<Number, 6>& numbers) {
+  for (std::size_t a = 0; a + 1 < numbers.size(); ++a) {
+    for (std::size_t b = a + 1; b < numbers.size(); ++b) {
+      if (numbers[a] > numbers[b]) std::swap(numbers[a], numbers[b]);
+    }
+  }
 }
 
 }  // namespace mirrabel

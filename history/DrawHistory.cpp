@@ -1,10 +1,8 @@
 #include "history/DrawHistory.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
-#include "resources/Embedded.h"
+#include "resources/DrawBlock.h"
 
 namespace mirrabel {
 
@@ -27,23 +25,23 @@ Draw readDraw(std::span<const std::uint8_t> bytes, std::size_t offset) {
 
 }  // namespace
 
-std::string findInvariantBreak(const DrawHistory& history) {
+Result<void> checkInvariants(const DrawHistory& history) {
   if (history.ringHead < 1 || history.ringHead > kRingSlots) {
-    return "ring head " + std::to_string(history.ringHead) + " is outside 1..208";
+    return Error("ring head " + std::to_string(history.ringHead) + " is outside 1..208");
   }
   const DrawIndex last = history.lastDrawIndex();
   if (last < kRingSlots) {
-    return "the history holds " + std::to_string(last) +
-           " draws, fewer than the 208 of the ring";
+    return Error("the history holds " + std::to_string(last) +
+                 " draws, fewer than the 208 of the ring");
   }
   if (history.archive.size() != static_cast<std::size_t>(last)) {
-    return "the archive holds " + std::to_string(history.archive.size()) +
-           " draws where ring head and laps give " + std::to_string(last);
+    return Error("the archive holds " + std::to_string(history.archive.size()) +
+                 " draws where ring head and laps give " + std::to_string(last));
   }
   for (DrawIndex n = 1; n <= last; ++n) {
     if (!isWellFormed(history.draw(n))) {
-      return "draw " + std::to_string(n) + " (" + drawText(history.draw(n)) +
-             ") is not six distinct ascending numbers within 1..53";
+      return Error("draw " + std::to_string(n) + " (" + drawText(history.draw(n)) +
+                   ") is not six distinct ascending numbers within 1..53");
     }
   }
   // Row r of the ring order is slot ringHead + r, wrapping, and must equal
@@ -53,31 +51,32 @@ std::string findInvariantBreak(const DrawHistory& history) {
     slot = slot % kRingSlots + 1;
     const DrawIndex n = last - kRingSlots + row;
     if (history.ringSlot(slot) != history.draw(n)) {
-      return "ring slot " + std::to_string(slot) + " (" + drawText(history.ringSlot(slot)) +
-             ") differs from draw " + std::to_string(n) + " (" + drawText(history.draw(n)) + ")";
+      return Error("ring slot " + std::to_string(slot) + " (" + drawText(history.ringSlot(slot)) +
+                   ") differs from draw " + std::to_string(n) + " (" + drawText(history.draw(n)) +
+                   ")");
     }
   }
   return {};
 }
 
-HistoryResult parseDrawHistory(std::span<const std::uint8_t> bytes) {
+Result<DrawHistory> parseDrawHistory(std::span<const std::uint8_t> bytes) {
   if (bytes.size() < kArchiveOffset) {
-    return HistoryError{"the block has " + std::to_string(bytes.size()) +
-                        " bytes, fewer than the 1254 of its head and ring"};
+    return Error("the block has " + std::to_string(bytes.size()) +
+                 " bytes, fewer than the 1254 of its head and ring");
   }
   DrawHistory history;
   history.ringHead = bytes[0];
   history.ringLaps = bytes[1];
   std::copy_n(bytes.begin() + 2, 4, history.keptBytes.begin());
   if (history.ringHead < 1 || history.ringHead > kRingSlots) {
-    return HistoryError{"ring head " + std::to_string(history.ringHead) + " is outside 1..208"};
+    return Error("ring head " + std::to_string(history.ringHead) + " is outside 1..208");
   }
   const std::size_t expected =
       kArchiveOffset + 6 * static_cast<std::size_t>(history.lastDrawIndex());
   if (bytes.size() != expected) {
-    return HistoryError{"the block has " + std::to_string(bytes.size()) + " bytes where " +
-                        std::to_string(history.lastDrawIndex()) + " draws need " +
-                        std::to_string(expected)};
+    return Error("the block has " + std::to_string(bytes.size()) + " bytes where " +
+                 std::to_string(history.lastDrawIndex()) + " draws need " +
+                 std::to_string(expected));
   }
   for (int slot = 1; slot <= kRingSlots; ++slot) {
     history.ringSlot(slot) = readDraw(bytes, kRingOffset + 6 * static_cast<std::size_t>(slot - 1));
@@ -86,9 +85,7 @@ HistoryResult parseDrawHistory(std::span<const std::uint8_t> bytes) {
   for (std::size_t i = 0; i < history.archive.size(); ++i) {
     history.archive[i] = readDraw(bytes, kArchiveOffset + 6 * i);
   }
-  if (std::string broken = findInvariantBreak(history); !broken.empty()) {
-    return HistoryError{std::move(broken)};
-  }
+  if (Result<void> checked = checkInvariants(history); !checked) return checked.error();
   return history;
 }
 
@@ -104,13 +101,10 @@ std::vector<std::uint8_t> serializeDrawHistory(const DrawHistory& history) {
 }
 
 DrawHistory shippedDrawHistory() {
-  HistoryResult result = parseDrawHistory(embedded::draw_history_bin);
-  if (auto* error = std::get_if<HistoryError>(&result)) {
-    // The block is part of the build; a broken one is a build fault.
-    std::fprintf(stderr, "mirrabel: built-in draws are broken: %s\n", error->message.c_str());
-    std::abort();
-  }
-  return std::get<DrawHistory>(std::move(result));
+  Result<DrawHistory> parsed = parseDrawHistory(embedded::draw_history_bin);
+  if (!parsed)
+    throw BadResultAccess(Error("the built-in draws are broken: " + parsed.error().message()));
+  return std::move(parsed).value();
 }
 
 }  // namespace mirrabel

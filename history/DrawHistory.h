@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "base/Result.h"
 #include "history/Draw.h"
 
 namespace mirrabel {
@@ -33,23 +33,19 @@ struct DrawHistory {
   Draw& ringSlot(int slot) { return recentRing[static_cast<std::size_t>(slot - 1)]; }
 };
 
-// A block that broke an invariant; the text names the invariant and where.
-struct HistoryError {
-  std::string message;
-};
-
-using HistoryResult = std::variant<DrawHistory, HistoryError>;
-
-// Reads a block and checks every invariant; nothing is half-loaded.
-HistoryResult parseDrawHistory(std::span<const std::uint8_t> bytes);
+// Reads a block and checks every invariant; nothing is half-loaded. The
+// error names the broken invariant and where.
+Result<DrawHistory> parseDrawHistory(std::span<const std::uint8_t> bytes);
 
 // The block laid out byte for byte; parseDrawHistory reads it back unchanged.
 std::vector<std::uint8_t> serializeDrawHistory(const DrawHistory& history);
 
-// Empty when the history keeps every invariant, else what is wrong and where.
-std::string findInvariantBreak(const DrawHistory& history);
+// Succeeds when the history keeps every invariant, else says what is wrong
+// and where.
+Result<void> checkInvariants(const DrawHistory& history);
 
-// The draws compiled into the program.
+// The draws compiled into the program. They are part of the build, so a
+// broken block is a build fault: it throws BadResultAccess.
 DrawHistory shippedDrawHistory();
 
 }  // namespace mirrabel

@@ -1,6 +1,7 @@
 #include "history/DrawStore.h"
 
 #include <limits>
+#include <string>
 #include <utility>
 
 namespace mirrabel {
@@ -8,13 +9,17 @@ namespace mirrabel {
 DrawStore::DrawStore(DrawHistory history)
     : history_(std::move(history)), table_(TwoYearTable::build(history_)) {}
 
-std::string DrawStore::saveDraw(int row, const Draw& draw) {
-  if (!isWellFormed(draw)) return "the draw is not six distinct ascending numbers within 1..53";
-  if (row < 1 || row > kNextDrawRow) return "row " + std::to_string(row) + " is outside 1..209";
+Result<void> DrawStore::saveDraw(int row, const Draw& draw) {
+  if (!isWellFormed(draw)) {
+    return Error("the draw is not six distinct ascending numbers within 1..53");
+  }
+  if (row < 1 || row > kNextDrawRow) {
+    return Error("row " + std::to_string(row) + " is outside 1..209");
+  }
   if (row == kNextDrawRow) {
     const bool wraps = history_.ringHead == kRingSlots;
     if (wraps && history_.ringLaps == std::numeric_limits<std::uint8_t>::max()) {
-      return "the store is full: its lap counter cannot count one more pass";
+      return Error("the store is full: its lap counter cannot count one more pass");
     }
     if (wraps) {
       history_.ringHead = 1;

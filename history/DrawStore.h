@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-
+#include "base/Result.h"
 #include "history/DrawHistory.h"
 #include "history/TwoYearTable.h"
 
@@ -23,9 +22,9 @@ class DrawStore {
 
   // Saves `draw` as the draw of table row 1..209: a stored draw is replaced
   // in the archive and in its ring slot; row 209 appends the next draw in
-  // ring slot ringHead + 1, wrapping to slot 1 with one more lap. Returns an
-  // empty text on success, else why nothing was changed.
-  std::string saveDraw(int row, const Draw& draw);
+  // ring slot ringHead + 1, wrapping to slot 1 with one more lap. On failure
+  // nothing was changed and the error says why.
+  Result<void> saveDraw(int row, const Draw& draw);
 
  private:
   DrawHistory history_;

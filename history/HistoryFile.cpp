@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <variant>
+#include <string>
 #include <vector>
+
+#include "base/AtomicFile.h"
+#include "base/FileDescriptor.h"
 
 namespace mirrabel {
 
@@ -22,76 +24,57 @@ constexpr std::size_t kLargestBlock = kArchiveOffset + 6 * (255 * kRingSlots + k
 
 constexpr int kAsideAttempts = 100;
 
-// Closes the descriptor when it goes out of scope.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
-  // Closes now, so that a late write error is seen; false with errno on failure.
-  bool close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
+// What a history file holds as far as reading goes: nothing (no file), its
+// bytes, or more bytes than any block has, which is broken whatever they are.
+struct FileContents {
+  bool missing = false;
+  std::size_t oversize = 0;  // the file's size when it is too large to read
+  Bytes bytes;
 };
 
-struct ReadFailure {
-  bool missing = false;  // there is no file
-  std::string reason;
-
-  static ReadFailure fromErrno(int error) { return {error == ENOENT, std::strerror(error)}; }
-};
-
-// A file too large to be a block is broken whatever it holds; it is not read.
-struct Oversized {
-  std::size_t size;
-};
-
-using ReadResult = std::variant<Bytes, Oversized, ReadFailure>;
-
-ReadResult readFile(const std::filesystem::path& path) {
+// A file that cannot be read gives the reason alone: "Is a directory".
+Result<FileContents> readHistoryBytes(const std::filesystem::path& path) {
   // Not blocking, so that a named pipe put in place of the file cannot hang
   // the start.
-  Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (!file.valid()) return ReadFailure::fromErrno(errno);
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!file.valid()) {
+    if (errno == ENOENT) {
+      FileContents none;
+      none.missing = true;
+      return none;
+    }
+    return Error(std::strerror(errno));
+  }
   struct stat info {};
-  if (::fstat(file.get(), &info) != 0) return ReadFailure::fromErrno(errno);
-  if (S_ISDIR(info.st_mode)) return ReadFailure::fromErrno(EISDIR);
-  if (!S_ISREG(info.st_mode)) return ReadFailure{false, "not a regular file"};
+  if (::fstat(file.get(), &info) != 0) return Error(std::strerror(errno));
+  if (S_ISDIR(info.st_mode)) return Error(std::strerror(EISDIR));
+  if (!S_ISREG(info.st_mode)) return Error("not a regular file");
   const auto size = static_cast<std::size_t>(info.st_size);
-  if (size > kLargestBlock) return Oversized{size};
-  Bytes bytes(size);
+  FileContents contents;
+  if (size > kLargestBlock) {
+    contents.oversize = size;
+    return contents;
+  }
+  contents.bytes.resize(size);
   std::size_t done = 0;
   while (done < size) {
-    const ssize_t got = ::read(file.get(), bytes.data() + done, size - done);
+    const ssize_t got = ::read(file.get(), contents.bytes.data() + done, size - done);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return ReadFailure::fromErrno(errno);
+    if (got < 0) return Error(std::strerror(errno));
     if (got == 0) break;
     done += static_cast<std::size_t>(got);
   }
-  bytes.resize(done);
-  return bytes;
+  contents.bytes.resize(done);
+  return contents;
 }
 
 // The history held by a file that was read, or why it holds none.
-std::variant<DrawHistory, std::string> checkedBlock(const ReadResult& read) {
-  if (const auto* oversized = std::get_if<Oversized>(&read)) {
-    return "the file has " + std::to_string(oversized->size) + " bytes, more than the " +
-           std::to_string(kLargestBlock) + " of the largest history";
+Result<DrawHistory> checkedBlock(const FileContents& contents) {
+  if (contents.oversize > 0) {
+    return Error("the file has " + std::to_string(contents.oversize) + " bytes, more than the " +
+                 std::to_string(kLargestBlock) + " of the largest history");
   }
-  HistoryResult parsed = parseDrawHistory(std::get<Bytes>(read));
-  if (auto* error = std::get_if<HistoryError>(&parsed)) return std::move(error->message);
-  return std::get<DrawHistory>(std::move(parsed));
+  return parseDrawHistory(contents.bytes);
 }
 
 std::string utcStamp(std::chrono::system_clock::time_point now) {
@@ -103,125 +86,88 @@ std::string utcStamp(std::chrono::system_clock::time_point now) {
   return text;
 }
 
-// Renames `from` to `to` unless `to` exists; false with errno otherwise.
-bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-    return true;
-  }
-  if (errno != EINVAL && errno != ENOSYS) return false;
+// Renames `from` to `to` unless `to` exists: 0, EEXIST when it does, or the
+// errno of another failure.
+int renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
   // File systems without the flag: a hard link refuses an existing name too.
-  if (::link(from.c_str(), to.c_str()) != 0) return false;
+  if (::link(from.c_str(), to.c_str()) != 0) return errno;
   ::unlink(from.c_str());
-  return true;
+  return 0;
 }
 
-// The new name of the broken file, or the errno of the failed rename.
-std::variant<std::filesystem::path, int> keepAside(const std::filesystem::path& path,
-                                                   std::chrono::system_clock::time_point now) {
+// The new name of the broken file; the error gives the reason alone.
+Result<std::filesystem::path> keepAside(const std::filesystem::path& path,
+                                        std::chrono::system_clock::time_point now) {
   const std::string base = path.string() + ".broken-" + utcStamp(now);
   for (int attempt = 1; attempt <= kAsideAttempts; ++attempt) {
     const std::filesystem::path aside = attempt == 1 ? base : base + "-" + std::to_string(attempt);
-    if (renameWithoutReplacing(path, aside)) return aside;
-    if (errno != EEXIST) return errno;
+    const int error = renameWithoutReplacing(path, aside);
+    if (error == 0) return aside;
+    if (error != EEXIST) return Error(std::strerror(error));
   }
-  return EEXIST;
+  return Error(std::strerror(EEXIST));
 }
 
-LoadedHistory builtIn(std::string message) {
-  return LoadedHistory{shippedDrawHistory(), false, std::move(message)};
-}
-
-std::string writeFailure(const std::filesystem::path& path, int error) {
-  return "cannot write " + path.string() + ": " + std::strerror(error);
-}
-
-bool writeAll(int fd, const Bytes& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put < 0) return false;
-    done += static_cast<std::size_t>(put);
+// Succeeds when `path` may be replaced: no file there yet, or a valid block.
+Result<void> mayReplace(const std::filesystem::path& path) {
+  const Result<FileContents> existing = readHistoryBytes(path);
+  if (!existing) {
+    return Error("cannot read " + path.string() + ": " + existing.error().message() +
+                 "; it was not replaced");
   }
-  return true;
-}
-
-// Makes the rename itself durable.
-bool flushFolder(const std::filesystem::path& folder) {
-  Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!dir.valid()) return false;
-  return ::fsync(dir.get()) == 0 && dir.close();
-}
-
-// Empty when `path` may be replaced: no file there yet, or a valid block.
-std::string replaceProblem(const std::filesystem::path& path) {
-  const ReadResult existing = readFile(path);
-  if (const auto* failure = std::get_if<ReadFailure>(&existing)) {
-    if (failure->missing) return {};
-    return "cannot read " + path.string() + ": " + failure->reason + "; it was not replaced";
-  }
-  const auto checked = checkedBlock(existing);
-  if (const auto* problem = std::get_if<std::string>(&checked)) {
-    return path.string() + " holds no valid draw history (" + *problem + "); it was not replaced";
+  if (existing->missing) return {};
+  if (const Result<DrawHistory> checked = checkedBlock(*existing); !checked) {
+    return Error(path.string() + " holds no valid draw history (" + checked.error().message() +
+                 "); it was not replaced");
   }
   return {};
 }
 
 }  // namespace
 
-LoadedHistory loadHistoryFile(const std::filesystem::path& path,
-                              std::chrono::system_clock::time_point now) {
-  const ReadResult read = readFile(path);
-  if (const auto* failure = std::get_if<ReadFailure>(&read)) {
-    if (failure->missing) return builtIn({});
-    return builtIn("cannot read " + path.string() + ": " + failure->reason +
-                   "; the built-in draws are used");
+Result<std::optional<DrawHistory>> loadHistoryFile(const std::filesystem::path& path,
+                                                   std::chrono::system_clock::time_point now) {
+  const Result<FileContents> read = readHistoryBytes(path);
+  if (!read) return Error("cannot read " + path.string() + ": " + read.error().message());
+  if (read->missing) return std::optional<DrawHistory>();
+  Result<DrawHistory> checked = checkedBlock(*read);
+  if (checked) return std::optional<DrawHistory>(std::move(*checked));
+  const std::string problem = path.string() + ": " + checked.error().message();
+  const Result<std::filesystem::path> aside = keepAside(path, now);
+  if (!aside) {
+    return Error(problem + "; it could not be kept aside (" + aside.error().message() +
+                 ") and is left as it is");
   }
-  auto checked = checkedBlock(read);
-  if (auto* history = std::get_if<DrawHistory>(&checked)) {
-    return LoadedHistory{std::move(*history), true, {}};
-  }
-  const std::string& problem = std::get<std::string>(checked);
-  const auto aside = keepAside(path, now);
-  if (const auto* error = std::get_if<int>(&aside)) {
-    return builtIn(path.string() + ": " + problem + "; it could not be kept aside (" +
-                   std::strerror(*error) + ") and is left as it is; the built-in draws are used");
-  }
-  return builtIn(path.string() + ": " + problem + "; it was kept as " +
-                 std::get<std::filesystem::path>(aside).filename().string() +
-                 " and the built-in draws are used");
+  return Error(problem + "; it was kept as " + aside->filename().string());
 }
 
-LoadedHistory loadHistoryFile(const std::filesystem::path& path) {
+Result<std::optional<DrawHistory>> loadHistoryFile(const std::filesystem::path& path) {
   return loadHistoryFile(path, std::chrono::system_clock::now());
 }
 
-std::string saveHistoryFile(const std::filesystem::path& path, const DrawHistory& history) {
-  if (std::string broken = findInvariantBreak(history); !broken.empty()) {
-    return "the draws were not saved: " + broken;
+StartingDraws startingDraws(const std::filesystem::path& path) {
+  Result<std::optional<DrawHistory>> loaded = loadHistoryFile(path);
+  if (!loaded) {
+    return {shippedDrawHistory(),
+            Error(loaded.error().message() + "; the built-in draws are used")};
+  }
+  if (!loaded->has_value()) return {shippedDrawHistory(), std::nullopt};
+  return {std::move(**loaded), std::nullopt};
+}
+
+Result<void> saveHistoryFile(const std::filesystem::path& path, const DrawHistory& history) {
+  if (Result<void> checked = checkInvariants(history); !checked) {
+    return Error("the draws were not saved: " + checked.error().message());
   }
   const std::filesystem::path folder =
       path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (error) return "cannot create folder " + folder.string() + ": " + error.message();
-  if (std::string problem = replaceProblem(path); !problem.empty()) return problem;
-
-  std::string temporary = (folder / (path.filename().string() + ".tmp-XXXXXX")).string();
-  Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-  if (!file.valid()) return writeFailure(folder, errno);
-  const Bytes bytes = serializeDrawHistory(history);
-  if (!writeAll(file.get(), bytes) || ::fsync(file.get()) != 0 || !file.close() ||
-      ::rename(temporary.c_str(), path.c_str()) != 0) {
-    const int failure = errno;
-    ::unlink(temporary.c_str());
-    return writeFailure(path, failure);
-  }
-  if (!flushFolder(folder)) {
-    return "the draws were written to " + path.string() + " but folder " + folder.string() +
-           " could not be flushed: " + std::strerror(errno);
-  }
-  return {};
+  if (error) return Error("cannot create folder " + folder.string() + ": " + error.message());
+  if (Result<void> replaceable = mayReplace(path); !replaceable) return replaceable;
+  return writeFileAtomically(path, serializeDrawHistory(history), FileAccess::Private);
 }
 
 }  // namespace mirrabel

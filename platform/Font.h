@@ -16,7 +16,7 @@ using GlyphRows = std::array<std::uint8_t, kGlyphHeight>;
 inline constexpr char kFirstGlyph = 0x20;
 inline constexpr char kLastGlyph = 0x7E;
 
-// The printable ASCII characters, ' ' to '~' in order (resources/Font7x14.cpp).
+// The printable ASCII characters, ' ' to '~' in order (platform/Font7x14.cpp).
 extern const std::array<GlyphRows, kLastGlyph - kFirstGlyph + 1> printableAsciiGlyphs;
 
 // A character outside ' '..'~' gets a hollow box, so a stray byte shows.

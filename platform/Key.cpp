@@ -1,30 +1,25 @@
 #include "platform/Key.h"
 
 #include <array>
-#include <utility>
+#include <cstddef>
 
 namespace mirrabel::ui {
 
 namespace {
 
-constexpr std::array<std::pair<Key, std::string_view>, 10> kNames{{
-    {Key::Tab, "Tab"},
-    {Key::BackTab, "BackTab"},
-    {Key::Enter, "Enter"},
-    {Key::Space, "Space"},
-    {Key::Escape, "Escape"},
-    {Key::F10, "F10"},
-    {Key::Left, "Left"},
-    {Key::Right, "Right"},
-    {Key::Up, "Up"},
-    {Key::Down, "Down"},
-}};
+constexpr std::array<std::string_view, 10> kNames{
+    "Tab", "BackTab", "Enter", "Space", "Escape", "F10", "Left", "Right", "Up", "Down",
+};
 
 }  // namespace
 
+std::span<const std::string_view> keyNames() {
+  return kNames;
+}
+
 std::optional<Key> keyFromName(std::string_view name) {
-  for (const auto& [key, n] : kNames) {
-    if (n == name) return key;
+  for (std::size_t i = 0; i < kNames.size(); ++i) {
+    if (kNames[i] == name) return static_cast<Key>(i);
   }
   return std::nullopt;
 }

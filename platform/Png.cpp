@@ -3,7 +3,10 @@
 #include <png.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
+
+#include "base/AtomicFile.h"
 
 namespace mirrabel::gfx {
 
@@ -21,14 +24,14 @@ std::vector<std::uint8_t> packRgb(const Surface& surface) {
 }
 
 // Finishes a read that png_image_begin_read_* has started.
-PngReadResult finishRead(png_image& image, const std::string& source) {
+Result<Surface> finishRead(png_image& image, const std::string& source) {
   image.format = PNG_FORMAT_RGB;
   std::vector<std::uint8_t> bytes(PNG_IMAGE_SIZE(image));
   const png_color black{0, 0, 0};
   if (png_image_finish_read(&image, &black, bytes.data(), 0, nullptr) == 0) {
     const std::string message = image.message;
     png_image_free(&image);
-    return {source + ": " + message};
+    return Error(source + ": " + message);
   }
   Surface surface(static_cast<int>(image.width), static_cast<int>(image.height));
   std::size_t at = 0;
@@ -37,7 +40,7 @@ PngReadResult finishRead(png_image& image, const std::string& source) {
       surface.setPixel(x, y, {bytes[at], bytes[at + 1], bytes[at + 2]});
     }
   }
-  return {std::move(surface)};
+  return surface;
 }
 
 png_image emptyImage() {
@@ -47,39 +50,49 @@ png_image emptyImage() {
   return image;
 }
 
+// png_image's one-line message, and the image freed.
+std::string failureOf(png_image& image) {
+  const std::string message = image.message;
+  png_image_free(&image);
+  return message;
+}
+
 }  // namespace
 
-std::string writePng(const Surface& surface, const std::string& path) {
-  if (surface.width() == 0 || surface.height() == 0) return path + ": the picture is empty";
+Result<void> writePng(const Surface& surface, const std::filesystem::path& path) {
+  if (surface.width() == 0 || surface.height() == 0) {
+    return Error(path.string() + ": the picture is empty");
+  }
   png_image image = emptyImage();
   image.width = static_cast<png_uint_32>(surface.width());
   image.height = static_cast<png_uint_32>(surface.height());
   image.format = PNG_FORMAT_RGB;
-  const std::vector<std::uint8_t> bytes = packRgb(surface);
-  if (png_image_write_to_file(&image, path.c_str(), 0, bytes.data(), 0, nullptr) == 0) {
-    const std::string message = image.message;
-    png_image_free(&image);
-    return path + ": " + message;
+  const std::vector<std::uint8_t> pixels = packRgb(surface);
+  // The encoded file is made in memory first, so that it reaches the disk whole.
+  png_alloc_size_t size = 0;
+  if (png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr) == 0) {
+    return Error(path.string() + ": " + failureOf(image));
   }
-  return "";
+  std::vector<std::uint8_t> encoded(size);
+  if (png_image_write_to_memory(&image, encoded.data(), &size, 0, pixels.data(), 0, nullptr) == 0) {
+    return Error(path.string() + ": " + failureOf(image));
+  }
+  encoded.resize(size);
+  return writeFileAtomically(path, encoded);
 }
 
-PngReadResult readPng(const std::string& path) {
+Result<Surface> readPng(const std::filesystem::path& path) {
   png_image image = emptyImage();
   if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
-    const std::string message = image.message;
-    png_image_free(&image);
-    return {path + ": " + message};
+    return Error(path.string() + ": " + failureOf(image));
   }
-  return finishRead(image, path);
+  return finishRead(image, path.string());
 }
 
-PngReadResult readPng(std::span<const std::uint8_t> bytes) {
+Result<Surface> readPng(std::span<const std::uint8_t> bytes) {
   png_image image = emptyImage();
   if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
-    const std::string message = image.message;
-    png_image_free(&image);
-    return {"PNG data: " + message};
+    return Error("PNG data: " + failureOf(image));
   }
   return finishRead(image, "PNG data");
 }

@@ -3,11 +3,8 @@
 #include <cstdint>
 #include <span>
 
-// Files of resources/ compiled into the program (cmake/Resources.cmake).
+// Pictures of resources/ compiled into the program (cmake/Resources.cmake).
 namespace mirrabel::embedded {
-
-// The shipped draw store block, byte for byte.
-extern const std::span<const std::uint8_t> draw_history_bin;
 
 // The main window's picture BITMAP_1 and the icon QM, as PNG files
 // (tools/make_pictures.cpp draws them).

@@ -42,7 +42,7 @@ void RandomNumbersScreen::paint(gfx::DrawContext& dc) {
   drawFrame(dc, kFramedBorder.left, kFramedBorder.top, kFramedBorder.right, kFramedBorder.bottom,
             kBorderWidth, palette::magenta);
   RandomSet& set = state().randomSet;
-  sortRandomSet(set);
+  sortAscending(set);
   for (int q = 1; q <= static_cast<int>(set.size()); ++q) {
     const RandomNumberBox layout = randomNumberBox(q, set[static_cast<std::size_t>(q - 1)]);
     const PositionColours& colours = kColours[static_cast<std::size_t>(q - 1)];

@@ -2,18 +2,21 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <iterator>
-#include <variant>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "analysis/RandomSet.h"
+#include "base/SystemError.h"
 #include "platform/WindowFrontEnd.h"
 #include "platform/sdl/SdlFrontEnd.h"
-#include "resources/Pictures.h"
 #include "shell/CommandTable.h"
 #include "shell/Dialogs.h"
 #include "shell/MainWindow.h"
+#include "shell/Pictures.h"
 #include "shell/ScriptParser.h"
 #include "shell/ScriptRunner.h"
 #include "shell/SingleInstance.h"
@@ -27,38 +30,38 @@ void sayOnStderr(const std::string& line) {
   std::fprintf(stderr, "mirrabel: %s\n", line.c_str());
 }
 
-// Nothing when this process may go on; else the exit code: another instance
-// already works on this history file.
-std::optional<int> claimInstance(const std::filesystem::path& historyFile, bool tellWhy,
-                                 InstanceLock& held) {
-  LockAttempt attempt = acquireInstanceLock(instanceLockPath(historyFile));
-  switch (attempt.outcome) {
-    case LockOutcome::Acquired:
-      held = std::move(attempt.lock);
-      return std::nullopt;
-    case LockOutcome::HeldElsewhere:
-      if (tellWhy) {
-        sayOnStderr("another instance is already running with " + historyFile.string() +
-                    "; nothing was done");
-      }
-      return 0;
-    case LockOutcome::Unavailable:
-      sayOnStderr(attempt.problem + "; starting without the check for another instance");
-      return std::nullopt;
+// Where this run stands with the other instances: the lock it holds, or
+// nothing when it may go on without one (no lock could be taken, which is
+// said on standard error). Another instance already working on this history
+// file is an answer of its own: the run ends with nothing done.
+struct InstanceClaim {
+  bool heldElsewhere = false;
+  std::optional<InstanceLock> lock;
+};
+
+InstanceClaim claimInstance(const std::filesystem::path& historyFile) {
+  Result<std::filesystem::path> lockFile = instanceLockPath(historyFile);
+  Result<std::optional<InstanceLock>> acquired =
+      lockFile ? acquireInstanceLock(*lockFile)
+               : Result<std::optional<InstanceLock>>(lockFile.error());
+  if (!acquired) {
+    sayOnStderr(acquired.error().message() + "; starting without the check for another instance");
+    return {};
   }
-  return std::nullopt;
+  if (!acquired->has_value()) return {true, std::nullopt};
+  return {false, std::move(*acquired)};
 }
 
-// Empty on success, else why the script cannot be read.
-std::string readScriptFile(const std::string& path, std::string& text) {
+Result<std::string> readScriptFile(const std::string& path) {
   std::error_code error;
-  if (std::filesystem::is_directory(path, error))
-    return "cannot read script " + path + ": it is a folder";
+  if (std::filesystem::is_directory(path, error)) {
+    return Error("cannot read script " + path + ": it is a folder");
+  }
   std::ifstream file(path, std::ios::binary);
-  if (!file) return "cannot read script " + path + ": " + std::strerror(errno);
-  text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  if (file.bad()) return "cannot read script " + path + ": " + std::strerror(errno);
-  return {};
+  if (!file) return systemError("cannot read script " + path, errno);
+  std::string text(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>{});
+  if (file.bad()) return systemError("cannot read script " + path, errno);
+  return text;
 }
 
 // --time-of-day fixes what the clock reads, so that a run can be repeated.
@@ -70,7 +73,7 @@ TimeOfDayClock clockOf(const Options& options) {
 }  // namespace
 
 Application::Application(const Options& options, const std::filesystem::path& historyFile)
-    : loaded_(loadHistoryFile(historyFile)), state_(DrawStore(loaded_.history)) {
+    : starting_(startingDraws(historyFile)), state_(DrawStore(starting_.history)) {
   state_.historyFile = historyFile;
   state_.dispatchCommand = dispatchWindowCommand;
   state_.screenMode = ScreenMode::Main;
@@ -78,60 +81,53 @@ Application::Application(const Options& options, const std::filesystem::path& hi
   state_.randomSet = generateRandomSet(state_.clock);
   state_.testedNumber = 1;
   MainWindow& mainWindow = system_.open<MainWindow>(state_);
-  if (!loaded_.message.empty()) {
-    openMessageDialog(system_, mainWindow, "History File Not Used", loaded_.message);
+  if (starting_.problem) {
+    openMessageDialog(system_, mainWindow, "History File Not Used", starting_.problem->message());
   }
 }
 
-std::filesystem::path historyFileOf(const Options& options) {
-  return options.dataFile ? std::filesystem::path(*options.dataFile) : defaultHistoryFile();
+Result<std::filesystem::path> historyFileOf(const Options& options) {
+  if (options.dataFile) return std::filesystem::path(*options.dataFile);
+  return defaultHistoryFile();
 }
 
-int runWindow(const Options& options) {
-  const std::filesystem::path historyFile = historyFileOf(options);
-  InstanceLock lock;
-  if (auto exitCode = claimInstance(historyFile, false, lock)) return *exitCode;
+Result<void> runWindow(const Options& options) {
+  const Result<std::filesystem::path> historyFile = historyFileOf(options);
+  if (!historyFile) return historyFile.error();
+  const InstanceClaim claim = claimInstance(*historyFile);
+  if (claim.heldElsewhere) return {};
 
   ui::sdl::SdlOptions sdlOptions;
   sdlOptions.scale = options.scale.value_or(0);
   sdlOptions.icon = &applicationIcon().pixels;
-  ui::sdl::SdlFrontEndResult created = ui::sdl::SdlFrontEnd::create(sdlOptions);
-  if (auto* error = std::get_if<ui::sdl::SdlError>(&created)) {
-    sayOnStderr(error->message);
-    return 2;
-  }
-  auto& frontEnd = *std::get<std::unique_ptr<ui::sdl::SdlFrontEnd>>(created);
+  Result<std::unique_ptr<ui::sdl::SdlFrontEnd>> frontEnd = ui::sdl::SdlFrontEnd::create(sdlOptions);
+  if (!frontEnd) return frontEnd.error();
 
-  Application application(options, historyFile);
-  if (!application.historyProblem().empty()) sayOnStderr(application.historyProblem());
-  ui::runMessageLoop(application.system(), frontEnd);
-  return 0;
+  Application application(options, *historyFile);
+  if (application.historyProblem()) sayOnStderr(application.historyProblem()->message());
+  ui::runMessageLoop(application.system(), **frontEnd);
+  return {};
 }
 
-int runScript(const Options& options) {
-  const std::filesystem::path historyFile = historyFileOf(options);
-  InstanceLock lock;
-  if (auto exitCode = claimInstance(historyFile, true, lock)) return *exitCode;
+Result<void> runScript(const Options& options) {
+  const Result<std::filesystem::path> historyFile = historyFileOf(options);
+  if (!historyFile) return historyFile.error();
+  const InstanceClaim claim = claimInstance(*historyFile);
+  if (claim.heldElsewhere) {
+    sayOnStderr("another instance is already running with " + historyFile->string() +
+                "; nothing was done");
+    return {};
+  }
 
   const std::string& scriptName = options.actionPath;
-  std::string text;
-  if (std::string problem = readScriptFile(scriptName, text); !problem.empty()) {
-    sayOnStderr(problem);
-    return 2;
-  }
-  ScriptParseResult parsed = parseScript(text);
-  if (auto* error = std::get_if<ScriptParseError>(&parsed)) {
-    sayOnStderr(scriptName + ":" + std::to_string(error->line) + ": " + error->message);
-    return 2;
-  }
+  const Result<std::string> text = readScriptFile(scriptName);
+  if (!text) return text.error();
+  const Result<std::vector<ScriptAction>> actions = parseScript(*text, scriptName);
+  if (!actions) return actions.error();
 
-  Application application(options, historyFile);
-  if (!application.historyProblem().empty()) sayOnStderr(application.historyProblem());
-  const ScriptOutcome outcome =
-      runScriptActions(std::get<std::vector<ScriptAction>>(parsed), scriptName,
-                       application.system(), application.state());
-  if (outcome.exitCode != 0) sayOnStderr(outcome.message);
-  return outcome.exitCode;
+  Application application(options, *historyFile);
+  if (application.historyProblem()) sayOnStderr(application.historyProblem()->message());
+  return runScriptActions(*actions, scriptName, application.system(), application.state());
 }
 
 }  // namespace mirrabel

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
+#include <optional>
 
+#include "base/Result.h"
 #include "history/HistoryFile.h"
 #include "platform/WindowSystem.h"
 #include "shell/CommandLine.h"
@@ -21,22 +22,24 @@ class Application {
 
   ui::WindowSystem& system() { return system_; }
   AppState& state() { return state_; }
-  // Empty, or one line saying why the history file was not used.
-  const std::string& historyProblem() const { return loaded_.message; }
+  // Why the history file was not used, when it was not.
+  const std::optional<Error>& historyProblem() const { return starting_.problem; }
 
  private:
-  LoadedHistory loaded_;
+  StartingDraws starting_;
   AppState state_;
   // After the state: the windows refer to it and go first.
   ui::WindowSystem system_;
 };
 
 // The history file of this run: --data, or the per-user file.
-std::filesystem::path historyFileOf(const Options& options);
+Result<std::filesystem::path> historyFileOf(const Options& options);
 
-// The interactive program in an SDL window; 2 without a display.
-int runWindow(const Options& options);
+// The interactive program in an SDL window; an error without a display.
+// Another instance working on the same history file ends the run at once
+// with success and nothing done.
+Result<void> runWindow(const Options& options);
 // The actions of the --script file without any display.
-int runScript(const Options& options);
+Result<void> runScript(const Options& options);
 
 }  // namespace mirrabel

@@ -1,6 +1,7 @@
 #include "shell/CommandLine.h"
 
 #include <charconv>
+#include <optional>
 #include <string_view>
 
 namespace mirrabel {
@@ -14,14 +15,19 @@ std::string usageText() {
          "  mirrabel --data FILE                use FILE as the history file (default: the per-user file)\n"
          "  mirrabel --time-of-day HH:MM:SS.hh  the clock that seeds the random generator reads this\n"
          "  mirrabel --scale N                  whole-number window scale (default: the largest that fits)\n"
-         "  mirrabel --help | --version\n";
+         "  mirrabel --help | --version\n"
+         "\n"
+         "The draws built into the program are made up, for trying it out; they are\n"
+         "not the game's real results. Put in real draws one at a time on the entry\n"
+         "screen (\"Enter New or Change Old Data\"), which saves them to the per-user\n"
+         "history file, or name a history file of your own with --data FILE.\n";
 }
 
-std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* const* argv) {
+Result<Options> parseCommandLine(int argc, const char* const* argv) {
   Options options;
   bool actionSet = false;
-  auto setAction = [&](Options::Action action, std::string_view flag) -> std::optional<CommandLineError> {
-    if (actionSet) return CommandLineError{"option " + std::string(flag) + " cannot be combined with another action"};
+  auto setAction = [&](Options::Action action, std::string_view flag) -> std::optional<Error> {
+    if (actionSet) return Error("option " + std::string(flag) + " cannot be combined with another action");
     options.action = action;
     actionSet = true;
     return std::nullopt;
@@ -32,7 +38,7 @@ std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* c
       if (i + 1 >= argc) return std::nullopt;
       return std::string(argv[++i]);
     };
-    auto missing = [&] { return CommandLineError{"option " + std::string(arg) + " needs a value"}; };
+    auto missing = [&] { return Error("option " + std::string(arg) + " needs a value"); };
     if (arg == "--help" || arg == "--version") {
       if (auto e = setAction(arg == "--help" ? Options::Action::Help : Options::Action::Version, arg)) return *e;
     } else if (arg == "--script" || arg == "--export-csv" || arg == "--export-analyses") {
@@ -50,19 +56,20 @@ std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* c
     } else if (arg == "--time-of-day") {
       auto text = value();
       if (!text) return missing();
-      options.timeOfDay = parseTimeOfDay(*text);
-      if (!options.timeOfDay) return CommandLineError{"--time-of-day wants HH:MM:SS.hh, not '" + *text + "'"};
+      const Result<TimeOfDay> time = parseTimeOfDay(*text);
+      if (!time) return Error("--time-of-day wants HH:MM:SS.hh, not '" + *text + "'");
+      options.timeOfDay = *time;
     } else if (arg == "--scale") {
       auto text = value();
       if (!text) return missing();
       int n = 0;
       auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), n);
       if (ec != std::errc() || end != text->data() + text->size() || n < 1 || n > 16) {
-        return CommandLineError{"--scale wants a whole number 1..16, not '" + *text + "'"};
+        return Error("--scale wants a whole number 1..16, not '" + *text + "'");
       }
       options.scale = n;
     } else {
-      return CommandLineError{"unknown option '" + std::string(arg) + "' (try --help)"};
+      return Error("unknown option '" + std::string(arg) + "' (try --help)");
     }
   }
   return options;

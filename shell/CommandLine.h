@@ -2,9 +2,9 @@
 
 #include <optional>
 #include <string>
-#include <variant>
 
 #include "analysis/RandomSet.h"
+#include "base/Result.h"
 
 namespace mirrabel {
 
@@ -12,17 +12,14 @@ namespace mirrabel {
 struct Options {
   enum class Action { Window, Script, ExportCsv, ExportAnalyses, Help, Version };
   Action action = Action::Window;
-  std::string actionPath;             // the FILE or DIR of --script and the exports
+  std::string actionPath;               // the FILE or DIR of --script and the exports
   std::optional<std::string> dataFile;  // --data
-  std::optional<TimeOfDay> timeOfDay;    // --time-of-day HH:MM:SS.hh
-  std::optional<int> scale;              // --scale N
+  std::optional<TimeOfDay> timeOfDay;   // --time-of-day HH:MM:SS.hh
+  std::optional<int> scale;             // --scale N
 };
 
-struct CommandLineError {
-  std::string message;  // one line, without the program name
-};
-
-std::variant<Options, CommandLineError> parseCommandLine(int argc, const char* const* argv);
+// A bad option gives a one-line error.
+Result<Options> parseCommandLine(int argc, const char* const* argv);
 
 // The text of --help.
 std::string usageText();

@@ -3,7 +3,7 @@
 #include "platform/Dialog.h"
 #include "platform/DialogTemplate.h"
 #include "resources/DialogTemplates.h"
-#include "resources/Pictures.h"
+#include "shell/Pictures.h"
 
 namespace mirrabel {
 

@@ -16,10 +16,10 @@ void saveEnteredDraw(CommandContext& context, const EntryDraft& draft) {
   // The draw goes into a copy first: only once the file holds it does the
   // program's store change, so a failure leaves both as they were.
   DrawStore saved = state.store;
-  std::string problem = saveEntryDraft(saved, state.entryRow, draft);
-  if (problem.empty()) problem = saveHistoryFile(state.historyFile, saved.history());
-  if (!problem.empty()) {
-    openMessageDialog(context.system, context.window, "Draw Not Saved", problem);
+  Result<void> stored = saveEntryDraft(saved, state.entryRow, draft);
+  if (stored) stored = saveHistoryFile(state.historyFile, saved.history());
+  if (!stored) {
+    openMessageDialog(context.system, context.window, "Draw Not Saved", stored.error().message());
     return;
   }
   state.store = std::move(saved);

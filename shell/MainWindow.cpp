@@ -3,7 +3,7 @@
 #include <string>
 
 #include "resources/Menus.h"
-#include "resources/Pictures.h"
+#include "shell/Pictures.h"
 #include "shell/core/CommandIds.h"
 #include "shell/core/ScreenModes.h"
 

@@ -1,14 +1,13 @@
 #include "shell/ScriptParser.h"
 
-#include <array>
 #include <charconv>
+#include <utility>
+
+#include "platform/Key.h"
 
 namespace mirrabel {
 
 namespace {
-
-constexpr std::array<std::string_view, 9> kKeyNames{"Tab",  "Enter", "Space", "Escape", "F10",
-                                                    "Left", "Right", "Up",    "Down"};
 
 bool isBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r';
@@ -41,64 +40,51 @@ std::string_view restAfterWord(std::string_view line, std::string_view word) {
   return rest;
 }
 
-struct LineResult {
-  bool ok = false;
-  ScriptAction action;
-  std::string message;
-};
+std::string keyList() {
+  std::string list;
+  for (std::string_view name : ui::keyNames()) {
+    if (!list.empty()) list += ", ";
+    list += name;
+  }
+  return list;
+}
 
-LineResult parseLine(std::string_view line, int number) {
-  LineResult result;
-  result.action.line = number;
+Result<ScriptAction> parseLine(std::string_view line, int number) {
+  ScriptAction action;
+  action.line = number;
   const std::vector<std::string_view> words = splitWords(line);
   const std::string_view verb = words.front();
   const std::size_t arguments = words.size() - 1;
-  auto fail = [&](std::string message) {
-    result.message = std::move(message);
-    return result;
-  };
 
   if (verb == "button" || verb == "menu") {
-    result.action.kind = verb == "button" ? ScriptAction::Kind::Button : ScriptAction::Kind::Menu;
-    if (arguments != 1 || !parseInt(words[1], result.action.id) || result.action.id < 0) {
-      return fail(std::string(verb) + " wants one id, a whole number");
+    action.kind = verb == "button" ? ScriptAction::Kind::Button : ScriptAction::Kind::Menu;
+    if (arguments != 1 || !parseInt(words[1], action.id) || action.id < 0) {
+      return Error(std::string(verb) + " wants one id, a whole number");
     }
   } else if (verb == "click" || verb == "screenclick") {
-    result.action.kind =
-        verb == "click" ? ScriptAction::Kind::Click : ScriptAction::Kind::ScreenClick;
-    if (arguments != 2 || !parseInt(words[1], result.action.x) ||
-        !parseInt(words[2], result.action.y)) {
-      return fail(std::string(verb) + " wants two whole numbers X Y");
+    action.kind = verb == "click" ? ScriptAction::Kind::Click : ScriptAction::Kind::ScreenClick;
+    if (arguments != 2 || !parseInt(words[1], action.x) || !parseInt(words[2], action.y)) {
+      return Error(std::string(verb) + " wants two whole numbers X Y");
     }
   } else if (verb == "key") {
-    result.action.kind = ScriptAction::Kind::Key;
-    if (arguments != 1 || !isScriptKeyName(words[1])) {
-      return fail("key wants one of Tab, Enter, Space, Escape, F10, Left, Right, Up, Down");
-    }
-    result.action.text = std::string(words[1]);
+    action.kind = ScriptAction::Kind::Key;
+    if (arguments != 1 || !ui::keyFromName(words[1])) return Error("key wants one of " + keyList());
+    action.text = std::string(words[1]);
   } else if (verb == "shot" || verb == "ops" || verb == "state") {
-    result.action.kind = verb == "shot"  ? ScriptAction::Kind::Shot
-                         : verb == "ops" ? ScriptAction::Kind::Ops
-                                         : ScriptAction::Kind::State;
-    result.action.text = std::string(restAfterWord(line, verb));
-    if (result.action.text.empty()) return fail(std::string(verb) + " wants a file name");
+    action.kind = verb == "shot"  ? ScriptAction::Kind::Shot
+                  : verb == "ops" ? ScriptAction::Kind::Ops
+                                  : ScriptAction::Kind::State;
+    action.text = std::string(restAfterWord(line, verb));
+    if (action.text.empty()) return Error(std::string(verb) + " wants a file name");
   } else {
-    return fail("unknown action '" + std::string(verb) + "'");
+    return Error("unknown action '" + std::string(verb) + "'");
   }
-  result.ok = true;
-  return result;
+  return action;
 }
 
 }  // namespace
 
-bool isScriptKeyName(std::string_view name) {
-  for (std::string_view key : kKeyNames) {
-    if (key == name) return true;
-  }
-  return false;
-}
-
-ScriptParseResult parseScript(std::string_view text) {
+Result<std::vector<ScriptAction>> parseScript(std::string_view text, std::string_view scriptName) {
   std::vector<ScriptAction> actions;
   int number = 0;
   while (!text.empty()) {
@@ -109,9 +95,12 @@ ScriptParseResult parseScript(std::string_view text) {
     std::size_t first = 0;
     while (first < line.size() && isBlank(line[first])) ++first;
     if (first == line.size() || line[first] == '#') continue;
-    LineResult parsed = parseLine(line, number);
-    if (!parsed.ok) return ScriptParseError{number, std::move(parsed.message)};
-    actions.push_back(std::move(parsed.action));
+    Result<ScriptAction> parsed = parseLine(line, number);
+    if (!parsed) {
+      return Error(std::string(scriptName) + ":" + std::to_string(number) + ": " +
+                   parsed.error().message());
+    }
+    actions.push_back(std::move(*parsed));
   }
   return actions;
 }

@@ -2,8 +2,9 @@
 
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
+
+#include "base/Result.h"
 
 namespace mirrabel {
 
@@ -17,19 +18,10 @@ struct ScriptAction {
   std::string text;  // the key name, or the output file
 };
 
-struct ScriptParseError {
-  int line = 0;
-  std::string message;  // without the file name and line
-};
-
-using ScriptParseResult = std::variant<std::vector<ScriptAction>, ScriptParseError>;
-
 // The whole script is read before anything runs, so a malformed line stops
-// the run before the first action has any effect.
-ScriptParseResult parseScript(std::string_view text);
-
-// The key names a script may use: Tab, Enter, Space, Escape, F10, Left,
-// Right, Up, Down.
-bool isScriptKeyName(std::string_view name);
+// the run before the first action has any effect. The error names the
+// script and the line: "<scriptName>:<line>: ...". A key is named as the
+// platform names it (ui::keyNames()).
+Result<std::vector<ScriptAction>> parseScript(std::string_view text, std::string_view scriptName);
 
 }  // namespace mirrabel

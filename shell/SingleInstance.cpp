@@ -8,9 +8,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <system_error>
+#include <utility>
 
+#include "base/SystemError.h"
 #include "shell/UserPaths.h"
 
 namespace mirrabel {
@@ -29,7 +30,7 @@ std::uint64_t pathHash(const std::string& text) {
 
 }  // namespace
 
-std::filesystem::path instanceLockPath(const std::filesystem::path& historyFile) {
+Result<std::filesystem::path> instanceLockPath(const std::filesystem::path& historyFile) {
   // Two spellings of the same file must meet on one lock.
   std::error_code ignored;
   std::filesystem::path resolved = std::filesystem::weakly_canonical(historyFile, ignored);
@@ -42,48 +43,21 @@ std::filesystem::path instanceLockPath(const std::filesystem::path& historyFile)
 
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   if (runtime != nullptr && runtime[0] == '/') return std::filesystem::path(runtime) / name;
-  return userDataFolder() / name;
+  Result<std::filesystem::path> folder = userDataFolder();
+  if (!folder) return folder;
+  return *folder / name;
 }
 
-InstanceLock::InstanceLock(InstanceLock&& other) noexcept : fd_(other.fd_) {
-  other.fd_ = -1;
-}
-
-InstanceLock& InstanceLock::operator=(InstanceLock&& other) noexcept {
-  if (this != &other) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = other.fd_;
-    other.fd_ = -1;
-  }
-  return *this;
-}
-
-InstanceLock::~InstanceLock() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-LockAttempt acquireInstanceLock(const std::filesystem::path& lockFile) {
-  LockAttempt attempt;
+Result<std::optional<InstanceLock>> acquireInstanceLock(const std::filesystem::path& lockFile) {
   std::error_code folderError;
   std::filesystem::create_directories(lockFile.parent_path(), folderError);
-  const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    attempt.problem = "cannot open " + lockFile.string() + ": " + std::strerror(errno);
-    return attempt;
+  FileDescriptor fd(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+  if (!fd.valid()) return systemError("cannot open " + lockFile.string(), errno);
+  if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) return std::optional<InstanceLock>();
+    return systemError("cannot lock " + lockFile.string(), errno);
   }
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    const int error = errno;
-    ::close(fd);
-    if (error == EWOULDBLOCK) {
-      attempt.outcome = LockOutcome::HeldElsewhere;
-    } else {
-      attempt.problem = "cannot lock " + lockFile.string() + ": " + std::strerror(error);
-    }
-    return attempt;
-  }
-  attempt.outcome = LockOutcome::Acquired;
-  attempt.lock = InstanceLock(fd);
-  return attempt;
+  return std::optional<InstanceLock>(InstanceLock(std::move(fd)));
 }
 
 }  // namespace mirrabel

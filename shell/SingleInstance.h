@@ -1,7 +1,11 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
+#include <optional>
+#include <utility>
+
+#include "base/FileDescriptor.h"
+#include "base/Result.h"
 
 namespace mirrabel {
 
@@ -10,37 +14,20 @@ namespace mirrabel {
 // kernel drops it with the process: a crashed instance never blocks a start.
 class InstanceLock {
  public:
-  InstanceLock() = default;
-  InstanceLock(const InstanceLock&) = delete;
-  InstanceLock& operator=(const InstanceLock&) = delete;
-  InstanceLock(InstanceLock&& other) noexcept;
-  InstanceLock& operator=(InstanceLock&& other) noexcept;
-  ~InstanceLock();
-
   // Takes over a descriptor that holds the lock.
-  explicit InstanceLock(int fd) : fd_(fd) {}
+  explicit InstanceLock(FileDescriptor fd) : fd_(std::move(fd)) {}
 
  private:
-  int fd_ = -1;
+  FileDescriptor fd_;
 };
 
-enum class LockOutcome {
-  Acquired,       // this process is the one instance
-  HeldElsewhere,  // another running process holds it
-  Unavailable,    // no lock could be taken; the program may still run
-};
-
-struct LockAttempt {
-  LockOutcome outcome = LockOutcome::Unavailable;
-  std::string problem;  // one line, when Unavailable
-  InstanceLock lock;    // held while this lives, when Acquired
-};
-
-// Tries once and never waits.
-LockAttempt acquireInstanceLock(const std::filesystem::path& lockFile);
+// Tries once and never waits: the lock when this process is now the one
+// instance, nothing when another running process holds it. An error means no
+// lock could be taken; the program may still run.
+Result<std::optional<InstanceLock>> acquireInstanceLock(const std::filesystem::path& lockFile);
 
 // The lock file for a history file: one name per history file, in
 // $XDG_RUNTIME_DIR, else in the per-user data folder.
-std::filesystem::path instanceLockPath(const std::filesystem::path& historyFile);
+Result<std::filesystem::path> instanceLockPath(const std::filesystem::path& historyFile);
 
 }  // namespace mirrabel

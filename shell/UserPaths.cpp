@@ -16,16 +16,22 @@ const char* absoluteEnv(const char* name) {
 
 }  // namespace
 
-std::filesystem::path userDataFolder() {
+Result<std::filesystem::path> userDataFolder() {
   if (const char* dataHome = absoluteEnv("XDG_DATA_HOME")) {
     return std::filesystem::path(dataHome) / "mirrabel";
   }
-  const char* home = absoluteEnv("HOME");
-  return std::filesystem::path(home != nullptr ? home : "/tmp") / ".local" / "share" / "mirrabel";
+  if (const char* home = absoluteEnv("HOME")) {
+    return std::filesystem::path(home) / ".local" / "share" / "mirrabel";
+  }
+  return Error(
+      "XDG_DATA_HOME or HOME must be set to an absolute folder to find the per-user history "
+      "file (or name one with --data FILE)");
 }
 
-std::filesystem::path defaultHistoryFile() {
-  return userDataFolder() / "draw_history.bin";
+Result<std::filesystem::path> defaultHistoryFile() {
+  Result<std::filesystem::path> folder = userDataFolder();
+  if (!folder) return folder;
+  return *folder / "draw_history.bin";
 }
 
 }  // namespace mirrabel

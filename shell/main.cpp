@@ -1,25 +1,23 @@
 #include <cstdio>
-#include <variant>
+#include <exception>
 
 #include "shell/Application.h"
 #include "shell/CommandLine.h"
 #include "shell/Exports.h"
 
-int main(int argc, char** argv) {
-  using mirrabel::Options;
-  auto parsed = mirrabel::parseCommandLine(argc, argv);
-  if (auto* error = std::get_if<mirrabel::CommandLineError>(&parsed)) {
-    std::fprintf(stderr, "mirrabel: %s\n", error->message.c_str());
-    return 2;
-  }
-  const Options& options = std::get<Options>(parsed);
+namespace {
+
+using mirrabel::Options;
+using mirrabel::Result;
+
+Result<void> run(const Options& options) {
   switch (options.action) {
     case Options::Action::Help:
       std::fputs(mirrabel::usageText().c_str(), stdout);
-      return 0;
+      return {};
     case Options::Action::Version:
       std::printf("Quorvane 'Mirrabel' Analyzer %s\n", MIRRABEL_VERSION);
-      return 0;
+      return {};
     case Options::Action::Window:
       return mirrabel::runWindow(options);
     case Options::Action::Script:
@@ -29,5 +27,27 @@ int main(int argc, char** argv) {
     case Options::Action::ExportAnalyses:
       return mirrabel::runExportAnalyses(options);
   }
+  return {};
+}
+
+int fail(const char* message) {
+  std::fprintf(stderr, "mirrabel: %s\n", message);
   return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Whatever escapes as an exception still ends in one line and exit code 2.
+  try {
+    const Result<Options> options = mirrabel::parseCommandLine(argc, argv);
+    if (!options) return fail(options.error().message().c_str());
+    const Result<void> done = run(*options);
+    if (!done) return fail(done.error().message().c_str());
+    return 0;
+  } catch (const std::exception& error) {
+    return fail(error.what());
+  } catch (...) {
+    return fail("stopped by an unexpected error");
+  }
 }

@@ -751,12 +751,13 @@ int run(const std::string& path) {
   std::printf("search: %ld steps, %s\n", steps, repaired ? "every constraint met" : "GAVE UP");
 
   const std::vector<std::uint8_t> bytes = serializeDrawHistory(historyOf(draws));
-  const HistoryResult parsed = parseDrawHistory(bytes);
-  if (const auto* error = std::get_if<HistoryError>(&parsed)) {
-    std::fprintf(stderr, "make_draws: the block breaks an invariant: %s\n", error->message.c_str());
+  const Result<DrawHistory> parsed = parseDrawHistory(bytes);
+  if (!parsed) {
+    std::fprintf(stderr, "make_draws: the block breaks an invariant: %s\n",
+                 parsed.error().message().c_str());
     return 1;
   }
-  const DrawHistory& history = std::get<DrawHistory>(parsed);
+  const DrawHistory& history = *parsed;
   const TwoYearTable table = TwoYearTable::build(history);
 
   std::printf("figures:\n");

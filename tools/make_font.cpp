@@ -1,7 +1,7 @@
-// Makes resources/Font7x14.cpp, the screens' 7 x 14 font, from GNU Unifont's
+// Makes platform/Font7x14.cpp, the screens' 7 x 14 font, from GNU Unifont's
 // unifont.hex: columns 1..7 of rows 2..15 of each 8 x 16 ASCII glyph.
 //
-//   make_font /usr/share/unifont/unifont.hex resources/Font7x14.cpp
+//   make_font /usr/share/unifont/unifont.hex platform/Font7x14.cpp
 
 #include <array>
 #include <cstdint>

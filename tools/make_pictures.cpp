@@ -292,9 +292,9 @@ int main(int argc, char** argv) {
   const std::string folder = argv[1];
   for (const auto& [file, surface] :
        {std::pair{"/bitmap_1.png", drawMainPicture()}, std::pair{"/qm_icon.png", drawIcon()}}) {
-    const std::string error = mirrabel::gfx::writePng(surface, folder + file);
-    if (!error.empty()) {
-      std::cerr << error << "\n";
+    const mirrabel::Result<void> written = mirrabel::gfx::writePng(surface, folder + file);
+    if (!written) {
+      std::cerr << written.error().message() << "\n";
       return 1;
     }
   }

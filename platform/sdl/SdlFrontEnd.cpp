@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "platform/Window.h"
 #include "platform/WindowSystem.h"
@@ -30,8 +31,8 @@ struct SdlFrontEnd::Impl {
 
 namespace {
 
-SdlError failure(const char* what) {
-  return SdlError{std::string(what) + ": " + SDL_GetError()};
+Error failure(const char* what) {
+  return Error(std::string(what) + ": " + SDL_GetError());
 }
 
 int largestScaleThatFits() {
@@ -121,19 +122,19 @@ bool translate(const SDL_Event& event, WindowSystem& system) {
 SdlFrontEnd::SdlFrontEnd(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 SdlFrontEnd::~SdlFrontEnd() = default;
 
-SdlFrontEndResult SdlFrontEnd::create(const SdlOptions& options) {
+Result<std::unique_ptr<SdlFrontEnd>> SdlFrontEnd::create(const SdlOptions& options) {
   // Left to itself SDL falls back to a driver that shows nothing; only a
   // driver asked for by name may be one of those.
   const bool driverRequested = std::getenv("SDL_VIDEODRIVER") != nullptr;
   if (!driverRequested && std::getenv("DISPLAY") == nullptr &&
       std::getenv("WAYLAND_DISPLAY") == nullptr) {
-    return SdlError{"no display to open a window on (DISPLAY is not set)"};
+    return Error("no display to open a window on (DISPLAY is not set)");
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return failure("cannot open a window");
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if (!driverRequested && (driver == "offscreen" || driver == "dummy")) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return SdlError{"no display to open a window on"};
+    return Error("no display to open a window on");
   }
   auto impl = std::make_unique<Impl>();
   impl->scale = options.scale > 0 ? options.scale : largestScaleThatFits();

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <variant>
+#include <string_view>
 
+#include "base/Result.h"
 #include "platform/Surface.h"
 #include "platform/WindowFrontEnd.h"
 
@@ -16,19 +16,12 @@ struct SdlOptions {
   const gfx::Surface* icon = nullptr;
 };
 
-struct SdlError {
-  std::string message;  // one line
-};
-
-class SdlFrontEnd;
-using SdlFrontEndResult = std::variant<std::unique_ptr<SdlFrontEnd>, SdlError>;
-
 // A real window showing the screen scaled by a whole factor, turning mouse and
 // keyboard into the window system's input. Closing the window quits.
 class SdlFrontEnd final : public WindowFrontEnd {
  public:
-  // Fails at once, with a one-line message, when there is no display.
-  static SdlFrontEndResult create(const SdlOptions& options);
+  // Fails at once when there is no display.
+  static Result<std::unique_ptr<SdlFrontEnd>> create(const SdlOptions& options);
   ~SdlFrontEnd() override;
 
   void present(const gfx::Surface& screen, std::string_view title) override;

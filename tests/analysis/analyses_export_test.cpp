@@ -1,19 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <iterator>
 #include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "analysis/AnalysesExport.h"
 #include "history/fixture_history.h"
-#include "temp_folder.h"
 
 namespace mirrabel {
 namespace {
 
-std::vector<std::string> linesOf(const std::filesystem::path& path) {
-  std::ifstream file(path);
+std::vector<std::string> linesOf(const std::string& text) {
+  std::istringstream in(text);
   std::vector<std::string> lines;
-  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
 }
 
@@ -35,11 +37,14 @@ DrawStore exampleStore() {
   return DrawStore(fixtures::historyOf(draws));
 }
 
-TEST(AnalysesExportTest, WritesEveryFileWithHeaderAndRows) {
-  fixtures::TempFolder temp;
-  const DrawStore store = exampleStore();
-  const std::filesystem::path dir = temp.path() / "made" / "here";
-  ASSERT_EQ(exportAnalyses(store, dir.string()), "");
+TEST(AnalysesExportTest, EveryFileHasItsHeaderAndRows) {
+  const std::vector<AnalysisCsv> csv = analysesCsv(exampleStore());
+  auto textOf = [&](std::string_view name) {
+    for (const AnalysisCsv& file : csv) {
+      if (file.fileName == name) return file.text;
+    }
+    return std::string();
+  };
 
   struct File {
     const char* name;
@@ -57,18 +62,20 @@ TEST(AnalysesExportTest, WritesEveryFileWithHeaderAndRows) {
       {"cumulative.csv", 301, "draw,number1,number2,"},
       {"trend.csv", 1 + 300 * 51, "start,number,span,final"},
   };
+  ASSERT_EQ(csv.size(), std::size(files));
+  for (std::size_t i = 0; i < csv.size(); ++i) EXPECT_EQ(csv[i].fileName, files[i].name);
   for (const File& file : files) {
-    const std::vector<std::string> lines = linesOf(dir / file.name);
+    const std::vector<std::string> lines = linesOf(textOf(file.name));
     ASSERT_EQ(lines.size(), file.lines) << file.name;
     EXPECT_TRUE(startsWith(lines[0], file.header)) << file.name << ": " << lines[0];
   }
 
-  const std::vector<std::string> frequency = linesOf(dir / "frequency.csv");
+  const std::vector<std::string> frequency = linesOf(textOf("frequency.csv"));
   EXPECT_EQ(frequency[1], "1,208,104,52,26,12");
   EXPECT_EQ(frequency[7], "7,2,2,2,2,2");
   EXPECT_EQ(frequency[51], "51,0,0,0,0,0");
 
-  const std::vector<std::string> regression = linesOf(dir / "regression.csv");
+  const std::vector<std::string> regression = linesOf(textOf("regression.csv"));
   const std::string& sevenOfSixWeeks = regression[1 + 5 * 6 + 4];
   EXPECT_TRUE(startsWith(sevenOfSixWeeks, "7,5,0.16666666666666666,")) << sevenOfSixWeeks;
   EXPECT_TRUE(endsWith(sevenOfSixWeeks, R"(,"  0.6478","{41.958%}","  69.93","16.67%")"))
@@ -76,41 +83,24 @@ TEST(AnalysesExportTest, WritesEveryFileWithHeaderAndRows) {
   const std::string& oneOfTwoYears = regression[1];
   EXPECT_EQ(oneOfTwoYears, R"(1,1,1,0,1,1,1,,"  --.---","{--.---%}","   0.00","100.00%")");
 
-  const std::vector<std::string> conjunction = linesOf(dir / "conjunction.csv");
+  const std::vector<std::string> conjunction = linesOf(textOf("conjunction.csv"));
   const std::string& sevenInSixWeeks = conjunction[1 + 4 * 51 + 6];
   EXPECT_TRUE(startsWith(sevenInSixWeeks, "5,7,2,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2,2,2,2,0,"))
       << sevenInSixWeeks;
 
-  const std::vector<std::string> skips = linesOf(dir / "skips.csv");
+  const std::vector<std::string> skips = linesOf(textOf("skips.csv"));
   // 7 in draws 299 and 300 only: skip 298 counted in the last counter.
   EXPECT_TRUE(startsWith(skips[1 + 6 * 6 + 5], "7,6,1,0,0,")) << skips[1 + 6 * 6 + 5];
   EXPECT_TRUE(endsWith(skips[1 + 6 * 6 + 5], ",0,1")) << skips[1 + 6 * 6 + 5];
 
-  const std::vector<std::string> cumulative = linesOf(dir / "cumulative.csv");
+  const std::vector<std::string> cumulative = linesOf(textOf("cumulative.csv"));
   EXPECT_TRUE(startsWith(cumulative[1], "1,1,1,1,1,1,1,0,")) << cumulative[1];
   EXPECT_TRUE(startsWith(cumulative[300], "300,300,288,288,288,288,288,2,10,")) << cumulative[300];
 
-  const std::vector<std::string> trend = linesOf(dir / "trend.csv");
+  const std::vector<std::string> trend = linesOf(textOf("trend.csv"));
   EXPECT_EQ(trend[1], "1,1,300,-2480");
   EXPECT_EQ(trend[1 + 299 * 51 + 6], "300,7,1,211");
   EXPECT_EQ(trend[1 + 299 * 51 + 7], "300,8,1,221.19999999999999");
-}
-
-TEST(AnalysesExportTest, AFolderThatCannotBeWrittenGivesOneLine) {
-  fixtures::TempFolder temp;
-  const DrawStore store = exampleStore();
-  { std::ofstream(temp.path() / "plain-file") << "x"; }
-
-  const std::string underAFile =
-      exportAnalyses(store, (temp.path() / "plain-file" / "sub").string());
-  EXPECT_TRUE(startsWith(underAFile, "cannot make the folder ")) << underAFile;
-  EXPECT_EQ(underAFile.find('\n'), std::string::npos);
-
-  // A folder standing where a file should go.
-  std::filesystem::create_directories(temp.path() / "out" / "overdue.csv");
-  const std::string blocked = exportAnalyses(store, (temp.path() / "out").string());
-  EXPECT_EQ(blocked,
-            "cannot write " + (temp.path() / "out" / "overdue.csv").string() + ": Is a directory");
 }
 
 }  // namespace

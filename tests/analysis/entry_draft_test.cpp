@@ -57,13 +57,13 @@ TEST(EntryDraftTest, SavingANewDrawWrapsTheRing) {
   ASSERT_EQ(store.history().ringHead, 208);
   EntryDraft draft;
   for (int n : {50, 3, 12, 44, 51, 27}) draft.toggle(n);
-  ASSERT_EQ(saveEntryDraft(store, kNextDrawRow, draft), "");
+  ASSERT_TRUE(saveEntryDraft(store, kNextDrawRow, draft));
   EXPECT_EQ(store.history().ringHead, 1);
   EXPECT_EQ(store.history().ringLaps, 2);
   EXPECT_EQ(store.lastDrawIndex(), 417);
   EXPECT_EQ(store.history().draw(417), (Draw{3, 12, 27, 44, 50, 51}));
   EXPECT_EQ(store.history().ringSlot(1), (Draw{3, 12, 27, 44, 50, 51}));
-  EXPECT_EQ(findInvariantBreak(store.history()), "");
+  EXPECT_TRUE(checkInvariants(store.history()));
   EXPECT_EQ(store.table().row(208), (TwoYearTable::Row{0, 3, 12, 27, 44, 50, 51}));
   EXPECT_EQ(store.table().row(kNextDrawRow), TwoYearTable::Row{});
 }
@@ -76,15 +76,16 @@ TEST(EntryDraftTest, SavingReplacesAStoredDrawOrRefusesAnIncompleteOne) {
   EntryDraft draft = EntryDraft::ofRow(store.table(), 1);
   draft.toggle(6);
   const std::vector<std::uint8_t> before = serializeDrawHistory(store.history());
-  EXPECT_EQ(saveEntryDraft(store, 1, draft), "the draw is incomplete: a slot is still empty");
+  EXPECT_EQ(saveEntryDraft(store, 1, draft).error().message(),
+            "the draw is incomplete: a slot is still empty");
   EXPECT_EQ(serializeDrawHistory(store.history()), before);
 
   draft.toggle(9);
-  ASSERT_EQ(saveEntryDraft(store, 1, draft), "");
+  ASSERT_TRUE(saveEntryDraft(store, 1, draft));
   EXPECT_EQ(store.lastDrawIndex(), 300);
   EXPECT_EQ(store.history().draw(93), (Draw{1, 2, 3, 4, 5, 9}));
   EXPECT_EQ(store.table().row(1), (TwoYearTable::Row{0, 1, 2, 3, 4, 5, 9}));
-  EXPECT_EQ(findInvariantBreak(store.history()), "");
+  EXPECT_TRUE(checkInvariants(store.history()));
 }
 
 }  // namespace

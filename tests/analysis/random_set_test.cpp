@@ -47,12 +47,12 @@ TEST(RandomSetTest, TheClockIsReadBeforeEverySet) {
 
 TEST(RandomSetTest, SortIsAscendingInPlace) {
   RandomSet set{40, 3, 17, 51, 9, 22};
-  sortRandomSet(set);
+  sortAscending(set);
   EXPECT_EQ(set, (RandomSet{3, 9, 17, 22, 40, 51}));
 }
 
 TEST(RandomSetTest, TimeOfDayText) {
-  const std::optional<TimeOfDay> time = parseTimeOfDay("23:59:58.07");
+  const Result<TimeOfDay> time = parseTimeOfDay("23:59:58.07");
   ASSERT_TRUE(time);
   EXPECT_EQ(time->hours, 23);
   EXPECT_EQ(time->minutes, 59);

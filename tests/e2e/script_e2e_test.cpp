@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/Png.h"
@@ -90,16 +91,16 @@ TEST_F(ScriptRun, ShotWritesTheWholeScreenAsA640By480Png) {
                                  path("frequency.png").string() + "\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  const gfx::PngReadResult main = gfx::readPng(path("main.png").string());
-  const gfx::PngReadResult frequency = gfx::readPng(path("frequency.png").string());
-  ASSERT_TRUE(main.ok()) << main.error();
-  ASSERT_TRUE(frequency.ok()) << frequency.error();
-  EXPECT_EQ(main.surface().width(), 640);
-  EXPECT_EQ(main.surface().height(), 480);
+  const Result<gfx::Surface> main = gfx::readPng(path("main.png"));
+  const Result<gfx::Surface> frequency = gfx::readPng(path("frequency.png"));
+  ASSERT_TRUE(main) << main.error().message();
+  ASSERT_TRUE(frequency) << frequency.error().message();
+  EXPECT_EQ(main->width(), 640);
+  EXPECT_EQ(main->height(), 480);
   // Client (2, 2) lies on the screen's red border, 3 pixels wide from (1, 1).
-  const gfx::Color onBorder = frequency.surface().pixel(1 + 2, 39 + 2);
+  const gfx::Color onBorder = frequency->pixel(1 + 2, 39 + 2);
   EXPECT_EQ(onBorder, (gfx::Color{255, 0, 0}));
-  EXPECT_NE(main.surface().pixel(1 + 2, 39 + 2), onBorder);
+  EXPECT_NE(main->pixel(1 + 2, 39 + 2), onBorder);
 }
 
 TEST_F(ScriptRun, ExitProgramEndsTheRunAndSkipsTheRestOfTheScript) {
@@ -112,8 +113,9 @@ TEST_F(ScriptRun, ExitProgramEndsTheRunAndSkipsTheRestOfTheScript) {
 
 TEST_F(ScriptRun, ASecondInstanceEndsAtOnceWhileTheFirstHoldsTheHistoryFile) {
   ::setenv("XDG_RUNTIME_DIR", runtime().c_str(), 1);
-  LockAttempt first = acquireInstanceLock(instanceLockPath(dataFile()));
-  ASSERT_EQ(first.outcome, LockOutcome::Acquired) << first.problem;
+  const Result<std::optional<InstanceLock>> first =
+      acquireInstanceLock(instanceLockPath(dataFile()).value());
+  ASSERT_TRUE(first && first->has_value());
 
   const Finished script = runScript("state " + path("state.json").string() + "\n");
   EXPECT_EQ(script.exitCode, 0);
@@ -140,7 +142,7 @@ TEST_F(ScriptRun, ASecondInstanceEndsAtOnceWhileTheFirstHoldsTheHistoryFile) {
 
 TEST_F(ScriptRun, ALockFileLeftByACrashedInstanceDoesNotBlock) {
   ::setenv("XDG_RUNTIME_DIR", runtime().c_str(), 1);
-  writeFile(instanceLockPath(dataFile()), "4242\n");
+  writeFile(instanceLockPath(dataFile()).value(), "4242\n");
   const Finished run = runScript("state " + path("state.json").string() + "\n");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(std::filesystem::exists(path("state.json")));
@@ -167,13 +169,36 @@ TEST_F(ScriptRun, ABrokenHistoryFileIsKeptAsideAndReported) {
   EXPECT_TRUE(keptAside);
 }
 
-TEST_F(ScriptRun, SavingADrawWritesTheHistoryFile) {
+TEST_F(ScriptRun, SavingADrawWritesTheHistoryFileThatTheNextStartReads) {
   const Finished run = runScript("button 1006\nbutton 1020\nbutton 1000\nstate " +
                                  path("state.json").string() + "\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(readFile(path("state.json")).find("\"screenMode\":7"), std::string::npos);
   ASSERT_TRUE(std::filesystem::exists(dataFile()));
   EXPECT_EQ(std::filesystem::file_size(dataFile()), 7338u);
+
+  // The next start takes the file without a word; the export shows its draws.
+  const Finished next = runToEnd(
+      {MIRRABEL_BINARY, "--data", dataFile().string(), "--export-csv", path("draws.csv").string()},
+      env_, folder_.path());
+  ASSERT_EQ(next.exitCode, 0) << next.err;
+  EXPECT_EQ(next.err, "");
+  EXPECT_TRUE(
+      readFile(path("draws.csv")).ends_with("1014,Saturday,1996-12-21,11,14,15,28,29,47\n"));
+}
+
+TEST_F(ScriptRun, WithoutAHomeThePerUserFileIsRefusedInOneLine) {
+  EnvChanges noHome = env_;
+  noHome["HOME"] = std::nullopt;
+  noHome["XDG_DATA_HOME"] = std::nullopt;
+  writeFile(path("script.txt"), "state " + path("state.json").string() + "\n");
+  const Finished run =
+      runToEnd({MIRRABEL_BINARY, "--script", path("script.txt").string()}, noHome, folder_.path());
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err,
+            "mirrabel: XDG_DATA_HOME or HOME must be set to an absolute folder to find the "
+            "per-user history file (or name one with --data FILE)\n");
+  EXPECT_FALSE(std::filesystem::exists(path("state.json")));
 }
 
 TEST_F(ScriptRun, WithoutADisplayTheWindowRunSaysSoAndExitsWithCodeTwo) {

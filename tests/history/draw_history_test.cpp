@@ -8,6 +8,7 @@
 
 #include "history/DrawHistory.h"
 #include "history/fixture_history.h"
+#include "result_text.h"
 
 namespace mirrabel {
 namespace {
@@ -25,8 +26,8 @@ DrawHistory smallHistory() {
 }
 
 std::string parseError(const Bytes& bytes) {
-  const HistoryResult result = parseDrawHistory(bytes);
-  if (const auto* error = std::get_if<HistoryError>(&result)) return error->message;
+  const Result<DrawHistory> result = parseDrawHistory(bytes);
+  if (!result) return result.error().message();
   return "(accepted)";
 }
 
@@ -46,9 +47,9 @@ TEST(DrawHistoryTest, BlockLayoutRoundTrips) {
   EXPECT_EQ(Bytes(bytes.begin() + 1254, bytes.begin() + 1260), (Bytes{4, 9, 33, 36, 39, 47}));
   EXPECT_EQ(Bytes(bytes.begin() + 2508, bytes.end()), (Bytes{11, 14, 15, 28, 29, 47}));
 
-  const HistoryResult result = parseDrawHistory(bytes);
-  ASSERT_TRUE(std::holds_alternative<DrawHistory>(result)) << parseError(bytes);
-  const DrawHistory& parsed = std::get<DrawHistory>(result);
+  const Result<DrawHistory> result = parseDrawHistory(bytes);
+  ASSERT_TRUE(result) << parseError(bytes);
+  const DrawHistory& parsed = *result;
   EXPECT_EQ(parsed.ringHead, 2);
   EXPECT_EQ(parsed.ringLaps, 1);
   EXPECT_EQ(parsed.lastDrawIndex(), 210);
@@ -62,16 +63,16 @@ TEST(DrawHistoryTest, KeptBytesAreCarriedWhateverTheyHold) {
   DrawHistory history = smallHistory();
   history.keptBytes = {0, 1, 254, 255};
   const Bytes bytes = serializeDrawHistory(history);
-  const HistoryResult result = parseDrawHistory(bytes);
-  ASSERT_TRUE(std::holds_alternative<DrawHistory>(result)) << parseError(bytes);
-  EXPECT_EQ(std::get<DrawHistory>(result).keptBytes, (std::array<std::uint8_t, 4>{0, 1, 254, 255}));
+  const Result<DrawHistory> result = parseDrawHistory(bytes);
+  ASSERT_TRUE(result) << parseError(bytes);
+  EXPECT_EQ(result->keptBytes, (std::array<std::uint8_t, 4>{0, 1, 254, 255}));
 }
 
 TEST(DrawHistoryTest, NumbersOfEveryEraAreAccepted) {
   DrawHistory history = smallHistory();
   fixtures::setDraw(history, 1, {1, 2, 3, 49, 52, 53});
   fixtures::setDraw(history, 200, {48, 49, 50, 51, 52, 53});
-  EXPECT_EQ(findInvariantBreak(history), "");
+  EXPECT_EQ(fixtures::errorText(checkInvariants(history)), "");
   EXPECT_EQ(parseError(serializeDrawHistory(history)), "(accepted)");
 }
 
@@ -144,12 +145,12 @@ TEST(DrawHistoryTest, EveryBrokenInvariantIsRefusedAndNamed) {
 TEST(DrawHistoryTest, InMemoryHistoryWithAWrongArchiveLengthIsNamed) {
   DrawHistory history = smallHistory();
   history.archive.pop_back();
-  EXPECT_EQ(findInvariantBreak(history),
+  EXPECT_EQ(fixtures::errorText(checkInvariants(history)),
             "the archive holds 209 draws where ring head and laps give 210");
   history = smallHistory();
   history.ringHead = 0;
-  EXPECT_EQ(findInvariantBreak(history), "ring head 0 is outside 1..208");
-  EXPECT_EQ(findInvariantBreak(smallHistory()), "");
+  EXPECT_EQ(fixtures::errorText(checkInvariants(history)), "ring head 0 is outside 1..208");
+  EXPECT_EQ(fixtures::errorText(checkInvariants(smallHistory())), "");
 }
 
 }  // namespace

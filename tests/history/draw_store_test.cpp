@@ -4,6 +4,7 @@
 
 #include "history/DrawStore.h"
 #include "history/fixture_history.h"
+#include "result_text.h"
 
 namespace mirrabel {
 namespace {
@@ -16,7 +17,7 @@ Draw rowOf(const DrawStore& store, int row) {
 
 // Every row of the table is the draw it stands for, and row 209 is empty.
 void expectConsistent(const DrawStore& store) {
-  EXPECT_EQ(findInvariantBreak(store.history()), "");
+  EXPECT_TRUE(checkInvariants(store.history()));
   for (int r = 1; r <= kTableRows; ++r) {
     ASSERT_EQ(rowOf(store, r), store.history().draw(store.drawIndexOfRow(r))) << "row " << r;
   }
@@ -36,7 +37,7 @@ TEST(DrawStoreTest, ReplacingARowChangesItsArchiveEntryAndRingSlot) {
     DrawStore store(fixtures::historyOfCount(1014));
     const DrawHistory before = store.history();
     EXPECT_EQ(store.drawIndexOfRow(c.row), c.drawIndex);
-    EXPECT_EQ(store.saveDraw(c.row, entered), "") << "row " << c.row;
+    EXPECT_TRUE(store.saveDraw(c.row, entered)) << "row " << c.row;
     EXPECT_EQ(store.lastDrawIndex(), 1014);
     EXPECT_EQ(store.history().ringHead, 182);
     EXPECT_EQ(store.history().ringLaps, 4);
@@ -56,7 +57,7 @@ TEST(DrawStoreTest, AppendingTakesTheNextRingSlot) {
   DrawStore store(fixtures::historyOfCount(1014));
   const Draw oldRow2 = rowOf(store, 2);
   const Draw entered{1, 2, 3, 49, 50, 51};
-  EXPECT_EQ(store.saveDraw(kNextDrawRow, entered), "");
+  EXPECT_TRUE(store.saveDraw(kNextDrawRow, entered));
   EXPECT_EQ(store.lastDrawIndex(), 1015);
   EXPECT_EQ(store.history().ringHead, 183);
   EXPECT_EQ(store.history().ringLaps, 4);
@@ -73,22 +74,22 @@ TEST(DrawStoreTest, AppendingAfterSlot208WrapsToSlot1WithOneMoreLap) {
   ASSERT_EQ(store.history().ringHead, 208);
   const Draw first{5, 10, 15, 20, 25, 30};
   const Draw second{6, 11, 16, 21, 26, 31};
-  EXPECT_EQ(store.saveDraw(kNextDrawRow, first), "");
+  EXPECT_TRUE(store.saveDraw(kNextDrawRow, first));
   EXPECT_EQ(store.history().ringHead, 1);
   EXPECT_EQ(store.history().ringLaps, 3);
   EXPECT_EQ(store.lastDrawIndex(), 625);
   EXPECT_EQ(store.history().ringSlot(1), first);
   expectConsistent(store);
-  EXPECT_EQ(store.saveDraw(kNextDrawRow, second), "");
+  EXPECT_TRUE(store.saveDraw(kNextDrawRow, second));
   EXPECT_EQ(store.history().ringHead, 2);
   EXPECT_EQ(store.lastDrawIndex(), 626);
   EXPECT_EQ(rowOf(store, 207), first);
   EXPECT_EQ(rowOf(store, 208), second);
   expectConsistent(store);
   // The block written after the save reads back as it was saved.
-  const HistoryResult reread = parseDrawHistory(serializeDrawHistory(store.history()));
-  ASSERT_TRUE(std::holds_alternative<DrawHistory>(reread));
-  EXPECT_EQ(std::get<DrawHistory>(reread).archive, store.history().archive);
+  const Result<DrawHistory> reread = parseDrawHistory(serializeDrawHistory(store.history()));
+  ASSERT_TRUE(reread);
+  EXPECT_EQ(reread->archive, store.history().archive);
 }
 
 TEST(DrawStoreTest, RefusedSavesChangeNothing) {
@@ -110,7 +111,7 @@ TEST(DrawStoreTest, RefusedSavesChangeNothing) {
   for (const Case& c : cases) {
     DrawStore store(fixtures::historyOfCount(1014));
     const std::vector<std::uint8_t> before = serializeDrawHistory(store.history());
-    EXPECT_EQ(store.saveDraw(c.row, c.draw), c.message) << "row " << c.row;
+    EXPECT_EQ(fixtures::errorText(store.saveDraw(c.row, c.draw)), c.message) << "row " << c.row;
     EXPECT_EQ(serializeDrawHistory(store.history()), before) << "row " << c.row;
     expectConsistent(store);
   }
@@ -120,11 +121,11 @@ TEST(DrawStoreTest, AFullLapCounterRefusesOneMoreDraw) {
   DrawStore store(fixtures::historyOfCount(255 * 208 + 208));
   ASSERT_EQ(store.history().ringLaps, 255);
   ASSERT_EQ(store.history().ringHead, 208);
-  EXPECT_EQ(store.saveDraw(kNextDrawRow, {1, 2, 3, 4, 5, 6}),
+  EXPECT_EQ(fixtures::errorText(store.saveDraw(kNextDrawRow, {1, 2, 3, 4, 5, 6})),
             "the store is full: its lap counter cannot count one more pass");
   EXPECT_EQ(store.lastDrawIndex(), 53248);
   // Correcting a stored draw still works.
-  EXPECT_EQ(store.saveDraw(208, {1, 2, 3, 4, 5, 6}), "");
+  EXPECT_TRUE(store.saveDraw(208, {1, 2, 3, 4, 5, 6}));
   expectConsistent(store);
 }
 

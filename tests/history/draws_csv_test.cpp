@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "history/DrawsCsv.h"
 #include "history/fixture_history.h"
-#include "temp_folder.h"
 
 namespace mirrabel {
 namespace {
@@ -29,11 +26,6 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
-std::string contentsOf(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(DrawsCsvTest, OneLineADrawOldestFirst) {
   const std::string csv = drawsCsv(csvHistory());
   ASSERT_FALSE(csv.empty());
@@ -48,33 +40,6 @@ TEST(DrawsCsvTest, OneLineADrawOldestFirst) {
   for (std::size_t i = 1; i < lines.size(); ++i) {
     ASSERT_EQ(lines[i].rfind(std::to_string(i) + ",", 0), 0u) << lines[i];
   }
-}
-
-TEST(DrawsCsvTest, WritesTheFileAndReplacesAnOldOne) {
-  fixtures::TempFolder folder;
-  const std::filesystem::path path = folder.path() / "draws.csv";
-  {
-    std::ofstream old(path);
-    old << std::string(20000, 'x');
-  }
-  EXPECT_EQ(writeDrawsCsv(csvHistory(), path), "");
-  EXPECT_EQ(contentsOf(path), drawsCsv(csvHistory()));
-}
-
-TEST(DrawsCsvTest, FilesThatCannotBeWrittenAreReported) {
-  fixtures::TempFolder folder;
-  struct Case {
-    std::filesystem::path path;
-    std::string message;
-  };
-  const Case cases[] = {
-      {folder.path() / "missing" / "draws.csv",
-       "cannot write " + (folder.path() / "missing" / "draws.csv").string() +
-           ": No such file or directory"},
-      {folder.path(), "cannot write " + folder.path().string() + ": Is a directory"},
-      {"/dev/full", "cannot write /dev/full: No space left on device"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(writeDrawsCsv(csvHistory(), c.path), c.message);
 }
 
 }  // namespace

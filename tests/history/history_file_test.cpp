@@ -1,3 +1,4 @@
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -9,12 +10,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "history/HistoryFile.h"
 #include "history/fixture_history.h"
+#include "result_text.h"
 #include "temp_folder.h"
 
 namespace mirrabel {
@@ -22,6 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
+using fixtures::errorText;
 
 // Tuesday December 22, 2026, 13:15:00 UTC.
 const std::chrono::system_clock::time_point kNow =
@@ -60,10 +64,12 @@ Bytes brokenBlock() {
 TEST(HistoryFileTest, WithoutAFileTheBuiltInDrawsAreUsed) {
   fixtures::TempFolder folder;
   const fs::path path = folder.path() / "draw_history.bin";
-  const LoadedHistory loaded = loadHistoryFile(path, kNow);
-  EXPECT_FALSE(loaded.fromFile);
-  EXPECT_EQ(loaded.message, "");
-  EXPECT_EQ(serializeDrawHistory(loaded.history), builtInBytes());
+  const Result<std::optional<DrawHistory>> loaded = loadHistoryFile(path, kNow);
+  ASSERT_TRUE(loaded) << loaded.error().message();
+  EXPECT_FALSE(loaded->has_value());
+  const StartingDraws starting = startingDraws(path);
+  EXPECT_FALSE(starting.problem);
+  EXPECT_EQ(serializeDrawHistory(starting.history), builtInBytes());
   EXPECT_TRUE(namesIn(folder.path()).empty());
 }
 
@@ -71,15 +77,14 @@ TEST(HistoryFileTest, SavedDrawsLoadBackIntoANewFolder) {
   fixtures::TempFolder folder;
   const fs::path path = folder.path() / "data" / "mirrabel" / "draw_history.bin";
   const DrawHistory first = fixtures::historyOfCount(210);
-  ASSERT_EQ(saveHistoryFile(path, first), "");
+  ASSERT_EQ(errorText(saveHistoryFile(path, first)), "");
   EXPECT_EQ(contentsOf(path), serializeDrawHistory(first));
 
   DrawHistory grown = fixtures::historyOfCount(417);
   fixtures::setDraw(grown, 417, {3, 13, 23, 33, 43, 51});
-  ASSERT_EQ(saveHistoryFile(path, grown), "");
-  const LoadedHistory loaded = loadHistoryFile(path, kNow);
-  EXPECT_TRUE(loaded.fromFile);
-  EXPECT_EQ(loaded.message, "");
+  ASSERT_EQ(errorText(saveHistoryFile(path, grown)), "");
+  const StartingDraws loaded = startingDraws(path);
+  EXPECT_FALSE(loaded.problem);
   EXPECT_EQ(loaded.history.lastDrawIndex(), 417);
   EXPECT_EQ(loaded.history.ringHead, 1);
   EXPECT_EQ(loaded.history.ringLaps, 2);
@@ -103,32 +108,40 @@ TEST(HistoryFileTest, ABrokenFileIsKeptAsideAndNeverOverwritten) {
   const Case cases[] = {
       {brokenBlock(),
        prefix + "ring head 0 is outside 1..208; it was kept as "
-                "draw_history.bin.broken-20261222-131500-2 and the built-in draws are used",
+                "draw_history.bin.broken-20261222-131500-2",
        "draw_history.bin.broken-20261222-131500-2"},
       {Bytes{},
        prefix + "the block has 0 bytes, fewer than the 1254 of its head and ring; it was kept "
-                "as draw_history.bin.broken-20261222-131500-3 and the built-in draws are used",
+                "as draw_history.bin.broken-20261222-131500-3",
        "draw_history.bin.broken-20261222-131500-3"},
       {Bytes(400000, 7),
        prefix + "the file has 400000 bytes, more than the 320742 of the largest history; it was "
-                "kept as draw_history.bin.broken-20261222-131500-4 and the built-in draws are used",
+                "kept as draw_history.bin.broken-20261222-131500-4",
        "draw_history.bin.broken-20261222-131500-4"},
   };
   for (const Case& c : cases) {
     writeBytes(path, c.bytes);
-    const LoadedHistory loaded = loadHistoryFile(path, kNow);
-    EXPECT_FALSE(loaded.fromFile);
-    EXPECT_EQ(loaded.message, c.message);
-    EXPECT_EQ(serializeDrawHistory(loaded.history), builtInBytes());
+    EXPECT_EQ(errorText(loadHistoryFile(path, kNow)), c.message);
     EXPECT_FALSE(fs::exists(path));
     EXPECT_EQ(contentsOf(folder.path() / c.asideName), c.bytes);
   }
   EXPECT_EQ(contentsOf(folder.path() / "draw_history.bin.broken-20261222-131500"), earlier);
 
   // The next save starts a new file and leaves the kept ones alone.
-  ASSERT_EQ(saveHistoryFile(path, fixtures::historyOfCount(208)), "");
+  ASSERT_EQ(errorText(saveHistoryFile(path, fixtures::historyOfCount(208))), "");
   EXPECT_EQ(contentsOf(folder.path() / "draw_history.bin.broken-20261222-131500-2"), brokenBlock());
   EXPECT_EQ(namesIn(folder.path()).size(), 5u);
+
+  // Start-up goes on with the built-in draws and says why.
+  writeBytes(path, brokenBlock());
+  const StartingDraws starting = startingDraws(path);
+  ASSERT_TRUE(starting.problem);
+  EXPECT_EQ(starting.problem->message().rfind(
+                prefix + "ring head 0 is outside 1..208; it was kept as ", 0),
+            0u);
+  EXPECT_TRUE(starting.problem->message().ends_with("; the built-in draws are used"))
+      << starting.problem->message();
+  EXPECT_EQ(serializeDrawHistory(starting.history), builtInBytes());
 }
 
 TEST(HistoryFileTest, AFileThatCannotBeReadIsLeftWhereItIs) {
@@ -147,13 +160,10 @@ TEST(HistoryFileTest, AFileThatCannotBeReadIsLeftWhereItIs) {
     } else {
       fs::create_directory(path);
     }
-    const LoadedHistory loaded = loadHistoryFile(path, kNow);
-    EXPECT_FALSE(loaded.fromFile);
-    EXPECT_EQ(loaded.message,
-              "cannot read " + path.string() + ": " + c.reason + "; the built-in draws are used");
-    EXPECT_EQ(serializeDrawHistory(loaded.history), builtInBytes());
+    EXPECT_EQ(errorText(loadHistoryFile(path, kNow)),
+              "cannot read " + path.string() + ": " + c.reason);
     EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"draw_history.bin"}));
-    EXPECT_EQ(saveHistoryFile(path, fixtures::historyOfCount(210)),
+    EXPECT_EQ(errorText(saveHistoryFile(path, fixtures::historyOfCount(210))),
               "cannot read " + path.string() + ": " + c.reason + "; it was not replaced");
   }
 }
@@ -165,7 +175,7 @@ TEST(HistoryFileTest, SavesThatWouldLoseDataAreRefused) {
   // A broken file that could not be kept aside is not replaced either.
   writeBytes(path, brokenBlock());
   EXPECT_EQ(
-      saveHistoryFile(path, fixtures::historyOfCount(210)),
+      errorText(saveHistoryFile(path, fixtures::historyOfCount(210))),
       path.string() +
           " holds no valid draw history (ring head 0 is outside 1..208); it was not replaced");
   EXPECT_EQ(contentsOf(path), brokenBlock());
@@ -174,16 +184,16 @@ TEST(HistoryFileTest, SavesThatWouldLoseDataAreRefused) {
   const fs::path other = folder.path() / "other.bin";
   DrawHistory broken = fixtures::historyOfCount(210);
   broken.archive.pop_back();
-  EXPECT_EQ(saveHistoryFile(other, broken),
+  EXPECT_EQ(errorText(saveHistoryFile(other, broken)),
             "the draws were not saved: the archive holds 209 draws where ring head and laps "
             "give 210");
   EXPECT_FALSE(fs::exists(other));
 
   // A folder that cannot be made.
   writeBytes(folder.path() / "plain", Bytes{1});
-  EXPECT_EQ(
-      saveHistoryFile(folder.path() / "plain" / "draw_history.bin", fixtures::historyOfCount(210)),
-      "cannot create folder " + (folder.path() / "plain").string() + ": Not a directory");
+  EXPECT_EQ(errorText(saveHistoryFile(folder.path() / "plain" / "draw_history.bin",
+                                      fixtures::historyOfCount(210))),
+            "cannot create folder " + (folder.path() / "plain").string() + ": Not a directory");
 }
 
 // Run in a child process: saves a block larger than the file size limit
@@ -192,16 +202,16 @@ TEST(HistoryFileTest, SavesThatWouldLoseDataAreRefused) {
   std::signal(SIGXFSZ, SIG_IGN);
   const rlimit limit{3000, 3000};
   setrlimit(RLIMIT_FSIZE, &limit);
-  const std::string message = saveHistoryFile(path, fixtures::historyOfCount(420));
-  std::fprintf(stderr, "%s\n", message.c_str());
-  std::exit(message.empty() ? 1 : 0);
+  const Result<void> saved = saveHistoryFile(path, fixtures::historyOfCount(420));
+  std::fprintf(stderr, "%s\n", errorText(saved).c_str());
+  std::exit(saved ? 1 : 0);
 }
 
 TEST(HistoryFileTest, AFailedWriteLeavesTheOldFile) {
   fixtures::TempFolder folder;
   const fs::path path = folder.path() / "draw_history.bin";
   const DrawHistory old = fixtures::historyOfCount(210);
-  ASSERT_EQ(saveHistoryFile(path, old), "");
+  ASSERT_EQ(errorText(saveHistoryFile(path, old)), "");
   // A file size limit makes the write of the larger new block fail for any
   // user, the super-user too; the child process keeps the limit to itself.
   EXPECT_EXIT(saveUnderAFileSizeLimit(path), ::testing::ExitedWithCode(0),
@@ -210,16 +220,35 @@ TEST(HistoryFileTest, AFailedWriteLeavesTheOldFile) {
   EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"draw_history.bin"}));
 }
 
+// Run in a child process: gives up the super-user's rights (which ignore
+// permissions) when it has them, then saves into a folder it may not write,
+// and exits with 0 when the save reported its failure.
+[[noreturn]] void saveAsAUserWhoMayNotWrite(const fs::path& path) {
+  constexpr uid_t kNobody = 65534;
+  if (geteuid() == 0 &&
+      (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+    std::fprintf(stderr, "cannot give up the super-user's rights\n");
+    std::exit(1);
+  }
+  const Result<void> saved = saveHistoryFile(path, fixtures::historyOfCount(211));
+  std::fprintf(stderr, "%s\n", errorText(saved).c_str());
+  std::exit(saved ? 1 : 0);
+}
+
 TEST(HistoryFileTest, AnUnwritableFolderLeavesTheOldFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the super-user";
   fixtures::TempFolder folder;
   const fs::path path = folder.path() / "draw_history.bin";
   const DrawHistory old = fixtures::historyOfCount(210);
-  ASSERT_EQ(saveHistoryFile(path, old), "");
-  fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_EQ(saveHistoryFile(path, fixtures::historyOfCount(211)),
-            "cannot write " + folder.path().string() + ": Permission denied");
+  ASSERT_EQ(errorText(saveHistoryFile(path, old)), "");
+  // Readable by all, writable by none.
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                     fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+  EXPECT_EXIT(saveAsAUserWhoMayNotWrite(path), ::testing::ExitedWithCode(0),
+              "cannot write " + path.string() + ": Permission denied");
   EXPECT_EQ(contentsOf(path), serializeDrawHistory(old));
+  EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"draw_history.bin"}));
 }
 
 }  // namespace

@@ -7,141 +7,16 @@
 #include "platform/DialogLayout.h"
 #include "platform/Font.h"
 #include "platform/WindowLook.h"
-#include "resources/DialogTemplates.h"
 
 namespace mirrabel::ui {
 namespace {
 
 using Kind = DialogControl::Kind;
 
-std::vector<std::string> wordsOf(const std::string& text) {
-  std::vector<std::string> words;
-  std::istringstream in(text);
-  for (std::string word; in >> word;) words.push_back(word);
-  return words;
-}
-
-// The words of `text`, one blank between two.
-std::string words(const std::string& text) {
-  std::istringstream in(text);
-  std::string word;
-  std::string joined;
-  while (in >> word) joined += (joined.empty() ? "" : " ") + word;
-  return joined;
-}
-
-gfx::Rect lineBox(const DialogTextLine& line) {
-  return {line.at.x, line.at.y, line.at.x + static_cast<int>(line.text.size()) * gfx::kGlyphWidth,
-          line.at.y + gfx::kGlyphHeight};
-}
-
-bool inside(const gfx::Rect& inner, const gfx::Rect& outer) {
-  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-         inner.bottom <= outer.bottom;
-}
-
-bool overlap(const gfx::Rect& a, const gfx::Rect& b) {
-  return !a.intersected(b).isEmpty();
-}
-
 std::string describe(const gfx::Rect& r) {
   return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
          std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
 }
-
-// What each control puts on the dialog: a text its line boxes, a button or
-// an icon its rectangle. Frames are checked on their own.
-std::vector<gfx::Rect> drawnAreas(const DialogControlLayout& control) {
-  std::vector<gfx::Rect> areas;
-  if (control.kind == Kind::Text) {
-    for (const DialogTextLine& line : control.lines) areas.push_back(lineBox(line));
-  } else if (control.kind != Kind::Frame) {
-    areas.push_back(control.rect);
-  }
-  return areas;
-}
-
-class EveryDialog : public ::testing::TestWithParam<std::string> {
- protected:
-  const DialogTemplate& dialog() const { return *findDialogTemplate(GetParam()); }
-};
-
-TEST_P(EveryDialog, EveryWordOfEveryTextIsOnALineInOrder) {
-  const DialogLayout layout = layoutDialog(dialog());
-  ASSERT_EQ(layout.controls.size(), dialog().controls.size());
-  for (std::size_t i = 0; i < layout.controls.size(); ++i) {
-    const DialogControlLayout& control = layout.controls[i];
-    if (control.kind != Kind::Text) continue;
-    std::vector<std::string> shown;
-    for (const DialogTextLine& line : control.lines) {
-      for (const std::string& word : wordsOf(line.text)) shown.push_back(word);
-      EXPECT_EQ(line.text, words(line.text)) << "one blank between words, none at the ends";
-    }
-    EXPECT_EQ(shown, wordsOf(dialog().controls[i].text)) << control.text;
-  }
-}
-
-TEST_P(EveryDialog, EveryLineLiesWhollyInsideItsRectangle) {
-  const DialogLayout layout = layoutDialog(dialog());
-  const gfx::Rect client{0, 0, layout.client.width(), layout.client.height()};
-  for (const DialogControlLayout& control : layout.controls) {
-    EXPECT_TRUE(inside(control.rect, client)) << control.text << " " << describe(control.rect);
-    for (const DialogTextLine& line : control.lines) {
-      EXPECT_TRUE(inside(lineBox(line), control.rect))
-          << "\"" << line.text << "\" at " << describe(lineBox(line)) << " outside "
-          << describe(control.rect);
-    }
-  }
-}
-
-TEST_P(EveryDialog, NoTwoControlsDrawOverEachOther) {
-  const DialogLayout layout = layoutDialog(dialog());
-  for (std::size_t a = 0; a < layout.controls.size(); ++a) {
-    for (std::size_t b = a + 1; b < layout.controls.size(); ++b) {
-      for (const gfx::Rect& first : drawnAreas(layout.controls[a])) {
-        for (const gfx::Rect& second : drawnAreas(layout.controls[b])) {
-          EXPECT_FALSE(overlap(first, second))
-              << "\"" << layout.controls[a].text << "\" " << describe(first) << " and \""
-              << layout.controls[b].text << "\" " << describe(second);
-        }
-      }
-    }
-  }
-}
-
-TEST_P(EveryDialog, AFrameEnclosesEverythingElseInsideItsLine) {
-  const DialogLayout layout = layoutDialog(dialog());
-  for (const DialogControlLayout& frame : layout.controls) {
-    if (frame.kind != Kind::Frame) continue;
-    const gfx::Rect withinLine{frame.rect.left + 1, frame.rect.top + 1, frame.rect.right - 1,
-                               frame.rect.bottom - 1};
-    for (const DialogControlLayout& control : layout.controls) {
-      if (control.kind == Kind::Frame || control.kind == Kind::Button) continue;
-      for (const gfx::Rect& area : drawnAreas(control)) {
-        EXPECT_TRUE(inside(area, withinLine)) << control.text << " " << describe(area);
-      }
-    }
-  }
-}
-
-TEST_P(EveryDialog, FitsTheScreenOverAFullWindowsClientArea) {
-  const DialogLayout layout = layoutDialog(dialog());
-  const gfx::Rect frame = dialogFrameOnScreen(
-      layout, {1, 39}, {look::kDialogBorder, look::kCaptionHeight}, {0, 0, 640, 480});
-  EXPECT_TRUE(inside(frame, {0, 0, 640, 480})) << describe(frame);
-  EXPECT_EQ(frame.width(), layout.client.width() + 2 * look::kDialogBorder);
-  EXPECT_EQ(frame.height(),
-            layout.client.height() + 2 * look::kDialogBorder + look::kCaptionHeight);
-}
-
-std::vector<std::string> templateNames() {
-  std::vector<std::string> names;
-  for (const DialogTemplate& dialog : dialogTemplates()) names.push_back(dialog.name);
-  return names;
-}
-
-INSTANTIATE_TEST_SUITE_P(Templates, EveryDialog, ::testing::ValuesIn(templateNames()),
-                         [](const auto& info) { return info.param; });
 
 TEST(DialogLayout, ConvertsEachEdgeAtNineQuarterPixelsAcrossAndTwoDown) {
   struct Case {
@@ -181,35 +56,6 @@ TEST(DialogLayout, WrapsWholeWordsGreedily) {
   }
 }
 
-TEST(DialogLayout, PlacesLinesEighteenPixelsApartLeftAlignedOrCentred) {
-  const DialogLayout help = layoutDialog(*findDialogTemplate("DIALOG_1"));
-  EXPECT_EQ(help.client, (gfx::Rect{175, 28, 544, 118}));
-  const DialogControlLayout& text = help.controls[0];
-  EXPECT_EQ(text.rect, (gfx::Rect{13, 6, 366, 42}));
-  ASSERT_EQ(text.lines.size(), 2u);
-  EXPECT_EQ(text.lines[0].text, "Analyze how many Times Numbers were drawn during");
-  EXPECT_EQ(text.lines[0].at, (gfx::Point{13, 6}));
-  EXPECT_EQ(text.lines[1].text, "Indicated Period of Time.");
-  EXPECT_EQ(text.lines[1].at, (gfx::Point{13, 24}));
-  EXPECT_EQ(help.controls[1].kind, Kind::Button);
-  EXPECT_EQ(help.controls[1].id, 1);
-  EXPECT_EQ(help.controls[1].text, "OK");
-  EXPECT_EQ(help.controls[1].rect, (gfx::Rect{139, 46, 229, 82}));
-
-  const DialogLayout about = layoutDialog(*findDialogTemplate("ABOUT"));
-  // 33 characters, 231 pixels, centred in 20..315.
-  ASSERT_EQ(about.controls[0].lines.size(), 1u);
-  EXPECT_EQ(about.controls[0].lines[0].at, (gfx::Point{52, 30}));
-  // The 32-pixel icon centred in its 36 x 32 rectangle at (148, 80).
-  EXPECT_EQ(about.controls[1].kind, Kind::Icon);
-  EXPECT_EQ(about.controls[1].text, "QM");
-  EXPECT_EQ(about.controls[1].rect, (gfx::Rect{150, 80, 182, 112}));
-  // 25 characters, 175 pixels, centred in 54..279.
-  EXPECT_EQ(about.controls[2].lines[0].at, (gfx::Point{79, 128}));
-  EXPECT_EQ(about.controls[3].kind, Kind::Frame);
-  EXPECT_EQ(about.controls[3].rect, (gfx::Rect{18, 16, 317, 228}));
-}
-
 TEST(DialogLayout, CutsControlsToTheClientArea) {
   // The text reaches 20 units beyond the dialog: wrapped to the 90 visible
   // pixels, not to its 135.
@@ -223,23 +69,6 @@ TEST(DialogLayout, CutsControlsToTheClientArea) {
   ASSERT_EQ(layout.controls[0].lines.size(), 2u);
   EXPECT_EQ(layout.controls[0].lines[0].text, "abcdefghij");
   EXPECT_EQ(layout.controls[0].lines[1].text, "klm");
-}
-
-TEST(DialogLayout, FrameStaysWhereTheTemplatePutsItUnlessItWouldLeaveTheScreen) {
-  const DialogFrameMetrics metrics{3, 18};
-  const gfx::Rect screen{0, 0, 640, 480};
-  // DIALOG_1: client at (1 + 175, 39 + 28), frame three pixels out and a caption above.
-  EXPECT_EQ(
-      dialogFrameOnScreen(layoutDialog(*findDialogTemplate("DIALOG_1")), {1, 39}, metrics, screen),
-      (gfx::Rect{173, 46, 548, 160}));
-  // DIALOG_2 is 617 pixels wide at x 49: moved left until its right edge is on the screen.
-  EXPECT_EQ(
-      dialogFrameOnScreen(layoutDialog(*findDialogTemplate("DIALOG_2")), {1, 39}, metrics, screen),
-      (gfx::Rect{17, 46, 640, 372}));
-  // An owner near the top left: the caption bar would start above the screen.
-  EXPECT_EQ(dialogFrameOnScreen(layoutDialog(*findDialogTemplate("DIALOG_1")), {-180, -60}, metrics,
-                                screen),
-            (gfx::Rect{0, 0, 375, 114}));
 }
 
 }  // namespace

@@ -51,48 +51,51 @@ std::vector<std::uint8_t> fileBytes(const std::string& path) {
 TEST_F(PngFiles, WrittenPixelsReadBackFromTheFileAndFromMemory) {
   const Surface original = sample();
   const std::string file = path("sample.png");
-  ASSERT_EQ(writePng(original, file), "");
+  ASSERT_TRUE(writePng(original, file));
 
-  const PngReadResult fromFile = readPng(file);
-  ASSERT_TRUE(fromFile.ok()) << fromFile.error();
-  EXPECT_EQ(fromFile.surface().width(), 3);
-  EXPECT_EQ(fromFile.surface().height(), 2);
-  EXPECT_EQ(fromFile.surface().pixels(), original.pixels());
+  const Result<Surface> fromFile = readPng(file);
+  ASSERT_TRUE(fromFile) << fromFile.error().message();
+  EXPECT_EQ(fromFile->width(), 3);
+  EXPECT_EQ(fromFile->height(), 2);
+  EXPECT_EQ(fromFile->pixels(), original.pixels());
 
   const std::vector<std::uint8_t> bytes = fileBytes(file);
   ASSERT_GT(bytes.size(), 8u);
   EXPECT_EQ(bytes[1], 'P');
-  const PngReadResult fromMemory = readPng(bytes);
-  ASSERT_TRUE(fromMemory.ok()) << fromMemory.error();
-  EXPECT_EQ(fromMemory.surface().pixels(), original.pixels());
+  const Result<Surface> fromMemory = readPng(bytes);
+  ASSERT_TRUE(fromMemory) << fromMemory.error().message();
+  EXPECT_EQ(fromMemory->pixels(), original.pixels());
 }
 
 TEST_F(PngFiles, FailuresAreOneLineMessages) {
   const std::string missingFolder = path("no/such/folder/shot.png");
-  const std::string writeError = writePng(sample(), missingFolder);
-  EXPECT_EQ(writeError.rfind(missingFolder + ": ", 0), 0u) << writeError;
+  const std::string writeError = writePng(sample(), missingFolder).error().message();
+  EXPECT_EQ(writeError, "cannot write " + missingFolder + ": No such file or directory");
 
-  EXPECT_EQ(writePng(Surface(), path("empty.png")), path("empty.png") + ": the picture is empty");
+  EXPECT_EQ(writePng(Surface(), path("empty.png")).error().message(),
+            path("empty.png") + ": the picture is empty");
 
-  const PngReadResult missing = readPng(path("missing.png"));
-  ASSERT_FALSE(missing.ok());
-  EXPECT_EQ(missing.error().rfind(path("missing.png") + ": ", 0), 0u) << missing.error();
+  const Result<Surface> missing = readPng(path("missing.png"));
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().message().rfind(path("missing.png") + ": ", 0), 0u)
+      << missing.error().message();
 
   const std::vector<std::uint8_t> garbage = {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'};
-  const PngReadResult notPng = readPng(garbage);
-  ASSERT_FALSE(notPng.ok());
-  EXPECT_EQ(notPng.error().rfind("PNG data: ", 0), 0u) << notPng.error();
+  const Result<Surface> notPng = readPng(garbage);
+  ASSERT_FALSE(notPng);
+  EXPECT_EQ(notPng.error().message().rfind("PNG data: ", 0), 0u) << notPng.error().message();
 
   std::vector<std::uint8_t> truncated = [&] {
     const std::string file = path("whole.png");
-    EXPECT_EQ(writePng(Surface(40, 40, {9, 9, 9}), file), "");
+    EXPECT_TRUE(writePng(Surface(40, 40, {9, 9, 9}), file));
     return fileBytes(file);
   }();
   truncated.resize(truncated.size() / 2);
-  const PngReadResult cut = readPng(truncated);
-  ASSERT_FALSE(cut.ok());
+  const Result<Surface> cut = readPng(truncated);
+  ASSERT_FALSE(cut);
 
-  for (const std::string& message : {writeError, missing.error(), notPng.error(), cut.error()}) {
+  for (const std::string& message :
+       {writeError, missing.error().message(), notPng.error().message(), cut.error().message()}) {
     EXPECT_EQ(message.find('\n'), std::string::npos) << message;
   }
 }
@@ -117,14 +120,15 @@ std::vector<std::uint8_t> encode(png_uint_32 format, const std::vector<std::uint
 }
 
 TEST(PngDecoding, PaletteAndAlphaPicturesComeOutAsRgb) {
-  const PngReadResult palette =
+  const Result<Surface> palette =
       readPng(encode(PNG_FORMAT_RGB_COLORMAP, {1, 0}, {0, 0, 128, 192, 192, 192}));
-  ASSERT_TRUE(palette.ok()) << palette.error();
-  EXPECT_EQ(palette.surface().pixels(), (std::vector<Color>{{192, 192, 192}, {0, 0, 128}}));
+  ASSERT_TRUE(palette) << palette.error().message();
+  EXPECT_EQ(palette->pixels(), (std::vector<Color>{{192, 192, 192}, {0, 0, 128}}));
 
-  const PngReadResult alpha = readPng(encode(PNG_FORMAT_RGBA, {255, 0, 0, 255, 0, 255, 0, 0}, {}));
-  ASSERT_TRUE(alpha.ok()) << alpha.error();
-  EXPECT_EQ(alpha.surface().pixels(), (std::vector<Color>{{255, 0, 0}, {0, 0, 0}}));
+  const Result<Surface> alpha =
+      readPng(encode(PNG_FORMAT_RGBA, {255, 0, 0, 255, 0, 255, 0, 0}, {}));
+  ASSERT_TRUE(alpha) << alpha.error().message();
+  EXPECT_EQ(alpha->pixels(), (std::vector<Color>{{255, 0, 0}, {0, 0, 0}}));
 }
 
 }  // namespace

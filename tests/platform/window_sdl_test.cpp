@@ -37,8 +37,8 @@ TEST(WindowSdl, WithoutADisplayCreationFailsAtOnceWithOneLine) {
   const auto start = std::chrono::steady_clock::now();
   auto result = sdl::SdlFrontEnd::create({});
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-  ASSERT_TRUE(std::holds_alternative<sdl::SdlError>(result));
-  const std::string& message = std::get<sdl::SdlError>(result).message;
+  ASSERT_FALSE(result);
+  const std::string& message = result.error().message();
   EXPECT_FALSE(message.empty());
   EXPECT_EQ(message.find('\n'), std::string::npos) << message;
 }
@@ -52,9 +52,8 @@ TEST(WindowSdl, RealWindowShowsTheScreenScaledAndTakesAClick) {
   WindowSystem system;
   auto& main = system.open<RecordingWindow>("Window Test Caption", nullptr);
   auto created = sdl::SdlFrontEnd::create({2, nullptr});
-  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<sdl::SdlFrontEnd>>(created))
-      << std::get<sdl::SdlError>(created).message;
-  auto& frontEnd = *std::get<std::unique_ptr<sdl::SdlFrontEnd>>(created);
+  ASSERT_TRUE(created) << created.error().message();
+  auto& frontEnd = **created;
   EXPECT_EQ(frontEnd.scale(), 2);
   system.processPending();
   frontEnd.present(system.compose(), main.caption());

@@ -199,7 +199,7 @@ TEST(DateSelectionScreenTest, AStepLeavesNoRemainsOfALongerDate) {
 }
 
 TEST_F(ShellTest, StepsFollowTheNewestDrawAfterADrawIsAdded) {
-  ASSERT_EQ(state().store.saveDraw(209, Draw{2, 12, 22, 32, 42, 51}), "");
+  ASSERT_TRUE(state().store.saveDraw(209, Draw{2, 12, 22, 32, 42, 51}));
   ASSERT_EQ(state().store.lastDrawIndex(), 1015);
   struct Step {
     int from;

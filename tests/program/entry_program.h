@@ -46,8 +46,8 @@ class EntryProgram {
   explicit EntryProgram(std::filesystem::path file, const std::optional<DrawHistory>& history = {})
       : file_(std::move(file)) {
     if (history) {
-      const std::string problem = saveHistoryFile(file_, *history);
-      EXPECT_EQ(problem, "");
+      const Result<void> saved = saveHistoryFile(file_, *history);
+      EXPECT_TRUE(saved) << saved.error().message();
     }
     restart();
   }
@@ -66,11 +66,10 @@ class EntryProgram {
   const std::filesystem::path& file() const { return file_; }
 
   void run(std::string_view script) {
-    auto parsed = parseScript(script);
-    ASSERT_TRUE(std::holds_alternative<std::vector<ScriptAction>>(parsed)) << script;
-    const ScriptOutcome outcome = runScriptActions(std::get<std::vector<ScriptAction>>(parsed),
-                                                   "test.txt", system(), state());
-    ASSERT_EQ(outcome.exitCode, 0) << outcome.message;
+    const Result<std::vector<ScriptAction>> parsed = parseScript(script, "test.txt");
+    ASSERT_TRUE(parsed) << parsed.error().message();
+    const Result<void> done = runScriptActions(*parsed, "test.txt", system(), state());
+    ASSERT_TRUE(done) << done.error().message();
   }
 
   const std::vector<gfx::DrawOp>& ops() { return system().activeScreen()->drawingLog().ops(); }

@@ -28,7 +28,7 @@ std::string clicksOn(std::initializer_list<int> numbers) {
 }
 
 Draw fileDraw(const std::filesystem::path& path, DrawIndex n) {
-  return loadHistoryFile(path).history.draw(n);
+  return loadHistoryFile(path).value().value().draw(n);
 }
 
 // The dialog's texts as one line, wrapped lines joined by a blank.
@@ -118,14 +118,14 @@ TEST(EntrySaving, AnAppendAfterSlot208WrapsTheRingWithOneMoreLap) {
   program.run(std::string(kOpenNextDraw) + clicksOn({6, 50, 13, 27, 51, 40}) + std::string(kSave));
   ASSERT_EQ(program.state().screenMode, ScreenMode::EntryDates);
 
-  const DrawHistory& saved = loadHistoryFile(program.file()).history;
+  const DrawHistory saved = loadHistoryFile(program.file()).value().value();
   EXPECT_EQ(saved.ringHead, 1);
   EXPECT_EQ(saved.ringLaps, 2);
   EXPECT_EQ(saved.lastDrawIndex(), 417);
   EXPECT_EQ(saved.ringSlot(1), (Draw{6, 13, 27, 40, 50, 51}));
   EXPECT_EQ(saved.draw(417), (Draw{6, 13, 27, 40, 50, 51}));
   EXPECT_EQ(saved.draw(209), oldest);
-  EXPECT_EQ(findInvariantBreak(saved), "");
+  EXPECT_TRUE(checkInvariants(saved));
   EXPECT_EQ(serializeDrawHistory(saved), serializeDrawHistory(program.state().store.history()));
   // The table's oldest row is now the draw after the one the new draw replaced in the ring.
   EXPECT_EQ(program.state().store.table().row(1)[1], saved.draw(210)[0]);

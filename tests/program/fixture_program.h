@@ -14,7 +14,7 @@ class FixtureProgram : public ShellProgram {
  public:
   explicit FixtureProgram(const DrawHistory& history) {
     const std::filesystem::path file = folder_.path() / "fixture_history.bin";
-    if (saveHistoryFile(file, history).empty()) {
+    if (saveHistoryFile(file, history)) {
       app_ = std::make_unique<Application>(options_, file);
       system().processPending();
     }

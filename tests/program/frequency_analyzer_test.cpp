@@ -155,7 +155,7 @@ TEST(FrequencyAnalyzer, EveryPaintCountsTheDrawsAsTheyAreNow) {
   // The newest draw, which holds 15, becomes one that holds 49 (drawn 17
   // times), as a save from the entry screen leaves it: 15 and 49 now stand
   // one count lower and higher.
-  ASSERT_EQ(program.state().store.saveDraw(208, {1, 2, 3, 4, 5, 49}), "");
+  ASSERT_TRUE(program.state().store.saveDraw(208, {1, 2, 3, 4, 5, 49}));
   program.run("button 717");
   const ChartLog log = activeLog(program);
   EXPECT_EQ(log.textAt(8, 350), " 18");

@@ -86,7 +86,7 @@ TEST(OverdueChart, NothingIsKeptFromOnePaintToTheNext) {
   program.run("button 1003");
   ASSERT_EQ(activeLog(program).barOf(21)->y2, 27);
   // The newest draw gets 21 in place of 47: the coldest number warms up.
-  ASSERT_EQ(program.state().store.saveDraw(208, {11, 14, 15, 21, 28, 29}), "");
+  ASSERT_TRUE(program.state().store.saveDraw(208, {11, 14, 15, 21, 28, 29}));
   // Covered by the help dialog and uncovered: painted again from the draws.
   program.run("menu 112\nbutton 1");
   EXPECT_GT(activeLog(program).barOf(21)->y2, 27);

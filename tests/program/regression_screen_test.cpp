@@ -25,7 +25,7 @@ class FixtureProgram : public ShellProgram {
  public:
   explicit FixtureProgram(const DrawHistory& history) {
     const std::filesystem::path file = folder_.path() / "fixture_history.bin";
-    EXPECT_EQ(saveHistoryFile(file, history), "");
+    EXPECT_TRUE(saveHistoryFile(file, history));
     app_.reset();
     app_ = std::make_unique<Application>(options_, file);
     system().processPending();

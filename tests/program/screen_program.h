@@ -23,10 +23,10 @@ namespace mirrabel::testing {
 inline void restartOn(ShellProgram& program, const DrawHistory& history) {
   const std::filesystem::path file = program.folder_.path() / "draw_history.bin";
   program.app_.reset();
-  ASSERT_EQ(saveHistoryFile(file, history), "");
+  ASSERT_TRUE(saveHistoryFile(file, history));
   program.app_ = std::make_unique<Application>(program.options_, file);
   program.system().processPending();
-  ASSERT_EQ(program.app_->historyProblem(), "");
+  ASSERT_FALSE(program.app_->historyProblem());
 }
 
 inline const gfx::DrawingLog& activeLog(ShellProgram& program) {

@@ -1,15 +1,14 @@
-#include "shell/CommandLine.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
-#include <variant>
 #include <vector>
+
+#include "shell/CommandLine.h"
 
 namespace mirrabel {
 namespace {
 
-std::variant<Options, CommandLineError> parse(std::vector<const char*> args) {
+Result<Options> parse(std::vector<const char*> args) {
   args.insert(args.begin(), "mirrabel");
   return parseCommandLine(static_cast<int>(args.size()), args.data());
 }
@@ -17,8 +16,8 @@ std::variant<Options, CommandLineError> parse(std::vector<const char*> args) {
 TEST(CommandLine, ReadsEveryOption) {
   const auto parsed = parse({"--script", "run.txt", "--data", "mine.bin", "--time-of-day",
                              "23:59:58.07", "--scale", "3"});
-  ASSERT_TRUE(std::holds_alternative<Options>(parsed));
-  const Options& options = std::get<Options>(parsed);
+  ASSERT_TRUE(parsed) << parsed.error().message();
+  const Options& options = *parsed;
   EXPECT_EQ(options.action, Options::Action::Script);
   EXPECT_EQ(options.actionPath, "run.txt");
   EXPECT_EQ(options.dataFile, "mine.bin");
@@ -30,8 +29,8 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(options.scale, 3);
 
   const auto plain = parse({});
-  ASSERT_TRUE(std::holds_alternative<Options>(plain));
-  EXPECT_EQ(std::get<Options>(plain).action, Options::Action::Window);
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->action, Options::Action::Window);
 }
 
 TEST(CommandLine, RefusesWithOneLine) {
@@ -49,8 +48,8 @@ TEST(CommandLine, RefusesWithOneLine) {
   };
   for (const auto& c : cases) {
     const auto parsed = parse(c.args);
-    ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed)) << c.message;
-    EXPECT_EQ(std::get<CommandLineError>(parsed).message, c.message);
+    ASSERT_FALSE(parsed) << c.message;
+    EXPECT_EQ(parsed.error().message(), c.message);
   }
 }
 

@@ -23,7 +23,7 @@ class LargeHistoryTest : public ::testing::Test {
 };
 
 TEST_F(LargeHistoryTest, StartsWithEveryDrawAndOpensTheNewestWithItsDate) {
-  ASSERT_EQ(program_.app().historyProblem(), "");
+  ASSERT_FALSE(program_.app().historyProblem());
   EXPECT_EQ(state().store.lastDrawIndex(), kDrawCount);
 
   run("button 1004");

@@ -7,7 +7,7 @@
 #include "platform/Color.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Menus.h"
-#include "resources/Pictures.h"
+#include "shell/Pictures.h"
 
 namespace mirrabel {
 namespace {

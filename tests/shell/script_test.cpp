@@ -3,7 +3,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "platform/Png.h"
@@ -21,7 +20,7 @@ std::string readFile(const std::filesystem::path& path) {
 }
 
 TEST(ScriptParser, ReadsEveryActionAndSkipsBlankAndCommentLines) {
-  auto parsed = parseScript(
+  const Result<std::vector<ScriptAction>> parsed = parseScript(
       "# opening\n"
       "\n"
       "button 1000\n"
@@ -32,9 +31,10 @@ TEST(ScriptParser, ReadsEveryActionAndSkipsBlankAndCommentLines) {
       "key Escape\n"
       "shot out dir/a b.png\n"
       "ops ops.jsonl\n"
-      "state s.json");
-  ASSERT_TRUE(std::holds_alternative<std::vector<ScriptAction>>(parsed));
-  const auto& actions = std::get<std::vector<ScriptAction>>(parsed);
+      "state s.json",
+      "run.txt");
+  ASSERT_TRUE(parsed) << parsed.error().message();
+  const std::vector<ScriptAction>& actions = *parsed;
   ASSERT_EQ(actions.size(), 8u);
   using Kind = ScriptAction::Kind;
   EXPECT_EQ(actions[0].kind, Kind::Button);
@@ -66,17 +66,18 @@ TEST(ScriptParser, NamesTheLineAndTheFaultOfAMalformedLine) {
       {"menu -5", "menu wants one id, a whole number"},
       {"click 10", "click wants two whole numbers X Y"},
       {"screenclick a b", "screenclick wants two whole numbers X Y"},
-      {"key", "key wants one of Tab, Enter, Space, Escape, F10, Left, Right, Up, Down"},
-      {"key escape", "key wants one of Tab, Enter, Space, Escape, F10, Left, Right, Up, Down"},
+      {"key", "key wants one of Tab, BackTab, Enter, Space, Escape, F10, Left, Right, Up, Down"},
+      {"key escape",
+       "key wants one of Tab, BackTab, Enter, Space, Escape, F10, Left, Right, Up, Down"},
       {"shot", "shot wants a file name"},
       {"state   ", "state wants a file name"},
   };
   for (const auto& [line, message] : cases) {
     SCOPED_TRACE(line);
-    auto parsed = parseScript("# first\nbutton 1000\n\n" + line + "\nbutton 1013\n");
-    ASSERT_TRUE(std::holds_alternative<ScriptParseError>(parsed));
-    EXPECT_EQ(std::get<ScriptParseError>(parsed).line, 4);
-    EXPECT_EQ(std::get<ScriptParseError>(parsed).message, message);
+    const Result<std::vector<ScriptAction>> parsed =
+        parseScript("# first\nbutton 1000\n\n" + line + "\nbutton 1013\n", "run.txt");
+    ASSERT_FALSE(parsed);
+    EXPECT_EQ(parsed.error().message(), "run.txt:4: " + message);
   }
 }
 
@@ -128,10 +129,10 @@ TEST_F(ShellTest, KeysReachTheFocusedButton) {
 TEST_F(ShellTest, ShotWritesTheWholeScreenAsAPng) {
   const auto file = folder_.path() / "main.png";
   run("shot " + file.string());
-  const gfx::PngReadResult png = gfx::readPng(file.string());
-  ASSERT_TRUE(png.ok()) << png.error();
-  EXPECT_EQ(png.surface().width(), 640);
-  EXPECT_EQ(png.surface().height(), 480);
+  const Result<gfx::Surface> png = gfx::readPng(file);
+  ASSERT_TRUE(png) << png.error().message();
+  EXPECT_EQ(png->width(), 640);
+  EXPECT_EQ(png->height(), 480);
 }
 
 TEST_F(ShellTest, OpsWritesTheDrawingLogOfTheActiveScreen) {

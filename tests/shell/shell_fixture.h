@@ -26,6 +26,13 @@ namespace mirrabel::testing {
 
 using fixtures::TempFolder;
 
+// How a script run ended, as the program would report it: exit code 2 and
+// the one line of the error.
+struct ScriptOutcome {
+  int exitCode = 0;
+  std::string message;
+};
+
 // The started program, without a history file of its own (so with the
 // shipped draws) and with a fixed clock, driven like a user through the
 // script runner.
@@ -34,8 +41,8 @@ class ShellProgram {
   ShellProgram() { start(); }
   // Started with `history` in its history file.
   explicit ShellProgram(const DrawHistory& history) {
-    const std::string problem = saveHistoryFile(historyFile(), history);
-    EXPECT_EQ(problem, "");
+    const Result<void> saved = saveHistoryFile(historyFile(), history);
+    EXPECT_TRUE(saved) << saved.error().message();
     start();
   }
 
@@ -45,12 +52,11 @@ class ShellProgram {
 
   // Runs script lines; returns the outcome.
   ScriptOutcome tryRun(std::string_view script) {
-    auto parsed = parseScript(script);
-    if (auto* error = std::get_if<ScriptParseError>(&parsed)) {
-      return {2, "parse error on line " + std::to_string(error->line) + ": " + error->message};
-    }
-    return runScriptActions(std::get<std::vector<ScriptAction>>(parsed), "test.txt", system(),
-                            state());
+    const Result<std::vector<ScriptAction>> parsed = parseScript(script, "test.txt");
+    const Result<void> done = parsed ? runScriptActions(*parsed, "test.txt", system(), state())
+                                     : Result<void>(parsed.error());
+    if (done) return {};
+    return {2, done.error().message()};
   }
   // Runs script lines that must succeed.
   void run(std::string_view script) {

@@ -32,31 +32,39 @@ TEST(SingleInstance, OneLockPerHistoryFileWhateverItsSpelling) {
   TempFolder folder;
   RuntimeFolder runtime(folder.path());
   const auto file = folder.path() / "draws.bin";
-  const auto lock = instanceLockPath(file);
+  const std::filesystem::path lock = instanceLockPath(file).value();
   EXPECT_EQ(lock.parent_path(), folder.path());
   EXPECT_EQ(lock.extension(), ".lock");
-  EXPECT_EQ(instanceLockPath(folder.path() / "sub" / ".." / "draws.bin"), lock);
-  EXPECT_NE(instanceLockPath(folder.path() / "other.bin"), lock);
+  EXPECT_EQ(instanceLockPath(folder.path() / "sub" / ".." / "draws.bin").value(), lock);
+  EXPECT_NE(instanceLockPath(folder.path() / "other.bin").value(), lock);
 }
 
 TEST(SingleInstance, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
   TempFolder folder;
   const auto lockFile = folder.path() / "a.lock";
+  // A lock, when this process became the one instance.
+  auto held = [](const Result<std::optional<InstanceLock>>& attempt) {
+    return attempt.has_value() && attempt->has_value();
+  };
   {
-    LockAttempt first = acquireInstanceLock(lockFile);
-    ASSERT_EQ(first.outcome, LockOutcome::Acquired) << first.problem;
-    EXPECT_EQ(acquireInstanceLock(lockFile).outcome, LockOutcome::HeldElsewhere);
-    EXPECT_EQ(acquireInstanceLock(folder.path() / "b.lock").outcome, LockOutcome::Acquired);
+    const Result<std::optional<InstanceLock>> first = acquireInstanceLock(lockFile);
+    ASSERT_TRUE(held(first)) << (first ? "held elsewhere" : first.error().message());
+    const Result<std::optional<InstanceLock>> second = acquireInstanceLock(lockFile);
+    ASSERT_TRUE(second) << second.error().message();
+    EXPECT_FALSE(second->has_value());
+    EXPECT_TRUE(held(acquireInstanceLock(folder.path() / "b.lock")));
   }
   // The file stays behind, as after a crash; it blocks nothing.
   EXPECT_TRUE(std::filesystem::exists(lockFile));
-  EXPECT_EQ(acquireInstanceLock(lockFile).outcome, LockOutcome::Acquired);
+  EXPECT_TRUE(held(acquireInstanceLock(lockFile)));
 }
 
 TEST(SingleInstance, AnUnusableLockFolderIsReportedNotFatal) {
-  const LockAttempt attempt = acquireInstanceLock("/proc/mirrabel-cannot-be-here/x.lock");
-  EXPECT_EQ(attempt.outcome, LockOutcome::Unavailable);
-  EXPECT_NE(attempt.problem.find("/proc/mirrabel-cannot-be-here/x.lock"), std::string::npos);
+  const Result<std::optional<InstanceLock>> attempt =
+      acquireInstanceLock("/proc/mirrabel-cannot-be-here/x.lock");
+  ASSERT_FALSE(attempt);
+  EXPECT_NE(attempt.error().message().find("/proc/mirrabel-cannot-be-here/x.lock"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "history/DrawHistory.h"
 #include "history/PeriodTables.h"
 #include "history/TwoYearTable.h"
-#include "resources/Embedded.h"
+#include "resources/DrawBlock.h"
 
 namespace mirrabel {
 namespace {
@@ -64,13 +64,13 @@ bool holdsEither(const Draw& draw, int one, int other) {
   return contains(draw, one) || contains(draw, other);
 }
 
-class ShippedFiguresTest : public ::testing::Test {
+class ShippedDrawsTest : public ::testing::Test {
  protected:
   const DrawHistory history = shippedDrawHistory();
   const TwoYearTable table = TwoYearTable::build(history);
 };
 
-TEST_F(ShippedFiguresTest, BlockHeadRingAndKeptBytes) {
+TEST_F(ShippedDrawsTest, BlockHeadRingAndKeptBytes) {
   EXPECT_EQ(history.ringHead, 182);
   EXPECT_EQ(history.ringLaps, 4);
   EXPECT_EQ(history.lastDrawIndex(), 1014);
@@ -83,7 +83,7 @@ TEST_F(ShippedFiguresTest, BlockHeadRingAndKeptBytes) {
   EXPECT_EQ(serializeDrawHistory(history), block);
 }
 
-TEST_F(ShippedFiguresTest, NamedDrawsAndWhereTheRingHoldsThem) {
+TEST_F(ShippedDrawsTest, NamedDrawsAndWhereTheRingHoldsThem) {
   struct Case {
     DrawIndex index;
     Draw draw;
@@ -106,7 +106,7 @@ TEST_F(ShippedFiguresTest, NamedDrawsAndWhereTheRingHoldsThem) {
   }
 }
 
-TEST_F(ShippedFiguresTest, EachEraDrawsFromItsOwnRange) {
+TEST_F(ShippedDrawsTest, EachEraDrawsFromItsOwnRange) {
   struct Case {
     DrawIndex first;
     DrawIndex last;
@@ -133,13 +133,13 @@ TEST_F(ShippedFiguresTest, EachEraDrawsFromItsOwnRange) {
   EXPECT_EQ(first50Or51, 346);
 }
 
-TEST_F(ShippedFiguresTest, NoDrawRepeatsTheOneBefore) {
+TEST_F(ShippedDrawsTest, NoDrawRepeatsTheOneBefore) {
   for (DrawIndex d = 2; d <= history.lastDrawIndex(); ++d) {
     EXPECT_NE(history.draw(d), history.draw(d - 1)) << "draw " << d;
   }
 }
 
-TEST_F(ShippedFiguresTest, PeriodExtremes) {
+TEST_F(ShippedDrawsTest, PeriodExtremes) {
   struct Case {
     AnalysisPeriod period;
     int highest;
@@ -165,7 +165,7 @@ TEST_F(ShippedFiguresTest, PeriodExtremes) {
   }
 }
 
-TEST_F(ShippedFiguresTest, CompanionsOfNumberOneOverTwoYears) {
+TEST_F(ShippedDrawsTest, CompanionsOfNumberOneOverTwoYears) {
   NumberCounts counts{};
   EXPECT_EQ(conjunctionCounts(table, 1, 1, counts), 20);
   int sum = 0;
@@ -176,7 +176,7 @@ TEST_F(ShippedFiguresTest, CompanionsOfNumberOneOverTwoYears) {
   EXPECT_EQ(extremes.lowest, 0);
 }
 
-TEST_F(ShippedFiguresTest, ExtremesOverEveryDraw) {
+TEST_F(ShippedDrawsTest, ExtremesOverEveryDraw) {
   std::array<int, kHighestStoredNumber + 1> counts{};
   for (const Draw& draw : history.archive) {
     for (Number n : draw) ++counts[n];
@@ -190,7 +190,7 @@ TEST_F(ShippedFiguresTest, ExtremesOverEveryDraw) {
 
 // The shares that put 14 alone at rating 0, 21 alone at the tallest bar, and
 // 28 and 16 at their bar heights.
-TEST_F(ShippedFiguresTest, OverdueShares) {
+TEST_F(ShippedDrawsTest, OverdueShares) {
   const std::array<int, kHighestNumber + 1> shares = overdueShares(table);
   struct Range {
     int low;

@@ -1,4 +1,4 @@
-#include "resources/Pictures.h"
+#include "shell/Pictures.h"
 
 #include <cstdint>
 #include <span>
@@ -13,10 +13,9 @@ namespace mirrabel {
 namespace {
 
 // The pictures are our own committed PNGs, so a decoding failure is a build
-// fault that the tests catch; the program then shows nothing in their place.
+// fault: it throws, and the program ends saying so.
 gfx::Bitmap decode(std::string name, std::span<const std::uint8_t> png) {
-  gfx::PngReadResult read = gfx::readPng(png);
-  return {std::move(name), read.ok() ? read.surface() : gfx::Surface{}};
+  return {std::move(name), gfx::readPng(png).value()};
 }
 
 }  // namespace

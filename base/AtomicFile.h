@@ -1,0 +1,29 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+#include "base/Result.h"
+
+namespace mirrabel {
+
+// Who may read a written file: everyone the umask allows, or its owner only.
+enum class FileAccess { Shared, Private };
+
+// Writes `bytes` as the whole of `path`, so that a crash leaves the old file
+// or the new one, never a mix: a temporary file in the same folder, flushed
+// to disk, renamed over the old one, then the folder flushed. The folder must
+// exist. On failure the temporary file is removed and `path` is untouched.
+// A symbolic link keeps pointing where it did: its target is replaced. A
+// device or a pipe (standard output, say) is written in place.
+Result<void> writeFileAtomically(const std::filesystem::path& path,
+                                 std::span<const std::uint8_t> bytes,
+                                 FileAccess access = FileAccess::Shared);
+Result<void> writeFileAtomically(const std::filesystem::path& path, std::string_view text,
+                                 FileAccess access = FileAccess::Shared);
+
+}  // namespace mirrabel

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "history/TwoYearTable.h"
+#include "shell/EntrySaving.h"
+#include "screens/ShellWindow.h"
+#include "shell_fixture.h"
+
+namespace mirrabel::testing {
+namespace {
+
+TEST_F(ShellTest, ASavedCorrectionIsThereAfterARestart) {
+  run("button 1006\nbutton 1020");
+  ASSERT_EQ(state().screenMode, ScreenMode::DrawEntry);
+  ASSERT_EQ(state().entryRow, 208);
+  auto* entryScreen = dynamic_cast<ShellWindow*>(system().activeScreen());
+  ASSERT_NE(entryScreen, nullptr);
+
+  // Row 208 holds 11 14 15 28 29 47; 47 becomes 1.
+  CommandContext context{state(), system(), *entryScreen};
+  saveEnteredDraw(context, EntryDraft({1, 11, 14, 15, 28, 29}));
+  system().processPending();
+  EXPECT_EQ(state().screenMode, ScreenMode::EntryDates);
+  EXPECT_EQ(dialogCaption(), "(none)");
+
+  // A new start reads the history file as the program's start does.
+  const Application restarted(options_, state().historyFile);
+  EXPECT_FALSE(restarted.historyProblem());
+  const DrawStore& store = const_cast<Application&>(restarted).state().store;
+  EXPECT_EQ(store.lastDrawIndex(), 1014);
+  EXPECT_EQ(store.history().draw(1014), (Draw{1, 11, 14, 15, 28, 29}));
+  const TwoYearTable::Row& row = store.table().row(208);
+  EXPECT_EQ((Draw{row[1], row[2], row[3], row[4], row[5], row[6]}), (Draw{1, 11, 14, 15, 28, 29}));
+  EXPECT_EQ(store.history().draw(1013), state().store.history().draw(1013));
+}
+
+}  // namespace
+}  // namespace mirrabel::testing

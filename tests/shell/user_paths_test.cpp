@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <optional>
+#include <string>
+
+#include "result_text.h"
+#include "shell/UserPaths.h"
+
+namespace mirrabel {
+namespace {
+
+// Sets or unsets one variable for the test's length.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) {
+      ::setenv(name, value->c_str(), 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(UserPaths, TheHistoryFileFollowsTheDataHomeThenTheHome) {
+  struct Case {
+    std::optional<std::string> dataHome;
+    std::optional<std::string> home;
+    std::string file;  // empty: refused
+  };
+  const Case cases[] = {
+      {"/data", "/home/u", "/data/mirrabel/draw_history.bin"},
+      {std::nullopt, "/home/u", "/home/u/.local/share/mirrabel/draw_history.bin"},
+      // Relative or empty values count as unset.
+      {"data", "/home/u", "/home/u/.local/share/mirrabel/draw_history.bin"},
+      {"", "/home/u", "/home/u/.local/share/mirrabel/draw_history.bin"},
+      // No shared folder such as /tmp is guessed: another user could make it first.
+      {std::nullopt, std::nullopt, ""},
+      {std::nullopt, "home", ""},
+  };
+  for (const Case& c : cases) {
+    ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome);
+    ScopedEnv home("HOME", c.home);
+    const Result<std::filesystem::path> file = defaultHistoryFile();
+    if (c.file.empty()) {
+      ASSERT_FALSE(file) << file->string();
+      EXPECT_EQ(file.error().message(),
+                "XDG_DATA_HOME or HOME must be set to an absolute folder to find the per-user "
+                "history file (or name one with --data FILE)");
+    } else {
+      ASSERT_TRUE(file) << file.error().message();
+      EXPECT_EQ(file->string(), c.file);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mirrabel
