@@ -13,8 +13,10 @@
 #include "resources/Pictures.h"
 #include "shell/Dialogs.h"
 #include "shell/MainWindow.h"
+#include "shell/ProgramExit.h"
 #include "shell/ScriptParser.h"
 #include "shell/ScriptRunner.h"
+#include "shell/Shortcuts.h"
 #include "shell/SingleInstance.h"
 #include "shell/UserPaths.h"
 
@@ -75,6 +77,8 @@ Application::Application(const Options& options, const std::filesystem::path& hi
   state_.clock = clockOf(options);
   state_.randomSet = generateRandomSet(state_.clock);
   state_.testedNumber = 1;
+  system_.setShortcutHandler([this](ui::Key key) { return handleShortcutKey(key, system_); });
+  system_.setQuitHandler([this] { exitThroughScreens(state_, system_); });
   MainWindow& mainWindow = system_.open<MainWindow>(state_);
   if (!loaded_.message.empty()) {
     openMessageDialog(system_, mainWindow, "History File Not Used", loaded_.message);
@@ -93,6 +97,7 @@ int runWindow(const Options& options) {
   ui::sdl::SdlOptions sdlOptions;
   sdlOptions.scale = options.scale.value_or(0);
   sdlOptions.icon = &applicationIcon().pixels;
+  sdlOptions.windowClass = MIRRABEL_DESKTOP_ID;
   ui::sdl::SdlFrontEndResult created = ui::sdl::SdlFrontEnd::create(sdlOptions);
   if (auto* error = std::get_if<ui::sdl::SdlError>(&created)) {
     sayOnStderr(error->message);

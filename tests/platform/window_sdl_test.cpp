@@ -51,7 +51,7 @@ TEST(WindowSdl, RealWindowShowsTheScreenScaledAndTakesAClick) {
   }
   WindowSystem system;
   auto& main = system.open<RecordingWindow>("Window Test Caption", nullptr);
-  auto created = sdl::SdlFrontEnd::create({2, nullptr});
+  auto created = sdl::SdlFrontEnd::create({2, nullptr, {}});
   ASSERT_TRUE(std::holds_alternative<std::unique_ptr<sdl::SdlFrontEnd>>(created))
       << std::get<sdl::SdlError>(created).message;
   auto& frontEnd = *std::get<std::unique_ptr<sdl::SdlFrontEnd>>(created);
