@@ -16,8 +16,8 @@ namespace {
 void saveScreenPicture(ui::WindowSystem& system) {
   const ui::Window* active = system.activeScreen();
   const ScreenshotResult saved =
-      saveScreenshot(system.compose(), active != nullptr ? active->caption() : "",
-                     picturesFolder(), std::chrono::system_clock::now());
+      saveScreenshot(system.compose(), active != nullptr ? active->caption() : "", picturesFolder(),
+                     std::chrono::system_clock::now());
   // Over whatever is on top, a help dialog included, as it takes the keys now.
   ui::Window& owner = *system.focusWindow();
   if (saved.error.empty()) {

@@ -303,7 +303,8 @@ RgbaPicture withRoundEdge(const Surface& icon) {
     for (int x = 0; x < size; ++x) {
       const Color c = icon.pixel(x, y);
       const bool inside = std::hypot(x + 0.5 - radius, y + 0.5 - radius) <= radius;
-      picture.rgba.insert(picture.rgba.end(), {c.r, c.g, c.b, inside ? std::uint8_t{255} : std::uint8_t{0}});
+      picture.rgba.insert(picture.rgba.end(),
+                          {c.r, c.g, c.b, inside ? std::uint8_t{255} : std::uint8_t{0}});
     }
   }
   return picture;
@@ -418,9 +419,10 @@ RgbaPicture drawLargeIcon(int size) {
       const auto average = [covered](double sum) {
         return static_cast<std::uint8_t>(covered > 0 ? std::lround(sum / covered) : 0);
       };
-      picture.rgba.insert(picture.rgba.end(),
-                          {average(r), average(g), average(b),
-                           static_cast<std::uint8_t>(std::lround(255.0 * covered / (kSamples * kSamples)))});
+      picture.rgba.insert(
+          picture.rgba.end(),
+          {average(r), average(g), average(b),
+           static_cast<std::uint8_t>(std::lround(255.0 * covered / (kSamples * kSamples)))});
     }
   }
   return picture;
@@ -458,9 +460,12 @@ int main(int argc, char** argv) {
     }
   }
   const std::pair<int, RgbaPicture> desktopIcons[] = {
-      {16, withRoundEdge(drawSmallIcon())}, {32, withRoundEdge(drawIcon())},
-      {48, drawLargeIcon(48)},              {64, drawLargeIcon(64)},
-      {128, drawLargeIcon(128)},            {256, drawLargeIcon(256)},
+      {16, withRoundEdge(drawSmallIcon())},
+      {32, withRoundEdge(drawIcon())},
+      {48, drawLargeIcon(48)},
+      {64, drawLargeIcon(64)},
+      {128, drawLargeIcon(128)},
+      {256, drawLargeIcon(256)},
   };
   for (const auto& [size, picture] : desktopIcons) {
     const std::string error = writeRgbaPng(picture, icons + "/" + std::to_string(size) + ".png");

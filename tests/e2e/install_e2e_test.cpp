@@ -38,9 +38,9 @@ std::map<std::string, std::string> entryKeys(const std::string& text) {
 class InstalledProgram : public ::testing::Test {
  protected:
   void SetUp() override {
-    const Finished install = runToEnd(
-        {"cmake", "--install", MIRRABEL_BUILD_DIR, "--prefix", prefix().string()}, {},
-        folder_.path(), 60s);
+    const Finished install =
+        runToEnd({"cmake", "--install", MIRRABEL_BUILD_DIR, "--prefix", prefix().string()}, {},
+                 folder_.path(), 60s);
     ASSERT_EQ(install.exitCode, 0) << install.out << install.err;
   }
   path prefix() const { return folder_.path() / "prefix"; }
@@ -71,8 +71,8 @@ TEST_F(InstalledProgram, DesktopEntryIsValidAndItsExecAndIconResolve) {
   }
 
   if (!onPath("desktop-file-validate")) GTEST_SKIP() << "needs desktop-file-validate";
-  const Finished validated = runToEnd({"desktop-file-validate", entryFile().string()}, {},
-                                      folder_.path());
+  const Finished validated =
+      runToEnd({"desktop-file-validate", entryFile().string()}, {}, folder_.path());
   EXPECT_EQ(validated.exitCode, 0) << validated.out << validated.err;
   EXPECT_EQ(validated.out, "");
 }
@@ -81,8 +81,9 @@ TEST_F(InstalledProgram, AppStreamMetadataIsValidAndLaunchesTheEntry) {
   const path metainfo = share() / "metainfo" / (std::string(kId) + ".metainfo.xml");
   const std::string text = readFile(metainfo);
   EXPECT_NE(text.find("<id>" + std::string(kId) + "</id>"), std::string::npos);
-  EXPECT_NE(text.find("<launchable type=\"desktop-id\">" + std::string(kId) + ".desktop</launchable>"),
-            std::string::npos);
+  EXPECT_NE(
+      text.find("<launchable type=\"desktop-id\">" + std::string(kId) + ".desktop</launchable>"),
+      std::string::npos);
   EXPECT_NE(text.find("<release version=\"" MIRRABEL_VERSION "\""), std::string::npos)
       << "the newest release is this version";
 
@@ -104,13 +105,12 @@ TEST_F(InstalledProgram, TheInstalledBinaryRunsWithoutADisplay) {
   EXPECT_EQ(version.out, "Quorvane 'Mirrabel' Analyzer " MIRRABEL_VERSION "\n");
 
   const path state = folder_.path() / "state.json";
-  writeFile(folder_.path() / "script.txt", "button 1001\nstate " + state.string() + "\nbutton 1013\n");
-  const Finished script =
-      runToEnd({binary.string(), "--script", (folder_.path() / "script.txt").string()}, env,
-               folder_.path());
+  writeFile(folder_.path() / "script.txt",
+            "button 1001\nstate " + state.string() + "\nbutton 1013\n");
+  const Finished script = runToEnd(
+      {binary.string(), "--script", (folder_.path() / "script.txt").string()}, env, folder_.path());
   EXPECT_EQ(script.exitCode, 0) << script.err;
-  EXPECT_NE(readFile(state).find("\"caption\":\"Regression Analyzer\""),
-            std::string::npos);
+  EXPECT_NE(readFile(state).find("\"caption\":\"Regression Analyzer\""), std::string::npos);
 
   // Plain `mirrabel` without a display says so and does not hang.
   const Finished window = runToEnd({binary.string()}, env, folder_.path(), 10s);

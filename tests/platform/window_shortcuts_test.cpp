@@ -46,7 +46,8 @@ TEST(WindowShortcuts, QuitRunsTheQuitHandlerBeforeTheMainWindowCloses) {
   });
   system.quit();
   EXPECT_TRUE(system.hasQuit());
-  EXPECT_EQ(journal, (std::vector<std::string>{"quit handler", "Screen: destroy", "Main: destroy"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"quit handler", "Screen: destroy", "Main: destroy"}));
 }
 
 TEST(WindowShortcuts, TheScaleIsTheLargestWholeNumberThatFits) {
@@ -54,8 +55,8 @@ TEST(WindowShortcuts, TheScaleIsTheLargestWholeNumberThatFits) {
     int width, height, scale;
   };
   const Case cases[] = {
-      {1280, 1024, 2}, {1920, 1053, 2}, {1920, 1440, 3}, {3840, 2112, 4},
-      {1279, 1024, 1}, {1280, 959, 1},  {1920, 960, 2},  {800, 600, 1}, {320, 200, 1},
+      {1280, 1024, 2}, {1920, 1053, 2}, {1920, 1440, 3}, {3840, 2112, 4}, {1279, 1024, 1},
+      {1280, 959, 1},  {1920, 960, 2},  {800, 600, 1},   {320, 200, 1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(largestScaleThatFits(c.width, c.height), c.scale) << c.width << " x " << c.height;

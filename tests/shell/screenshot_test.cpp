@@ -1,11 +1,13 @@
+#include "shell/Screenshot.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -14,7 +16,6 @@
 
 #include "platform/Png.h"
 #include "platform/Surface.h"
-#include "shell/Screenshot.h"
 #include "temp_folder.h"
 
 namespace mirrabel::testing {
@@ -42,8 +43,9 @@ gfx::Surface noisyScreen() {
   for (int y = 0; y < screen.height(); ++y) {
     for (int x = 0; x < screen.width(); ++x) {
       seed = seed * 1103515245u + 12345u;
-      screen.setPixel(x, y, {static_cast<std::uint8_t>(seed >> 16), static_cast<std::uint8_t>(seed >> 8),
-                             static_cast<std::uint8_t>(seed >> 24)});
+      screen.setPixel(x, y,
+                      {static_cast<std::uint8_t>(seed >> 16), static_cast<std::uint8_t>(seed >> 8),
+                       static_cast<std::uint8_t>(seed >> 24)});
     }
   }
   return screen;
@@ -132,9 +134,11 @@ TEST(Screenshot, AWriteThatFailsHalfWayLeavesNoFileBehind) {
     ::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{4096, 4096};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    const ScreenshotResult result = saveScreenshot(screen, "Patterns", pictures, christmasEveMorning());
-    const bool reported = result.file.empty() &&
-                          result.error.rfind("cannot save the screen in " + pictures.string() + ": ", 0) == 0;
+    const ScreenshotResult result =
+        saveScreenshot(screen, "Patterns", pictures, christmasEveMorning());
+    const bool reported =
+        result.file.empty() &&
+        result.error.rfind("cannot save the screen in " + pictures.string() + ": ", 0) == 0;
     ::_exit(reported ? 0 : 1);
   }
   int status = 0;
