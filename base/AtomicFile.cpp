@@ -1,6 +1,7 @@
 #include "base/AtomicFile.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,6 +53,55 @@ Result<void> writeThrough(const std::filesystem::path& path, std::span<const std
   return {};
 }
 
+// The bytes in a temporary file of `folder`, flushed to disk and closed:
+// its name, or the errno (nothing left behind).
+struct Temporary {
+  std::string path;
+  int failure = 0;
+};
+
+Temporary writeTemporary(const std::filesystem::path& folder, const std::string& stem,
+                         std::span<const std::uint8_t> bytes, FileAccess access) {
+  Temporary temporary{(folder / (stem + ".tmp-XXXXXX")).string()};
+  FileDescriptor file(::mkostemp(temporary.path.data(), O_CLOEXEC));
+  if (!file.valid()) return {{}, errno};
+  int failure = writeAll(file.get(), bytes);
+  if (failure == 0 && access == FileAccess::Shared && ::fchmod(file.get(), sharedMode()) != 0) {
+    failure = errno;
+  }
+  if (failure == 0 && ::fsync(file.get()) != 0) failure = errno;
+  if (failure == 0) failure = file.close();
+  if (failure != 0) {
+    ::unlink(temporary.path.c_str());
+    return {{}, failure};
+  }
+  return temporary;
+}
+
+// Renames `from` to `to` unless `to` exists: 0, or the errno (EEXIST when taken).
+int renameWithoutReplacing(const std::string& from, const std::filesystem::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // File systems without the flag: a hard link refuses an existing name too.
+  if (::link(from.c_str(), to.c_str()) != 0) return errno;
+  ::unlink(from.c_str());
+  return 0;
+}
+
+std::filesystem::path folderOf(const std::filesystem::path& path) {
+  return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+Result<void> flushedFolderOf(const std::filesystem::path& path) {
+  const std::filesystem::path folder = folderOf(path);
+  if (const int error = flushFolder(folder); error != 0) {
+    return systemError(
+        path.string() + " was written but its folder " + folder.string() + " could not be flushed",
+        error);
+  }
+  return {};
+}
+
 }  // namespace
 
 Result<void> writeFileAtomically(const std::filesystem::path& given,
@@ -67,29 +117,37 @@ Result<void> writeFileAtomically(const std::filesystem::path& given,
     const std::filesystem::path target = std::filesystem::weakly_canonical(given, ignored);
     if (!target.empty()) path = target;
   }
-  const std::filesystem::path folder =
-      path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-  std::string temporary = (folder / (path.filename().string() + ".tmp-XXXXXX")).string();
-  FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-  if (!file.valid()) return systemError("cannot write " + path.string(), errno);
-
-  int failure = writeAll(file.get(), bytes);
-  if (failure == 0 && access == FileAccess::Shared && ::fchmod(file.get(), sharedMode()) != 0) {
+  const Temporary temporary =
+      writeTemporary(folderOf(path), path.filename().string(), bytes, access);
+  int failure = temporary.failure;
+  if (failure == 0 && ::rename(temporary.path.c_str(), path.c_str()) != 0) {
     failure = errno;
+    ::unlink(temporary.path.c_str());
   }
-  if (failure == 0 && ::fsync(file.get()) != 0) failure = errno;
-  if (failure == 0) failure = file.close();
-  if (failure == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) failure = errno;
-  if (failure != 0) {
-    ::unlink(temporary.c_str());
-    return systemError("cannot write " + path.string(), failure);
+  if (failure != 0) return systemError("cannot write " + path.string(), failure);
+  return flushedFolderOf(path);
+}
+
+Result<std::filesystem::path> writeNewFileAtomically(
+    std::span<const std::filesystem::path> candidates, std::span<const std::uint8_t> bytes,
+    FileAccess access) {
+  if (candidates.empty()) return Error("no name to write the file under");
+  const std::filesystem::path& first = candidates.front();
+  const Temporary temporary =
+      writeTemporary(folderOf(first), "." + first.filename().string(), bytes, access);
+  if (temporary.failure != 0) return systemError("cannot write " + first.string(), temporary.failure);
+  for (const std::filesystem::path& candidate : candidates) {
+    const int failure = renameWithoutReplacing(temporary.path, candidate);
+    if (failure == EEXIST) continue;
+    if (failure != 0) {
+      ::unlink(temporary.path.c_str());
+      return systemError("cannot write " + candidate.string(), failure);
+    }
+    if (Result<void> flushed = flushedFolderOf(candidate); !flushed) return flushed.error();
+    return candidate;
   }
-  if (const int error = flushFolder(folder); error != 0) {
-    return systemError(
-        path.string() + " was written but its folder " + folder.string() + " could not be flushed",
-        error);
-  }
-  return {};
+  ::unlink(temporary.path.c_str());
+  return Error("cannot write " + first.string() + ": every name for it is taken");
 }
 
 Result<void> writeFileAtomically(const std::filesystem::path& path, std::string_view text,

@@ -26,4 +26,10 @@ Result<void> writeFileAtomically(const std::filesystem::path& path,
 Result<void> writeFileAtomically(const std::filesystem::path& path, std::string_view text,
                                  FileAccess access = FileAccess::Shared);
 
+// The same, but never over an existing file: the bytes go under the first of
+// `candidates` (names in one folder) that is free, which is returned.
+Result<std::filesystem::path> writeNewFileAtomically(
+    std::span<const std::filesystem::path> candidates, std::span<const std::uint8_t> bytes,
+    FileAccess access = FileAccess::Shared);
+
 }  // namespace mirrabel

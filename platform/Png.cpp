@@ -59,26 +59,30 @@ std::string failureOf(png_image& image) {
 
 }  // namespace
 
-Result<void> writePng(const Surface& surface, const std::filesystem::path& path) {
-  if (surface.width() == 0 || surface.height() == 0) {
-    return Error(path.string() + ": the picture is empty");
-  }
+Result<std::vector<std::uint8_t>> encodePng(const Surface& surface) {
+  if (surface.width() == 0 || surface.height() == 0) return Error("the picture is empty");
   png_image image = emptyImage();
   image.width = static_cast<png_uint_32>(surface.width());
   image.height = static_cast<png_uint_32>(surface.height());
   image.format = PNG_FORMAT_RGB;
   const std::vector<std::uint8_t> pixels = packRgb(surface);
-  // The encoded file is made in memory first, so that it reaches the disk whole.
   png_alloc_size_t size = 0;
   if (png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr) == 0) {
-    return Error(path.string() + ": " + failureOf(image));
+    return Error(failureOf(image));
   }
   std::vector<std::uint8_t> encoded(size);
   if (png_image_write_to_memory(&image, encoded.data(), &size, 0, pixels.data(), 0, nullptr) == 0) {
-    return Error(path.string() + ": " + failureOf(image));
+    return Error(failureOf(image));
   }
   encoded.resize(size);
-  return writeFileAtomically(path, encoded);
+  return encoded;
+}
+
+Result<void> writePng(const Surface& surface, const std::filesystem::path& path) {
+  // Encoded in memory first, so that the file reaches the disk whole.
+  const Result<std::vector<std::uint8_t>> encoded = encodePng(surface);
+  if (!encoded) return Error(path.string() + ": " + encoded.error().message());
+  return writeFileAtomically(path, *encoded);
 }
 
 Result<Surface> readPng(const std::filesystem::path& path) {

@@ -3,11 +3,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <vector>
 
 #include "base/Result.h"
 #include "platform/Surface.h"
 
 namespace mirrabel::gfx {
+
+// `surface` as the bytes of an 8-bit RGB PNG file.
+Result<std::vector<std::uint8_t>> encodePng(const Surface& surface);
 
 // Writes `surface` as an 8-bit RGB PNG, atomically (writeFileAtomically).
 // The error names the file.

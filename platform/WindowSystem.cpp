@@ -202,6 +202,7 @@ void WindowSystem::handleMouseUp(gfx::Point at) {
 }
 
 void WindowSystem::handleKey(Key key) {
+  if (shortcuts_ && shortcuts_(key)) return;
   if (menu_->isOpen()) {
     Window* window = menu_->window();
     postChosen(menu_->key(key), window);
@@ -354,6 +355,7 @@ bool WindowSystem::isMenuOpen() const {
 }
 
 void WindowSystem::quit() {
+  if (quitHandler_ && !quit_) quitHandler_();
   if (Window* main = mainWindow()) closeWindow(*main);
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -103,8 +104,17 @@ class WindowSystem {
 
   // True once the main window has been destroyed: the program ends.
   bool hasQuit() const { return quit_; }
-  // The user closed the program's window: closes the main window.
+  // The user closed the program's window: runs the quit handler, then closes
+  // the main window if the handler left it open.
   void quit();
+
+  // Keys that mean the same in every window (the program's shortcuts) go to
+  // this handler first, before an open menu, dialog or screen sees them; it
+  // returns whether it took the key.
+  using ShortcutHandler = std::function<bool(Key)>;
+  void setShortcutHandler(ShortcutHandler handler) { shortcuts_ = std::move(handler); }
+  // What the program does before it ends when the user closes its window.
+  void setQuitHandler(std::function<void()> handler) { quitHandler_ = std::move(handler); }
 
  private:
   friend class Window;
@@ -147,6 +157,8 @@ class WindowSystem {
   bool processing_ = false;
   int keepClosed_ = 0;
   bool quit_ = false;
+  ShortcutHandler shortcuts_;
+  std::function<void()> quitHandler_;
 };
 
 }  // namespace mirrabel::ui

@@ -224,7 +224,7 @@ std::vector<DialogTemplate> buildTemplates() {
        {85, 14, 149, 145},
        {centredText("Quorvane 'Mirrabel 6/51' Analyzer", {9, 15, 131, 9}),
         {.kind = Kind::Icon, .text = "QM", .rect = {66, 40, 16, 16}},
-        centredText("for MS-Windows 3.0 and Up", {24, 64, 100, 10}),
+        centredText("for the Linux Desktop", {24, 64, 100, 10}),
         {.kind = Kind::Frame, .text = "", .rect = {8, 8, 133, 106}},
         okButton(54, 121)}},
   };

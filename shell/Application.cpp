@@ -17,8 +17,10 @@
 #include "shell/Dialogs.h"
 #include "shell/MainWindow.h"
 #include "shell/Pictures.h"
+#include "shell/ProgramExit.h"
 #include "shell/ScriptParser.h"
 #include "shell/ScriptRunner.h"
+#include "shell/Shortcuts.h"
 #include "shell/SingleInstance.h"
 #include "shell/UserPaths.h"
 
@@ -80,6 +82,8 @@ Application::Application(const Options& options, const std::filesystem::path& hi
   state_.clock = clockOf(options);
   state_.randomSet = generateRandomSet(state_.clock);
   state_.testedNumber = 1;
+  system_.setShortcutHandler([this](ui::Key key) { return handleShortcutKey(key, system_); });
+  system_.setQuitHandler([this] { exitThroughScreens(state_, system_); });
   MainWindow& mainWindow = system_.open<MainWindow>(state_);
   if (starting_.problem) {
     openMessageDialog(system_, mainWindow, "History File Not Used", starting_.problem->message());
@@ -100,6 +104,7 @@ Result<void> runWindow(const Options& options) {
   ui::sdl::SdlOptions sdlOptions;
   sdlOptions.scale = options.scale.value_or(0);
   sdlOptions.icon = &applicationIcon().pixels;
+  sdlOptions.windowClass = MIRRABEL_DESKTOP_ID;
   Result<std::unique_ptr<ui::sdl::SdlFrontEnd>> frontEnd = ui::sdl::SdlFrontEnd::create(sdlOptions);
   if (!frontEnd) return frontEnd.error();
 

@@ -1,17 +1,22 @@
 // Draws the main window's picture (BITMAP_1, 312 x 137) and the application
 // icon (QM, 32 x 32) in the 16 standard colours and writes them as PNG files
-// into the given folder:
+// into the first folder, and the desktop's icons (16, 32, 48, 64, 128 and 256
+// pixels square, transparent around the ball) into the second:
 //
-//   make_pictures resources
+//   make_pictures resources desktop/icons
 //
-// Both are drawn from shapes and the 7 x 14 font, so they can be made again
-// at any time; the output is the same on every run.
+// All are drawn from shapes and the 7 x 14 font, each at its own size, so
+// they can be made again at any time; the output is the same on every run.
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <png.h>
 
 #include "platform/Font.h"
 #include "platform/Png.h"
@@ -282,17 +287,189 @@ Surface drawIcon() {
   return icon;
 }
 
+// A picture with transparency, for the desktop's icons.
+struct RgbaPicture {
+  int size = 0;
+  std::vector<std::uint8_t> rgba;  // rows top to bottom, four bytes a pixel
+};
+
+// The pixel icons of the small sizes, opaque where drawBall painted (the
+// same test of the pixel centre) and transparent around the ball.
+RgbaPicture withRoundEdge(const Surface& icon) {
+  const int size = icon.width();
+  RgbaPicture picture{size, {}};
+  const double radius = size / 2.0;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const Color c = icon.pixel(x, y);
+      const bool inside = std::hypot(x + 0.5 - radius, y + 0.5 - radius) <= radius;
+      picture.rgba.insert(picture.rgba.end(),
+                          {c.r, c.g, c.b, inside ? std::uint8_t{255} : std::uint8_t{0}});
+    }
+  }
+  return picture;
+}
+
+// The icon's letters at 16 pixels: one-pixel strokes, 5 x 6 each.
+Mask smallIconLetters() {
+  return maskFromRows({
+      ".###...#...#",
+      "#...#..##.##",
+      "#...#..#.#.#",
+      "#.#.#..#...#",
+      "#..#...#...#",
+      ".##.#..#...#",
+  });
+}
+
+Surface drawSmallIcon() {
+  Surface icon(16, 16, kLightGrey);
+  drawBall(icon, 8, 8, 8, {kDarkBlue, kBlue, kBlue, kBlue, kCyan}, kBlack);
+  stampShadowed(icon, smallIconLetters(), 2, 5, kWhite, kBlack);
+  return icon;
+}
+
+// The large icons are drawn from shapes in units of the 32-pixel icon (so
+// the same letters, ball and light), each pixel sampled 4 x 4 times for
+// smooth edges, and shaded smoothly instead of dithered.
+struct Segment {
+  double x1, y1, x2, y2;
+};
+
+double distanceToSegment(double x, double y, const Segment& s) {
+  const double dx = s.x2 - s.x1;
+  const double dy = s.y2 - s.y1;
+  const double t = std::clamp(((x - s.x1) * dx + (y - s.y1) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+  return std::hypot(x - s.x1 - t * dx, y - s.y1 - t * dy);
+}
+
+// Whether (x, y), in units of the 32-pixel icon, lies on the letters QM.
+bool onLetters(double x, double y) {
+  constexpr double kHalfStroke = 1.0;
+  // The Q: a ring and its tail.
+  const double rx = 3.5;
+  const double ry = 4.0;
+  const double ring = std::hypot((x - 9.5) / rx, (y - 15.0) / ry);
+  if (std::abs(ring - 1.0) * (rx + ry) / 2 <= kHalfStroke) return true;
+  if (distanceToSegment(x, y, {10.0, 16.5, 13.5, 20.5}) <= kHalfStroke) return true;
+  // The M: two stems and the V between them.
+  const Segment m[] = {{18.0, 20.0, 18.0, 11.0},
+                       {18.0, 11.0, 21.5, 15.5},
+                       {21.5, 15.5, 25.0, 11.0},
+                       {25.0, 11.0, 25.0, 20.0}};
+  for (const Segment& s : m) {
+    if (distanceToSegment(x, y, s) <= kHalfStroke) return true;
+  }
+  return false;
+}
+
+Color mix(Color a, Color b, double t) {
+  auto channel = [t](std::uint8_t from, std::uint8_t to) {
+    return static_cast<std::uint8_t>(std::lround(from + (to - from) * t));
+  };
+  return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b)};
+}
+
+Color smoothShade(const std::vector<Color>& ramp, double level) {
+  const double position = std::clamp(level, 0.0, 1.0) * static_cast<double>(ramp.size() - 1);
+  const int lower = std::min(static_cast<int>(position), static_cast<int>(ramp.size()) - 2);
+  return mix(ramp[lower], ramp[lower + 1], position - lower);
+}
+
+// The colour at (x, y) in units of the 32-pixel icon, or nothing outside the ball.
+std::optional<Color> iconSample(double x, double y, double outlineUnits) {
+  const double dx = (x - 16.0) / 16.0;
+  const double dy = (y - 16.0) / 16.0;
+  const double distance = std::hypot(dx, dy);
+  if (distance > 1.0) return std::nullopt;
+  if (distance > 1.0 - outlineUnits / 16.0) return kBlack;
+  if (onLetters(x, y)) return kWhite;
+  // The letters' shadow, one unit below and to the right.
+  if (onLetters(x - 1.0, y - 1.0)) return kBlack;
+  const double lightX = -0.45;
+  const double lightY = -0.55;
+  const double lightZ = std::sqrt(1.0 - lightX * lightX - lightY * lightY);
+  const double dz = std::sqrt(1.0 - dx * dx - dy * dy);
+  const double diffuse = std::max(0.0, dx * lightX + dy * lightY + dz * lightZ);
+  const double highlight = std::pow(diffuse, 24.0);
+  return smoothShade({kDarkBlue, kBlue, kBlue, kBlue, kCyan, kWhite},
+                     0.15 + 0.7 * diffuse + 0.3 * highlight);
+}
+
+RgbaPicture drawLargeIcon(int size) {
+  constexpr int kSamples = 4;
+  RgbaPicture picture{size, {}};
+  const double unitsPerPixel = 32.0 / size;
+  // A one-pixel outline at any size, as on the small icons.
+  const double outlineUnits = std::max(1.2, 1.2 * unitsPerPixel);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      double r = 0, g = 0, b = 0, covered = 0;
+      for (int sy = 0; sy < kSamples; ++sy) {
+        for (int sx = 0; sx < kSamples; ++sx) {
+          const auto c = iconSample((x + (sx + 0.5) / kSamples) * unitsPerPixel,
+                                    (y + (sy + 0.5) / kSamples) * unitsPerPixel, outlineUnits);
+          if (!c) continue;
+          r += c->r;
+          g += c->g;
+          b += c->b;
+          covered += 1;
+        }
+      }
+      const auto average = [covered](double sum) {
+        return static_cast<std::uint8_t>(covered > 0 ? std::lround(sum / covered) : 0);
+      };
+      picture.rgba.insert(
+          picture.rgba.end(),
+          {average(r), average(g), average(b),
+           static_cast<std::uint8_t>(std::lround(255.0 * covered / (kSamples * kSamples)))});
+    }
+  }
+  return picture;
+}
+
+mirrabel::Result<void> writeRgbaPng(const RgbaPicture& picture, const std::string& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(picture.size);
+  image.height = static_cast<png_uint_32>(picture.size);
+  image.format = PNG_FORMAT_RGBA;
+  if (png_image_write_to_file(&image, path.c_str(), 0, picture.rgba.data(), 0, nullptr) == 0) {
+    const std::string message = path + ": " + image.message;
+    png_image_free(&image);
+    return mirrabel::Error(message);
+  }
+  return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: make_pictures FOLDER\n";
+  if (argc != 3) {
+    std::cerr << "usage: make_pictures RESOURCES_FOLDER ICONS_FOLDER\n";
     return 2;
   }
-  const std::string folder = argv[1];
+  const std::string resources = argv[1];
+  const std::string icons = argv[2];
   for (const auto& [file, surface] :
        {std::pair{"/bitmap_1.png", drawMainPicture()}, std::pair{"/qm_icon.png", drawIcon()}}) {
-    const mirrabel::Result<void> written = mirrabel::gfx::writePng(surface, folder + file);
+    const mirrabel::Result<void> written = mirrabel::gfx::writePng(surface, resources + file);
+    if (!written) {
+      std::cerr << written.error().message() << "\n";
+      return 1;
+    }
+  }
+  const std::pair<int, RgbaPicture> desktopIcons[] = {
+      {16, withRoundEdge(drawSmallIcon())},
+      {32, withRoundEdge(drawIcon())},
+      {48, drawLargeIcon(48)},
+      {64, drawLargeIcon(64)},
+      {128, drawLargeIcon(128)},
+      {256, drawLargeIcon(256)},
+  };
+  for (const auto& [size, picture] : desktopIcons) {
+    const mirrabel::Result<void> written =
+        writeRgbaPng(picture, icons + "/" + std::to_string(size) + ".png");
     if (!written) {
       std::cerr << written.error().message() << "\n";
       return 1;

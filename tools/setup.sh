@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of tools/debian-packages.txt, builds, and then
-# runs the program (`run`) or every test (`test`). Run as root on Debian.
+# runs the program (`run`), every test (`test`), or installs the program for
+# the desktop under a prefix (`install PREFIX`). Run as root on Debian.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 what=${1:-}
 case "$what" in
   run | test) ;;
-  *) echo "usage: tools/setup.sh run|test" >&2; exit 2 ;;
+  install)
+    if [ -z "${2:-}" ]; then echo "usage: tools/setup.sh install PREFIX" >&2; exit 2; fi ;;
+  *) echo "usage: tools/setup.sh run|test|install PREFIX" >&2; exit 2 ;;
 esac
 
 packages=$(grep -v '^#' tools/debian-packages.txt | tr '\n' ' ')
@@ -25,6 +28,9 @@ cmake --build "$build" -j "$jobs"
 
 if [ "$what" = run ]; then
   exec "$build/mirrabel" "${@:2}"
+fi
+if [ "$what" = install ]; then
+  exec cmake --install "$build" --prefix "$2"
 fi
 # The SDL front end's own tests need a display: they run first under a
 # virtual one, where they open a real window and click it, then ctest runs

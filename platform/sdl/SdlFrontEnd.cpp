@@ -2,12 +2,12 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "platform/Window.h"
+#include "platform/WindowScale.h"
 #include "platform/WindowSystem.h"
 
 namespace mirrabel::ui::sdl {
@@ -35,12 +35,18 @@ Error failure(const char* what) {
   return Error(std::string(what) + ": " + SDL_GetError());
 }
 
-int largestScaleThatFits() {
+int scaleForDisplay() {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-  // Leave room for the desktop's own title bar.
-  const int height = usable.h - 40;
-  return std::max(1, std::min(usable.w / kScreenWidth, height / kScreenHeight));
+  return largestScaleThatFits(usable.w, usable.h);
+}
+
+// SDL reads the class from the environment when its video driver starts; a
+// class the user set there already is kept.
+void setWindowClass(const std::string& windowClass) {
+  if (windowClass.empty()) return;
+  setenv("SDL_VIDEO_X11_WMCLASS", windowClass.c_str(), 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", windowClass.c_str(), 0);
 }
 
 void setIcon(SDL_Window* window, const gfx::Surface& icon) {
@@ -75,6 +81,11 @@ std::optional<Key> translateKey(const SDL_KeyboardEvent& key) {
       return Key::Escape;
     case SDLK_F10:
       return Key::F10;
+    case SDLK_F12:
+      return Key::F12;
+    case SDLK_q:
+      if ((key.keysym.mod & KMOD_CTRL) != 0) return Key::CtrlQ;
+      return std::nullopt;
     case SDLK_LEFT:
       return Key::Left;
     case SDLK_RIGHT:
@@ -104,9 +115,11 @@ bool translate(const SDL_Event& event, WindowSystem& system) {
       system.mouseMove({event.motion.x, event.motion.y});
       break;
     case SDL_KEYDOWN:
-      // A held Enter or Space would press a button again and again.
+      // A held Enter or Space would press a button again and again, a held
+      // F12 save picture after picture.
       if (event.key.repeat != 0 &&
-          (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_SPACE)) {
+          (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_SPACE ||
+           event.key.keysym.sym == SDLK_F12)) {
         break;
       }
       if (auto key = translateKey(event.key)) system.keyDown(*key);
@@ -130,6 +143,7 @@ Result<std::unique_ptr<SdlFrontEnd>> SdlFrontEnd::create(const SdlOptions& optio
       std::getenv("WAYLAND_DISPLAY") == nullptr) {
     return Error("no display to open a window on (DISPLAY is not set)");
   }
+  setWindowClass(options.windowClass);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return failure("cannot open a window");
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if (!driverRequested && (driver == "offscreen" || driver == "dummy")) {
@@ -137,7 +151,7 @@ Result<std::unique_ptr<SdlFrontEnd>> SdlFrontEnd::create(const SdlOptions& optio
     return Error("no display to open a window on");
   }
   auto impl = std::make_unique<Impl>();
-  impl->scale = options.scale > 0 ? options.scale : largestScaleThatFits();
+  impl->scale = options.scale > 0 ? options.scale : scaleForDisplay();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   // At (0, 0) like the main window; a window manager may still move it.
   impl->window = SDL_CreateWindow("Quorvane 'Mirrabel' Analyzer", 0, 0, kScreenWidth * impl->scale,

@@ -14,6 +14,9 @@ struct SdlOptions {
   int scale = 0;
   // The window's icon; may be null.
   const gfx::Surface* icon = nullptr;
+  // The window's class (X11 WM_CLASS, Wayland app id), so that the desktop
+  // matches the window to the program's desktop entry; empty: SDL's default.
+  std::string windowClass;
 };
 
 // A real window showing the screen scaled by a whole factor, turning mouse and

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "process.h"
 
@@ -134,6 +135,59 @@ TEST_P(RealWindow, AMainButtonClickedInTheWindowOpensItsScreen) {
   EXPECT_TRUE(clickUntil(580, 454, [&] { return title() == "Quorvane 'Mirrabel' Analyzer"; }))
       << title();
   EXPECT_TRUE(clickUntil(320, 334, [&] { return !program.isRunning(); }));
+  EXPECT_EQ(program.wait(5s), 0) << program.err();
+}
+
+// The keys the desktop sends go to the window under the pointer (no window
+// manager); the pointer rests where the last click left it.
+TEST_P(RealWindow, MatchesItsDesktopEntrySavesAPictureOnF12AndEndsOnCtrlQ) {
+  if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
+  display_.emplace(folder_.path());
+  if (!display_->ready()) GTEST_SKIP() << "no free display for Xvfb";
+
+  const std::filesystem::path home = folder_.path() / "home";
+  std::filesystem::create_directories(home / ".config");
+  std::filesystem::create_directories(folder_.path() / "run");
+  writeFile(home / ".config" / "user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+  ChildProcess program({MIRRABEL_BINARY, "--scale", std::to_string(GetParam()), "--data",
+                        (folder_.path() / "draws.bin").string()},
+                       {{"DISPLAY", display_->name()},
+                        {"HOME", home.string()},
+                        {"XDG_CONFIG_HOME", std::nullopt},
+                        {"XDG_RUNTIME_DIR", (folder_.path() / "run").string()},
+                        {"ASAN_OPTIONS", "detect_leaks=0"}},
+                       folder_.path());
+
+  // The window's class is the desktop entry's id.
+  std::string window;
+  ASSERT_TRUE(waitFor(
+      [&] {
+        auto found =
+            xTool({"xdotool", "search", "--onlyvisible", "--class", "^" MIRRABEL_DESKTOP_ID "$"});
+        if (found && !found->empty()) window = found->substr(0, found->find('\n'));
+        return !window.empty();
+      },
+      10s))
+      << program.err();
+  auto title = [&] { return xTool({"xdotool", "getwindowname", window}).value_or("?"); };
+  EXPECT_EQ(title(), "Quorvane 'Mirrabel' Analyzer");
+  EXPECT_TRUE(clickUntil(125, 316, [&] { return title() == "Frequency Analyzer"; })) << title();
+
+  auto pictures = [&] {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(home / "Bilder", error)) {
+      names.push_back(entry.path().filename().string());
+    }
+    return names;
+  };
+  xTool({"xdotool", "key", "F12"});
+  ASSERT_TRUE(waitFor([&] { return !pictures().empty(); }, 5s)) << program.err();
+  ASSERT_EQ(pictures().size(), 1u);
+  EXPECT_EQ(pictures().front().rfind("Frequency Analyzer 20", 0), 0u) << pictures().front();
+
+  // From a screen, with the message still open: the program ends cleanly.
+  xTool({"xdotool", "key", "ctrl+q"});
   EXPECT_EQ(program.wait(5s), 0) << program.err();
 }
 

@@ -51,7 +51,7 @@ TEST(WindowSdl, RealWindowShowsTheScreenScaledAndTakesAClick) {
   }
   WindowSystem system;
   auto& main = system.open<RecordingWindow>("Window Test Caption", nullptr);
-  auto created = sdl::SdlFrontEnd::create({2, nullptr});
+  auto created = sdl::SdlFrontEnd::create({2, nullptr, {}});
   ASSERT_TRUE(created) << created.error().message();
   auto& frontEnd = **created;
   EXPECT_EQ(frontEnd.scale(), 2);

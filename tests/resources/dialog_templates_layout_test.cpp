@@ -167,8 +167,8 @@ TEST(DialogLayout, PlacesLinesEighteenPixelsApartLeftAlignedOrCentred) {
   EXPECT_EQ(about.controls[1].kind, Kind::Icon);
   EXPECT_EQ(about.controls[1].text, "QM");
   EXPECT_EQ(about.controls[1].rect, (gfx::Rect{150, 80, 182, 112}));
-  // 25 characters, 175 pixels, centred in 54..279.
-  EXPECT_EQ(about.controls[2].lines[0].at, (gfx::Point{79, 128}));
+  // 21 characters, 147 pixels, centred in 54..279.
+  EXPECT_EQ(about.controls[2].lines[0].at, (gfx::Point{93, 128}));
   EXPECT_EQ(about.controls[3].kind, Kind::Frame);
   EXPECT_EQ(about.controls[3].rect, (gfx::Rect{18, 16, 317, 228}));
 }

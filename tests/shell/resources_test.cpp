@@ -249,7 +249,7 @@ TEST(DialogTemplates, HoldTheQuotedTextsWhereTheyAreEasyToGetWrong) {
        "Graph shows Frequency Trend of Number Drawing between two Indicated Dates.",
        {6, 3, 168, 17}},
       {"ABOUT", 0, "Quorvane 'Mirrabel 6/51' Analyzer", {9, 15, 131, 9}},
-      {"ABOUT", 2, "for MS-Windows 3.0 and Up", {24, 64, 100, 10}},
+      {"ABOUT", 2, "for the Linux Desktop", {24, 64, 100, 10}},
   };
   for (const Case& c : cases) {
     const ui::DialogTemplate* dialog = findDialogTemplate(c.dialog);
