@@ -173,11 +173,13 @@ TEST_P(RealWindow, MatchesItsDesktopEntrySavesAPictureOnF12AndEndsOnCtrlQ) {
   EXPECT_EQ(title(), "Quorvane 'Mirrabel' Analyzer");
   EXPECT_TRUE(clickUntil(125, 316, [&] { return title() == "Frequency Analyzer"; })) << title();
 
+  // Finished pictures only: the one being written is a hidden temporary file.
   auto pictures = [&] {
     std::vector<std::string> names;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(home / "Bilder", error)) {
-      names.push_back(entry.path().filename().string());
+      const std::string name = entry.path().filename().string();
+      if (!name.starts_with(".")) names.push_back(name);
     }
     return names;
   };
