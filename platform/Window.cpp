@@ -96,6 +96,10 @@ bool Window::onCommand(int, const Button*) {
   return false;
 }
 void Window::onLeftButtonDown(gfx::Point) {}
+bool Window::onKeyDown(Key) {
+  return false;
+}
+void Window::onButtonFocusChanged() {}
 void Window::onDestroy() {}
 
 void Window::runPaint() {

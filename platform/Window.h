@@ -10,6 +10,7 @@
 #include "platform/DrawContext.h"
 #include "platform/DrawingLog.h"
 #include "platform/Geometry.h"
+#include "platform/Key.h"
 #include "platform/Menu.h"
 #include "platform/MenuResource.h"
 #include "platform/Surface.h"
@@ -60,6 +61,8 @@ class Window {
   Button& addButton(int id, std::string text, gfx::Rect client);
   Button* button(int id) const;
   std::vector<Button*> buttons() const;
+  // The one of its buttons that holds the focus, if any.
+  Button* focusedButton() const { return focusedButton_; }
 
   // Commands the menu lacks are ignored (and read as not enabled).
   const Menu& menu() const { return menu_; }
@@ -103,6 +106,13 @@ class Window {
   // unhandled commands without a source go on to the parent.
   virtual bool onCommand(int command, const Button* source);
   virtual void onLeftButtonDown(gfx::Point client);
+  // A key the window system has no use for: an arrow key outside a menu, or
+  // Space or Enter while none of the window's buttons holds the focus. Return
+  // whether the window used it; an arrow key it uses takes the focus from its
+  // buttons, so that Space and Enter come here next.
+  virtual bool onKeyDown(Key key);
+  // The focus moved to another of its buttons, or away from all of them.
+  virtual void onButtonFocusChanged();
   // The window is being destroyed; its children already are.
   virtual void onDestroy();
 

@@ -160,7 +160,7 @@ void WindowSystem::handleMouseDown(gfx::Point at) {
     if (button->rectOnScreen().contains(at)) {
       capturedButton_ = button.get();
       button->pressed_ = true;
-      top->focusedButton_ = button.get();
+      focusButton(*top, button.get());
       return;
     }
   }
@@ -219,19 +219,34 @@ void WindowSystem::handleKey(Key key) {
       moveFocus(*top, key == Key::Tab);
       break;
     case Key::Space:
-      if (top->focusedButton_ != nullptr) click(*top->focusedButton_);
+      if (top->focusedButton_ != nullptr) {
+        click(*top->focusedButton_);
+      } else {
+        top->onKeyDown(key);
+      }
       break;
     case Key::Enter:
       if (top->focusedButton_ != nullptr) {
         click(*top->focusedButton_);
       } else if (top->isDialog()) {
         top->onCommand(Dialog::kOk, nullptr);
+      } else {
+        top->onKeyDown(key);
       }
       break;
     case Key::Escape:
       if (top->isDialog()) top->onCommand(Dialog::kCancel, nullptr);
       break;
-    default:
+    case Key::Left:
+    case Key::Right:
+    case Key::Up:
+    case Key::Down:
+      if (top->onKeyDown(key)) focusButton(*top, nullptr);
+      break;
+    case Key::F12:
+    case Key::CtrlQ:
+      // The program's own shortcuts: they reach a window only when no
+      // shortcut handler took them, and a window has no use for them.
       break;
   }
 }
@@ -246,7 +261,13 @@ void WindowSystem::moveFocus(Window& window, bool forward) {
   }
   const int next =
       forward ? (current + 1) % count : (current < 0 ? count - 1 : (current + count - 1) % count);
-  window.focusedButton_ = buttons[next].get();
+  focusButton(window, buttons[next].get());
+}
+
+void WindowSystem::focusButton(Window& window, Button* button) {
+  if (window.focusedButton_ == button) return;
+  window.focusedButton_ = button;
+  window.onButtonFocusChanged();
 }
 
 void WindowSystem::click(Button& button) {

@@ -139,6 +139,7 @@ class WindowSystem {
   void handleKey(Key key);
   void postChosen(std::optional<int> command, Window* window);
   void moveFocus(Window& window, bool forward);
+  void focusButton(Window& window, Button* button);
   void click(Button& button);
   void releaseCapture();
   MenuChoice chooseStepByStep(Window& window, int command);

@@ -18,6 +18,9 @@ constexpr int kInstructionBoxWidth = 5;
 constexpr int kSlotBoxWidth = 3;
 constexpr int kCellOutlineWidth = 3;
 constexpr int kSelectionFrameWidth = 4;
+// The keyboard's focus cell: its outline in a colour no other part of the
+// screen has.
+constexpr gfx::Color kFocusCellColor = palette::magenta;
 
 constexpr std::string_view kValidMessage = "    Data is VALID and CAN be Saved   ";
 constexpr std::string_view kInvalidMessage = "Data is INVALID and CAN'T be Saved";
@@ -56,6 +59,44 @@ void DrawEntryScreen::onLeftButtonDown(gfx::Point client) {
   lastClickX_ = static_cast<std::int16_t>(client.x);
   lastClickY_ = static_cast<std::int16_t>(client.y);
   if (entryClickAccepted(client.x, client.y)) system().sendCommand(cmd::kEntryGridRefresh);
+}
+
+bool DrawEntryScreen::onKeyDown(ui::Key key) {
+  if (key == ui::Key::Space || key == ui::Key::Enter) {
+    if (!focusCellShown_) return false;
+    onLeftButtonDown(entryCellTextAt(focusCell_));
+    return true;
+  }
+  std::optional<EntryStep> step;
+  if (key == ui::Key::Left) step = EntryStep::Left;
+  if (key == ui::Key::Right) step = EntryStep::Right;
+  if (key == ui::Key::Up) step = EntryStep::Up;
+  if (key == ui::Key::Down) step = EntryStep::Down;
+  if (!step) return false;
+
+  gfx::DrawContext dc = drawingContext();
+  if (focusCellShown_) {
+    drawCorners(dc, entryCellOutline(focusCell_), kCellOutlineWidth, palette::darkBlue);
+    focusCell_ = entryCellNextTo(focusCell_, *step);
+  }
+  focusCellShown_ = true;
+  drawCorners(dc, entryCellOutline(focusCell_), kCellOutlineWidth, kFocusCellColor);
+  return true;
+}
+
+void DrawEntryScreen::onButtonFocusChanged() {
+  if (!focusCellShown_) return;
+  gfx::DrawContext dc = drawingContext();
+  drawFocusCell(dc);
+}
+
+bool DrawEntryScreen::numbersHaveTheKeyboard() const {
+  return focusCellShown_ && focusedButton() == nullptr;
+}
+
+void DrawEntryScreen::drawFocusCell(gfx::DrawContext& dc) {
+  drawCorners(dc, entryCellOutline(focusCell_), kCellOutlineWidth,
+              numbersHaveTheKeyboard() ? kFocusCellColor : palette::darkBlue);
 }
 
 void DrawEntryScreen::paint(gfx::DrawContext& dc) {
@@ -117,6 +158,7 @@ void DrawEntryScreen::refreshGrid(gfx::DrawContext& dc) {
   } else {
     drawText(dc, 65, 114, kInvalidMessage, palette::red);
   }
+  if (numbersHaveTheKeyboard()) drawFocusCell(dc);
 }
 
 }  // namespace mirrabel

@@ -77,6 +77,29 @@ bool entryClickAccepted(int x, int y) {
   return onGrid || inBesideZone(50, x, y) || inBesideZone(51, x, y);
 }
 
+int entryCellNextTo(int number, EntryStep step) {
+  constexpr int kFifty = kEntryGridNumbers + 1;
+  constexpr int kFirstOfLastColumn = kEntryGridNumbers - kEntryGridSize + 1;
+  if (number >= kFifty) {
+    if (step == EntryStep::Left) return number == kFifty ? kFirstOfLastColumn : kFifty;
+    if (step == EntryStep::Right) return kHighestNumber;
+    return number;
+  }
+  const int column = (number - 1) / kEntryGridSize;
+  const int row = (number - 1) % kEntryGridSize;
+  switch (step) {
+    case EntryStep::Left:
+      return column > 0 ? number - kEntryGridSize : number;
+    case EntryStep::Right:
+      return column < kEntryGridSize - 1 ? number + kEntryGridSize : kFifty;
+    case EntryStep::Up:
+      return row > 0 ? number - 1 : number;
+    case EntryStep::Down:
+      return row < kEntryGridSize - 1 ? number + 1 : number;
+  }
+  return number;
+}
+
 std::optional<int> entryCellNumber(int clickX, int clickY) {
   for (int number = kEntryGridNumbers + 1; number <= kHighestNumber; ++number) {
     if (inBesideZone(number, clickX, clickY)) return number;

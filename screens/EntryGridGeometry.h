@@ -41,6 +41,14 @@ gfx::Point entrySlotTextAt(int slot);
 // grid's area x 43..323, y 143..410, or on the cell of 50 or 51.
 bool entryClickAccepted(int x, int y);
 
+// The keyboard's steps over the cells.
+enum class EntryStep { Left, Right, Up, Down };
+
+// The number whose cell lies next to `number`'s in that direction, or
+// `number` itself at an edge. Right of every row of the grid's last column
+// comes 50, then 51; left of 50 is 43, the cell it stands beside.
+int entryCellNextTo(int number, EntryStep step);
+
 // The number whose cell a click falls on. On the grid, column
 // trunc((x - 38) / 41) and row trunc((y - 140) / 39), both 0..6, hold
 // 7 x column + row + 1; each of 50 and 51 takes a zone with the same margins

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "menu_fixture.h"
 #include "platform/Window.h"
 #include "platform/WindowSystem.h"
 #include "window_fixture.h"
@@ -108,6 +109,80 @@ TEST(WindowInput, TabMovesTheFocusInCreationOrderAndSpaceOrEnterPresses) {
   press(Key::Left);
   press(Key::Escape);
   EXPECT_EQ(focused(), 1005);
+}
+
+std::string nameOf(Key key) {
+  switch (key) {
+    case Key::Space:
+      return "Space";
+    case Key::Enter:
+      return "Enter";
+    case Key::Left:
+      return "Left";
+    case Key::Down:
+      return "Down";
+    default:
+      return "another key";
+  }
+}
+
+// Takes the keys that come to it, except Enter, and writes down the focus
+// changes among its buttons.
+class KeyTakingWindow : public RecordingWindow {
+ public:
+  using RecordingWindow::RecordingWindow;
+
+ protected:
+  bool onKeyDown(Key key) override {
+    note("key " + nameOf(key));
+    return key != Key::Enter;
+  }
+  void onButtonFocusChanged() override {
+    note("focus " + std::to_string(focusedButton() != nullptr ? focusedButton()->id() : 0));
+  }
+};
+
+TEST(WindowInput, KeysTheButtonsDoNotUseGoToTheWindowAndArrowsTakeTheFocusFromThem) {
+  WindowSystem system;
+  const MenuResource menu = testing::sampleMenu();
+  auto& main = system.open<KeyTakingWindow>("Main", nullptr, &menu);
+  main.addButton(1000, "A", {10, 10, 50, 30});
+  main.addButton(1005, "B", {10, 40, 50, 60});
+  auto press = [&](Key key) {
+    system.keyDown(key);
+    system.processPending();
+  };
+  system.processPending();
+  take(main);
+
+  press(Key::Space);
+  press(Key::Enter);
+  press(Key::Down);
+  EXPECT_EQ(take(main), (Events{"key Space", "key Enter", "key Down"}))
+      << "no button holds the focus: the window gets them";
+
+  press(Key::Tab);
+  press(Key::Space);
+  press(Key::Tab);
+  press(Key::Enter);
+  EXPECT_EQ(take(main), (Events{"focus 1000", "command 1000 from button 1000", "focus 1005",
+                                "command 1005 from button 1005"}))
+      << "a focused button takes Space and Enter";
+
+  press(Key::Left);
+  EXPECT_EQ(system.focusedButton(), nullptr);
+  press(Key::Space);
+  press(Key::Tab);
+  EXPECT_EQ(take(main), (Events{"key Left", "focus 0", "key Space", "focus 1000"}))
+      << "an arrow the window uses takes the focus; Tab starts again at the first button";
+
+  testing::click(system, main.button(1005)->centreOnScreen());
+  EXPECT_EQ(take(main), (Events{"focus 1005", "command 1005 from button 1005"}));
+
+  press(Key::F10);
+  ASSERT_TRUE(system.isMenuOpen());
+  press(Key::Down);
+  EXPECT_TRUE(take(main).empty()) << "arrows in an open menu stay there";
 }
 
 TEST(WindowInput, PressesOnTheClientAreaReachOnlyTheTopWindow) {

@@ -30,6 +30,9 @@ TEST(CoveredScreens, AHelpDialogClosedOverAScreenLeavesItsPictureAndSelections) 
       {"button 1005\nclick 3 100\nclick 300 339", 114, 604, 5, "12 "},
       {"button 1008\nmenu 647\nmenu 106", 117, 200, 7, "1014"},
       {"button 1009", 118, 8, 8, "(none)"},
+      // 1 selected, 50 selected, 1 deselected: the repaint must not toggle 1 again.
+      {"button 1006\nbutton 1022\nbutton 1020\nclick 59 158\nclick 346 177\nclick 59 158", 1152,
+       292, 77, " 50 "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.opening);

@@ -228,5 +228,53 @@ TEST_F(EntryScreenTest, FiftyAndFiftyOneAreSelectedAndDeselectedOnTheirOwnCells)
   EXPECT_EQ(slotTexts(program_.ops())[4], "  0 ");
 }
 
+// The colours of number n's cell outline (pen width 3) from op `from` on.
+std::vector<gfx::Color> cellOutlines(const std::vector<gfx::DrawOp>& ops, int number,
+                                     std::size_t from) {
+  const EntryCorners c = entryCellOutline(number);
+  return framesAt(ops, c.left, c.top, c.right, c.bottom, 3, from);
+}
+
+TEST_F(EntryScreenTest, TheKeyboardMovesAFocusCellOverEveryNumberAndPressesIt) {
+  program_.run(kOpenNextDraw);
+  std::size_t before = program_.ops().size();
+  program_.run("key Space\nkey Enter\n");
+  EXPECT_EQ(program_.ops().size(), before) << "no focus cell before an arrow shows it";
+
+  program_.run("key Down\n");
+  EXPECT_EQ(cellOutlines(program_.ops(), 1, before), std::vector<gfx::Color>{palette::magenta});
+  EXPECT_EQ(program_.state().screenMode, ScreenMode::DrawEntry);
+
+  // 1, 2; right along row 1 to 50 and 51; back left to 43 and 36.
+  program_.run(
+      "key Space\nkey Down\nkey Enter\n"
+      "key Right\nkey Right\nkey Right\nkey Right\nkey Right\nkey Right\nkey Right\nkey Space\n"
+      "key Right\nkey Space\nkey Left\nkey Left\nkey Space\nkey Left\n");
+  before = program_.ops().size();
+  program_.run("key Space\n");
+  const auto& ops = program_.ops();
+  EXPECT_EQ(slotTexts(ops),
+            (std::vector<std::string>{"  1 ", "  2 ", " 36 ", " 43 ", " 50 ", " 51 "}));
+  EXPECT_EQ(textsAt(ops, 62, 114, before).at(0).text, kValid);
+  EXPECT_EQ(cellOutlines(ops, 36, before), std::vector<gfx::Color>{palette::magenta})
+      << "the refresh draws the focus cell again";
+
+  // Covered and uncovered, the picture comes back with its focus cell.
+  const gfx::Surface shown = program_.system().activeScreen()->surface();
+  program_.run("menu 1152\nbutton 1\n");
+  EXPECT_TRUE(program_.system().activeScreen()->surface().pixels() == shown.pixels());
+
+  // Tab goes to the buttons as before, and the focus cell goes back to the grid's colour.
+  before = program_.ops().size();
+  program_.run("key Tab\n");
+  ASSERT_NE(program_.system().focusedButton(), nullptr);
+  EXPECT_EQ(program_.system().focusedButton()->id(), 1000);
+  EXPECT_EQ(cellOutlines(program_.ops(), 36, before), std::vector<gfx::Color>{palette::darkBlue});
+  program_.run("key Enter\n");
+  EXPECT_EQ(program_.state().screenMode, ScreenMode::EntryDates);
+  EXPECT_EQ(program_.state().store.lastDrawIndex(), 1015);
+  EXPECT_EQ(program_.state().store.history().draw(1015), (Draw{1, 2, 36, 43, 50, 51}));
+}
+
 }  // namespace
 }  // namespace mirrabel::testing

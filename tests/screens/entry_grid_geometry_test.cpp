@@ -73,6 +73,24 @@ TEST(EntryGridGeometry, CellsFramesAndSlots) {
   EXPECT_EQ(entrySlotTextAt(6), (gfx::Point{292, 77}));
 }
 
+TEST(EntryGridGeometry, KeyboardStepsReachEveryCellAndStopAtTheEdges) {
+  using enum EntryStep;
+  struct Case {
+    int from;
+    EntryStep step;
+    int to;
+  };
+  const Case cases[] = {
+      {1, Down, 2},    {2, Up, 1},      {1, Up, 1},     {7, Down, 7},    {1, Right, 8},
+      {8, Left, 1},    {1, Left, 1},    {49, Down, 49}, {43, Right, 50}, {49, Right, 50},
+      {50, Right, 51}, {51, Right, 51}, {51, Left, 50}, {50, Left, 43},  {50, Up, 50},
+      {50, Down, 50},  {51, Up, 51},    {51, Down, 51},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(entryCellNextTo(c.from, c.step), c.to) << c.from << " " << static_cast<int>(c.step);
+  }
+}
+
 // The pixels a frame of pen width 3 covers around its corners.
 gfx::Rect inked(const EntryCorners& c) {
   return {c.left - 1, c.top - 1, c.right + 2, c.bottom + 2};
