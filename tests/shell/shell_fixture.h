@@ -7,12 +7,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "history/DrawHistory.h"
 #include "history/HistoryFile.h"
 #include "platform/Dialog.h"
+#include "platform/DrawingLog.h"
 #include "platform/Window.h"
 #include "platform/WindowSystem.h"
 #include "screen_mode_print.h"
@@ -26,17 +28,22 @@ namespace mirrabel::testing {
 
 using fixtures::TempFolder;
 
-// The started program, without a history file of its own (so with the
-// shipped draws) and with a fixed clock, driven like a user through the
-// script runner.
+// The started program with a fixed clock, driven like a user through the
+// script runner. Its history file lies in its own temporary folder.
 class ShellProgram {
  public:
-  ShellProgram() { start(); }
+  // No history file yet: the shipped draws.
+  ShellProgram() : historyFile_(folder_.path() / "draw_history.bin") { start(); }
   // Started with `history` in its history file.
-  explicit ShellProgram(const DrawHistory& history) {
-    const std::string problem = saveHistoryFile(historyFile(), history);
-    EXPECT_EQ(problem, "");
-    start();
+  explicit ShellProgram(const DrawHistory& history)
+      : historyFile_(folder_.path() / "draw_history.bin") {
+    startOn(history);
+  }
+  // Started with `history` written to `file`, for a test that puts the file
+  // on a file system of its own.
+  ShellProgram(std::filesystem::path file, const DrawHistory& history)
+      : historyFile_(std::move(file)) {
+    startOn(history);
   }
 
   Application& app() { return *app_; }
@@ -71,15 +78,43 @@ class ShellProgram {
     return dialog != nullptr ? dialog->caption() : "(none)";
   }
 
-  std::filesystem::path historyFile() const { return folder_.path() / "draw_history.bin"; }
-  void start() {
-    options_.timeOfDay = TimeOfDay{12, 34, 56, 78};
-    app_ = std::make_unique<Application>(options_, historyFile());
-    system().processPending();
+  ui::Window& activeScreen() { return *system().activeScreen(); }
+  std::string caption() { return activeScreen().caption(); }
+  // The active screen's log, which its next paint or refresh changes.
+  const gfx::DrawingLog& activeLog() { return activeScreen().drawingLog(); }
+
+  const std::filesystem::path& historyFile() const { return historyFile_; }
+  // Ends the program and starts it again on its history file.
+  void restart() {
+    app_.reset();
+    start();
+  }
+  // Ends the program and starts it again with `history` in its history file.
+  void restartOn(const DrawHistory& history) {
+    app_.reset();
+    startOn(history);
   }
 
+  // Before the members below: the history file's path is made from it, and
+  // it is removed with all it holds after the program ends.
   TempFolder folder_;
-  Options options_;
+
+ private:
+  void start() {
+    Options options;
+    options.timeOfDay = TimeOfDay{12, 34, 56, 78};
+    app_ = std::make_unique<Application>(options, historyFile_);
+    system().processPending();
+  }
+  // Also started when the file cannot be written, so that the test fails on
+  // the problem and not on a missing program.
+  void startOn(const DrawHistory& history) {
+    EXPECT_EQ(saveHistoryFile(historyFile_, history), "");
+    start();
+    EXPECT_EQ(app_->historyProblem(), "");
+  }
+
+  std::filesystem::path historyFile_;
   std::unique_ptr<Application> app_;
 };
 
