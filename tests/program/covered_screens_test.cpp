@@ -4,19 +4,11 @@
 #include <vector>
 
 #include "platform/DrawingLog.h"
-#include "screen_program.h"
+#include "screens/drawing_log_queries.h"
+#include "shell/shell_fixture.h"
 
 namespace mirrabel::testing {
 namespace {
-
-std::vector<gfx::Color> clientPixels(const ui::Window& window) {
-  std::vector<gfx::Color> pixels;
-  const gfx::Rect client = window.clientRect();
-  for (int y = 0; y < client.bottom; ++y) {
-    for (int x = 0; x < client.right; ++x) pixels.push_back(clientPixel(window, x, y));
-  }
-  return pixels;
-}
 
 TEST(CoveredScreens, AHelpDialogClosedOverAScreenLeavesItsPictureAndSelections) {
   struct Case {
@@ -39,7 +31,7 @@ TEST(CoveredScreens, AHelpDialogClosedOverAScreenLeavesItsPictureAndSelections) 
     ShellProgram program;
     program.run(c.opening);
     const ui::Window& screen = *program.system().activeScreen();
-    const std::vector<gfx::Color> before = clientPixels(screen);
+    const std::vector<gfx::Color> before = clientPixels(screen, screen.clientRect());
     const AppState values = program.state();
 
     program.run("menu " + std::to_string(c.help));
@@ -55,7 +47,7 @@ TEST(CoveredScreens, AHelpDialogClosedOverAScreenLeavesItsPictureAndSelections) 
     EXPECT_EQ(border->pen.width, 3);
     EXPECT_EQ(lastTextAt(log, c.x, c.y), c.text);
 
-    EXPECT_TRUE(clientPixels(screen) == before);
+    EXPECT_TRUE(clientPixels(screen, screen.clientRect()) == before);
     EXPECT_EQ(program.state().testedNumber, values.testedNumber);
     EXPECT_EQ(program.state().selectedPeriod, values.selectedPeriod);
     EXPECT_EQ(program.state().randomSet, values.randomSet);

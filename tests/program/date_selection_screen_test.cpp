@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "screens/drawing_log_queries.h"
 #include "screens/Palette.h"
+#include "screens/drawing_log_queries.h"
 #include "shell/shell_fixture.h"
 
 namespace mirrabel::testing {
@@ -12,10 +12,6 @@ namespace {
 
 using gfx::Pen;
 using gfx::PenStyle;
-
-const gfx::DrawingLog& screenLog(ShellProgram& program) {
-  return program.system().activeScreen()->drawingLog();
-}
 
 // The day marks of the last refresh: the 42 frames at the cells' corners,
 // each as (row, column, colour).
@@ -25,13 +21,14 @@ struct DayMark {
 };
 std::vector<DayMark> lastDayMarks(const gfx::DrawingLog& log) {
   std::vector<DayMark> marks;
-  for (const FrameCorner& frame : framesOfWidth(log, 3)) {
+  for (const DrawnFrame& frame : framesOf(log)) {
+    if (frame.pen.width != 3) continue;
     const int column = (frame.x1 - 9) / 8 / 5 + 1;
     const int row = ((frame.y1 - 1) / 18 - 3) / 2;
     const bool atACell = frame.x1 == 8 * (5 * column - 3) + 9 &&
                          frame.y1 == 18 * (2 * row + 3) + 1 && column >= 1 && column <= 7 &&
                          row >= 1 && row <= 6;
-    if (atACell) marks.push_back({row, column, frame.color});
+    if (atACell) marks.push_back({row, column, frame.pen.color});
   }
   if (marks.size() > 42) marks.erase(marks.begin(), marks.end() - 42);
   return marks;
@@ -53,12 +50,12 @@ std::string trimmed(const std::string& text) {
 
 TEST_F(ShellTest, DateScreenPaintsItsPanelsCalendarAndTheNewestDraw) {
   run("button 1004");
-  const gfx::DrawingLog& log = screenLog(*this);
+  const gfx::DrawingLog& log = activeLog();
 
   EXPECT_TRUE(hasFrame(log, 1, 1, 636, 438, 3, palette::red));
   EXPECT_TRUE(hasFrame(log, 5, 5, 313, 434, 3, palette::magenta));
   EXPECT_TRUE(hasFrame(log, 313, 5, 632, 434, 3, palette::magenta));
-  EXPECT_EQ(textStringAt(log, 330, 60), "Quorvane 'Mirrabel' Numbers Drawn on:");
+  EXPECT_EQ(lastTextAt(log, 330, 60), "Quorvane 'Mirrabel' Numbers Drawn on:");
   EXPECT_EQ(textAt(log, 330, 60)->color, palette::darkBlue);
 
   const Pen calendar{PenStyle::Solid, 2, palette::blue};
@@ -70,8 +67,8 @@ TEST_F(ShellTest, DateScreenPaintsItsPanelsCalendarAndTheNewestDraw) {
   for (int k = 1; k <= 6; ++k) {
     EXPECT_TRUE(hasFrame(log, 48 * k + 287, 158, 48 * k + 324, 194, 3, palette::magenta)) << k;
   }
-  EXPECT_EQ(textStringAt(log, 27, 60), "Sun");
-  EXPECT_EQ(textStringAt(log, 267, 60), "Sat");
+  EXPECT_EQ(lastTextAt(log, 27, 60), "Sun");
+  EXPECT_EQ(lastTextAt(log, 267, 60), "Sat");
   EXPECT_EQ(textAt(log, 267, 60)->color, palette::yellow);
 
   // December 1996 begins on a Sunday: the 21st is in row 3, column 7.
@@ -79,12 +76,11 @@ TEST_F(ShellTest, DateScreenPaintsItsPanelsCalendarAndTheNewestDraw) {
   EXPECT_EQ(date.color, palette::yellow);
   EXPECT_EQ(date.text.size(), 50u);
   EXPECT_EQ(date.text, std::string(12, ' ') + "Saturday December 21, 1996" + std::string(12, ' '));
-  EXPECT_EQ(textStringAt(log, 82, 24),
-            std::string(8, ' ') + "December  1996" + std::string(8, ' '));
+  EXPECT_EQ(lastTextAt(log, 82, 24), std::string(8, ' ') + "December  1996" + std::string(8, ' '));
   EXPECT_EQ(textAt(log, 82, 24)->color, palette::black);
-  EXPECT_EQ(textStringAt(log, 28, 96), "  1 ");
-  EXPECT_EQ(textStringAt(log, 268, 168), " 21 ");
-  EXPECT_EQ(textStringAt(log, 28, 276), "     ");
+  EXPECT_EQ(lastTextAt(log, 28, 96), "  1 ");
+  EXPECT_EQ(lastTextAt(log, 268, 168), " 21 ");
+  EXPECT_EQ(lastTextAt(log, 28, 276), "     ");
   EXPECT_TRUE(hasFrame(log, 265, 163, 294, 188, 3, palette::red));
   const std::vector<DayMark> red = redMarks(log);
   ASSERT_EQ(red.size(), 1u);
@@ -94,7 +90,7 @@ TEST_F(ShellTest, DateScreenPaintsItsPanelsCalendarAndTheNewestDraw) {
 
   const char* numbers[] = {" 11 ", " 14 ", " 15 ", " 28 ", " 29 ", " 47 "};
   for (int j = 1; j <= 6; ++j) {
-    EXPECT_EQ(textStringAt(log, 294 + 48 * j, 168), numbers[j - 1]) << j;
+    EXPECT_EQ(lastTextAt(log, 294 + 48 * j, 168), numbers[j - 1]) << j;
     EXPECT_EQ(textAt(log, 294 + 48 * j, 168)->color, palette::blue) << j;
   }
 }
@@ -119,10 +115,10 @@ TEST_F(ShellTest, EachDateScreenHasItsPromptAndStartingDraw) {
     SCOPED_TRACE(c.opening);
     ShellProgram program;
     program.run(c.opening);
-    const gfx::DrawingLog& log = screenLog(program);
-    EXPECT_EQ(textStringAt(log, c.promptX, 276), c.prompt);
-    EXPECT_EQ(trimmed(textStringAt(log, 320, 96)), c.date);
-    EXPECT_EQ(textStringAt(log, 342, 168), c.firstNumber);
+    const gfx::DrawingLog& log = program.activeLog();
+    EXPECT_EQ(lastTextAt(log, c.promptX, 276), c.prompt);
+    EXPECT_EQ(trimmed(lastTextAt(log, 320, 96)), c.date);
+    EXPECT_EQ(lastTextAt(log, 342, 168), c.firstNumber);
     EXPECT_EQ(redMarks(log).size(), 1u);
   }
 }
@@ -130,52 +126,43 @@ TEST_F(ShellTest, EachDateScreenHasItsPromptAndStartingDraw) {
 TEST_F(ShellTest, EveryStepRedrawsTheMonthTheMarkAndTheNumbers) {
   run("button 1007");
   // October 1986 begins on a Wednesday: the 18th in row 3, column 7.
-  EXPECT_EQ(redMarks(screenLog(*this))[0].row, 3);
-  EXPECT_EQ(redMarks(screenLog(*this))[0].column, 7);
+  EXPECT_EQ(redMarks(activeLog())[0].row, 3);
+  EXPECT_EQ(redMarks(activeLog())[0].column, 7);
 
   // One week later is the 25th; a later month moves the mark and the header.
   run("button 1022");
-  const gfx::DrawingLog& log = screenLog(*this);
+  const gfx::DrawingLog& log = activeLog();
   ASSERT_EQ(redMarks(log).size(), 1u);
   EXPECT_EQ(redMarks(log)[0].row, 4);
-  EXPECT_EQ(trimmed(textStringAt(log, 320, 96)), "Saturday October 25, 1986");
+  EXPECT_EQ(trimmed(lastTextAt(log, 320, 96)), "Saturday October 25, 1986");
 
   run("menu 401");  // draw 102: Saturday March 26, 1988
-  EXPECT_EQ(trimmed(textStringAt(log, 82, 24)), "March  1988");
-  EXPECT_EQ(trimmed(textStringAt(log, 320, 96)), "Saturday March 26, 1988");
+  EXPECT_EQ(trimmed(lastTextAt(log, 82, 24)), "March  1988");
+  EXPECT_EQ(trimmed(lastTextAt(log, 320, 96)), "Saturday March 26, 1988");
   ASSERT_EQ(redMarks(log).size(), 1u);
   EXPECT_EQ(redMarks(log)[0].row, 4);
   EXPECT_EQ(redMarks(log)[0].column, 7);
   // March 1988 begins on a Tuesday: two empty cells before the 1st.
-  EXPECT_EQ(textStringAt(log, 28, 96), "     ");
-  EXPECT_EQ(textStringAt(log, 108, 96), "  1 ");
+  EXPECT_EQ(lastTextAt(log, 28, 96), "     ");
+  EXPECT_EQ(lastTextAt(log, 108, 96), "  1 ");
 
   run("button 1026");  // December 1996 again, across the years
-  EXPECT_EQ(trimmed(textStringAt(log, 82, 24)), "December  1996");
+  EXPECT_EQ(trimmed(lastTextAt(log, 82, 24)), "December  1996");
   EXPECT_EQ(redMarks(log).size(), 1u);
 }
 
 TEST_F(ShellTest, TheEntryDateScreenShowsSixZerosForTheNextDraw) {
   run("button 1006\nbutton 1022");
-  const gfx::DrawingLog& log = screenLog(*this);
-  EXPECT_EQ(trimmed(textStringAt(log, 320, 96)), "Wednesday December 25, 1996");
-  for (int j = 1; j <= 6; ++j) EXPECT_EQ(textStringAt(log, 294 + 48 * j, 168), "  0 ") << j;
+  const gfx::DrawingLog& log = activeLog();
+  EXPECT_EQ(trimmed(lastTextAt(log, 320, 96)), "Wednesday December 25, 1996");
+  for (int j = 1; j <= 6; ++j) EXPECT_EQ(lastTextAt(log, 294 + 48 * j, 168), "  0 ") << j;
   ASSERT_EQ(redMarks(log).size(), 1u);
   EXPECT_EQ(redMarks(log)[0].column, 4);
 }
 
 // The pixels of the calendar and the date panel, above the buttons.
 std::vector<gfx::Color> upperPicture(const ui::Window& window) {
-  std::vector<gfx::Color> pixels;
-  const gfx::Rect client = window.clientOnScreen();
-  const gfx::Rect frame = window.frameOnScreen();
-  const int left = client.left - frame.left;
-  const int top = client.top - frame.top;
-  for (int y = 0; y < 305; ++y) {
-    for (int x = 0; x < client.width(); ++x)
-      pixels.push_back(window.surface().pixel(left + x, top + y));
-  }
-  return pixels;
+  return clientPixels(window, {0, 0, window.clientRect().width(), 305});
 }
 
 TEST(DateSelectionScreenTest, AStepLeavesNoRemainsOfALongerDate) {
@@ -213,8 +200,8 @@ TEST_F(ShellTest, StepsFollowTheNewestDrawAfterADrawIsAdded) {
   };
   run("button 1004");
   EXPECT_EQ(state().selectedDraw, 1015);
-  EXPECT_EQ(trimmed(textStringAt(screenLog(*this), 320, 96)), "Wednesday December 25, 1996");
-  EXPECT_EQ(textStringAt(screenLog(*this), 342, 168), "  2 ");
+  EXPECT_EQ(trimmed(lastTextAt(activeLog(), 320, 96)), "Wednesday December 25, 1996");
+  EXPECT_EQ(lastTextAt(activeLog(), 342, 168), "  2 ");
   for (const Step& step : steps) {
     SCOPED_TRACE(std::to_string(step.from) + " " + step.action);
     state().selectedDraw = static_cast<std::int16_t>(step.from);

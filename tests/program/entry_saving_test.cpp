@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "entry_screen_script.h"
 #include "history/fixture_history.h"
-#include "program/entry_program.h"
+#include "screens/drawing_log_queries.h"
+#include "shell/shell_fixture.h"
 
 namespace mirrabel::testing {
 namespace {
@@ -34,9 +36,7 @@ Draw fileDraw(const std::filesystem::path& path, DrawIndex n) {
 // The dialog's texts as one line, wrapped lines joined by a blank.
 std::string dialogText(const ui::Dialog& dialog) {
   std::string joined;
-  for (const gfx::DrawOp& op : dialog.drawingLog().ops()) {
-    if (const auto* text = std::get_if<gfx::TextOp>(&op)) joined += text->text + " ";
-  }
+  for (const gfx::TextOp& text : opsOf<gfx::TextOp>(dialog.drawingLog())) joined += text.text + " ";
   std::string single;
   for (char ch : joined) {
     if (ch != ' ' || (!single.empty() && single.back() != ' ')) single += ch;
@@ -45,8 +45,7 @@ std::string dialogText(const ui::Dialog& dialog) {
 }
 
 TEST(EntrySaving, NextWeeksDrawWith50And51IsOnEveryScreenAfterARestart) {
-  TempFolder folder;
-  EntryProgram program(folder.path() / "draw_history.bin");
+  ShellProgram program;
   program.run(std::string(kOpenNextDraw) + clicksOn({51, 22, 50, 3, 17, 9}) + std::string(kSave));
 
   // Back on the date screen, which shows the new newest draw.
@@ -58,17 +57,17 @@ TEST(EntrySaving, NextWeeksDrawWith50And51IsOnEveryScreenAfterARestart) {
   EXPECT_EQ(program.state().store.lastDrawIndex(), 1015);
   EXPECT_EQ(program.state().store.table().row(208), (TwoYearTable::Row{0, 3, 9, 17, 22, 50, 51}));
   EXPECT_EQ(program.state().store.table().row(kNextDrawRow), TwoYearTable::Row{});
-  EXPECT_EQ(std::filesystem::file_size(program.file()), 7344u);
+  EXPECT_EQ(std::filesystem::file_size(program.historyFile()), 7344u);
 
   program.restart();
   EXPECT_EQ(program.state().store.lastDrawIndex(), 1015);
   program.run(kOpenNewestDraw);
   EXPECT_EQ(program.state().selectedDateText, "Wednesday December 25, 1996");
-  EXPECT_EQ(slotTexts(program.ops()),
+  EXPECT_EQ(slotTexts(program.activeLog()),
             (std::vector<std::string>{"  3 ", "  9 ", " 17 ", " 22 ", " 50 ", " 51 "}));
   // Both stored numbers can be taken out again on their own cells.
   program.run(clickOn(50) + clickOn(51));
-  EXPECT_EQ(slotTexts(program.ops()),
+  EXPECT_EQ(slotTexts(program.activeLog()),
             (std::vector<std::string>{"  0 ", "  0 ", "  3 ", "  9 ", " 17 ", " 22 "}));
   program.run("button 1012\nbutton 1013\n");
 
@@ -81,14 +80,12 @@ TEST(EntrySaving, NextWeeksDrawWith50And51IsOnEveryScreenAfterARestart) {
 }
 
 TEST(EntrySaving, CorrectingStoredDrawsThatHold50And51) {
-  TempFolder folder;
-  EntryProgram program(
-      folder.path() / "draw_history.bin",
+  ShellProgram program(
       fixtures::historyEndingWith({{2, 7, 19, 33, 44, 50}, {5, 12, 33, 41, 50, 51}}));
 
   // The newest draw: 51 out, 49 in.
   program.run(kOpenNewestDraw);
-  EXPECT_EQ(slotTexts(program.ops()),
+  EXPECT_EQ(slotTexts(program.activeLog()),
             (std::vector<std::string>{"  5 ", " 12 ", " 33 ", " 41 ", " 50 ", " 51 "}));
   program.run(clickOn(51) + clickOn(49) + std::string(kSave));
   EXPECT_EQ(program.state().screenMode, ScreenMode::EntryDates);
@@ -100,17 +97,16 @@ TEST(EntrySaving, CorrectingStoredDrawsThatHold50And51) {
   EXPECT_EQ(program.state().entryRow, 207);
 
   EXPECT_EQ(program.state().store.lastDrawIndex(), 208);
-  EXPECT_EQ(fileDraw(program.file(), 208), (Draw{5, 12, 33, 41, 49, 50}));
-  EXPECT_EQ(fileDraw(program.file(), 207), (Draw{2, 7, 19, 33, 44, 51}));
+  EXPECT_EQ(fileDraw(program.historyFile(), 208), (Draw{5, 12, 33, 41, 49, 50}));
+  EXPECT_EQ(fileDraw(program.historyFile(), 207), (Draw{2, 7, 19, 33, 44, 51}));
   program.restart();
   EXPECT_EQ(program.state().store.table().row(207), (TwoYearTable::Row{0, 2, 7, 19, 33, 44, 51}));
   EXPECT_EQ(program.state().store.table().row(208), (TwoYearTable::Row{0, 5, 12, 33, 41, 49, 50}));
 }
 
 TEST(EntrySaving, AnAppendAfterSlot208WrapsTheRingWithOneMoreLap) {
-  TempFolder folder;
   // 416 draws: the newest in slot 208 after one lap.
-  EntryProgram program(folder.path() / "draw_history.bin", fixtures::historyOfCount(416));
+  ShellProgram program(fixtures::historyOfCount(416));
   ASSERT_EQ(program.state().store.history().ringHead, 208);
   ASSERT_EQ(program.state().store.history().ringLaps, 1);
   const Draw oldest = program.state().store.history().ringSlot(1);
@@ -118,7 +114,7 @@ TEST(EntrySaving, AnAppendAfterSlot208WrapsTheRingWithOneMoreLap) {
   program.run(std::string(kOpenNextDraw) + clicksOn({6, 50, 13, 27, 51, 40}) + std::string(kSave));
   ASSERT_EQ(program.state().screenMode, ScreenMode::EntryDates);
 
-  const DrawHistory saved = loadHistoryFile(program.file()).value().value();
+  const DrawHistory saved = loadHistoryFile(program.historyFile()).value().value();
   EXPECT_EQ(saved.ringHead, 1);
   EXPECT_EQ(saved.ringLaps, 2);
   EXPECT_EQ(saved.lastDrawIndex(), 417);
@@ -172,11 +168,11 @@ TEST(EntrySaving, AFailedWriteLeavesTheScreenTheDraftTheStoreAndTheFileAsTheyWer
     TempFolder folder;
     SmallFileSystem disk(folder.path());
     if (!disk.problem().empty()) GTEST_SKIP() << disk.problem();
-    EntryProgram program(folder.path() / "draw_history.bin", shippedDrawHistory());
+    ShellProgram program(folder.path() / "draw_history.bin", shippedDrawHistory());
     if (c.readOnly) {
       ASSERT_TRUE(disk.makeReadOnly()) << std::strerror(errno);
     }
-    const std::vector<char> before = fileBytes(program.file());
+    const std::vector<char> before = fileBytes(program.historyFile());
     ASSERT_EQ(before.size(), 7338u);
 
     for (std::string_view open : {kOpenNewestDraw, kOpenNextDraw}) {
@@ -196,7 +192,7 @@ TEST(EntrySaving, AFailedWriteLeavesTheScreenTheDraftTheStoreAndTheFileAsTheyWer
       EXPECT_EQ(program.caption(), "Enter New Data");
       EXPECT_EQ(serializeDrawHistory(program.state().store.history()), store);
       EXPECT_EQ(program.state().store.lastDrawIndex(), 1014);
-      EXPECT_EQ(fileBytes(program.file()), before);
+      EXPECT_EQ(fileBytes(program.historyFile()), before);
       std::vector<std::string> names;
       for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
         names.push_back(entry.path().filename().string());
@@ -210,7 +206,7 @@ TEST(EntrySaving, AFailedWriteLeavesTheScreenTheDraftTheStoreAndTheFileAsTheyWer
       EXPECT_EQ(program.caption(), "Enter New Data");
       std::vector<std::string> slots;
       for (Number n : draft) slots.push_back((n < 10 ? "  " : " ") + std::to_string(n) + " ");
-      EXPECT_EQ(slotTexts(program.ops()), slots);
+      EXPECT_EQ(slotTexts(program.activeLog()), slots);
       program.run("button 1012\nbutton 1013\n");
     }
   }

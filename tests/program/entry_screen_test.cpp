@@ -3,32 +3,31 @@
 #include <string>
 #include <vector>
 
-#include "history/fixture_history.h"
+#include "entry_screen_script.h"
 #include "screens/EntryGridGeometry.h"
-#include "program/entry_program.h"
 #include "screens/Palette.h"
+#include "screens/drawing_log_queries.h"
+#include "shell/shell_fixture.h"
 
 namespace mirrabel::testing {
 namespace {
-
-using fixtures::TempFolder;
 
 const std::string kValid = "    Data is VALID and CAN be Saved   ";
 const std::string kInvalid = "Data is INVALID and CAN'T be Saved";
 
 // The colours of number n's selection frame (pen width 4) from op `from` on.
-std::vector<gfx::Color> selectionFrames(const std::vector<gfx::DrawOp>& ops, int number,
+std::vector<gfx::Color> selectionFrames(const gfx::DrawingLog& log, int number,
                                         std::size_t from = 0) {
   const EntryCorners f = entrySelectionFrame(number);
-  return framesAt(ops, f.left, f.top, f.right, f.bottom, 4, from);
+  return framesAt(log, f.left, f.top, f.right, f.bottom, 4, from);
 }
 
-// Numbers whose selection frame the ops draw in `color`, from op `from` on.
-std::vector<int> numbersFramedIn(const std::vector<gfx::DrawOp>& ops, gfx::Color color,
+// Numbers whose selection frame the log draws in `color`, from op `from` on.
+std::vector<int> numbersFramedIn(const gfx::DrawingLog& log, gfx::Color color,
                                  std::size_t from = 0) {
   std::vector<int> numbers;
   for (int n = 1; n <= kHighestNumber; ++n) {
-    for (gfx::Color drawn : selectionFrames(ops, n, from)) {
+    for (gfx::Color drawn : selectionFrames(log, n, from)) {
       if (drawn == color) numbers.push_back(n);
     }
   }
@@ -37,18 +36,17 @@ std::vector<int> numbersFramedIn(const std::vector<gfx::DrawOp>& ops, gfx::Color
 
 class EntryScreenTest : public ::testing::Test {
  protected:
-  TempFolder folder_;
   // No history file yet: the shipped draws.
-  EntryProgram program_{folder_.path() / "draw_history.bin"};
+  ShellProgram program_;
 };
 
 TEST_F(EntryScreenTest, ThePaintDrawsEveryFixedPart) {
   program_.run(kOpenNewestDraw);
   ASSERT_EQ(program_.caption(), "Enter New Data");
-  const auto& ops = program_.ops();
+  const gfx::DrawingLog& log = program_.activeLog();
 
-  ASSERT_GE(ops.size(), 2u);
-  const auto* box = std::get_if<gfx::RectOp>(&ops[4]);
+  ASSERT_GE(log.ops().size(), 2u);
+  const auto* box = std::get_if<gfx::RectOp>(&log.ops()[4]);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ((std::vector<int>{box->left, box->top, box->right, box->bottom, box->pen.width}),
             (std::vector<int>{355, 208, 630, 296, 5}));
@@ -73,7 +71,7 @@ TEST_F(EntryScreenTest, ThePaintDrawsEveryFixedPart) {
   };
   for (const Text& t : texts) {
     SCOPED_TRACE(t.text);
-    const auto drawn = textsAt(ops, t.x, t.y);
+    const auto drawn = textsAt(log, t.x, t.y);
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].text, t.text);
     EXPECT_EQ(drawn[0].color, t.color);
@@ -81,7 +79,7 @@ TEST_F(EntryScreenTest, ThePaintDrawsEveryFixedPart) {
   }
 
   std::vector<std::vector<int>> slotBoxes;
-  for (const gfx::DrawOp& op : ops) {
+  for (const gfx::DrawOp& op : log.ops()) {
     if (const auto* rect = std::get_if<gfx::RectOp>(&op); rect && rect->pen.width == 3) {
       EXPECT_EQ(rect->pen.color, palette::red);
       slotBoxes.push_back({rect->left, rect->top, rect->right, rect->bottom});
@@ -97,40 +95,40 @@ TEST_F(EntryScreenTest, ThePaintDrawsEveryFixedPart) {
   // Every one of the 51 cells has its dark-blue outline of width 3.
   for (int n = 1; n <= kHighestNumber; ++n) {
     const EntryCorners c = entryCellOutline(n);
-    EXPECT_EQ(framesAt(ops, c.left, c.top, c.right, c.bottom, 3),
+    EXPECT_EQ(framesAt(log, c.left, c.top, c.right, c.bottom, 3),
               std::vector<gfx::Color>{palette::darkBlue})
         << n;
   }
-  EXPECT_EQ(framesAt(ops, 41, 141, 78, 176, 3).size(), 1u);
-  EXPECT_EQ(framesAt(ops, 287, 375, 324, 410, 3).size(), 1u);
-  EXPECT_EQ(framesAt(ops, 328, 160, 365, 195, 3).size(), 1u);
-  EXPECT_EQ(framesAt(ops, 369, 160, 406, 195, 3).size(), 1u);
+  EXPECT_EQ(framesAt(log, 41, 141, 78, 176, 3).size(), 1u);
+  EXPECT_EQ(framesAt(log, 287, 375, 324, 410, 3).size(), 1u);
+  EXPECT_EQ(framesAt(log, 328, 160, 365, 195, 3).size(), 1u);
+  EXPECT_EQ(framesAt(log, 369, 160, 406, 195, 3).size(), 1u);
 }
 
 TEST_F(EntryScreenTest, TheNewestDrawOpensFramedAndValid) {
   program_.run(kOpenNewestDraw);
-  const auto& ops = program_.ops();
-  EXPECT_EQ(slotTexts(ops),
+  const gfx::DrawingLog& log = program_.activeLog();
+  EXPECT_EQ(slotTexts(log),
             (std::vector<std::string>{" 11 ", " 14 ", " 15 ", " 28 ", " 29 ", " 47 "}));
-  EXPECT_EQ(textsAt(ops, 80, 33).at(0).text, "Saturday December 21, 1996");
-  EXPECT_EQ(numbersFramedIn(ops, palette::red), (std::vector<int>{11, 14, 15, 28, 29, 47}));
-  EXPECT_TRUE(numbersFramedIn(ops, palette::lightGrey).empty());
-  const auto message = textsAt(ops, 62, 114);
+  EXPECT_EQ(textsAt(log, 80, 33).at(0).text, "Saturday December 21, 1996");
+  EXPECT_EQ(numbersFramedIn(log, palette::red), (std::vector<int>{11, 14, 15, 28, 29, 47}));
+  EXPECT_TRUE(numbersFramedIn(log, palette::lightGrey).empty());
+  const auto message = textsAt(log, 62, 114);
   ASSERT_EQ(message.size(), 1u);
   EXPECT_EQ(message[0].text, kValid);
   EXPECT_EQ(message[0].color, palette::blue);
-  EXPECT_TRUE(textsAt(ops, 65, 114).empty());
+  EXPECT_TRUE(textsAt(log, 65, 114).empty());
 }
 
 TEST_F(EntryScreenTest, TheNextDrawOpensEmptyAndInvalidAndCannotBeSaved) {
   program_.run(kOpenNextDraw);
-  const auto& ops = program_.ops();
-  EXPECT_EQ(textsAt(ops, 80, 33).at(0).text, "Wednesday December 25, 1996");
-  EXPECT_EQ(slotTexts(ops), std::vector<std::string>(6, "  0 "));
+  const gfx::DrawingLog& log = program_.activeLog();
+  EXPECT_EQ(textsAt(log, 80, 33).at(0).text, "Wednesday December 25, 1996");
+  EXPECT_EQ(slotTexts(log), std::vector<std::string>(6, "  0 "));
   for (int slot = 1; slot <= 6; ++slot)
-    EXPECT_EQ(textsAt(ops, 48 * slot + 4, 77)[0].color, palette::blue);
-  EXPECT_TRUE(numbersFramedIn(ops, palette::red).empty());
-  const auto message = textsAt(ops, 65, 114);
+    EXPECT_EQ(textsAt(log, 48 * slot + 4, 77)[0].color, palette::blue);
+  EXPECT_TRUE(numbersFramedIn(log, palette::red).empty());
+  const auto message = textsAt(log, 65, 114);
   ASSERT_EQ(message.size(), 1u);
   EXPECT_EQ(message[0].text, kInvalid);
   EXPECT_EQ(message[0].color, palette::red);
@@ -139,46 +137,46 @@ TEST_F(EntryScreenTest, TheNextDrawOpensEmptyAndInvalidAndCannotBeSaved) {
   EXPECT_EQ(program_.state().screenMode, ScreenMode::DrawEntry);
   EXPECT_EQ(program_.dialogCaption(), "(none)");
   EXPECT_EQ(program_.state().store.lastDrawIndex(), 1014);
-  EXPECT_FALSE(std::filesystem::exists(program_.file()));
+  EXPECT_FALSE(std::filesystem::exists(program_.historyFile()));
 }
 
 TEST_F(EntryScreenTest, DeselectThenSelectRedrawsFramesSlotsAndMessage) {
   program_.run(kOpenNewestDraw);
-  const std::size_t before = program_.ops().size();
+  const std::size_t before = program_.activeLog().ops().size();
   program_.run(clickOn(15));
   {
-    const auto& ops = program_.ops();
-    EXPECT_EQ(selectionFrames(ops, 15, before), std::vector<gfx::Color>{palette::lightGrey});
-    EXPECT_EQ(numbersFramedIn(ops, palette::red, before), (std::vector<int>{11, 14, 28, 29, 47}));
-    EXPECT_EQ(slotTexts(ops),
+    const gfx::DrawingLog& log = program_.activeLog();
+    EXPECT_EQ(selectionFrames(log, 15, before), std::vector<gfx::Color>{palette::lightGrey});
+    EXPECT_EQ(numbersFramedIn(log, palette::red, before), (std::vector<int>{11, 14, 28, 29, 47}));
+    EXPECT_EQ(slotTexts(log),
               (std::vector<std::string>{"  0 ", " 11 ", " 14 ", " 28 ", " 29 ", " 47 "}));
-    const auto message = textsAt(ops, 65, 114, before);
+    const auto message = textsAt(log, 65, 114, before);
     ASSERT_EQ(message.size(), 1u);
     EXPECT_EQ(message[0].text, kInvalid);
   }
-  const std::size_t deselected = program_.ops().size();
+  const std::size_t deselected = program_.activeLog().ops().size();
   program_.run(clickOn(3));
-  const auto& ops = program_.ops();
+  const gfx::DrawingLog& log = program_.activeLog();
   // Drawn on selecting, and again with the other held numbers.
-  EXPECT_EQ(selectionFrames(ops, 3, deselected),
+  EXPECT_EQ(selectionFrames(log, 3, deselected),
             (std::vector<gfx::Color>{palette::red, palette::red}));
-  EXPECT_TRUE(selectionFrames(ops, 15, deselected).empty());
-  EXPECT_EQ(slotTexts(ops),
+  EXPECT_TRUE(selectionFrames(log, 15, deselected).empty());
+  EXPECT_EQ(slotTexts(log),
             (std::vector<std::string>{"  3 ", " 11 ", " 14 ", " 28 ", " 29 ", " 47 "}));
-  EXPECT_EQ(textsAt(ops, 62, 114, deselected).at(0).text, kValid);
+  EXPECT_EQ(textsAt(log, 62, 114, deselected).at(0).text, kValid);
 }
 
 TEST_F(EntryScreenTest, ASeventhNumberChangesNothing) {
   program_.run(kOpenNewestDraw);
-  const std::size_t before = program_.ops().size();
+  const std::size_t before = program_.activeLog().ops().size();
   program_.run(clickOn(1) + clickOn(50));
-  const auto& ops = program_.ops();
-  EXPECT_TRUE(selectionFrames(ops, 1, before).empty());
-  EXPECT_TRUE(selectionFrames(ops, 50, before).empty());
+  const gfx::DrawingLog& log = program_.activeLog();
+  EXPECT_TRUE(selectionFrames(log, 1, before).empty());
+  EXPECT_TRUE(selectionFrames(log, 50, before).empty());
   EXPECT_EQ(program_.state().screenMode, ScreenMode::DrawEntry);
-  EXPECT_EQ(slotTexts(ops),
+  EXPECT_EQ(slotTexts(log),
             (std::vector<std::string>{" 11 ", " 14 ", " 15 ", " 28 ", " 29 ", " 47 "}));
-  EXPECT_EQ(textsAt(ops, 62, 114, before).size(), 2u);
+  EXPECT_EQ(textsAt(log, 62, 114, before).size(), 2u);
 }
 
 // Each click starts from the next draw's empty slots: the first number a
@@ -197,14 +195,14 @@ TEST_F(EntryScreenTest, ClickZonesAtTheEdgesOfTheGridAndBesideIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
     program_.run(std::string(kOpenNextDraw));
-    const std::size_t before = program_.ops().size();
+    const std::size_t before = program_.activeLog().ops().size();
     program_.run("click " + std::to_string(c.x) + " " + std::to_string(c.y) + "\n");
-    const auto& ops = program_.ops();
+    const gfx::DrawingLog& log = program_.activeLog();
     if (c.number == 0) {
-      EXPECT_EQ(ops.size(), before);
+      EXPECT_EQ(log.ops().size(), before);
     } else {
-      EXPECT_EQ(numbersFramedIn(ops, palette::red, before), (std::vector<int>{c.number, c.number}));
-      EXPECT_EQ(slotTexts(ops).back(),
+      EXPECT_EQ(numbersFramedIn(log, palette::red, before), (std::vector<int>{c.number, c.number}));
+      EXPECT_EQ(slotTexts(log).back(),
                 (c.number < 10 ? "  " : " ") + std::to_string(c.number) + " ");
     }
     program_.run("button 1012\nbutton 1013\n");
@@ -213,36 +211,35 @@ TEST_F(EntryScreenTest, ClickZonesAtTheEdgesOfTheGridAndBesideIt) {
 
 TEST_F(EntryScreenTest, FiftyAndFiftyOneAreSelectedAndDeselectedOnTheirOwnCells) {
   program_.run(kOpenNextDraw);
-  std::size_t before = program_.ops().size();
+  std::size_t before = program_.activeLog().ops().size();
   program_.run(clickOn(51) + clickOn(50));
-  EXPECT_EQ(numbersFramedIn(program_.ops(), palette::red, before),
+  EXPECT_EQ(numbersFramedIn(program_.activeLog(), palette::red, before),
             (std::vector<int>{50, 50, 51, 51, 51}));
-  EXPECT_EQ(slotTexts(program_.ops()),
+  EXPECT_EQ(slotTexts(program_.activeLog()),
             (std::vector<std::string>{"  0 ", "  0 ", "  0 ", "  0 ", " 50 ", " 51 "}));
 
-  before = program_.ops().size();
+  before = program_.activeLog().ops().size();
   program_.run(clickOn(50));
-  EXPECT_EQ(selectionFrames(program_.ops(), 50, before),
+  EXPECT_EQ(selectionFrames(program_.activeLog(), 50, before),
             std::vector<gfx::Color>{palette::lightGrey});
-  EXPECT_EQ(slotTexts(program_.ops()).back(), " 51 ");
-  EXPECT_EQ(slotTexts(program_.ops())[4], "  0 ");
+  EXPECT_EQ(slotTexts(program_.activeLog()).back(), " 51 ");
+  EXPECT_EQ(slotTexts(program_.activeLog())[4], "  0 ");
 }
 
 // The colours of number n's cell outline (pen width 3) from op `from` on.
-std::vector<gfx::Color> cellOutlines(const std::vector<gfx::DrawOp>& ops, int number,
-                                     std::size_t from) {
+std::vector<gfx::Color> cellOutlines(const gfx::DrawingLog& log, int number, std::size_t from) {
   const EntryCorners c = entryCellOutline(number);
-  return framesAt(ops, c.left, c.top, c.right, c.bottom, 3, from);
+  return framesAt(log, c.left, c.top, c.right, c.bottom, 3, from);
 }
 
 TEST_F(EntryScreenTest, TheKeyboardMovesAFocusCellOverEveryNumberAndPressesIt) {
   program_.run(kOpenNextDraw);
-  std::size_t before = program_.ops().size();
+  std::size_t before = program_.activeLog().ops().size();
   program_.run("key Space\nkey Enter\n");
-  EXPECT_EQ(program_.ops().size(), before) << "no focus cell before an arrow shows it";
+  EXPECT_EQ(program_.activeLog().ops().size(), before) << "no focus cell before an arrow shows it";
 
   program_.run("key Down\n");
-  EXPECT_EQ(cellOutlines(program_.ops(), 1, before), std::vector<gfx::Color>{palette::magenta});
+  EXPECT_EQ(cellOutlines(program_.activeLog(), 1, before), std::vector<gfx::Color>{palette::magenta});
   EXPECT_EQ(program_.state().screenMode, ScreenMode::DrawEntry);
 
   // 1, 2; right along row 1 to 50 and 51; back left to 43 and 36.
@@ -250,13 +247,13 @@ TEST_F(EntryScreenTest, TheKeyboardMovesAFocusCellOverEveryNumberAndPressesIt) {
       "key Space\nkey Down\nkey Enter\n"
       "key Right\nkey Right\nkey Right\nkey Right\nkey Right\nkey Right\nkey Right\nkey Space\n"
       "key Right\nkey Space\nkey Left\nkey Left\nkey Space\nkey Left\n");
-  before = program_.ops().size();
+  before = program_.activeLog().ops().size();
   program_.run("key Space\n");
-  const auto& ops = program_.ops();
-  EXPECT_EQ(slotTexts(ops),
+  const gfx::DrawingLog& log = program_.activeLog();
+  EXPECT_EQ(slotTexts(log),
             (std::vector<std::string>{"  1 ", "  2 ", " 36 ", " 43 ", " 50 ", " 51 "}));
-  EXPECT_EQ(textsAt(ops, 62, 114, before).at(0).text, kValid);
-  EXPECT_EQ(cellOutlines(ops, 36, before), std::vector<gfx::Color>{palette::magenta})
+  EXPECT_EQ(textsAt(log, 62, 114, before).at(0).text, kValid);
+  EXPECT_EQ(cellOutlines(log, 36, before), std::vector<gfx::Color>{palette::magenta})
       << "the refresh draws the focus cell again";
 
   // Covered and uncovered, the picture comes back with its focus cell.
@@ -265,11 +262,11 @@ TEST_F(EntryScreenTest, TheKeyboardMovesAFocusCellOverEveryNumberAndPressesIt) {
   EXPECT_TRUE(program_.system().activeScreen()->surface().pixels() == shown.pixels());
 
   // Tab goes to the buttons as before, and the focus cell goes back to the grid's colour.
-  before = program_.ops().size();
+  before = program_.activeLog().ops().size();
   program_.run("key Tab\n");
   ASSERT_NE(program_.system().focusedButton(), nullptr);
   EXPECT_EQ(program_.system().focusedButton()->id(), 1000);
-  EXPECT_EQ(cellOutlines(program_.ops(), 36, before), std::vector<gfx::Color>{palette::darkBlue});
+  EXPECT_EQ(cellOutlines(program_.activeLog(), 36, before), std::vector<gfx::Color>{palette::darkBlue});
   program_.run("key Enter\n");
   EXPECT_EQ(program_.state().screenMode, ScreenMode::EntryDates);
   EXPECT_EQ(program_.state().store.lastDrawIndex(), 1015);

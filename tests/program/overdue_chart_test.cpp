@@ -2,8 +2,10 @@
 
 #include <string>
 
-#include "chart_log.h"
+#include "bar_chart_queries.h"
 #include "screens/Palette.h"
+#include "screens/drawing_log_queries.h"
+#include "shell/shell_fixture.h"
 
 namespace mirrabel::testing {
 namespace {
@@ -14,29 +16,30 @@ constexpr gfx::Pen kGuidePen{gfx::PenStyle::Dot, 1, palette::magenta};
 TEST(OverdueChart, RatingAxisReadsZeroAtTheBaselineAndTenAtTheTop) {
   ShellProgram program;
   program.run("button 1003");
-  const ChartLog log = activeLog(program);
+  const gfx::DrawingLog& log = program.activeLog();
   for (int k = 0; k <= 10; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_EQ(log.textAt(18, 347 - 33 * k), (k < 10 ? " " : "") + std::to_string(k));
-    EXPECT_EQ(log.textColorAt(18, 347 - 33 * k), palette::darkBlue);
+    EXPECT_EQ(onlyText(log, 18, 347 - 33 * k), (k < 10 ? " " : "") + std::to_string(k));
+    EXPECT_EQ(onlyTextColor(log, 18, 347 - 33 * k), palette::darkBlue);
     const int y = 355 - 33 * k;
     if (k == 0) {
-      EXPECT_TRUE(log.linesFrom(36, y).empty());
+      EXPECT_TRUE(linesFrom(log, 36, y).empty());
     } else {
-      ASSERT_EQ(log.lines(36, y, 39, y).size(), 1u);
-      EXPECT_EQ(log.lines(36, y, 39, y)[0].pen, (gfx::Pen{gfx::PenStyle::Solid, 1, palette::blue}));
+      ASSERT_EQ(linesAt(log, 36, y, 39, y).size(), 1u);
+      EXPECT_EQ(linesAt(log, 36, y, 39, y)[0].pen,
+                (gfx::Pen{gfx::PenStyle::Solid, 1, palette::blue}));
     }
   }
-  EXPECT_EQ(log.textAt(18, 17), "10");
-  EXPECT_EQ(log.textColorAt(56, 376), palette::yellow);
-  EXPECT_EQ(log.lines(38, 357, 630, 357).size(), 1u);
-  EXPECT_EQ(log.lines(40, 5, 40, 356).size(), 1u);
+  EXPECT_EQ(onlyText(log, 18, 17), "10");
+  EXPECT_EQ(onlyTextColor(log, 56, 376), palette::yellow);
+  EXPECT_EQ(linesAt(log, 38, 357, 630, 357).size(), 1u);
+  EXPECT_EQ(linesAt(log, 40, 5, 40, 356).size(), 1u);
 }
 
 TEST(OverdueChart, BarsOfTheShippedDraws) {
   ShellProgram program;
   program.run("button 1003");
-  const ChartLog log = activeLog(program);
+  const gfx::DrawingLog& log = program.activeLog();
   struct Case {
     int number;
     int top;  // 356: the stub of rating 0
@@ -45,17 +48,17 @@ TEST(OverdueChart, BarsOfTheShippedDraws) {
   const Case cases[] = {{14, 356}, {21, 27}, {28, 335}, {16, 311}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);
-    ASSERT_TRUE(log.barOf(c.number));
-    EXPECT_EQ(log.barOf(c.number)->y2, c.top);
-    EXPECT_EQ(log.barOf(c.number)->pen, kBarPen);
+    ASSERT_TRUE(barOf(log, c.number));
+    EXPECT_EQ(barOf(log, c.number)->y2, c.top);
+    EXPECT_EQ(barOf(log, c.number)->pen, kBarPen);
     if (c.top == 356) {
-      EXPECT_TRUE(log.guidesOf(c.number).empty());
+      EXPECT_TRUE(guidesOf(log, c.number).empty());
     } else {
       // One pixel above the bar's top, from x = 45.
-      ASSERT_EQ(log.guidesOf(c.number).size(), 1u);
-      EXPECT_EQ(log.guidesOf(c.number)[0].x1, 45);
-      EXPECT_EQ(log.guidesOf(c.number)[0].y1, c.top - 1);
-      EXPECT_EQ(log.guidesOf(c.number)[0].pen, kGuidePen);
+      ASSERT_EQ(guidesOf(log, c.number).size(), 1u);
+      EXPECT_EQ(guidesOf(log, c.number)[0].x1, 45);
+      EXPECT_EQ(guidesOf(log, c.number)[0].y1, c.top - 1);
+      EXPECT_EQ(guidesOf(log, c.number)[0].pen, kGuidePen);
     }
   }
 }
@@ -63,19 +66,19 @@ TEST(OverdueChart, BarsOfTheShippedDraws) {
 TEST(OverdueChart, EveryBarIsAMultipleOfFourHighAndDrawnFromFiftyOneDown) {
   ShellProgram program;
   program.run("button 1003");
-  const ChartLog log = activeLog(program);
+  const gfx::DrawingLog& log = program.activeLog();
   std::size_t previous = 0;
   for (int n = 51; n >= 1; --n) {
     SCOPED_TRACE(n);
-    ASSERT_TRUE(log.barOf(n));
-    const int top = log.barOf(n)->y2;
+    ASSERT_TRUE(barOf(log, n));
+    const int top = barOf(log, n)->y2;
     if (top != 356) {
       EXPECT_EQ((355 - top) % 4, 0);
     }
     EXPECT_GE(top, 355 - 331);
     const int x = 11 * n + 49;
     const std::size_t bar =
-        log.indexOf<gfx::LineOp>([x](const gfx::LineOp& l) { return l.x1 == x && l.y1 == 355; });
+        indexOf<gfx::LineOp>(log, [x](const gfx::LineOp& l) { return l.x1 == x && l.y1 == 355; });
     EXPECT_GT(bar, previous);
     previous = bar;
   }
@@ -84,12 +87,12 @@ TEST(OverdueChart, EveryBarIsAMultipleOfFourHighAndDrawnFromFiftyOneDown) {
 TEST(OverdueChart, NothingIsKeptFromOnePaintToTheNext) {
   ShellProgram program;
   program.run("button 1003");
-  ASSERT_EQ(activeLog(program).barOf(21)->y2, 27);
+  ASSERT_EQ(barOf(program.activeLog(), 21)->y2, 27);
   // The newest draw gets 21 in place of 47: the coldest number warms up.
   ASSERT_TRUE(program.state().store.saveDraw(208, {11, 14, 15, 21, 28, 29}));
   // Covered by the help dialog and uncovered: painted again from the draws.
   program.run("menu 112\nbutton 1");
-  EXPECT_GT(activeLog(program).barOf(21)->y2, 27);
+  EXPECT_GT(barOf(program.activeLog(), 21)->y2, 27);
 }
 
 }  // namespace

@@ -4,8 +4,9 @@
 
 #include "history/TwoYearTable.h"
 #include "history/fixture_history.h"
-#include "screen_program.h"
 #include "screens/Palette.h"
+#include "screens/drawing_log_queries.h"
+#include "shell/shell_fixture.h"
 
 namespace mirrabel::testing {
 namespace {
@@ -41,7 +42,7 @@ DrawHistory patternsFixture() {
 
 TEST_F(ShellTest, PatternsPaintDrawsTheAxisTextsAndEveryMarkOfTheTwoYears) {
   run("button 1005");
-  const gfx::DrawingLog& log = activeLog(*this);
+  const gfx::DrawingLog& log = activeLog();
 
   std::vector<gfx::LineOp> ticks;
   for (const gfx::LineOp& line : opsOf<gfx::LineOp>(log)) {
@@ -86,9 +87,9 @@ TEST_F(ShellTest, PatternsPaintDrawsTheAxisTextsAndEveryMarkOfTheTwoYears) {
 }
 
 TEST_F(ShellTest, PatternsMarksFollowTheIndicatedNumber) {
-  restartOn(*this, patternsFixture());
+  restartOn(patternsFixture());
   run("button 1005");
-  const gfx::DrawingLog& log = activeLog(*this);
+  const gfx::DrawingLog& log = activeLog();
   // 1 stands in rows 1..205 only.
   EXPECT_EQ(marksIn(log, palette::yellow).size(), 205u);
   EXPECT_EQ(marksIn(log, palette::yellow).back(), (Mark{620, 34}));
@@ -145,7 +146,7 @@ TEST_F(ShellTest, PatternsClickPicksTheNumberOfItsBandWhateverItsX) {
     // A refused click is not applied by a later paint either.
     run("menu 114\nbutton 1");
     EXPECT_EQ(state().testedNumber, c.number);
-    EXPECT_EQ(lastTextAt(activeLog(*this), 604, 5), c.label);
+    EXPECT_EQ(lastTextAt(activeLog(), 604, 5), c.label);
   }
 }
 

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "screen_program.h"
-#include "screens/RandomNumbersLayout.h"
 #include "screens/Palette.h"
+#include "screens/RandomNumbersLayout.h"
+#include "screens/drawing_log_queries.h"
+#include "shell/shell_fixture.h"
 
 namespace mirrabel::testing {
 namespace {
@@ -110,8 +111,8 @@ TEST(RandomNumbersScreen, AFixedTimeOfDayGivesTheSameLogAndItShowsTheSetAscendin
   ShellProgram second;
   first.run("button 1009");
   second.run("button 1009");
-  const gfx::DrawingLog& log = activeLog(first);
-  EXPECT_EQ(log.toJsonLines(), activeLog(second).toJsonLines());
+  const gfx::DrawingLog& log = first.activeLog();
+  EXPECT_EQ(log.toJsonLines(), second.activeLog().toJsonLines());
 
   // The paint sorted the program's set in place and shows it in that order.
   const RandomSet set = first.state().randomSet;
@@ -139,7 +140,7 @@ TEST_F(ShellTest, RandomBoxesAlternateBetweenTheRowsInAscendingOrder) {
   for (const Case& c : cases) {
     state().randomSet = c.drawn;
     run("button 1009");
-    EXPECT_EQ(numbersShown(activeLog(*this)), c.shown);
+    EXPECT_EQ(numbersShown(activeLog()), c.shown);
     run("button 1013");
   }
   // The sort is kept.
@@ -158,7 +159,7 @@ TEST_F(ShellTest, GenerateNewRandomNumbersShowsTheNextSet) {
     EXPECT_EQ(std::adjacent_find(set.begin(), set.end()), set.end());
     EXPECT_GE(set.front(), 1);
     EXPECT_LE(set.back(), 51);
-    seen.push_back(numbersShown(activeLog(*this)));
+    seen.push_back(numbersShown(activeLog()));
     EXPECT_EQ(seen.back(), textsOf(set));
   }
   EXPECT_EQ(readings, 5);

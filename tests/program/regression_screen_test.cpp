@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "history/HistoryFile.h"
 #include "history/fixture_history.h"
 #include "platform/DrawingLog.h"
 #include "screens/Palette.h"
+#include "screens/drawing_log_queries.h"
 #include "shell/shell_fixture.h"
 
 namespace mirrabel::testing {
@@ -19,18 +18,6 @@ namespace {
 using gfx::LineOp;
 using gfx::PenStyle;
 using gfx::TextOp;
-
-// The program started on a history file made for the case.
-class FixtureProgram : public ShellProgram {
- public:
-  explicit FixtureProgram(const DrawHistory& history) {
-    const std::filesystem::path file = folder_.path() / "fixture_history.bin";
-    EXPECT_TRUE(saveHistoryFile(file, history));
-    app_.reset();
-    app_ = std::make_unique<Application>(options_, file);
-    system().processPending();
-  }
-};
 
 struct Segment {
   int x1, y1, x2, y2;
@@ -41,40 +28,17 @@ void PrintTo(const Segment& s, std::ostream* out) {
   *out << "(" << s.x1 << ", " << s.y1 << ")-(" << s.x2 << ", " << s.y2 << ")";
 }
 
-const std::vector<gfx::DrawOp>& screenOps(ShellProgram& program) {
-  return program.system().activeScreen()->drawingLog().ops();
-}
-
-// The one text drawn with its top-left corner at (x, y), if there is one.
-std::optional<TextOp> textAt(const std::vector<gfx::DrawOp>& ops, int x, int y) {
-  std::optional<TextOp> found;
-  for (const gfx::DrawOp& op : ops) {
-    const auto* text = std::get_if<TextOp>(&op);
-    if (text == nullptr || text->x != x || text->y != y) continue;
-    EXPECT_FALSE(found) << "two texts at (" << x << ", " << y << ")";
-    found = *text;
-  }
-  return found;
-}
-
-std::string textOrNone(const std::vector<gfx::DrawOp>& ops, int x, int y) {
-  const std::optional<TextOp> text = textAt(ops, x, y);
-  return text ? text->text : "(none)";
-}
-
 // Every line drawn with `pen`, in drawing order.
-std::vector<Segment> linesWith(const std::vector<gfx::DrawOp>& ops, const gfx::Pen& pen) {
-  std::vector<Segment> lines;
-  for (const gfx::DrawOp& op : ops) {
-    const auto* line = std::get_if<LineOp>(&op);
-    if (line != nullptr && line->pen == pen)
-      lines.push_back({line->x1, line->y1, line->x2, line->y2});
+std::vector<Segment> segmentsWith(const gfx::DrawingLog& log, const gfx::Pen& pen) {
+  std::vector<Segment> segments;
+  for (const LineOp& line : linesWith(log, pen)) {
+    segments.push_back({line.x1, line.y1, line.x2, line.y2});
   }
-  return lines;
+  return segments;
 }
 
-std::vector<Segment> hitLines(const std::vector<gfx::DrawOp>& ops) {
-  return linesWith(ops, {PenStyle::Solid, 2, palette::darkMagenta});
+std::vector<Segment> hitLines(const gfx::DrawingLog& log) {
+  return segmentsWith(log, {PenStyle::Solid, 2, palette::darkMagenta});
 }
 
 struct PeriodRow {
@@ -92,9 +56,9 @@ const std::array<PeriodRow, 6> kRows{{{0, {}, ""},
                                       {78, palette::magenta, "Past 6 Weeks"}}};
 
 // The period's regression line, which must be the only one in its colour.
-std::optional<Segment> periodLine(const std::vector<gfx::DrawOp>& ops, int period) {
+std::optional<Segment> periodLine(const gfx::DrawingLog& log, int period) {
   const std::vector<Segment> lines =
-      linesWith(ops, {PenStyle::Solid, 3, kRows[static_cast<std::size_t>(period)].color});
+      segmentsWith(log, {PenStyle::Solid, 3, kRows[static_cast<std::size_t>(period)].color});
   EXPECT_EQ(lines.size(), 1u) << "period " << period;
   if (lines.empty()) return std::nullopt;
   return lines.front();
@@ -106,15 +70,15 @@ struct PeriodFigures {
 };
 
 // The four figure texts of the period at their places, in the period's colour.
-void expectFigures(const std::vector<gfx::DrawOp>& ops, const PeriodFigures& expected) {
+void expectFigures(const gfx::DrawingLog& log, const PeriodFigures& expected) {
   SCOPED_TRACE("period " + std::to_string(expected.period));
   const PeriodRow& row = kRows[static_cast<std::size_t>(expected.period)];
-  EXPECT_EQ(textOrNone(ops, 205, row.y), expected.factor);
-  EXPECT_EQ(textOrNone(ops, 310, row.y), expected.correlation);
-  EXPECT_EQ(textOrNone(ops, 370, row.y), expected.percent);
-  EXPECT_EQ(textOrNone(ops, 510, row.y), expected.frequency);
+  EXPECT_EQ(onlyText(log, 205, row.y), expected.factor);
+  EXPECT_EQ(onlyText(log, 310, row.y), expected.correlation);
+  EXPECT_EQ(onlyText(log, 370, row.y), expected.percent);
+  EXPECT_EQ(onlyText(log, 510, row.y), expected.frequency);
   for (int x : {205, 310, 370, 510}) {
-    const std::optional<TextOp> text = textAt(ops, x, row.y);
+    const std::optional<TextOp> text = onlyTextAt(log, x, row.y);
     if (text) {
       EXPECT_EQ(text->color, row.color) << "x " << x;
     }
@@ -129,9 +93,9 @@ constexpr Draw kWithoutSeven{8, 20, 21, 22, 23, 24};
 
 TEST_F(ShellTest, RegressionPictureHasItsTitlesTicksAndNumber) {
   run("button 1001\nmenu 607");
-  const auto& ops = screenOps(*this);
-  ASSERT_FALSE(ops.empty());
-  const auto* border = std::get_if<gfx::RectOp>(&ops.front());
+  const gfx::DrawingLog& log = activeLog();
+  ASSERT_FALSE(log.ops().empty());
+  const auto* border = std::get_if<gfx::RectOp>(&log.ops().front());
   ASSERT_NE(border, nullptr);
   EXPECT_EQ(border->pen, (gfx::Pen{PenStyle::Solid, 3, palette::red}));
   EXPECT_EQ(border->fill, palette::lightGrey);
@@ -151,7 +115,7 @@ TEST_F(ShellTest, RegressionPictureHasItsTitlesTicksAndNumber) {
       {610, 3, " 7", palette::yellow},
   };
   for (const Title& title : titles) {
-    const std::optional<TextOp> text = textAt(ops, title.x, title.y);
+    const std::optional<TextOp> text = onlyTextAt(log, title.x, title.y);
     ASSERT_TRUE(text) << title.text;
     EXPECT_EQ(text->text, title.text);
     EXPECT_EQ(text->color, title.color) << title.text;
@@ -163,19 +127,17 @@ TEST_F(ShellTest, RegressionPictureHasItsTitlesTicksAndNumber) {
                                                                           {130, "Reg.Factor="},
                                                                           {470, "Freq="},
                                                                           {570, "{11.76%}"}}) {
-      const std::optional<TextOp> drawn = textAt(ops, x, row.y);
+      const std::optional<TextOp> drawn = onlyTextAt(log, x, row.y);
       ASSERT_TRUE(drawn) << text << " of period " << k;
       EXPECT_EQ(drawn->text, text);
       EXPECT_EQ(drawn->color, row.color) << text << " of period " << k;
     }
   }
-  for (const gfx::DrawOp& op : ops) {
-    if (const auto* text = std::get_if<TextOp>(&op)) {
-      EXPECT_EQ(text->background, palette::lightGrey) << text->text;
-    }
+  for (const TextOp& text : opsOf<TextOp>(log)) {
+    EXPECT_EQ(text.background, palette::lightGrey) << text.text;
   }
 
-  const std::vector<Segment> ticks = linesWith(ops, {PenStyle::Solid, 2, palette::darkBlue});
+  const std::vector<Segment> ticks = segmentsWith(log, {PenStyle::Solid, 2, palette::darkBlue});
   ASSERT_EQ(ticks.size(), 208u);
   EXPECT_EQ(ticks.front(), (Segment{9, 368, 9, 371}));
   EXPECT_EQ(ticks[103], (Segment{318, 368, 318, 371}));
@@ -204,12 +166,12 @@ TEST_F(ShellTest, RegressionFiguresAndLinesOfShippedNumbers) {
   for (const Case& c : cases) {
     SCOPED_TRACE("number " + std::to_string(c.number));
     run("menu " + std::to_string(600 + c.number));
-    const auto& ops = screenOps(*this);
-    expectFigures(ops, c.figures);
-    EXPECT_EQ(periodLine(ops, c.figures.period), c.line);
+    const gfx::DrawingLog& log = activeLog();
+    expectFigures(log, c.figures);
+    EXPECT_EQ(periodLine(log, c.figures.period), c.line);
 
     // A hit line over the position of every row that holds the number, and only there.
-    const std::vector<Segment> hits = hitLines(ops);
+    const std::vector<Segment> hits = hitLines(log);
     EXPECT_EQ(hits.size(), c.hits);
     const TwoYearTable& table = state().store.table();
     for (const Segment& hit : hits) {
@@ -236,22 +198,22 @@ TEST_F(ShellTest, EveryTestedNumberCommandRepaintsTheRegressionChart) {
     EXPECT_EQ(screen.invalidArea(), kChartArea);
     system().processPending();
     EXPECT_TRUE(screen.invalidArea().isEmpty());
-    EXPECT_EQ(textOrNone(screenOps(*this), 610, 3), step.shown);
+    EXPECT_EQ(onlyText(activeLog(), 610, 3), step.shown);
   }
   // The same through the buttons and the menu, as a user presses them.
   run("button 1015");
-  EXPECT_EQ(textOrNone(screenOps(*this), 610, 3), "51");
-  EXPECT_EQ(hitLines(screenOps(*this)).size(), 22u);
+  EXPECT_EQ(onlyText(activeLog(), 610, 3), "51");
+  EXPECT_EQ(hitLines(activeLog()).size(), 22u);
   run("button 1016\nbutton 1016");
-  EXPECT_EQ(textOrNone(screenOps(*this), 610, 3), " 2");
-  EXPECT_EQ(hitLines(screenOps(*this)).size(), 24u);
+  EXPECT_EQ(onlyText(activeLog(), 610, 3), " 2");
+  EXPECT_EQ(hitLines(activeLog()).size(), 24u);
 }
 
 TEST(RegressionScreen, ANumberNeverDrawnGivesFlatLinesAndNoCorrelation) {
-  FixtureProgram program(fixtures::historyEndingWith({}, kWithoutSevenOrTwenty));
+  ShellProgram program(fixtures::historyEndingWith({}, kWithoutSevenOrTwenty));
   program.run("button 1001\nmenu 650");
-  const auto& ops = screenOps(program);
-  EXPECT_TRUE(hitLines(ops).empty());
+  const gfx::DrawingLog& log = program.activeLog();
+  EXPECT_TRUE(hitLines(log).empty());
   const std::array<Segment, 6> flat{{{},
                                      {9, 297, 629, 297},
                                      {321, 263, 629, 263},
@@ -259,19 +221,19 @@ TEST(RegressionScreen, ANumberNeverDrawnGivesFlatLinesAndNoCorrelation) {
                                      {555, 195, 629, 195},
                                      {597, 161, 629, 161}}};
   for (int k = 1; k <= 5; ++k) {
-    expectFigures(ops, {k, "   0.00", "  --.---", "{--.---%}", " 0.00%"});
-    EXPECT_EQ(periodLine(ops, k), flat[static_cast<std::size_t>(k)]) << "period " << k;
+    expectFigures(log, {k, "   0.00", "  --.---", "{--.---%}", " 0.00%"});
+    EXPECT_EQ(periodLine(log, k), flat[static_cast<std::size_t>(k)]) << "period " << k;
   }
 }
 
 TEST(RegressionScreen, ANumberInEveryDrawGivesFullFrequencyAndNoCorrelation) {
-  FixtureProgram program(fixtures::historyEndingWith({}, kWithSeven));
+  ShellProgram program(fixtures::historyEndingWith({}, kWithSeven));
   program.run("button 1001\nmenu 620");
-  const auto& ops = screenOps(program);
-  EXPECT_EQ(hitLines(ops).size(), 208u);
+  const gfx::DrawingLog& log = program.activeLog();
+  EXPECT_EQ(hitLines(log).size(), 208u);
   for (int k = 1; k <= 5; ++k) {
-    expectFigures(ops, {k, "   0.00", "  --.---", "{--.---%}", "100.00%"});
-    const std::optional<Segment> line = periodLine(ops, k);
+    expectFigures(log, {k, "   0.00", "  --.---", "{--.---%}", "100.00%"});
+    const std::optional<Segment> line = periodLine(log, k);
     ASSERT_TRUE(line);
     // Start and end both 270 pixels up: level at the base height.
     EXPECT_EQ(line->y1, line->y2) << "period " << k;
@@ -304,12 +266,12 @@ TEST(RegressionScreen, SixWeeksWithTheNumberInTwoDrawsOnly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FixtureProgram program(fixtures::historyEndingWith(c.newest, kWithoutSevenOrTwenty));
+    ShellProgram program(fixtures::historyEndingWith(c.newest, kWithoutSevenOrTwenty));
     program.run("button 1001\nmenu 607");
-    const auto& ops = screenOps(program);
-    expectFigures(ops, c.figures);
-    EXPECT_EQ(periodLine(ops, 5), c.line);
-    EXPECT_EQ(hitLines(ops).size(), 2u);
+    const gfx::DrawingLog& log = program.activeLog();
+    expectFigures(log, c.figures);
+    EXPECT_EQ(periodLine(log, 5), c.line);
+    EXPECT_EQ(hitLines(log).size(), 2u);
   }
 }
 

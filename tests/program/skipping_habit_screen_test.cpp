@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "history/fixture_history.h"
-#include "screen_program.h"
 #include "screens/Palette.h"
+#include "screens/drawing_log_queries.h"
+#include "shell/shell_fixture.h"
 
 namespace mirrabel::testing {
 namespace {
@@ -66,7 +67,7 @@ DrawHistory skippingFixture() {
 
 TEST_F(ShellTest, SkippingPaintDrawsTheGridWithItsHeadings) {
   run("button 1008");
-  const gfx::DrawingLog& log = activeLog(*this);
+  const gfx::DrawingLog& log = activeLog();
 
   for (int g = 0; g <= 9; ++g) {
     const std::vector<gfx::TextOp> heading = textsAt(log, 40 * g + 156, 40);
@@ -119,7 +120,7 @@ TEST_F(ShellTest, SkippingPaintDrawsTheGridWithItsHeadings) {
 }
 
 TEST_F(ShellTest, SkippingTableCountsTheSkipsOfTheTestedNumberInThePeriod) {
-  restartOn(*this, skippingFixture());
+  restartOn(skippingFixture());
   run("button 1008");
   ui::Window& screen = *system().activeScreen();
   const gfx::DrawingLog& log = screen.drawingLog();
@@ -182,7 +183,7 @@ TEST_F(ShellTest, SkippingTableCountsTheSkipsOfTheTestedNumberInThePeriod) {
 
 TEST_F(ShellTest, SkippingTableOnTheShippedDrawsSinceTheFirstDraw) {
   run("button 1008\nmenu 604\nmenu 106");
-  const gfx::DrawingLog& log = activeLog(*this);
+  const gfx::DrawingLog& log = activeLog();
   // 4 is in the first draw: a skip of 0 counts in the cell of row 0, column 0.
   EXPECT_NE(lastTextAt(log, 147, 70), "   ");
   EXPECT_EQ(lastTextAt(log, 200, 7), "1014");

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "history/fixture_history.h"
-#include "screens/drawing_log_queries.h"
-#include "program/fixture_program.h"
 #include "screens/Palette.h"
+#include "screens/drawing_log_queries.h"
+#include "shell/shell_fixture.h"
 
 namespace mirrabel::testing {
 namespace {
@@ -17,11 +17,7 @@ using gfx::PenStyle;
 const Pen kTrendPen{PenStyle::Solid, 4, palette::red};
 
 std::vector<gfx::LineOp> trendLineOf(const gfx::DrawingLog& log) {
-  std::vector<gfx::LineOp> trend;
-  for (const gfx::LineOp& line : linesOf(log)) {
-    if (line.pen == kTrendPen) trend.push_back(line);
-  }
-  return trend;
+  return linesWith(log, kTrendPen);
 }
 
 // Opens the graph from start draw `start`, chosen by a step on the date screen.
@@ -52,10 +48,10 @@ TEST_F(ShellTest, TrendGraphSpansUpTo600DrawsFromTheStart) {
     SCOPED_TRACE(c.start);
     ShellProgram program;
     openGraphFrom(program, c.start);
-    const gfx::DrawingLog& log = program.system().activeScreen()->drawingLog();
-    EXPECT_EQ(textStringAt(log, 10, 5), c.spanText);
-    EXPECT_EQ(textStringAt(log, 140, 5), c.fromText);
-    EXPECT_EQ(textStringAt(log, 140, 20), c.toText);
+    const gfx::DrawingLog& log = program.activeLog();
+    EXPECT_EQ(lastTextAt(log, 10, 5), c.spanText);
+    EXPECT_EQ(lastTextAt(log, 140, 5), c.fromText);
+    EXPECT_EQ(lastTextAt(log, 140, 20), c.toText);
     EXPECT_EQ(textAt(log, 140, 20)->color, palette::darkMagenta);
     const std::vector<gfx::LineOp> trend = trendLineOf(log);
     ASSERT_FALSE(trend.empty());
@@ -69,35 +65,35 @@ TEST_F(ShellTest, TrendGraphOfTheNewestDrawIsOneStep) {
   // Draw 1014 is 11 14 15 28 29 47: up 9 pixels for 47, down 1.2 for 1.
   openGraphFrom(*this, 1014);
   const auto stepOf = [this] {
-    const std::vector<gfx::LineOp> trend = trendLineOf(system().activeScreen()->drawingLog());
+    const std::vector<gfx::LineOp> trend = trendLineOf(activeLog());
     return trend.size() == 1 ? trend[0].y2 : -1;
   };
   EXPECT_EQ(stepOf(), 221);
   run("menu 647");
   EXPECT_EQ(stepOf(), 211);
-  EXPECT_EQ(textStringAt(system().activeScreen()->drawingLog(), 610, 5), "47");
+  EXPECT_EQ(lastTextAt(activeLog(), 610, 5), "47");
 }
 
 TEST_F(ShellTest, TrendGraphFixedPartsAndNumberButtons) {
   openGraphFrom(*this, 1);
   run("button 1015");
   EXPECT_EQ(state().testedNumber, 51);
-  const gfx::DrawingLog& log = system().activeScreen()->drawingLog();
-  EXPECT_EQ(textStringAt(log, 610, 5), "51");
+  const gfx::DrawingLog& log = activeLog();
+  EXPECT_EQ(lastTextAt(log, 610, 5), "51");
   EXPECT_EQ(textAt(log, 610, 5)->color, palette::blue);
-  EXPECT_EQ(textStringAt(log, 500, 5), "Tested Number:");
-  EXPECT_EQ(textStringAt(log, 94, 5), "From:");
-  EXPECT_EQ(textStringAt(log, 111, 20), "To:");
+  EXPECT_EQ(lastTextAt(log, 500, 5), "Tested Number:");
+  EXPECT_EQ(lastTextAt(log, 94, 5), "From:");
+  EXPECT_EQ(lastTextAt(log, 111, 20), "To:");
   EXPECT_EQ(textAt(log, 111, 20)->color, palette::darkBlue);
-  EXPECT_EQ(textStringAt(log, 624, 212), "0");
+  EXPECT_EQ(lastTextAt(log, 624, 212), "0");
   EXPECT_TRUE(hasLine(log, 10, 220, 610, 220, {PenStyle::Solid, 1, palette::blue}));
   const Pen grid{PenStyle::Dot, 1, palette::yellow};
   for (int k = 1; k <= 9; ++k) {
     SCOPED_TRACE(k);
     EXPECT_TRUE(hasLine(log, 8, 220 + 18 * k, 610, 220 + 18 * k, grid));
     EXPECT_TRUE(hasLine(log, 8, 220 - 18 * k, 610, 220 - 18 * k, grid));
-    EXPECT_EQ(textStringAt(log, 613, 212 - 18 * k), "+ " + std::to_string(k));
-    EXPECT_EQ(textStringAt(log, 616, 212 + 18 * k), "- " + std::to_string(k));
+    EXPECT_EQ(lastTextAt(log, 613, 212 - 18 * k), "+ " + std::to_string(k));
+    EXPECT_EQ(lastTextAt(log, 616, 212 + 18 * k), "- " + std::to_string(k));
   }
   // 51 does not exist before draw 485: the line only falls at first.
   const std::vector<gfx::LineOp> trend = trendLineOf(log);
@@ -105,7 +101,7 @@ TEST_F(ShellTest, TrendGraphFixedPartsAndNumberButtons) {
   EXPECT_EQ(trend[4].y2, 225);
   run("button 1016");
   EXPECT_EQ(state().testedNumber, 1);
-  EXPECT_EQ(textStringAt(system().activeScreen()->drawingLog(), 610, 5), " 1");
+  EXPECT_EQ(lastTextAt(activeLog(), 610, 5), " 1");
 }
 
 TEST(TrendGraphScreenTest, PointsAreTheFloatingPointBalanceTruncated) {
@@ -114,9 +110,9 @@ TEST(TrendGraphScreenTest, PointsAreTheFloatingPointBalanceTruncated) {
   const Draw withoutOne{7, 8, 9, 10, 11, 12};
   std::vector<Draw> draws(208, withOne);
   for (int d : {1, 2, 3, 4, 5, 7}) draws[static_cast<std::size_t>(d - 1)] = withoutOne;
-  FixtureProgram program(fixtures::historyOf(draws));
+  ShellProgram program(fixtures::historyOf(draws));
   program.run("button 1007\nbutton 1020");
-  const std::vector<gfx::LineOp> trend = trendLineOf(program.system().activeScreen()->drawingLog());
+  const std::vector<gfx::LineOp> trend = trendLineOf(program.activeLog());
   ASSERT_EQ(trend.size(), 208u);
   const int ys[] = {221, 222, 223, 224, 225, 216, 218};
   for (std::size_t k = 0; k < 7; ++k) {
@@ -126,7 +122,7 @@ TEST(TrendGraphScreenTest, PointsAreTheFloatingPointBalanceTruncated) {
   // 218.2 less 25 hits is about -6.8, truncated toward zero to -6; the window clips it.
   EXPECT_EQ(trend[31].x2, 39);
   EXPECT_EQ(trend[31].y2, -6);
-  EXPECT_EQ(textStringAt(program.system().activeScreen()->drawingLog(), 10, 5), "208  Draws");
+  EXPECT_EQ(lastTextAt(program.activeLog(), 10, 5), "208  Draws");
 }
 
 }  // namespace

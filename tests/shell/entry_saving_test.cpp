@@ -25,14 +25,15 @@ TEST_F(ShellTest, ASavedCorrectionIsThereAfterARestart) {
   EXPECT_EQ(dialogCaption(), "(none)");
 
   // A new start reads the history file as the program's start does.
-  const Application restarted(options_, state().historyFile);
-  EXPECT_FALSE(restarted.historyProblem());
-  const DrawStore& store = const_cast<Application&>(restarted).state().store;
+  const Draw draw1013 = state().store.history().draw(1013);
+  restart();
+  EXPECT_FALSE(app().historyProblem());
+  const DrawStore& store = state().store;
   EXPECT_EQ(store.lastDrawIndex(), 1014);
   EXPECT_EQ(store.history().draw(1014), (Draw{1, 11, 14, 15, 28, 29}));
   const TwoYearTable::Row& row = store.table().row(208);
   EXPECT_EQ((Draw{row[1], row[2], row[3], row[4], row[5], row[6]}), (Draw{1, 11, 14, 15, 28, 29}));
-  EXPECT_EQ(store.history().draw(1013), state().store.history().draw(1013));
+  EXPECT_EQ(store.history().draw(1013), draw1013);
 }
 
 }  // namespace

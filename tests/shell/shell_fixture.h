@@ -7,12 +7,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "history/DrawHistory.h"
 #include "history/HistoryFile.h"
 #include "platform/Dialog.h"
+#include "platform/DrawingLog.h"
 #include "platform/Window.h"
 #include "platform/WindowSystem.h"
 #include "screen_mode_print.h"
@@ -33,17 +35,22 @@ struct ScriptOutcome {
   std::string message;
 };
 
-// The started program, without a history file of its own (so with the
-// shipped draws) and with a fixed clock, driven like a user through the
-// script runner.
+// The started program with a fixed clock, driven like a user through the
+// script runner. Its history file lies in its own temporary folder.
 class ShellProgram {
  public:
-  ShellProgram() { start(); }
+  // No history file yet: the shipped draws.
+  ShellProgram() : historyFile_(folder_.path() / "draw_history.bin") { start(); }
   // Started with `history` in its history file.
-  explicit ShellProgram(const DrawHistory& history) {
-    const Result<void> saved = saveHistoryFile(historyFile(), history);
-    EXPECT_TRUE(saved) << saved.error().message();
-    start();
+  explicit ShellProgram(const DrawHistory& history)
+      : historyFile_(folder_.path() / "draw_history.bin") {
+    startOn(history);
+  }
+  // Started with `history` written to `file`, for a test that puts the file
+  // on a file system of its own.
+  ShellProgram(std::filesystem::path file, const DrawHistory& history)
+      : historyFile_(std::move(file)) {
+    startOn(history);
   }
 
   Application& app() { return *app_; }
@@ -77,15 +84,44 @@ class ShellProgram {
     return dialog != nullptr ? dialog->caption() : "(none)";
   }
 
-  std::filesystem::path historyFile() const { return folder_.path() / "draw_history.bin"; }
-  void start() {
-    options_.timeOfDay = TimeOfDay{12, 34, 56, 78};
-    app_ = std::make_unique<Application>(options_, historyFile());
-    system().processPending();
+  ui::Window& activeScreen() { return *system().activeScreen(); }
+  std::string caption() { return activeScreen().caption(); }
+  // The active screen's log, which its next paint or refresh changes.
+  const gfx::DrawingLog& activeLog() { return activeScreen().drawingLog(); }
+
+  const std::filesystem::path& historyFile() const { return historyFile_; }
+  // Ends the program and starts it again on its history file.
+  void restart() {
+    app_.reset();
+    start();
+  }
+  // Ends the program and starts it again with `history` in its history file.
+  void restartOn(const DrawHistory& history) {
+    app_.reset();
+    startOn(history);
   }
 
+  // Before the members below: the history file's path is made from it, and
+  // it is removed with all it holds after the program ends.
   TempFolder folder_;
-  Options options_;
+
+ private:
+  void start() {
+    Options options;
+    options.timeOfDay = TimeOfDay{12, 34, 56, 78};
+    app_ = std::make_unique<Application>(options, historyFile_);
+    system().processPending();
+  }
+  // Also started when the file cannot be written, so that the test fails on
+  // the problem and not on a missing program.
+  void startOn(const DrawHistory& history) {
+    const Result<void> saved = saveHistoryFile(historyFile_, history);
+    EXPECT_TRUE(saved) << saved.error().message();
+    start();
+    EXPECT_FALSE(app_->historyProblem()) << app_->historyProblem()->message();
+  }
+
+  std::filesystem::path historyFile_;
   std::unique_ptr<Application> app_;
 };
 
