@@ -84,14 +84,14 @@ TEST(CoveredScreens, ChartAndDateScreensComeBackTheSameFromAHelpDialog) {
     ShellProgram program;
     program.run(c.opening);
     const ui::Window& screen = *program.system().activeScreen();
-    const std::vector<gfx::Color> before = clientPixels(screen);
+    const std::vector<gfx::Color> before = clientPixels(screen, screen.clientRect());
     const AppState values = program.state();
 
     program.run("menu " + std::to_string(c.help) + "\nbutton 1");
     ASSERT_EQ(program.system().activeDialog(), nullptr);
 
     EXPECT_EQ(lastTextAt(screen.drawingLog(), c.x, c.y), c.text);
-    EXPECT_TRUE(clientPixels(screen) == before);
+    EXPECT_TRUE(clientPixels(screen, screen.clientRect()) == before);
     EXPECT_EQ(program.state().testedNumber, values.testedNumber);
     EXPECT_EQ(program.state().selectedPeriod, values.selectedPeriod);
     EXPECT_EQ(program.state().selectedDraw, values.selectedDraw);
@@ -110,14 +110,14 @@ TEST(CoveredScreens, ADateScreenComesBackTheSameFromItsSecondScreen) {
     ShellProgram program;
     program.run(opening);
     const ui::Window& screen = *program.system().activeScreen();
-    const std::vector<gfx::Color> before = clientPixels(screen);
+    const std::vector<gfx::Color> before = clientPixels(screen, screen.clientRect());
     const DrawIndex selected = program.state().selectedDraw;
 
     program.run("button 1020\n" + onSecondScreen + "\nbutton 1012");
     ASSERT_EQ(program.system().activeScreen(), &screen);
     // The focus mark moves to the button that opened the second screen;
     // everything the screen draws above the buttons is as it was.
-    const std::vector<gfx::Color> after = clientPixels(screen);
+    const std::vector<gfx::Color> after = clientPixels(screen, screen.clientRect());
     const std::size_t aboveButtons = static_cast<std::size_t>(screen.clientRect().right) * 305;
     EXPECT_TRUE(std::equal(before.begin(), before.begin() + aboveButtons, after.begin()));
     EXPECT_EQ(program.state().selectedDraw, selected);
