@@ -68,9 +68,9 @@ TEST(ConjunctionAnalyzer, NumberOneOverTwoYearsAfterStartUp) {
   int bars = 0;
   for (int n = 2; n <= 51; ++n) {
     ASSERT_TRUE(barOf(log, n)) << n;
-    EXPECT_EQ(barOf(log, n)->pen, kBarPen);
+    EXPECT_EQ(barOf(log, n).value().pen, kBarPen);
     ++bars;
-    const int top = barOf(log, n)->y2;
+    const int top = barOf(log, n).value().y2;
     if (top == 356) {
       EXPECT_TRUE(guidesOf(log, n).empty()) << n;
     } else {
@@ -164,11 +164,11 @@ TEST(ConjunctionAnalyzer, ANumberDrawnInEveryDrawOfTheSixWeeks) {
     EXPECT_EQ(onlyText(log, 8, 347 - 52 * k), "  " + std::to_string(k)) << k;
   }
   EXPECT_EQ(onlyText(log, 8, 347 - 52 * 7), "(none)");
-  EXPECT_EQ(barOf(log, 8)->y2, 355 - 6 * 52);
-  EXPECT_EQ(barOf(log, 9)->y2, 355 - 6 * 52);
-  EXPECT_EQ(barOf(log, 10)->y2, 355 - 52);
-  EXPECT_EQ(barOf(log, 51)->y2, 355 - 2 * 52);
-  EXPECT_EQ(barOf(log, 6)->y2, 356);
+  EXPECT_EQ(barOf(log, 8).value().y2, 355 - 6 * 52);
+  EXPECT_EQ(barOf(log, 9).value().y2, 355 - 6 * 52);
+  EXPECT_EQ(barOf(log, 10).value().y2, 355 - 52);
+  EXPECT_EQ(barOf(log, 51).value().y2, 355 - 2 * 52);
+  EXPECT_EQ(barOf(log, 6).value().y2, 356);
   EXPECT_FALSE(barOf(log, 7));
 }
 
@@ -179,8 +179,8 @@ TEST(ConjunctionAnalyzer, DrawnOnceSaysTimeAndNeverSaysTimes) {
   const gfx::DrawingLog& log = program.activeLog();
   EXPECT_EQ(onlyText(log, 558, 5), "  1");
   EXPECT_EQ(onlyText(log, 590, 5), "Time");
-  for (int n : {7, 8, 22, 34, 46}) EXPECT_EQ(barOf(log, n)->y2, 355 - 317) << n;
-  EXPECT_EQ(barOf(log, 9)->y2, 356);
+  for (int n : {7, 8, 22, 34, 46}) EXPECT_EQ(barOf(log, n).value().y2, 355 - 317) << n;
+  EXPECT_EQ(barOf(log, 9).value().y2, 356);
 
   // 1 is never drawn in the six weeks: one mark, for the count 1, and stubs.
   program.run(clickOn(1));
@@ -189,7 +189,7 @@ TEST(ConjunctionAnalyzer, DrawnOnceSaysTimeAndNeverSaysTimes) {
   EXPECT_EQ(onlyText(log, 8, 347 - 317), "  1");
   EXPECT_EQ(linesAt(log, 36, 38, 40, 38).size(), 1u);
   EXPECT_EQ(onlyText(log, 8, 348), "  0");
-  for (int n = 2; n <= 51; ++n) EXPECT_EQ(barOf(log, n)->y2, 356) << n;
+  for (int n = 2; n <= 51; ++n) EXPECT_EQ(barOf(log, n).value().y2, 356) << n;
   EXPECT_TRUE(guidesOf(log, 2).empty());
 }
 
@@ -209,7 +209,7 @@ TEST(ConjunctionAnalyzer, CompanionsAllDrawnOnceStandOnTheBaseline) {
   EXPECT_EQ(onlyText(log, 8, 348), "  1");
   EXPECT_EQ(onlyText(log, 8, 347 - 317), "  2");
   for (int n = 1; n <= 50; ++n) {
-    EXPECT_EQ(barOf(log, n)->y2, 356) << n;
+    EXPECT_EQ(barOf(log, n).value().y2, 356) << n;
     EXPECT_TRUE(guidesOf(log, n).empty()) << n;
   }
 }

@@ -56,7 +56,7 @@ TEST_F(ShellTest, DateScreenPaintsItsPanelsCalendarAndTheNewestDraw) {
   EXPECT_TRUE(hasFrame(log, 5, 5, 313, 434, 3, palette::magenta));
   EXPECT_TRUE(hasFrame(log, 313, 5, 632, 434, 3, palette::magenta));
   EXPECT_EQ(lastTextAt(log, 330, 60), "Quorvane 'Mirrabel' Numbers Drawn on:");
-  EXPECT_EQ(textAt(log, 330, 60)->color, palette::darkBlue);
+  EXPECT_EQ(textAt(log, 330, 60).value().color, palette::darkBlue);
 
   const Pen calendar{PenStyle::Solid, 2, palette::blue};
   EXPECT_TRUE(hasLine(log, 20, 14, 20, 301, calendar));
@@ -69,7 +69,7 @@ TEST_F(ShellTest, DateScreenPaintsItsPanelsCalendarAndTheNewestDraw) {
   }
   EXPECT_EQ(lastTextAt(log, 27, 60), "Sun");
   EXPECT_EQ(lastTextAt(log, 267, 60), "Sat");
-  EXPECT_EQ(textAt(log, 267, 60)->color, palette::yellow);
+  EXPECT_EQ(textAt(log, 267, 60).value().color, palette::yellow);
 
   // December 1996 begins on a Sunday: the 21st is in row 3, column 7.
   const gfx::TextOp date = *textAt(log, 320, 96);
@@ -77,7 +77,7 @@ TEST_F(ShellTest, DateScreenPaintsItsPanelsCalendarAndTheNewestDraw) {
   EXPECT_EQ(date.text.size(), 50u);
   EXPECT_EQ(date.text, std::string(12, ' ') + "Saturday December 21, 1996" + std::string(12, ' '));
   EXPECT_EQ(lastTextAt(log, 82, 24), std::string(8, ' ') + "December  1996" + std::string(8, ' '));
-  EXPECT_EQ(textAt(log, 82, 24)->color, palette::black);
+  EXPECT_EQ(textAt(log, 82, 24).value().color, palette::black);
   EXPECT_EQ(lastTextAt(log, 28, 96), "  1 ");
   EXPECT_EQ(lastTextAt(log, 268, 168), " 21 ");
   EXPECT_EQ(lastTextAt(log, 28, 276), "     ");
@@ -91,7 +91,7 @@ TEST_F(ShellTest, DateScreenPaintsItsPanelsCalendarAndTheNewestDraw) {
   const char* numbers[] = {" 11 ", " 14 ", " 15 ", " 28 ", " 29 ", " 47 "};
   for (int j = 1; j <= 6; ++j) {
     EXPECT_EQ(lastTextAt(log, 294 + 48 * j, 168), numbers[j - 1]) << j;
-    EXPECT_EQ(textAt(log, 294 + 48 * j, 168)->color, palette::blue) << j;
+    EXPECT_EQ(textAt(log, 294 + 48 * j, 168).value().color, palette::blue) << j;
   }
 }
 

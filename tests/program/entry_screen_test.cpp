@@ -45,7 +45,7 @@ TEST_F(EntryScreenTest, ThePaintDrawsEveryFixedPart) {
   ASSERT_EQ(program_.caption(), "Enter New Data");
   const gfx::DrawingLog& log = program_.activeLog();
 
-  ASSERT_GE(log.ops().size(), 2u);
+  ASSERT_GE(log.ops().size(), 5u);
   const auto* box = std::get_if<gfx::RectOp>(&log.ops()[4]);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ((std::vector<int>{box->left, box->top, box->right, box->bottom, box->pen.width}),

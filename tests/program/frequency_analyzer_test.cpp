@@ -62,15 +62,15 @@ TEST(FrequencyAnalyzer, TwoYearsOfTheShippedDraws) {
 
   // 15, drawn 38 times, reaches y = 40 with its guide from the count axis.
   ASSERT_TRUE(barOf(log, 15));
-  EXPECT_EQ(barOf(log, 15)->y2, 40);
-  EXPECT_EQ(barOf(log, 15)->pen, kBarPen);
+  EXPECT_EQ(barOf(log, 15).value().y2, 40);
+  EXPECT_EQ(barOf(log, 15).value().pen, kBarPen);
   ASSERT_EQ(guidesOf(log, 15).size(), 1u);
   EXPECT_EQ(guidesOf(log, 15)[0].x1, 41);
   EXPECT_EQ(guidesOf(log, 15)[0].y1, 40);
   EXPECT_EQ(guidesOf(log, 15)[0].pen, kGuidePen);
   // 49, drawn 17 times, the smallest: only the stub, no guide.
   ASSERT_TRUE(barOf(log, 49));
-  EXPECT_EQ(barOf(log, 49)->y2, 356);
+  EXPECT_EQ(barOf(log, 49).value().y2, 356);
   EXPECT_TRUE(guidesOf(log, 49).empty());
 }
 
@@ -91,7 +91,7 @@ TEST(FrequencyAnalyzer, BarsFromFiftyOneDownCoverTheGuidesTheyCross) {
   }
   // 16's guide at y = 280 crosses the bar of 15 (x = 214), which covers it;
   // between the bars the dots stay.
-  ASSERT_EQ(barOf(log, 16)->y2, 280);
+  ASSERT_EQ(barOf(log, 16).value().y2, 280);
   EXPECT_EQ(clientPixel(program.activeScreen(), 214, 280), palette::darkMagenta);
   EXPECT_EQ(clientPixel(program.activeScreen(), 211, 280), palette::magenta);
   EXPECT_EQ(clientPixel(program.activeScreen(), 212, 280), palette::lightGrey);
@@ -111,13 +111,13 @@ TEST(FrequencyAnalyzer, SixWeeksOfTheShippedDraws) {
   }
   EXPECT_EQ(linesFrom(log, 35, 355 - 66 * 6).size(), 0u);
   EXPECT_EQ(onlyText(log, 8, 350), "  0");
-  EXPECT_EQ(barOf(log, 14)->y2, 25);
-  EXPECT_EQ(barOf(log, 16)->y2, 25);
+  EXPECT_EQ(barOf(log, 14).value().y2, 25);
+  EXPECT_EQ(barOf(log, 16).value().y2, 25);
   // Every number never drawn in the six weeks shows the stub and no guide.
   int stubs = 0;
   for (int n = 1; n <= 51; ++n) {
     ASSERT_TRUE(barOf(log, n)) << n;
-    if (barOf(log, n)->y2 != 356) continue;
+    if (barOf(log, n).value().y2 != 356) continue;
     ++stubs;
     EXPECT_TRUE(guidesOf(log, n).empty()) << n;
   }
@@ -153,7 +153,7 @@ TEST(FrequencyAnalyzer, PressingTheSelectedPeriodAgainDrawsTheSameChart) {
 TEST(FrequencyAnalyzer, EveryPaintCountsTheDrawsAsTheyAreNow) {
   ShellProgram program;
   program.run("button 1000");
-  ASSERT_EQ(barOf(program.activeLog(), 15)->y2, 40);
+  ASSERT_EQ(barOf(program.activeLog(), 15).value().y2, 40);
   // The newest draw, which holds 15, becomes one that holds 49 (drawn 17
   // times), as a save from the entry screen leaves it: 15 and 49 now stand
   // one count lower and higher.
@@ -161,7 +161,7 @@ TEST(FrequencyAnalyzer, EveryPaintCountsTheDrawsAsTheyAreNow) {
   program.run("button 717");
   const gfx::DrawingLog& log = program.activeLog();
   EXPECT_EQ(onlyText(log, 8, 350), " 18");
-  EXPECT_NE(barOf(log, 15)->y2, 40);
+  EXPECT_NE(barOf(log, 15).value().y2, 40);
 }
 
 TEST(FrequencyAnalyzer, ANumberDrawnInEveryDrawOfTheSixWeeks) {
@@ -173,12 +173,12 @@ TEST(FrequencyAnalyzer, ANumberDrawnInEveryDrawOfTheSixWeeks) {
     EXPECT_EQ(onlyText(log, 8, 347 - 27 * k), (k < 10 ? "  " : " ") + std::to_string(k)) << k;
   }
   EXPECT_EQ(onlyText(log, 8, 347 - 27 * 13), "(none)");
-  EXPECT_EQ(barOf(log, 7)->y2, 355 - 12 * 27);
-  EXPECT_EQ(barOf(log, 8)->y2, 355 - 6 * 27);
-  EXPECT_EQ(barOf(log, 10)->y2, 355 - 27);
-  EXPECT_EQ(barOf(log, 46)->y2, 355 - 2 * 27);
+  EXPECT_EQ(barOf(log, 7).value().y2, 355 - 12 * 27);
+  EXPECT_EQ(barOf(log, 8).value().y2, 355 - 6 * 27);
+  EXPECT_EQ(barOf(log, 10).value().y2, 355 - 27);
+  EXPECT_EQ(barOf(log, 46).value().y2, 355 - 2 * 27);
   for (int n = 1; n <= 6; ++n) {
-    EXPECT_EQ(barOf(log, n)->y2, 356) << n;
+    EXPECT_EQ(barOf(log, n).value().y2, 356) << n;
     EXPECT_TRUE(guidesOf(log, n).empty()) << n;
   }
 }

@@ -46,7 +46,7 @@ TEST_F(ShellTest, FrequencyChartOfTheFirstDrawAlone) {
   // The count axis: 1 at the top of the range, 0 on the baseline.
   EXPECT_EQ(lastTextAt(log, 3, 16), "   1");
   EXPECT_EQ(lastTextAt(log, 3, 355), "   0");
-  EXPECT_EQ(textAt(log, 3, 355)->color, palette::darkMagenta);
+  EXPECT_EQ(textAt(log, 3, 355).value().color, palette::darkMagenta);
   EXPECT_TRUE(hasLine(log, 35, 24, 39, 24, kTickPen));
   EXPECT_TRUE(hasLine(log, 38, 357, 630, 357, {PenStyle::Solid, 3, palette::darkGreen}));
   EXPECT_TRUE(hasLine(log, 40, 5, 40, 356, {PenStyle::Solid, 3, palette::darkGreen}));
@@ -56,7 +56,7 @@ TEST_F(ShellTest, FrequencyChartOfTheFirstDrawAlone) {
   EXPECT_EQ(lastTextAt(log, 100, 376), "5");
   EXPECT_EQ(lastTextAt(log, 606, 363), "5");
   EXPECT_EQ(lastTextAt(log, 606, 376), "1");
-  EXPECT_EQ(textAt(log, 606, 376)->color, palette::yellow);
+  EXPECT_EQ(textAt(log, 606, 376).value().color, palette::yellow);
 
   // The six numbers of the first draw reach the top; every other one is a stub.
   const std::vector<std::pair<int, int>> bars = barsOf(log);

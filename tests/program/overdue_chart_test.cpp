@@ -49,8 +49,8 @@ TEST(OverdueChart, BarsOfTheShippedDraws) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);
     ASSERT_TRUE(barOf(log, c.number));
-    EXPECT_EQ(barOf(log, c.number)->y2, c.top);
-    EXPECT_EQ(barOf(log, c.number)->pen, kBarPen);
+    EXPECT_EQ(barOf(log, c.number).value().y2, c.top);
+    EXPECT_EQ(barOf(log, c.number).value().pen, kBarPen);
     if (c.top == 356) {
       EXPECT_TRUE(guidesOf(log, c.number).empty());
     } else {
@@ -71,7 +71,7 @@ TEST(OverdueChart, EveryBarIsAMultipleOfFourHighAndDrawnFromFiftyOneDown) {
   for (int n = 51; n >= 1; --n) {
     SCOPED_TRACE(n);
     ASSERT_TRUE(barOf(log, n));
-    const int top = barOf(log, n)->y2;
+    const int top = barOf(log, n).value().y2;
     if (top != 356) {
       EXPECT_EQ((355 - top) % 4, 0);
     }
@@ -87,12 +87,12 @@ TEST(OverdueChart, EveryBarIsAMultipleOfFourHighAndDrawnFromFiftyOneDown) {
 TEST(OverdueChart, NothingIsKeptFromOnePaintToTheNext) {
   ShellProgram program;
   program.run("button 1003");
-  ASSERT_EQ(barOf(program.activeLog(), 21)->y2, 27);
+  ASSERT_EQ(barOf(program.activeLog(), 21).value().y2, 27);
   // The newest draw gets 21 in place of 47: the coldest number warms up.
   ASSERT_TRUE(program.state().store.saveDraw(208, {11, 14, 15, 21, 28, 29}));
   // Covered by the help dialog and uncovered: painted again from the draws.
   program.run("menu 112\nbutton 1");
-  EXPECT_GT(barOf(program.activeLog(), 21)->y2, 27);
+  EXPECT_GT(barOf(program.activeLog(), 21).value().y2, 27);
 }
 
 }  // namespace

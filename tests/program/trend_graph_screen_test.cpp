@@ -52,7 +52,7 @@ TEST_F(ShellTest, TrendGraphSpansUpTo600DrawsFromTheStart) {
     EXPECT_EQ(lastTextAt(log, 10, 5), c.spanText);
     EXPECT_EQ(lastTextAt(log, 140, 5), c.fromText);
     EXPECT_EQ(lastTextAt(log, 140, 20), c.toText);
-    EXPECT_EQ(textAt(log, 140, 20)->color, palette::darkMagenta);
+    EXPECT_EQ(textAt(log, 140, 20).value().color, palette::darkMagenta);
     const std::vector<gfx::LineOp> trend = trendLineOf(log);
     ASSERT_FALSE(trend.empty());
     EXPECT_EQ(trend.front().x1, 7);
@@ -80,11 +80,11 @@ TEST_F(ShellTest, TrendGraphFixedPartsAndNumberButtons) {
   EXPECT_EQ(state().testedNumber, 51);
   const gfx::DrawingLog& log = activeLog();
   EXPECT_EQ(lastTextAt(log, 610, 5), "51");
-  EXPECT_EQ(textAt(log, 610, 5)->color, palette::blue);
+  EXPECT_EQ(textAt(log, 610, 5).value().color, palette::blue);
   EXPECT_EQ(lastTextAt(log, 500, 5), "Tested Number:");
   EXPECT_EQ(lastTextAt(log, 94, 5), "From:");
   EXPECT_EQ(lastTextAt(log, 111, 20), "To:");
-  EXPECT_EQ(textAt(log, 111, 20)->color, palette::darkBlue);
+  EXPECT_EQ(textAt(log, 111, 20).value().color, palette::darkBlue);
   EXPECT_EQ(lastTextAt(log, 624, 212), "0");
   EXPECT_TRUE(hasLine(log, 10, 220, 610, 220, {PenStyle::Solid, 1, palette::blue}));
   const Pen grid{PenStyle::Dot, 1, palette::yellow};
