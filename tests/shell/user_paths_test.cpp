@@ -5,36 +5,13 @@
 #include <string>
 
 #include "result_text.h"
+#include "scoped_env.h"
 #include "shell/UserPaths.h"
 
 namespace mirrabel {
 namespace {
 
-// Sets or unsets one variable for the test's length.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      ::setenv(name, value->c_str(), 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testing::ScopedEnv;
 
 TEST(UserPaths, TheHistoryFileFollowsTheDataHomeThenTheHome) {
   struct Case {
