@@ -25,13 +25,8 @@ constexpr gfx::Color kFocusCellColor = palette::magenta;
 constexpr std::string_view kValidMessage = "    Data is VALID and CAN be Saved   ";
 constexpr std::string_view kInvalidMessage = "Data is INVALID and CAN'T be Saved";
 
-void drawText(gfx::DrawContext& dc, int x, int y, std::string_view text, gfx::Color color) {
-  dc.setTextColor(color);
-  dc.textOut(x, y, text);
-}
-
 void drawText(gfx::DrawContext& dc, gfx::Point at, std::string_view text, gfx::Color color) {
-  drawText(dc, at.x, at.y, text, color);
+  mirrabel::drawText(dc, at.x, at.y, text, color);
 }
 
 void drawCorners(gfx::DrawContext& dc, const EntryCorners& c, int width, gfx::Color color) {

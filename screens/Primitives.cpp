@@ -55,4 +55,9 @@ void drawFrame(gfx::DrawContext& context, int x1, int y1, int x2, int y2, int wi
   context.lineTo(x1, y1);
 }
 
+void drawText(gfx::DrawContext& context, int x, int y, std::string_view text, gfx::Color color) {
+  context.setTextColor(color);
+  context.textOut(x, y, text);
+}
+
 }  // namespace mirrabel

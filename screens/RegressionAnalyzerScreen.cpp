@@ -22,11 +22,6 @@ constexpr std::array<gfx::Color, kLastTablePeriod + 1> kPeriodColors{
     palette::black, palette::blue, palette::darkGreen,
     palette::grey,  palette::red,  palette::magenta};
 
-void drawText(gfx::DrawContext& dc, int x, int y, std::string_view text, gfx::Color color) {
-  dc.setTextColor(color);
-  dc.textOut(x, y, text);
-}
-
 }  // namespace
 
 RegressionAnalyzerScreen::RegressionAnalyzerScreen(ui::WindowSystem& system, AppState& state,
