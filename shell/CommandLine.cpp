@@ -12,6 +12,9 @@ std::string usageText() {
          "  mirrabel --script FILE              run the actions in FILE without any display, then exit\n"
          "  mirrabel --export-csv FILE          write every stored draw as CSV and exit\n"
          "  mirrabel --export-analyses DIR      write every analysis as CSV files into DIR and exit\n"
+         "  mirrabel --import-csv FILE          make the draws of FILE (as --export-csv writes them) the history\n"
+         "  mirrabel --import-csv FILE --append add the draws of FILE after the newest stored one\n"
+         "  mirrabel --restore-backup           put back the history as it was before its last change\n"
          "  mirrabel --data FILE                use FILE as the history file (default: the per-user file)\n"
          "  mirrabel --time-of-day HH:MM:SS.hh  the clock that seeds the random generator reads this\n"
          "  mirrabel --scale N                  whole-number window scale (default: the largest that fits)\n"
@@ -41,10 +44,16 @@ Result<Options> parseCommandLine(int argc, const char* const* argv) {
     auto missing = [&] { return Error("option " + std::string(arg) + " needs a value"); };
     if (arg == "--help" || arg == "--version") {
       if (auto e = setAction(arg == "--help" ? Options::Action::Help : Options::Action::Version, arg)) return *e;
-    } else if (arg == "--script" || arg == "--export-csv" || arg == "--export-analyses") {
-      const auto action = arg == "--script"       ? Options::Action::Script
-                          : arg == "--export-csv" ? Options::Action::ExportCsv
-                                                  : Options::Action::ExportAnalyses;
+    } else if (arg == "--restore-backup") {
+      if (auto e = setAction(Options::Action::RestoreBackup, arg)) return *e;
+    } else if (arg == "--append") {
+      options.append = true;
+    } else if (arg == "--script" || arg == "--export-csv" || arg == "--export-analyses" ||
+               arg == "--import-csv") {
+      const auto action = arg == "--script"            ? Options::Action::Script
+                          : arg == "--export-csv"      ? Options::Action::ExportCsv
+                          : arg == "--export-analyses" ? Options::Action::ExportAnalyses
+                                                       : Options::Action::ImportCsv;
       if (auto e = setAction(action, arg)) return *e;
       auto path = value();
       if (!path) return missing();
@@ -71,6 +80,9 @@ Result<Options> parseCommandLine(int argc, const char* const* argv) {
     } else {
       return Error("unknown option '" + std::string(arg) + "' (try --help)");
     }
+  }
+  if (options.append && options.action != Options::Action::ImportCsv) {
+    return Error("option --append goes with --import-csv FILE");
   }
   return options;
 }
