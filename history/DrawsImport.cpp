@@ -80,14 +80,20 @@ int highestNumberOf(DrawIndex n) {
   return n >= kFirstDrawOf53 && n <= kLastDrawOf53 ? kHighestStoredNumber : kHighestNumber;
 }
 
+// "draw 7 is missing", "draws 7..9 are missing".
+std::string missingText(DrawIndex first, DrawIndex last) {
+  if (first == last) return "draw " + std::to_string(first) + " is missing";
+  return "draws " + std::to_string(first) + ".." + std::to_string(last) + " are missing";
+}
+
 // Splits a line at its commas; more than kFields fields count as kFields + 1.
 std::size_t splitFields(std::string_view line, std::array<std::string_view, kFields>& fields) {
   std::size_t count = 0;
   std::size_t start = 0;
   while (true) {
     const std::size_t comma = line.find(',', start);
-    const std::string_view field =
-        line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    const std::string_view field = line.substr(
+        start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
     if (count == kFields) return kFields + 1;
     fields[count++] = field;
     if (comma == std::string_view::npos) return count;
@@ -147,6 +153,7 @@ class CsvReader {
     }
     if (text.empty()) {
       refuse(0, "the file is empty; it needs the header line " + std::string(kHeader));
+      empty_ = true;
       return;
     }
     int lineNumber = 0;
@@ -160,8 +167,8 @@ class CsvReader {
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       if (lineNumber == 1) {
         if (line != kHeader) {
-          refuse(1, "the first line is " + shown(line) + ", not the header " +
-                        std::string(kHeader));
+          refuse(1,
+                 "the first line is " + shown(line) + ", not the header " + std::string(kHeader));
         }
         continue;
       }
@@ -171,7 +178,7 @@ class CsvReader {
   }
 
   DrawsImport finish() && {
-    if (!result_.stoppedEarly) checkCount();
+    if (!result_.stoppedEarly && !empty_) checkCount();
     if (!result_.accepted()) return std::move(result_);
     std::vector<Draw> archive;
     if (mode_ == ImportMode::Append) {
@@ -249,8 +256,7 @@ class CsvReader {
       const DrawIndex next = current_.lastDrawIndex() + 1;
       if (n > next) {
         return "draw " + std::to_string(n) + " leaves a gap after the newest stored draw " +
-               std::to_string(next - 1) + ": draws " + std::to_string(next) + ".." +
-               std::to_string(n - 1) + " are missing";
+               std::to_string(next - 1) + ": " + missingText(next, n - 1);
       }
       return std::nullopt;
     }
@@ -262,8 +268,7 @@ class CsvReader {
                               std::to_string(expected_) + " should follow draw " +
                               std::to_string(expected_ - 1);
     if (n < expected_) return where + ": a draw repeated or out of order";
-    return where + ": draws " + std::to_string(expected_) +
-           (n - 1 > expected_ ? ".." + std::to_string(n - 1) + " are" : " is") + " missing";
+    return where + ": " + missingText(expected_, n - 1);
   }
 
   // In an append, a draw the history already holds must be the same draw.
@@ -295,6 +300,7 @@ class CsvReader {
   // which may start at any stored draw.
   DrawIndex expected_;
   int drawLines_ = 0;
+  bool empty_ = false;
 };
 
 }  // namespace

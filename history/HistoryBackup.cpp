@@ -12,8 +12,7 @@ std::filesystem::path historyBackupOf(const std::filesystem::path& historyFile) 
 }
 
 Result<void> saveHistoryFileKeepingBackup(const std::filesystem::path& path,
-                                          const DrawHistory& history,
-                                          const DrawHistory& previous) {
+                                          const DrawHistory& history, const DrawHistory& previous) {
   if (Result<void> checked = checkInvariants(history); !checked) {
     return Error("the draws were not saved: " + checked.error().message());
   }

@@ -16,7 +16,6 @@ std::filesystem::path historyBackupOf(const std::filesystem::path& historyFile);
 // as saveHistoryFile does. Both are written atomically and readable by their
 // owner only; when the backup cannot be written nothing is saved.
 Result<void> saveHistoryFileKeepingBackup(const std::filesystem::path& path,
-                                          const DrawHistory& history,
-                                          const DrawHistory& previous);
+                                          const DrawHistory& history, const DrawHistory& previous);
 
 }  // namespace mirrabel

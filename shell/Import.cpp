@@ -100,12 +100,13 @@ Result<int> importCsv(const Options& options, const std::filesystem::path& histo
   if (!text) return text.error();
   const Result<DrawHistory> current = drawsInUse(historyFile);
   if (!current) return Error(current.error().message() + "; nothing was imported");
-  const DrawsImport imported = importDrawsCsv(
-      *text, *current, options.append ? ImportMode::Append : ImportMode::Replace);
+  const DrawsImport imported =
+      importDrawsCsv(*text, *current, options.append ? ImportMode::Append : ImportMode::Replace);
   if (!imported.accepted()) {
     reportRefused(file, imported);
     return Error("nothing was imported from " + file + ": " +
-                 std::to_string(imported.refused.size()) + (imported.stoppedEarly ? " or more" : "") +
+                 std::to_string(imported.refused.size()) +
+                 (imported.stoppedEarly ? " or more" : "") +
                  (imported.refused.size() == 1 ? " problem" : " problems"));
   }
   const DrawIndex newest = imported.history.lastDrawIndex();
@@ -114,8 +115,7 @@ Result<int> importCsv(const Options& options, const std::filesystem::path& histo
                 newestText(imported.history).c_str());
     return 0;
   }
-  if (Result<void> saved =
-          saveHistoryFileKeepingBackup(historyFile, imported.history, *current);
+  if (Result<void> saved = saveHistoryFileKeepingBackup(historyFile, imported.history, *current);
       !saved) {
     return Error(saved.error().message() + "; nothing was imported");
   }
