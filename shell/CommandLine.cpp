@@ -21,9 +21,10 @@ std::string usageText() {
          "  mirrabel --help | --version\n"
          "\n"
          "The draws built into the program are made up, for trying it out; they are\n"
-         "not the game's real results. Put in real draws one at a time on the entry\n"
-         "screen (\"Enter New or Change Old Data\"), which saves them to the per-user\n"
-         "history file, or name a history file of your own with --data FILE.\n";
+         "not the game's real results. Import real draws from a CSV file with\n"
+         "--import-csv FILE, put them in one at a time on the entry screen (\"Enter\n"
+         "New or Change Old Data\"), which saves them to the per-user history file,\n"
+         "or name a history file of your own with --data FILE.\n";
 }
 
 Result<Options> parseCommandLine(int argc, const char* const* argv) {
