@@ -18,7 +18,9 @@ bool changesHistoryFile(Options::Action action);
 // standard error says so and the result is kExitLockedOut. A refused import
 // file gives every refused line on standard error as "FILE:LINE: problem"
 // and an error; nothing is written then. On success one line on standard
-// output says what was stored, and the result is 0.
+// output says what was stored, and the result is 0; it is 1 when a restore
+// put the backup back but could not keep the draws it replaced as the new
+// backup (said on standard error).
 Result<int> runHistoryChange(const Options& options);
 
 }  // namespace mirrabel
