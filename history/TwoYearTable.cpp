@@ -8,7 +8,9 @@ TwoYearTable TwoYearTable::build(const DrawHistory& history) {
   for (int r = 1; r <= kTableRows; ++r) {
     cursor = cursor % kRingSlots + 1;
     const Draw& draw = history.ringSlot(cursor);
-    for (int j = 1; j <= 6; ++j) table.rows_[static_cast<std::size_t>(r)][static_cast<std::size_t>(j)] = draw[static_cast<std::size_t>(j - 1)];
+    for (int j = 1; j <= 6; ++j)
+      table.rows_[static_cast<std::size_t>(r)][static_cast<std::size_t>(j)] =
+          draw[static_cast<std::size_t>(j - 1)];
   }
   table.rows_[kNextDrawRow] = Row{};
   return table;

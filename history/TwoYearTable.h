@@ -20,7 +20,9 @@ class TwoYearTable {
   // Row r is the ring slot ringHead + r, wrapping from 208 to 1.
   static TwoYearTable build(const DrawHistory& history);
 
-  Number cell(int row, int j) const { return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(j)]; }
+  Number cell(int row, int j) const {
+    return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(j)];
+  }
   const Row& row(int r) const { return rows_[static_cast<std::size_t>(r)]; }
   bool rowContains(int r, int number) const;
 

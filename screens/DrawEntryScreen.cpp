@@ -3,7 +3,9 @@
 #include <optional>
 #include <string_view>
 
+#include "analysis/DrawDateCheck.h"
 #include "analysis/FixedDecimal.h"
+#include "history/TwoYearTable.h"
 #include "screens/EntryGridGeometry.h"
 #include "screens/Palette.h"
 #include "screens/Primitives.h"
@@ -24,6 +26,10 @@ constexpr gfx::Color kFocusCellColor = palette::magenta;
 
 constexpr std::string_view kValidMessage = "    Data is VALID and CAN be Saved   ";
 constexpr std::string_view kInvalidMessage = "Data is INVALID and CAN'T be Saved";
+// Right of the longest date text (x 80..275), on its line; nothing else is
+// drawn between x 276 and the frame.
+constexpr gfx::Point kFutureDateWarningAt{290, 33};
+constexpr std::string_view kFutureDateWarning = "Warning: date lies beyond the next draw";
 
 void drawText(gfx::DrawContext& dc, gfx::Point at, std::string_view text, gfx::Color color) {
   mirrabel::drawText(dc, at.x, at.y, text, color);
@@ -106,6 +112,11 @@ void DrawEntryScreen::paint(gfx::DrawContext& dc) {
   drawText(dc, 373, 264, "Numbers Should be First Deselected.", palette::darkBlue);
   drawText(dc, 41, 7, "Enter New Data for:", palette::darkBlue);
   drawText(dc, 80, 33, state().selectedDateText, palette::yellow);
+  // A warning only: the draw can still be saved.
+  if (state().entryRow == kNextDrawRow &&
+      isBeyondNextDraw(state().store.lastDrawIndex() + 1, state().today())) {
+    drawText(dc, kFutureDateWarningAt, kFutureDateWarning, palette::red);
+  }
 
   for (int slot = 1; slot <= 6; ++slot) {
     drawBox(dc, entrySlotBox(slot), kSlotBoxWidth, palette::red);

@@ -10,9 +10,19 @@ namespace mirrabel {
 
 // What the command line asks for.
 struct Options {
-  enum class Action { Window, Script, ExportCsv, ExportAnalyses, Help, Version };
+  enum class Action {
+    Window,
+    Script,
+    ExportCsv,
+    ExportAnalyses,
+    ImportCsv,
+    RestoreBackup,
+    Help,
+    Version
+  };
   Action action = Action::Window;
-  std::string actionPath;               // the FILE or DIR of --script and the exports
+  std::string actionPath;               // the FILE or DIR of --script, the exports and the import
+  bool append = false;                  // --append, with --import-csv
   std::optional<std::string> dataFile;  // --data
   std::optional<TimeOfDay> timeOfDay;   // --time-of-day HH:MM:SS.hh
   std::optional<int> scale;             // --scale N

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "history/HistoryFile.h"
+#include "history/HistoryBackup.h"
 #include "history/TwoYearTable.h"
 #include "screens/ShellWindow.h"
 #include "shell/Dialogs.h"
@@ -17,7 +17,11 @@ void saveEnteredDraw(CommandContext& context, const EntryDraft& draft) {
   // program's store change, so a failure leaves both as they were.
   DrawStore saved = state.store;
   Result<void> stored = saveEntryDraft(saved, state.entryRow, draft);
-  if (stored) stored = saveHistoryFile(state.historyFile, saved.history());
+  // The draws before the save stay as the backup, so that a wrong correction
+  // can be undone with --restore-backup.
+  if (stored) {
+    stored = saveHistoryFileKeepingBackup(state.historyFile, saved.history(), state.store.history());
+  }
   if (!stored) {
     openMessageDialog(context.system, context.window, "Draw Not Saved", stored.error().message());
     return;

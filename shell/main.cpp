@@ -4,6 +4,7 @@
 #include "shell/Application.h"
 #include "shell/CommandLine.h"
 #include "shell/Exports.h"
+#include "shell/Import.h"
 
 namespace {
 
@@ -26,6 +27,9 @@ Result<void> run(const Options& options) {
       return mirrabel::runExportCsv(options);
     case Options::Action::ExportAnalyses:
       return mirrabel::runExportAnalyses(options);
+    case Options::Action::ImportCsv:
+    case Options::Action::RestoreBackup:
+      break;  // in main: they have exit codes of their own
   }
   return {};
 }
@@ -42,6 +46,10 @@ int main(int argc, char** argv) {
   try {
     const Result<Options> options = mirrabel::parseCommandLine(argc, argv);
     if (!options) return fail(options.error().message().c_str());
+    if (mirrabel::changesHistoryFile(options->action)) {
+      const Result<int> changed = mirrabel::runHistoryChange(*options);
+      return changed ? *changed : fail(changed.error().message().c_str());
+    }
     const Result<void> done = run(*options);
     if (!done) return fail(done.error().message().c_str());
     return 0;

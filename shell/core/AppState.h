@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/DrawDateCheck.h"
 #include "analysis/RandomSet.h"
 #include "history/Draw.h"
 #include "history/DrawStore.h"
@@ -45,6 +46,8 @@ struct AppState {
 
   // Read to seed the generator before every random set.
   TimeOfDayClock clock;
+  // Read when the entry screen opens on the next draw, to check its date.
+  DateClock today = localToday;
 
   // Where a saved draw is written.
   std::filesystem::path historyFile;

@@ -1,0 +1,327 @@
+#include "history/DrawsImport.h"
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <utility>
+
+#include "history/Calendar.h"
+
+namespace mirrabel {
+
+namespace {
+
+constexpr std::string_view kHeader = "draw,weekday,date,n1,n2,n3,n4,n5,n6";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t kFields = 9;
+// The era whose draws were made from 1..53.
+constexpr DrawIndex kFirstDrawOf53 = 338;
+constexpr DrawIndex kLastDrawOf53 = 484;
+// A field quoted in a message is cut after this many characters.
+constexpr std::size_t kShownField = 24;
+
+// A field as a message shows it: quoted, cut when long, and every byte that
+// is not printable ASCII as '?', so that a message never carries control
+// characters to the terminal.
+std::string shown(std::string_view field) {
+  std::string text = "'";
+  for (std::size_t i = 0; i < field.size() && i < kShownField; ++i) {
+    const unsigned char c = static_cast<unsigned char>(field[i]);
+    text += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?';
+  }
+  if (field.size() > kShownField) text += "...";
+  return text + "'";
+}
+
+// Plain decimal digits only: no sign, no blanks.
+std::optional<int> wholeNumber(std::string_view field) {
+  if (field.empty() || field.size() > 9) return std::nullopt;
+  int value = 0;
+  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+  if (error != std::errc() || end != field.data() + field.size() || field[0] == '-') {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::string isoDate(const DrawDate& date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+  return text;
+}
+
+// Whether `field` is the date YYYY-MM-DD of `date`; compared as numbers, so
+// that no text is built for a line that is right.
+bool isDateOf(std::string_view field, const DrawDate& date) {
+  if (field.size() != 10 || field[4] != '-' || field[7] != '-') return false;
+  const std::optional<int> year = wholeNumber(field.substr(0, 4));
+  const std::optional<int> month = wholeNumber(field.substr(5, 2));
+  const std::optional<int> day = wholeNumber(field.substr(8, 2));
+  return year == date.year && month == date.month && day == date.day;
+}
+
+bool looksLikeIsoDate(std::string_view field) {
+  if (field.size() != 10 || field[4] != '-' || field[7] != '-') return false;
+  return wholeNumber(field.substr(0, 4)) && wholeNumber(field.substr(5, 2)) &&
+         wholeNumber(field.substr(8, 2));
+}
+
+std::string drawText(const Draw& draw) {
+  std::string text;
+  for (Number n : draw) {
+    if (!text.empty()) text += ' ';
+    text += std::to_string(n);
+  }
+  return text;
+}
+
+int highestNumberOf(DrawIndex n) {
+  return n >= kFirstDrawOf53 && n <= kLastDrawOf53 ? kHighestStoredNumber : kHighestNumber;
+}
+
+// "draw 7 is missing", "draws 7..9 are missing".
+std::string missingText(DrawIndex first, DrawIndex last) {
+  if (first == last) return "draw " + std::to_string(first) + " is missing";
+  return "draws " + std::to_string(first) + ".." + std::to_string(last) + " are missing";
+}
+
+// Splits a line at its commas; more than kFields fields count as kFields + 1.
+std::size_t splitFields(std::string_view line, std::array<std::string_view, kFields>& fields) {
+  std::size_t count = 0;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = line.find(',', start);
+    const std::string_view field = line.substr(
+        start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    if (count == kFields) return kFields + 1;
+    fields[count++] = field;
+    if (comma == std::string_view::npos) return count;
+    start = comma + 1;
+  }
+}
+
+// The weekday, date and numbers of a line that claims to be draw `n`.
+Result<Draw> checkedDraw(const std::array<std::string_view, kFields>& fields, DrawIndex n) {
+  const DrawDate date = dateOfDraw(n);
+  if (!isDateOf(fields[2], date)) {
+    if (!looksLikeIsoDate(fields[2])) {
+      return Error("the date " + shown(fields[2]) + " is not written YYYY-MM-DD");
+    }
+    return Error("the date " + std::string(fields[2]) + " is not the date of draw " +
+                 std::to_string(n) + ", " + isoDate(date));
+  }
+  if (fields[1] != date.weekdayName) {
+    return Error("the weekday " + shown(fields[1]) + " is not the weekday of draw " +
+                 std::to_string(n) + ", " + std::string(date.weekdayName));
+  }
+  const int highest = highestNumberOf(n);
+  Draw draw{};
+  for (std::size_t j = 0; j < draw.size(); ++j) {
+    const std::string_view field = fields[3 + j];
+    const std::optional<int> number = wholeNumber(field);
+    const std::string name = "n" + std::to_string(j + 1);
+    if (!number) return Error(name + " " + shown(field) + " is not a whole number");
+    if (*number < kLowestNumber || *number > highest) {
+      std::string problem =
+          name + " is " + std::to_string(*number) + ", outside 1.." + std::to_string(highest);
+      if (*number <= kHighestStoredNumber && *number > highest) {
+        problem += " (52 and 53 belong to draws 338..484 only)";
+      }
+      return Error(problem);
+    }
+    draw[j] = static_cast<Number>(*number);
+  }
+  sortAscending(draw);
+  for (std::size_t j = 1; j < draw.size(); ++j) {
+    if (draw[j] == draw[j - 1]) {
+      return Error("the number " + std::to_string(draw[j]) + " comes twice");
+    }
+  }
+  return draw;
+}
+
+// Reads the lines one by one, keeping the draws and the refused lines.
+class CsvReader {
+ public:
+  CsvReader(const DrawHistory& current, ImportMode mode)
+      : current_(current), mode_(mode), expected_(mode == ImportMode::Replace ? 1 : 0) {}
+
+  void read(std::string_view text) {
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+      text.remove_prefix(kByteOrderMark.size());
+    }
+    if (text.empty()) {
+      refuse(0, "the file is empty; it needs the header line " + std::string(kHeader));
+      empty_ = true;
+      return;
+    }
+    int lineNumber = 0;
+    std::size_t start = 0;
+    while (start < text.size() && !result_.stoppedEarly) {
+      std::size_t end = text.find('\n', start);
+      if (end == std::string_view::npos) end = text.size();
+      std::string_view line = text.substr(start, end - start);
+      start = end + 1;
+      ++lineNumber;
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      if (lineNumber == 1) {
+        if (line != kHeader) {
+          refuse(1,
+                 "the first line is " + shown(line) + ", not the header " + std::string(kHeader));
+        }
+        continue;
+      }
+      if (line.empty()) continue;
+      readLine(line, lineNumber);
+    }
+  }
+
+  DrawsImport finish() && {
+    if (!result_.stoppedEarly && !empty_) checkCount();
+    if (!result_.accepted()) return std::move(result_);
+    std::vector<Draw> archive;
+    if (mode_ == ImportMode::Append) {
+      archive = current_.archive;
+      const auto last = static_cast<std::size_t>(current_.lastDrawIndex());
+      if (draws_.size() + static_cast<std::size_t>(firstDraw_ - 1) > last) {
+        archive.insert(archive.end(),
+                       draws_.begin() + static_cast<std::ptrdiff_t>(last + 1 - firstDraw_),
+                       draws_.end());
+      }
+    } else {
+      archive = std::move(draws_);
+    }
+    result_.firstNew = mode_ == ImportMode::Append ? current_.lastDrawIndex() + 1 : 1;
+    result_.history = historyOfArchive(std::move(archive), current_.keptBytes);
+    return std::move(result_);
+  }
+
+ private:
+  void refuse(int line, std::string problem) {
+    if (static_cast<int>(result_.refused.size()) == kMostRefusedLines) {
+      result_.stoppedEarly = true;
+      return;
+    }
+    result_.refused.push_back({line, std::move(problem)});
+  }
+
+  void readLine(std::string_view line, int lineNumber) {
+    if (line.find('"') != std::string_view::npos) {
+      refuse(lineNumber, "quoted fields are not read; save the file without quotes");
+      skipDraw();
+      return;
+    }
+    std::array<std::string_view, kFields> fields;
+    const std::size_t count = splitFields(line, fields);
+    const std::optional<int> n = wholeNumber(fields[0]);
+    if (!n || *n < 1) {
+      refuse(lineNumber, "the draw number " + shown(fields[0]) + " is not a whole number from 1");
+      skipDraw();
+      return;
+    }
+    if (count != kFields) {
+      refuse(lineNumber, (count > kFields ? "more than 9" : std::to_string(count)) +
+                             " fields where draw,weekday,date,n1..n6 are 9");
+    } else if (std::optional<std::string> problem = sequenceProblem(*n)) {
+      refuse(lineNumber, std::move(*problem));
+    } else if (*n > kMostDraws) {
+      refuse(lineNumber, "draw " + std::to_string(*n) + " is beyond the " +
+                             std::to_string(kMostDraws) + " draws the history can hold");
+      result_.stoppedEarly = true;
+    } else if (Result<Draw> draw = checkedDraw(fields, *n); !draw) {
+      refuse(lineNumber, draw.error().message());
+    } else if (std::optional<std::string> problem = storedProblem(*n, *draw)) {
+      refuse(lineNumber, std::move(*problem));
+    } else if (result_.accepted()) {
+      // Once a line is refused nothing will be built: the draws need not be kept.
+      draws_.push_back(*draw);
+    }
+    ++drawLines_;
+    expected_ = *n + 1;
+  }
+
+  // A line whose draw number cannot be read is taken to hold the draw expected
+  // there, so that the lines after it are checked against their own numbers.
+  void skipDraw() {
+    ++drawLines_;
+    if (expected_ != 0) ++expected_;
+  }
+
+  // Why draw `n` cannot stand on the line after the previous draw.
+  std::optional<std::string> sequenceProblem(DrawIndex n) {
+    if (expected_ == 0) {
+      // The first draw of an append.
+      firstDraw_ = n;
+      const DrawIndex next = current_.lastDrawIndex() + 1;
+      if (n > next) {
+        return "draw " + std::to_string(n) + " leaves a gap after the newest stored draw " +
+               std::to_string(next - 1) + ": " + missingText(next, n - 1);
+      }
+      return std::nullopt;
+    }
+    if (n == expected_) return std::nullopt;
+    if (drawLines_ == 0) {
+      return "the file starts at draw " + std::to_string(n) + "; it must start at draw 1";
+    }
+    const std::string where = "draw " + std::to_string(n) + " where draw " +
+                              std::to_string(expected_) + " should follow draw " +
+                              std::to_string(expected_ - 1);
+    if (n < expected_) return where + ": a draw repeated or out of order";
+    return where + ": " + missingText(expected_, n - 1);
+  }
+
+  // In an append, a draw the history already holds must be the same draw.
+  std::optional<std::string> storedProblem(DrawIndex n, const Draw& draw) const {
+    if (mode_ != ImportMode::Append || n > current_.lastDrawIndex()) return std::nullopt;
+    if (current_.draw(n) == draw) return std::nullopt;
+    return "draw " + std::to_string(n) + " is " + drawText(draw) + " here but " +
+           drawText(current_.draw(n)) + " in the stored history";
+  }
+
+  void checkCount() {
+    if (drawLines_ == 0) {
+      refuse(0, "the file holds no draws");
+      return;
+    }
+    const DrawIndex last = expected_ - 1;
+    if (mode_ == ImportMode::Replace && last < kRingSlots) {
+      refuse(0, "the file holds " + std::to_string(last) +
+                    " draws; the history needs at least 208, the two years of the recent ring");
+    }
+  }
+
+  const DrawHistory& current_;
+  ImportMode mode_;
+  DrawsImport result_;
+  std::vector<Draw> draws_;
+  DrawIndex firstDraw_ = 1;
+  // The draw the next line must hold; 0 before the first line of an append,
+  // which may start at any stored draw.
+  DrawIndex expected_;
+  int drawLines_ = 0;
+  bool empty_ = false;
+};
+
+}  // namespace
+
+DrawHistory historyOfArchive(std::vector<Draw> archive, const std::array<std::uint8_t, 4>& kept) {
+  const int count = static_cast<int>(archive.size());
+  DrawHistory history;
+  history.ringHead = static_cast<std::uint8_t>((count - 1) % kRingSlots + 1);
+  history.ringLaps = static_cast<std::uint8_t>((count - 1) / kRingSlots);
+  history.keptBytes = kept;
+  history.archive = std::move(archive);
+  for (DrawIndex n = count - kRingSlots + 1; n <= count; ++n) {
+    history.ringSlot((n - 1) % kRingSlots + 1) = history.draw(n);
+  }
+  return history;
+}
+
+DrawsImport importDrawsCsv(std::string_view text, const DrawHistory& current, ImportMode mode) {
+  CsvReader reader(current, mode);
+  reader.read(text);
+  return std::move(reader).finish();
+}
+
+}  // namespace mirrabel

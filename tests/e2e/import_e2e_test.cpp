@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "process.h"
+#include "shell/SingleInstance.h"
+
+namespace mirrabel::testing {
+namespace {
+
+// The built program on a history file of its own, with a runtime folder of
+// its own for the instance lock.
+class ImportRun : public ::testing::Test {
+ protected:
+  ImportRun() {
+    std::filesystem::create_directories(runtime());
+    env_ = {{"HOME", folder_.path().string()},
+            {"XDG_RUNTIME_DIR", runtime().string()},
+            {"DISPLAY", std::nullopt},
+            {"WAYLAND_DISPLAY", std::nullopt}};
+  }
+
+  std::filesystem::path runtime() const { return folder_.path() / "run"; }
+  std::filesystem::path dataFile() const { return folder_.path() / "draws.bin"; }
+  std::string path(const std::string& name) const { return (folder_.path() / name).string(); }
+
+  Finished run(std::vector<std::string> args) {
+    args.insert(args.begin(), {MIRRABEL_BINARY, "--data", dataFile().string()});
+    return runToEnd(args, env_, folder_.path());
+  }
+
+  TempFolder folder_;
+  EnvChanges env_;
+};
+
+TEST_F(ImportRun, ExportEditImportAndUndo) {
+  ASSERT_EQ(run({"--export-csv", path("draws.csv")}).exitCode, 0);
+  // A spreadsheet's save: byte-order mark, CRLF, the next draw added.
+  std::string csv = readFile(path("draws.csv"));
+  std::string edited = "\xEF\xBB\xBF";
+  for (char c : csv) edited += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  edited += "1015,Wednesday,1996-12-25,44,3,17,9,26,38\r\n";
+  writeFile(path("edited.csv"), edited);
+
+  const Finished imported = run({"--import-csv", path("edited.csv")});
+  EXPECT_EQ(imported.exitCode, 0);
+  EXPECT_EQ(imported.out, "read 1015 draws from " + path("edited.csv") +
+                              "; the newest is draw 1015, Wednesday 1996-12-25\n");
+  EXPECT_EQ(imported.err, "");
+  ASSERT_EQ(run({"--export-csv", path("after.csv")}).exitCode, 0);
+  EXPECT_EQ(readFile(path("after.csv")), csv + "1015,Wednesday,1996-12-25,3,9,17,26,38,44\n");
+
+  const Finished restored = run({"--restore-backup"});
+  EXPECT_EQ(restored.exitCode, 0);
+  EXPECT_EQ(restored.out, "restored 1014 draws from " + dataFile().string() +
+                              ".backup; the newest is draw 1014, Saturday 1996-12-21\n");
+  ASSERT_EQ(run({"--export-csv", path("undone.csv")}).exitCode, 0);
+  EXPECT_EQ(readFile(path("undone.csv")), csv);
+}
+
+TEST_F(ImportRun, ARefusedFileSaysEveryLineAndExitsWithTwo) {
+  ASSERT_EQ(run({"--export-csv", path("draws.csv")}).exitCode, 0);
+  std::string csv = readFile(path("draws.csv"));
+  csv.replace(csv.find("\n3,Saturday,1986-11-01,"), 23, "\n3,Sunday,1986-11-01,");
+  csv.replace(csv.find("\n7,"), 3, "\n8,");
+  writeFile(path("bad.csv"), csv);
+
+  const Finished refused = run({"--import-csv", path("bad.csv")});
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err,
+            path("bad.csv") + ":4: the weekday 'Sunday' is not the weekday of draw 3, Saturday\n" +
+                path("bad.csv") +
+                ":8: draw 8 where draw 7 should follow draw 6: draw 7 is missing\n" +
+                path("bad.csv") + ":9: draw 8 where draw 9 should follow draw 8: a draw repeated " +
+                "or out of order\n" + "mirrabel: nothing was imported from " + path("bad.csv") +
+                ": 3 problems\n");
+  EXPECT_FALSE(std::filesystem::exists(dataFile()));
+}
+
+TEST_F(ImportRun, WhileAnotherInstanceRunsNothingIsWrittenAndTheCodeIsOne) {
+  ASSERT_EQ(run({"--export-csv", path("draws.csv")}).exitCode, 0);
+  // The lock the window would hold, taken here under the child's runtime folder.
+  const char* old = ::getenv("XDG_RUNTIME_DIR");
+  const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
+  ::setenv("XDG_RUNTIME_DIR", runtime().c_str(), 1);
+  const Result<std::filesystem::path> lockFile = instanceLockPath(dataFile());
+  saved ? ::setenv("XDG_RUNTIME_DIR", saved->c_str(), 1) : ::unsetenv("XDG_RUNTIME_DIR");
+  ASSERT_TRUE(lockFile);
+  Result<std::optional<InstanceLock>> lock = acquireInstanceLock(*lockFile);
+  ASSERT_TRUE(lock && lock->has_value());
+
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--import-csv", path("draws.csv")},
+        std::vector<std::string>{"--restore-backup"}}) {
+    const Finished locked = run(args);
+    EXPECT_EQ(locked.exitCode, 1);
+    EXPECT_EQ(locked.err, "mirrabel: the analyzer is running with " + dataFile().string() +
+                              "; close it first (nothing was written)\n");
+  }
+  EXPECT_FALSE(std::filesystem::exists(dataFile()));
+}
+
+TEST_F(ImportRun, AppendGoesOnlyWithImport) {
+  const Finished bad = run({"--export-csv", path("x.csv"), "--append"});
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_EQ(bad.err, "mirrabel: option --append goes with --import-csv FILE\n");
+}
+
+}  // namespace
+}  // namespace mirrabel::testing
