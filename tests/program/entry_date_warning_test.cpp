@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "program/entry_program.h"
+#include "entry_screen_script.h"
 #include "screens/Palette.h"
+#include "screens/drawing_log_queries.h"
+#include "shell/shell_fixture.h"
 
 namespace mirrabel::testing {
 namespace {
 
-using fixtures::TempFolder;
 using namespace std::chrono;
 
 const std::string kWarning = "Warning: date lies beyond the next draw";
@@ -24,10 +25,9 @@ class EntryDateWarningTest : public ::testing::Test {
     program_.run(open);
     ASSERT_EQ(program_.caption(), "Enter New Data");
   }
-  std::vector<gfx::TextOp> warnings() { return textsAt(program_.ops(), 290, 33); }
+  std::vector<gfx::TextOp> warnings() { return textsAt(program_.activeLog(), 290, 33); }
 
-  TempFolder folder_;
-  EntryProgram program_{folder_.path() / "draw_history.bin"};
+  ShellProgram program_;
 };
 
 TEST_F(EntryDateWarningTest, ANewDrawMoreThanADrawAheadIsWarnedOfBesideItsDate) {
@@ -41,7 +41,7 @@ TEST_F(EntryDateWarningTest, ANewDrawMoreThanADrawAheadIsWarnedOfBesideItsDate) 
   EXPECT_GT(290, 80 + 7 * static_cast<int>(std::string("Wednesday September 30, 1987").size()));
   EXPECT_LT(290 + 7 * static_cast<int>(kWarning.size()), 636);
   // The message line keeps its text.
-  EXPECT_EQ(textsAt(program_.ops(), 65, 114).at(0).text, "Data is INVALID and CAN'T be Saved");
+  EXPECT_EQ(textsAt(program_.activeLog(), 65, 114).at(0).text, "Data is INVALID and CAN'T be Saved");
 
   // It is a warning: the draw is saved all the same.
   std::string clicks;
