@@ -10,7 +10,7 @@ namespace mirrabel {
 
 // What the command line asks for.
 struct Options {
-  enum class Action { Window, Script, ExportCsv, ExportAnalyses, Help, Version };
+  enum class Action { Window, Script, ExportCsv, ExportAnalyses, ListIds, Help, Version };
   Action action = Action::Window;
   std::string actionPath;               // the FILE or DIR of --script and the exports
   std::optional<std::string> dataFile;  // --data
@@ -18,7 +18,12 @@ struct Options {
   std::optional<int> scale;             // --scale N
 };
 
-// A bad option gives a one-line error.
+// The FILE of --export-csv that means standard output.
+inline constexpr const char* kStandardOutput = "-";
+
+// A bad option gives a one-line error: an unknown or repeated option, a
+// missing or empty value, a second action, or an option that has no effect
+// with the chosen action.
 Result<Options> parseCommandLine(int argc, const char* const* argv);
 
 // The text of --help.

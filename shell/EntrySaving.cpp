@@ -19,7 +19,8 @@ void saveEnteredDraw(CommandContext& context, const EntryDraft& draft) {
   Result<void> stored = saveEntryDraft(saved, state.entryRow, draft);
   if (stored) stored = saveHistoryFile(state.historyFile, saved.history());
   if (!stored) {
-    openMessageDialog(context.system, context.window, "Draw Not Saved", stored.error().message());
+    openFailureDialog(state, context.system, context.window, "Draw Not Saved",
+                      stored.error().message());
     return;
   }
   state.store = std::move(saved);

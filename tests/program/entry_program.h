@@ -68,9 +68,13 @@ class EntryProgram {
   void run(std::string_view script) {
     const Result<std::vector<ScriptAction>> parsed = parseScript(script, "test.txt");
     ASSERT_TRUE(parsed) << parsed.error().message();
-    const Result<void> done = runScriptActions(*parsed, "test.txt", system(), state());
+    const Result<RunOutcome> done =
+        runScriptActions(*parsed, "test.txt", system(), state(),
+                         [&](const Error& failure) { failures_ += failure.message() + "\n"; });
     ASSERT_TRUE(done) << done.error().message();
   }
+  // The lines of the script runs so far that failed, one line each.
+  const std::string& failures() const { return failures_; }
 
   const std::vector<gfx::DrawOp>& ops() { return system().activeScreen()->drawingLog().ops(); }
   std::string caption() { return system().activeScreen()->caption(); }
@@ -82,6 +86,7 @@ class EntryProgram {
  private:
   std::filesystem::path file_;
   std::unique_ptr<Application> app_;
+  std::string failures_;
 };
 
 // The texts drawn at (x, y) from op `from` on, in order.

@@ -59,7 +59,7 @@ TEST(Exports, AFolderThatCannotBeWrittenGivesOneLine) {
   fs::create_directories(temp.path() / "out" / "overdue.csv");
   EXPECT_EQ(errorText(runExportAnalyses(
                 exportTo(Options::Action::ExportAnalyses, temp.path() / "out", temp))),
-            "cannot write " + (temp.path() / "out" / "overdue.csv").string() + ": Is a directory");
+            "cannot write '" + (temp.path() / "out" / "overdue.csv").string() + "': Is a directory");
 }
 
 }  // namespace

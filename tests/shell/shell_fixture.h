@@ -26,8 +26,9 @@ namespace mirrabel::testing {
 
 using fixtures::TempFolder;
 
-// How a script run ended, as the program would report it: exit code 2 and
-// the one line of the error.
+// How a script run ended, as the program would report it: the exit code,
+// and the lines on standard error (the failures of lines that ran on, then
+// the error that stopped the script), each ending in a newline.
 struct ScriptOutcome {
   int exitCode = 0;
   std::string message;
@@ -53,10 +54,14 @@ class ShellProgram {
   // Runs script lines; returns the outcome.
   ScriptOutcome tryRun(std::string_view script) {
     const Result<std::vector<ScriptAction>> parsed = parseScript(script, "test.txt");
-    const Result<void> done = parsed ? runScriptActions(*parsed, "test.txt", system(), state())
-                                     : Result<void>(parsed.error());
-    if (done) return {};
-    return {2, done.error().message()};
+    if (!parsed) return {2, parsed.error().message() + "\n"};
+    ScriptOutcome outcome;
+    const Result<RunOutcome> done =
+        runScriptActions(*parsed, "test.txt", system(), state(),
+                         [&](const Error& failure) { outcome.message += failure.message() + "\n"; });
+    if (!done) return {2, outcome.message + done.error().message() + "\n"};
+    outcome.exitCode = *done == RunOutcome::Done ? 0 : 1;
+    return outcome;
   }
   // Runs script lines that must succeed.
   void run(std::string_view script) {
