@@ -144,7 +144,7 @@ Result<Options> parseCommandLine(int argc, const char* const* argv) {
     if (!rule->value.empty()) {
       // An option in place of the value means the value was left out.
       if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--")) {
-        return Error("option " + std::string(arg) + " needs a value " + std::string(rule->value));
+        return Error("option " + std::string(arg) + " needs " + std::string(rule->value) + " after it");
       }
       value = argv[++i];
       if (value.empty()) {

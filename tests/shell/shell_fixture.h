@@ -28,7 +28,7 @@ using fixtures::TempFolder;
 
 // How a script run ended, as the program would report it: the exit code,
 // and the lines on standard error (the failures of lines that ran on, then
-// the error that stopped the script), each ending in a newline.
+// the error that stopped the script), one a line.
 struct ScriptOutcome {
   int exitCode = 0;
   std::string message;
@@ -54,12 +54,16 @@ class ShellProgram {
   // Runs script lines; returns the outcome.
   ScriptOutcome tryRun(std::string_view script) {
     const Result<std::vector<ScriptAction>> parsed = parseScript(script, "test.txt");
-    if (!parsed) return {2, parsed.error().message() + "\n"};
+    if (!parsed) return {2, parsed.error().message()};
     ScriptOutcome outcome;
-    const Result<RunOutcome> done =
-        runScriptActions(*parsed, "test.txt", system(), state(),
-                         [&](const Error& failure) { outcome.message += failure.message() + "\n"; });
-    if (!done) return {2, outcome.message + done.error().message() + "\n"};
+    auto say = [&](const Error& line) {
+      outcome.message += (outcome.message.empty() ? "" : "\n") + line.message();
+    };
+    const Result<RunOutcome> done = runScriptActions(*parsed, "test.txt", system(), state(), say);
+    if (!done) {
+      say(done.error());
+      return {2, outcome.message};
+    }
     outcome.exitCode = *done == RunOutcome::Done ? 0 : 1;
     return outcome;
   }
