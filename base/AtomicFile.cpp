@@ -105,10 +105,9 @@ std::filesystem::path folderOf(const std::filesystem::path& path) {
 Result<void> flushedFolderOf(const std::filesystem::path& path) {
   const std::filesystem::path folder = folderOf(path);
   if (const int error = flushFolder(folder); error != 0) {
-    return systemError(
-        quotedName(path.string()) + " was written but its folder " + quotedName(folder.string()) +
-            " could not be flushed",
-        error);
+    return systemError(quotedName(path.string()) + " was written but its folder " +
+                           quotedName(folder.string()) + " could not be flushed",
+                       error);
   }
   return {};
 }
@@ -146,7 +145,8 @@ Result<std::filesystem::path> writeNewFileAtomically(
   const std::filesystem::path& first = candidates.front();
   const Temporary temporary =
       writeTemporary(folderOf(first), "." + first.filename().string(), bytes, access);
-  if (temporary.failure != 0) return systemError("cannot write " + quotedName(first.string()), temporary.failure);
+  if (temporary.failure != 0)
+    return systemError("cannot write " + quotedName(first.string()), temporary.failure);
   for (const std::filesystem::path& candidate : candidates) {
     const int failure = renameWithoutReplacing(temporary.path, candidate);
     if (failure == EEXIST) continue;

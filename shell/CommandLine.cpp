@@ -22,8 +22,8 @@ constexpr std::uint32_t bit(Action action) {
 }
 
 // The actions that read the draws, and so take --data.
-constexpr std::uint32_t kReadsDraws =
-    bit(Action::Window) | bit(Action::Script) | bit(Action::ExportCsv) | bit(Action::ExportAnalyses);
+constexpr std::uint32_t kReadsDraws = bit(Action::Window) | bit(Action::Script) |
+                                      bit(Action::ExportCsv) | bit(Action::ExportAnalyses);
 
 // One option of the command line: either it chooses the action, or it
 // changes how one of the actions in `worksWith` runs. `take` stores its
@@ -100,17 +100,19 @@ std::string_view flagOf(Action action) {
 std::string usageText() {
   return "Usage:\n"
          "  mirrabel                            open the analyzer in a window\n"
-         "  mirrabel --script FILE              run the actions in FILE without any display, then exit\n"
-         "  mirrabel --export-csv FILE          write every stored draw as CSV and exit (- for standard output)\n"
-         "  mirrabel --export-analyses DIR      write every analysis as CSV files into DIR and exit\n"
-         "  mirrabel --list-ids                 print the buttons, menu items and keys a script may name\n"
-         "  mirrabel --data FILE                use FILE as the history file (default: the per-user file)\n"
-         "  mirrabel --time-of-day HH:MM:SS.hh  the clock that seeds the random generator reads this\n"
-         "  mirrabel --scale N                  whole-number window scale (default: the largest that fits)\n"
+         "  mirrabel --script FILE              run the actions in FILE without a display\n"
+         "  mirrabel --export-csv FILE          write every stored draw as CSV (- for stdout)\n"
+         "  mirrabel --export-analyses DIR      write every analysis as CSV files into DIR\n"
+         "  mirrabel --list-ids                 print the ids and keys a script may name\n"
+         "  mirrabel --data FILE                use FILE as the history file (default: per-user)\n"
+         "  mirrabel --time-of-day HH:MM:SS.hh  the clock that seeds the random generator\n"
+         "  mirrabel --scale N                  whole-number window scale (default: largest)\n"
          "  mirrabel --help | --version\n"
          "\n"
-         "--data goes with the window, --script and the exports; --time-of-day with the\n"
-         "window and --script; --scale with the window alone. Each option is given once.\n"
+         "Each option is given once, and only where it has an effect:\n"
+         "  --data         with the window, the exports and --script\n"
+         "  --time-of-day  with the window and --script\n"
+         "  --scale        with the window alone\n"
          "Only one window or script works on a history file at a time.\n"
          "\n"
          "Exit codes:\n"
@@ -144,7 +146,8 @@ Result<Options> parseCommandLine(int argc, const char* const* argv) {
     if (!rule->value.empty()) {
       // An option in place of the value means the value was left out.
       if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--")) {
-        return Error("option " + std::string(arg) + " needs " + std::string(rule->value) + " after it");
+        return Error("option " + std::string(arg) + " needs " + std::string(rule->value) +
+                     " after it");
       }
       value = argv[++i];
       if (value.empty()) {

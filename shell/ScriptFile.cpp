@@ -32,7 +32,8 @@ Result<std::string> readScriptFile(const std::string& path) {
   }
   if (done > kLargestScript) {
     return Error("script " + quotedName(path) + " is larger than " +
-                 std::to_string(kLargestScript / (1024 * 1024)) + " MiB; no script needs that much");
+                 std::to_string(kLargestScript / (1024 * 1024)) +
+                 " MiB; no script needs that much");
   }
   text.resize(done);
   return text;

@@ -93,7 +93,8 @@ class Runner {
       case ui::MenuChoice::NotFound:
         return Error("no " + item + " in the menu of " + quotedName(screen.caption()));
       case ui::MenuChoice::Greyed:
-        noteFailure(item + " of " + quotedName(screen.caption()) + " is greyed: nothing was chosen");
+        noteFailure(item + " of " + quotedName(screen.caption()) +
+                    " is greyed: nothing was chosen");
         return {};
       case ui::MenuChoice::Blocked:
         break;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +12,6 @@
 #include <set>
 #include <string>
 #include <thread>
-#include <chrono>
 
 #include "base/AtomicFile.h"
 #include "result_text.h"

@@ -1,8 +1,8 @@
+#include "base/Quoted.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "base/Quoted.h"
 
 namespace mirrabel {
 namespace {

@@ -14,8 +14,7 @@ Result<Options> parse(std::vector<const char*> args) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-  const auto parsed =
-      parse({"--data", "mine.bin", "--time-of-day", "23:59:58.07", "--scale", "3"});
+  const auto parsed = parse({"--data", "mine.bin", "--time-of-day", "23:59:58.07", "--scale", "3"});
   ASSERT_TRUE(parsed) << parsed.error().message();
   const Options& options = *parsed;
   EXPECT_EQ(options.action, Options::Action::Window);
@@ -63,7 +62,8 @@ TEST(CommandLine, RefusesWithOneLine) {
        "option --time-of-day has no effect with --export-analyses"},
       {{"--list-ids", "--data", "x"}, "option --data has no effect with --list-ids"},
       {{"--help", "--data", "x"}, "option --data has no effect with --help"},
-      {{"--script", "a", "--export-csv", "b"}, "option --export-csv cannot be combined with --script"},
+      {{"--script", "a", "--export-csv", "b"},
+       "option --export-csv cannot be combined with --script"},
       {{"--time-of-day", "24:00:00.00"}, "--time-of-day wants HH:MM:SS.hh, not '24:00:00.00'"},
       {{"--time-of-day", "8:15:30.25"}, "--time-of-day wants HH:MM:SS.hh, not '8:15:30.25'"},
       {{"--scale", "0"}, "--scale wants a whole number 1..16, not '0'"},

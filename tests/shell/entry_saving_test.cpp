@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-
 #include <memory>
 
 #include "history/TwoYearTable.h"
-#include "shell/EntrySaving.h"
 #include "screens/ShellWindow.h"
+#include "shell/EntrySaving.h"
 #include "shell_fixture.h"
 
 namespace mirrabel::testing {
@@ -42,8 +41,8 @@ TEST_F(ShellTest, ASaveThatFailsIsAFailureOfItsScriptLineAndTheScriptRunsOn) {
   { std::ofstream(folder_.path() / "plain") << "x"; }
   state().historyFile = folder_.path() / "plain" / "draws.bin";
   const auto after = folder_.path() / "after.json";
-  const ScriptOutcome outcome = tryRun("button 1006\nbutton 1020\nbutton 1000\nstate " +
-                                       after.string());
+  const ScriptOutcome outcome =
+      tryRun("button 1006\nbutton 1020\nbutton 1000\nstate " + after.string());
   EXPECT_EQ(outcome.exitCode, 1);
   EXPECT_EQ(outcome.message.rfind("test.txt:3: Draw Not Saved: ", 0), 0u) << outcome.message;
   EXPECT_EQ(outcome.message.find('\n'), std::string::npos) << outcome.message;

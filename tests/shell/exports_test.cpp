@@ -6,7 +6,6 @@
 
 #include <csignal>
 #include <cstdlib>
-
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -34,8 +33,8 @@ std::set<std::string> namesIn(const fs::path& folder) {
   return names;
 }
 
-const std::set<std::string> kAnalyses{"frequency.csv", "conjunction.csv", "overdue.csv",
-                                      "regression.csv", "skips.csv", "cumulative.csv",
+const std::set<std::string> kAnalyses{"frequency.csv",  "conjunction.csv", "overdue.csv",
+                                      "regression.csv", "skips.csv",       "cumulative.csv",
                                       "trend.csv"};
 
 // A temporary folder holding history.bin with the built-in draws.
@@ -44,7 +43,8 @@ class ExportsTest : public ::testing::Test {
   ExportsTest() {
     const std::vector<std::uint8_t> bytes = serializeDrawHistory(shippedDrawHistory());
     std::ofstream(history(), std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
   }
 
   fs::path path(const std::string& name) const { return temp_.path() / name; }
@@ -96,7 +96,8 @@ TEST_F(ExportsTest, WriteTheDrawsAndEveryAnalysis) {
   EXPECT_EQ(contentsOf(path("kept") / "notes.txt"), "mine");
   EXPECT_NE(contentsOf(path("kept") / "trend.csv"), "old");
   // No staging folder is left beside them.
-  EXPECT_EQ(namesIn(temp_.path()), (std::set<std::string>{"history.bin", "draws.csv", "made", "kept"}));
+  EXPECT_EQ(namesIn(temp_.path()),
+            (std::set<std::string>{"history.bin", "draws.csv", "made", "kept"}));
 }
 
 TEST_F(ExportsTest, AHistoryFileThatCannotBeUsedExportsNothingAndStaysWhereItIs) {

@@ -84,15 +84,21 @@ TEST(ScriptParser, NamesTheLineAndTheFaultOfAMalformedLine) {
 }
 
 TEST(ScriptParser, SkipsAByteOrderMarkAtTheStartOnly) {
-  const Result<std::vector<ScriptAction>> parsed =
-      parseScript("\xef\xbb\xbf" "button 1000\n", "run.txt");
+  const Result<std::vector<ScriptAction>> parsed = parseScript(
+      "\xef\xbb\xbf"
+      "button 1000\n",
+      "run.txt");
   ASSERT_TRUE(parsed) << parsed.error().message();
   ASSERT_EQ(parsed->size(), 1u);
   EXPECT_EQ(parsed->front().id, 1000);
-  const Result<std::vector<ScriptAction>> inside =
-      parseScript("button 1000\n\xef\xbb\xbf" "button 1001\n", "run.txt");
+  const Result<std::vector<ScriptAction>> inside = parseScript(
+      "button 1000\n\xef\xbb\xbf"
+      "button 1001\n",
+      "run.txt");
   ASSERT_FALSE(inside);
-  EXPECT_EQ(inside.error().message(), "run.txt:2: unknown action '\xef\xbb\xbf" "button'");
+  EXPECT_EQ(inside.error().message(),
+            "run.txt:2: unknown action '\xef\xbb\xbf"
+            "button'");
 }
 
 TEST_F(ShellTest, RunErrorsNameTheLineAndStopTheScript) {
@@ -145,12 +151,14 @@ TEST_F(ShellTest, APressThatAnOpenDialogBlocksStopsTheScriptNamingTheDialog) {
   const std::vector<std::pair<std::string, std::string>> cases{
       {"button 1013",
        "push button 1013 of 'Frequency Analyzer' lies under the open dialog 'Frequency Analyses "
-       "Help'" + blocked},
+       "Help'" +
+           blocked},
       {"button 1099",
        "no push button 1099 in the open dialog 'Frequency Analyses Help' or the active screen"},
       {"menu 109",
        "menu item 109 of 'Frequency Analyzer' lies under the open dialog 'Frequency Analyses "
-       "Help'" + blocked},
+       "Help'" +
+           blocked},
       {"screenclick 2 470",
        "screen position (2, 470) lies outside the open dialog 'Frequency Analyses Help'" + blocked},
       {"click 1 1",
