@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "base/FileDescriptor.h"
+#include "base/Quoted.h"
 #include "base/SystemError.h"
 
 namespace mirrabel {
@@ -44,12 +45,21 @@ int flushFolder(const std::filesystem::path& folder) {
 }
 
 // A device or a pipe has no whole file to replace: it is written in place.
+// The open does not wait for a reader of a pipe, so that nobody reading it
+// cannot hang the program; the writes then wait as usual.
 Result<void> writeThrough(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-  FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
-  if (!file.valid()) return systemError("cannot write " + path.string(), errno);
+  FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (!file.valid() && errno == ENXIO) {
+    return Error("cannot write " + quotedName(path.string()) + ": nothing reads from it");
+  }
+  if (!file.valid()) return systemError("cannot write " + quotedName(path.string()), errno);
+  const int flags = ::fcntl(file.get(), F_GETFL);
+  if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    return systemError("cannot write " + quotedName(path.string()), errno);
+  }
   int failure = writeAll(file.get(), bytes);
   if (failure == 0) failure = file.close();
-  if (failure != 0) return systemError("cannot write " + path.string(), failure);
+  if (failure != 0) return systemError("cannot write " + quotedName(path.string()), failure);
   return {};
 }
 
@@ -95,9 +105,9 @@ std::filesystem::path folderOf(const std::filesystem::path& path) {
 Result<void> flushedFolderOf(const std::filesystem::path& path) {
   const std::filesystem::path folder = folderOf(path);
   if (const int error = flushFolder(folder); error != 0) {
-    return systemError(
-        path.string() + " was written but its folder " + folder.string() + " could not be flushed",
-        error);
+    return systemError(quotedName(path.string()) + " was written but its folder " +
+                           quotedName(folder.string()) + " could not be flushed",
+                       error);
   }
   return {};
 }
@@ -124,7 +134,7 @@ Result<void> writeFileAtomically(const std::filesystem::path& given,
     failure = errno;
     ::unlink(temporary.path.c_str());
   }
-  if (failure != 0) return systemError("cannot write " + path.string(), failure);
+  if (failure != 0) return systemError("cannot write " + quotedName(path.string()), failure);
   return flushedFolderOf(path);
 }
 
@@ -135,19 +145,20 @@ Result<std::filesystem::path> writeNewFileAtomically(
   const std::filesystem::path& first = candidates.front();
   const Temporary temporary =
       writeTemporary(folderOf(first), "." + first.filename().string(), bytes, access);
-  if (temporary.failure != 0) return systemError("cannot write " + first.string(), temporary.failure);
+  if (temporary.failure != 0)
+    return systemError("cannot write " + quotedName(first.string()), temporary.failure);
   for (const std::filesystem::path& candidate : candidates) {
     const int failure = renameWithoutReplacing(temporary.path, candidate);
     if (failure == EEXIST) continue;
     if (failure != 0) {
       ::unlink(temporary.path.c_str());
-      return systemError("cannot write " + candidate.string(), failure);
+      return systemError("cannot write " + quotedName(candidate.string()), failure);
     }
     if (Result<void> flushed = flushedFolderOf(candidate); !flushed) return flushed.error();
     return candidate;
   }
   ::unlink(temporary.path.c_str());
-  return Error("cannot write " + first.string() + ": every name for it is taken");
+  return Error("cannot write " + quotedName(first.string()) + ": every name for it is taken");
 }
 
 Result<void> writeFileAtomically(const std::filesystem::path& path, std::string_view text,

@@ -62,8 +62,8 @@ void BM_ImportCsvCommand(benchmark::State& state) {
   const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
   ::dup2(devNull, 1);
   for (auto _ : state) {
-    const Result<int> done = runHistoryChange(options);
-    if (!done || *done != 0) state.SkipWithError("the import failed");
+    const Result<RunOutcome> done = runHistoryChange(options);
+    if (!done || *done != RunOutcome::Done) state.SkipWithError("the import failed");
   }
   std::fflush(stdout);
   ::dup2(terminal, 1);

@@ -1,36 +1,32 @@
 #include "shell/Application.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/RandomSet.h"
-#include "base/SystemError.h"
+#include "base/Quoted.h"
 #include "platform/WindowFrontEnd.h"
 #include "platform/sdl/SdlFrontEnd.h"
 #include "shell/CommandTable.h"
 #include "shell/Dialogs.h"
 #include "shell/MainWindow.h"
+#include "shell/NamedHistoryFile.h"
 #include "shell/Pictures.h"
 #include "shell/ProgramExit.h"
+#include "shell/ScriptFile.h"
 #include "shell/ScriptParser.h"
 #include "shell/ScriptRunner.h"
 #include "shell/Shortcuts.h"
 #include "shell/SingleInstance.h"
+#include "shell/StandardError.h"
 #include "shell/UserPaths.h"
 
 namespace mirrabel {
 
 namespace {
-
-void sayOnStderr(const std::string& line) {
-  std::fprintf(stderr, "mirrabel: %s\n", line.c_str());
-}
 
 // Where this run stands with the other instances: the lock it holds, or
 // nothing when it may go on without one (no lock could be taken, which is
@@ -52,18 +48,6 @@ InstanceClaim claimInstance(const std::filesystem::path& historyFile) {
   }
   if (!acquired->has_value()) return {true, std::nullopt};
   return {false, std::move(*acquired)};
-}
-
-Result<std::string> readScriptFile(const std::string& path) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) {
-    return Error("cannot read script " + path + ": it is a folder");
-  }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return systemError("cannot read script " + path, errno);
-  std::string text(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>{});
-  if (file.bad()) return systemError("cannot read script " + path, errno);
-  return text;
 }
 
 // --time-of-day fixes what the clock reads, so that a run can be repeated.
@@ -95,11 +79,25 @@ Result<std::filesystem::path> historyFileOf(const Options& options) {
   return defaultHistoryFile();
 }
 
-Result<void> runWindow(const Options& options) {
-  const Result<std::filesystem::path> historyFile = historyFileOf(options);
+// The history file of a window or script run, once it is known to be usable;
+// a --data file that is new is said on standard error.
+Result<std::filesystem::path> startingHistoryFile(const Options& options) {
+  Result<std::filesystem::path> historyFile = historyFileOf(options);
+  if (!historyFile) return historyFile;
+  if (options.dataFile) {
+    const Result<std::optional<std::string>> checked = checkNamedHistoryFile(*historyFile);
+    if (!checked) return checked.error();
+    if (*checked) sayOnStderr(**checked);
+  }
+  return historyFile;
+}
+
+Result<RunOutcome> runWindow(const Options& options) {
+  const Result<std::filesystem::path> historyFile = startingHistoryFile(options);
   if (!historyFile) return historyFile.error();
+  // The first window stays as it is and this start asked for nothing else.
   const InstanceClaim claim = claimInstance(*historyFile);
-  if (claim.heldElsewhere) return {};
+  if (claim.heldElsewhere) return RunOutcome::Done;
 
   ui::sdl::SdlOptions sdlOptions;
   sdlOptions.scale = options.scale.value_or(0);
@@ -107,32 +105,45 @@ Result<void> runWindow(const Options& options) {
   sdlOptions.windowClass = MIRRABEL_DESKTOP_ID;
   Result<std::unique_ptr<ui::sdl::SdlFrontEnd>> frontEnd = ui::sdl::SdlFrontEnd::create(sdlOptions);
   if (!frontEnd) return frontEnd.error();
+  if (options.scale && (*frontEnd)->scale() < *options.scale) {
+    sayOnStderr("--scale " + std::to_string(*options.scale) + " is larger than the display; " +
+                "the window is shown at scale " + std::to_string((*frontEnd)->scale()));
+  }
 
   Application application(options, *historyFile);
   if (application.historyProblem()) sayOnStderr(application.historyProblem()->message());
   ui::runMessageLoop(application.system(), **frontEnd);
-  return {};
+  return RunOutcome::Done;
 }
 
-Result<void> runScript(const Options& options) {
-  const Result<std::filesystem::path> historyFile = historyFileOf(options);
-  if (!historyFile) return historyFile.error();
-  const InstanceClaim claim = claimInstance(*historyFile);
-  if (claim.heldElsewhere) {
-    sayOnStderr("another instance is already running with " + historyFile->string() +
-                "; nothing was done");
-    return {};
-  }
-
+Result<RunOutcome> runScript(const Options& options) {
   const std::string& scriptName = options.actionPath;
   const Result<std::string> text = readScriptFile(scriptName);
   if (!text) return text.error();
   const Result<std::vector<ScriptAction>> actions = parseScript(*text, scriptName);
   if (!actions) return actions.error();
 
+  const Result<std::filesystem::path> historyFile = startingHistoryFile(options);
+  if (!historyFile) return historyFile.error();
+  const InstanceClaim claim = claimInstance(*historyFile);
+  if (claim.heldElsewhere) {
+    sayOnStderr("another instance is already working on " + quotedName(historyFile->string()) +
+                "; the script was not run");
+    return RunOutcome::PartlyFailed;
+  }
+
   Application application(options, *historyFile);
-  if (application.historyProblem()) sayOnStderr(application.historyProblem()->message());
-  return runScriptActions(*actions, scriptName, application.system(), application.state());
+  RunOutcome outcome = RunOutcome::Done;
+  // The script runs on the built-in draws, not the ones asked for.
+  if (application.historyProblem()) {
+    sayOnStderr(application.historyProblem()->message());
+    outcome = RunOutcome::PartlyFailed;
+  }
+  const Result<RunOutcome> ran =
+      runScriptActions(*actions, scriptName, application.system(), application.state(),
+                       [](const Error& failure) { sayOnStderr(failure.message()); });
+  if (!ran) return ran.error();
+  return *ran == RunOutcome::Done ? outcome : *ran;
 }
 
 }  // namespace mirrabel

@@ -7,6 +7,7 @@
 #include "history/HistoryFile.h"
 #include "platform/WindowSystem.h"
 #include "shell/CommandLine.h"
+#include "shell/RunOutcome.h"
 #include "shell/core/AppState.h"
 
 namespace mirrabel {
@@ -36,10 +37,13 @@ class Application {
 Result<std::filesystem::path> historyFileOf(const Options& options);
 
 // The interactive program in an SDL window; an error without a display.
-// Another instance working on the same history file ends the run at once
-// with success and nothing done.
-Result<void> runWindow(const Options& options);
-// The actions of the --script file without any display.
-Result<void> runScript(const Options& options);
+// Another instance working on the same history file ends the run at once,
+// silently and with success: the user's window is already there.
+Result<RunOutcome> runWindow(const Options& options);
+// The actions of the --script file without any display. The script is read
+// and checked whole before anything runs. Another instance working on the
+// same history file, a history file that could not be used, and every failed
+// line are each said in one line on standard error and make it PartlyFailed.
+Result<RunOutcome> runScript(const Options& options);
 
 }  // namespace mirrabel

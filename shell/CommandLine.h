@@ -17,6 +17,7 @@ struct Options {
     ExportAnalyses,
     ImportCsv,
     RestoreBackup,
+    ListIds,
     Help,
     Version
   };
@@ -28,7 +29,12 @@ struct Options {
   std::optional<int> scale;             // --scale N
 };
 
-// A bad option gives a one-line error.
+// The FILE of --export-csv that means standard output.
+inline constexpr const char* kStandardOutput = "-";
+
+// A bad option gives a one-line error: an unknown or repeated option, a
+// missing or empty value, a second action, or an option that has no effect
+// with the chosen action.
 Result<Options> parseCommandLine(int argc, const char* const* argv);
 
 // The text of --help.

@@ -42,4 +42,10 @@ void openMessageDialog(ui::WindowSystem& system, ui::Window& owner, const std::s
   system.openDialog(owner, messageTemplate(caption, message));
 }
 
+void openFailureDialog(AppState& state, ui::WindowSystem& system, ui::Window& owner,
+                       const std::string& caption, const std::string& message) {
+  openMessageDialog(system, owner, caption, message);
+  if (state.failureShown) state.failureShown(caption + ": " + message);
+}
+
 }  // namespace mirrabel

@@ -4,6 +4,7 @@
 
 #include "platform/Window.h"
 #include "platform/WindowSystem.h"
+#include "shell/core/AppState.h"
 
 namespace mirrabel {
 
@@ -16,5 +17,10 @@ bool openHelpDialog(ui::WindowSystem& system, ui::Window& owner, int command);
 // must tell the user (a broken history file, a draw that could not be saved).
 void openMessageDialog(ui::WindowSystem& system, ui::Window& owner, const std::string& caption,
                        const std::string& message);
+
+// The same for a failure of something the user asked for; whoever listens
+// through AppState::failureShown is told "<caption>: <message>".
+void openFailureDialog(AppState& state, ui::WindowSystem& system, ui::Window& owner,
+                       const std::string& caption, const std::string& message);
 
 }  // namespace mirrabel

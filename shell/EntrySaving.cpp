@@ -23,7 +23,8 @@ void saveEnteredDraw(CommandContext& context, const EntryDraft& draft) {
     stored = saveHistoryFileKeepingBackup(state.historyFile, saved.history(), state.store.history());
   }
   if (!stored) {
-    openMessageDialog(context.system, context.window, "Draw Not Saved", stored.error().message());
+    openFailureDialog(state, context.system, context.window, "Draw Not Saved",
+                      stored.error().message());
     return;
   }
   state.store = std::move(saved);

@@ -2,48 +2,49 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <system_error>
+#include <string>
 
 #include "analysis/AnalysesExport.h"
 #include "base/AtomicFile.h"
+#include "base/Quoted.h"
 #include "history/DrawStore.h"
 #include "history/DrawsCsv.h"
-#include "history/HistoryFile.h"
-#include "shell/Application.h"
+#include "shell/AnalysesFolder.h"
+#include "shell/ExportedDraws.h"
+#include "shell/StandardError.h"
 
 namespace mirrabel {
 
 namespace {
 
-Result<DrawHistory> storedDraws(const Options& options) {
-  Result<std::filesystem::path> historyFile = historyFileOf(options);
-  if (!historyFile) return historyFile.error();
-  StartingDraws draws = startingDraws(*historyFile);
-  if (draws.problem) std::fprintf(stderr, "mirrabel: %s\n", draws.problem->message().c_str());
-  return std::move(draws.history);
+Result<void> writeStandardOutput(const std::string& text) {
+  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
+    return Error("cannot write the draws to standard output");
+  }
+  return {};
+}
+
+RunOutcome outcomeOf(const Result<void>& written) {
+  if (written) return RunOutcome::Done;
+  sayOnStderr(written.error().message());
+  return RunOutcome::PartlyFailed;
 }
 
 }  // namespace
 
-Result<void> runExportCsv(const Options& options) {
-  Result<DrawHistory> history = storedDraws(options);
+Result<RunOutcome> runExportCsv(const Options& options) {
+  const Result<DrawHistory> history = exportedDraws(options);
   if (!history) return history.error();
-  return writeFileAtomically(options.actionPath, drawsCsv(*history));
+  const std::string csv = drawsCsv(*history);
+  if (options.actionPath == kStandardOutput) return outcomeOf(writeStandardOutput(csv));
+  return outcomeOf(writeFileAtomically(options.actionPath, csv));
 }
 
-Result<void> runExportAnalyses(const Options& options) {
-  Result<DrawHistory> history = storedDraws(options);
+Result<RunOutcome> runExportAnalyses(const Options& options) {
+  Result<DrawHistory> history = exportedDraws(options);
   if (!history) return history.error();
-  const std::filesystem::path folder(options.actionPath);
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) return Error("cannot make the folder " + folder.string() + ": " + error.message());
-  for (const AnalysisCsv& file : analysesCsv(DrawStore(std::move(*history)))) {
-    if (Result<void> written = writeFileAtomically(folder / file.fileName, file.text); !written) {
-      return written;
-    }
-  }
-  return {};
+  const std::vector<AnalysisCsv> files = analysesCsv(DrawStore(std::move(*history)));
+  return outcomeOf(writeAnalysesFolder(options.actionPath, files));
 }
 
 }  // namespace mirrabel

@@ -2,14 +2,19 @@
 
 #include "base/Result.h"
 #include "shell/CommandLine.h"
+#include "shell/RunOutcome.h"
 
 namespace mirrabel {
 
-// --export-csv FILE and --export-analyses DIR: load the stored draws the way
-// start-up does (the history file, else the built-in draws; a problem with
-// the file is said on standard error), then write every file atomically. The
-// analyses' folder is made when missing.
-Result<void> runExportCsv(const Options& options);
-Result<void> runExportAnalyses(const Options& options);
+// --export-csv FILE and --export-analyses DIR. The draws come from
+// exportedDraws(): a history file that cannot be used is the error and
+// nothing is written. A file that cannot be written is said on standard
+// error and makes the run PartlyFailed; nothing half-written is left.
+//
+// FILE "-" is standard output. The analyses' files are written into a new
+// folder beside DIR and moved into DIR (made when missing, the folder that
+// holds it must exist) only once every one is whole.
+Result<RunOutcome> runExportCsv(const Options& options);
+Result<RunOutcome> runExportAnalyses(const Options& options);
 
 }  // namespace mirrabel

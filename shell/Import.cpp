@@ -94,7 +94,7 @@ void reportRefused(const std::string& file, const DrawsImport& imported) {
   }
 }
 
-Result<int> importCsv(const Options& options, const std::filesystem::path& historyFile) {
+Result<RunOutcome> importCsv(const Options& options, const std::filesystem::path& historyFile) {
   const std::string& file = options.actionPath;
   const Result<std::string> text = readImportFile(file);
   if (!text) return text.error();
@@ -113,7 +113,7 @@ Result<int> importCsv(const Options& options, const std::filesystem::path& histo
   if (imported.firstNew > newest) {
     std::printf("%s holds no draw after the newest stored %s; nothing was written\n", file.c_str(),
                 newestText(imported.history).c_str());
-    return 0;
+    return RunOutcome::Done;
   }
   if (Result<void> saved = saveHistoryFileKeepingBackup(historyFile, imported.history, *current);
       !saved) {
@@ -126,10 +126,10 @@ Result<int> importCsv(const Options& options, const std::filesystem::path& histo
     std::printf("read %d draws from %s; the newest is %s\n", newest, file.c_str(),
                 newestText(imported.history).c_str());
   }
-  return 0;
+  return RunOutcome::Done;
 }
 
-Result<int> restoreBackup(const std::filesystem::path& historyFile) {
+Result<RunOutcome> restoreBackup(const std::filesystem::path& historyFile) {
   const std::filesystem::path backup = historyBackupOf(historyFile);
   const Result<std::optional<DrawHistory>> kept = loadHistoryFile(backup);
   if (!kept) return Error(kept.error().message() + "; nothing was restored");
@@ -147,18 +147,14 @@ Result<int> restoreBackup(const std::filesystem::path& historyFile) {
       !swapped) {
     sayOnStderr("the draws that were replaced could not be kept as the backup: " +
                 swapped.error().message());
-    return 1;
+    return RunOutcome::PartlyFailed;
   }
-  return 0;
+  return RunOutcome::Done;
 }
 
 }  // namespace
 
-bool changesHistoryFile(Options::Action action) {
-  return action == Options::Action::ImportCsv || action == Options::Action::RestoreBackup;
-}
-
-Result<int> runHistoryChange(const Options& options) {
+Result<RunOutcome> runHistoryChange(const Options& options) {
   const Result<std::filesystem::path> historyFile = historyFileOf(options);
   if (!historyFile) return historyFile.error();
   const Result<std::filesystem::path> lockFile = instanceLockPath(*historyFile);
@@ -170,7 +166,7 @@ Result<int> runHistoryChange(const Options& options) {
   } else if (!lock->has_value()) {
     sayOnStderr("the analyzer is running with " + historyFile->string() +
                 "; close it first (nothing was written)");
-    return kExitLockedOut;
+    return RunOutcome::PartlyFailed;
   }
   if (options.action == Options::Action::RestoreBackup) return restoreBackup(*historyFile);
   return importCsv(options, *historyFile);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <utility>
 
+#include "base/Quoted.h"
 #include "platform/Key.h"
 
 namespace mirrabel {
@@ -77,7 +78,7 @@ Result<ScriptAction> parseLine(std::string_view line, int number) {
     action.text = std::string(restAfterWord(line, verb));
     if (action.text.empty()) return Error(std::string(verb) + " wants a file name");
   } else {
-    return Error("unknown action '" + std::string(verb) + "'");
+    return Error("unknown action " + quotedName(verb));
   }
   return action;
 }
@@ -85,6 +86,9 @@ Result<ScriptAction> parseLine(std::string_view line, int number) {
 }  // namespace
 
 Result<std::vector<ScriptAction>> parseScript(std::string_view text, std::string_view scriptName) {
+  // Editors that write a byte-order mark put it before the first action.
+  constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   std::vector<ScriptAction> actions;
   int number = 0;
   while (!text.empty()) {
@@ -92,14 +96,19 @@ Result<std::vector<ScriptAction>> parseScript(std::string_view text, std::string
     const std::string_view line = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     ++number;
+    auto failure = [&](const std::string& message) {
+      return Error(printableName(scriptName) + ":" + std::to_string(number) + ": " + message);
+    };
+    if (line.size() > kLongestScriptLine) {
+      return failure("the line is longer than " + std::to_string(kLongestScriptLine) + " bytes");
+    }
+    // A file name would end at the NUL: the file written would not be the one named.
+    if (line.find('\0') != std::string_view::npos) return failure("the line holds a NUL byte");
     std::size_t first = 0;
     while (first < line.size() && isBlank(line[first])) ++first;
     if (first == line.size() || line[first] == '#') continue;
     Result<ScriptAction> parsed = parseLine(line, number);
-    if (!parsed) {
-      return Error(std::string(scriptName) + ":" + std::to_string(number) + ": " +
-                   parsed.error().message());
-    }
+    if (!parsed) return failure(parsed.error().message());
     actions.push_back(std::move(*parsed));
   }
   return actions;

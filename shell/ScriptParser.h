@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,10 +19,15 @@ struct ScriptAction {
   std::string text;  // the key name, or the output file
 };
 
+// Longer lines are refused: no action needs more than a file name.
+inline constexpr std::size_t kLongestScriptLine = 4096;
+
 // The whole script is read before anything runs, so a malformed line stops
 // the run before the first action has any effect. The error names the
 // script and the line: "<scriptName>:<line>: ...". A key is named as the
-// platform names it (ui::keyNames()).
+// platform names it (ui::keyNames()). A UTF-8 byte-order mark at the start
+// is skipped; a line longer than kLongestScriptLine or holding a NUL byte is
+// refused.
 Result<std::vector<ScriptAction>> parseScript(std::string_view text, std::string_view scriptName);
 
 }  // namespace mirrabel

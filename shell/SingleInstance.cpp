@@ -11,6 +11,7 @@
 #include <system_error>
 #include <utility>
 
+#include "base/Quoted.h"
 #include "base/SystemError.h"
 #include "shell/UserPaths.h"
 
@@ -51,11 +52,16 @@ Result<std::filesystem::path> instanceLockPath(const std::filesystem::path& hist
 Result<std::optional<InstanceLock>> acquireInstanceLock(const std::filesystem::path& lockFile) {
   std::error_code folderError;
   std::filesystem::create_directories(lockFile.parent_path(), folderError);
+  // The folder that could not be made is the cause, not the missing file.
+  if (folderError) {
+    return Error("cannot make the folder " + quotedName(lockFile.parent_path().string()) +
+                 " for the instance lock: " + folderError.message());
+  }
   FileDescriptor fd(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-  if (!fd.valid()) return systemError("cannot open " + lockFile.string(), errno);
+  if (!fd.valid()) return systemError("cannot open " + quotedName(lockFile.string()), errno);
   if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
     if (errno == EWOULDBLOCK) return std::optional<InstanceLock>();
-    return systemError("cannot lock " + lockFile.string(), errno);
+    return systemError("cannot lock " + quotedName(lockFile.string()), errno);
   }
   return std::optional<InstanceLock>(InstanceLock(std::move(fd)));
 }

@@ -4,21 +4,27 @@
 #include "shell/Application.h"
 #include "shell/CommandLine.h"
 #include "shell/Exports.h"
+#include "shell/IdList.h"
 #include "shell/Import.h"
+#include "shell/RunOutcome.h"
 
 namespace {
 
 using mirrabel::Options;
 using mirrabel::Result;
+using mirrabel::RunOutcome;
 
-Result<void> run(const Options& options) {
+Result<RunOutcome> run(const Options& options) {
   switch (options.action) {
     case Options::Action::Help:
       std::fputs(mirrabel::usageText().c_str(), stdout);
-      return {};
+      return RunOutcome::Done;
     case Options::Action::Version:
       std::printf("Quorvane 'Mirrabel' Analyzer %s\n", MIRRABEL_VERSION);
-      return {};
+      return RunOutcome::Done;
+    case Options::Action::ListIds:
+      std::fputs(mirrabel::idListText().c_str(), stdout);
+      return RunOutcome::Done;
     case Options::Action::Window:
       return mirrabel::runWindow(options);
     case Options::Action::Script:
@@ -29,14 +35,24 @@ Result<void> run(const Options& options) {
       return mirrabel::runExportAnalyses(options);
     case Options::Action::ImportCsv:
     case Options::Action::RestoreBackup:
-      break;  // in main: they have exit codes of their own
+      return mirrabel::runHistoryChange(options);
   }
-  return {};
+  return RunOutcome::Done;
 }
 
 int fail(const char* message) {
   std::fprintf(stderr, "mirrabel: %s\n", message);
-  return 2;
+  return mirrabel::kExitBadUsage;
+}
+
+// What went to standard output must have reached it: a full disk or a closed
+// pipe behind it is a failure too.
+int flushedOutput(int code) {
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fputs("mirrabel: cannot write to standard output\n", stderr);
+    return code == 0 ? mirrabel::kExitPartlyFailed : code;
+  }
+  return code;
 }
 
 }  // namespace
@@ -46,13 +62,9 @@ int main(int argc, char** argv) {
   try {
     const Result<Options> options = mirrabel::parseCommandLine(argc, argv);
     if (!options) return fail(options.error().message().c_str());
-    if (mirrabel::changesHistoryFile(options->action)) {
-      const Result<int> changed = mirrabel::runHistoryChange(*options);
-      return changed ? *changed : fail(changed.error().message().c_str());
-    }
-    const Result<void> done = run(*options);
-    if (!done) return fail(done.error().message().c_str());
-    return 0;
+    const Result<RunOutcome> done = run(*options);
+    if (!done) return flushedOutput(fail(done.error().message().c_str()));
+    return flushedOutput(*done == RunOutcome::Done ? 0 : mirrabel::kExitPartlyFailed);
   } catch (const std::exception& error) {
     return fail(error.what());
   } catch (...) {

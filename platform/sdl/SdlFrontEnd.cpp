@@ -1,11 +1,16 @@
 #include "platform/sdl/SdlFrontEnd.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 
+#include "base/Quoted.h"
 #include "platform/Window.h"
 #include "platform/WindowScale.h"
 #include "platform/WindowSystem.h"
@@ -35,10 +40,41 @@ Error failure(const char* what) {
   return Error(std::string(what) + ": " + SDL_GetError());
 }
 
-int scaleForDisplay() {
+// The largest scale at which the window fits the display, when the display says.
+std::optional<int> scaleForDisplay() {
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return std::nullopt;
   return largestScaleThatFits(usable.w, usable.h);
+}
+
+// The display the user's environment names, for the message when it cannot
+// be opened.
+std::string displayName() {
+  std::string names;
+  for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+    const char* value = std::getenv(variable);
+    if (value == nullptr) continue;
+    if (!names.empty()) names += " or ";
+    names += std::string(variable) + "=" + quotedName(value);
+  }
+  return names;
+}
+
+// SDL's video drivers and the libraries beneath them print their own notes
+// on standard error while they look for a display (a missing
+// XDG_RUNTIME_DIR, say); the user gets one line of ours instead.
+bool initVideoQuietly() {
+  std::fflush(stderr);
+  const int saved = ::dup(STDERR_FILENO);
+  const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (saved >= 0 && devNull >= 0) ::dup2(devNull, STDERR_FILENO);
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (saved >= 0) {
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+  }
+  if (devNull >= 0) ::close(devNull);
+  return started;
 }
 
 // SDL reads the class from the environment when its video driver starts; a
@@ -144,14 +180,19 @@ Result<std::unique_ptr<SdlFrontEnd>> SdlFrontEnd::create(const SdlOptions& optio
     return Error("no display to open a window on (DISPLAY is not set)");
   }
   setWindowClass(options.windowClass);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return failure("cannot open a window");
+  if (!initVideoQuietly()) {
+    return Error("cannot open the display " + displayName() + ": " + SDL_GetError());
+  }
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if (!driverRequested && (driver == "offscreen" || driver == "dummy")) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return Error("no display to open a window on");
+    return Error("cannot open the display " + displayName());
   }
   auto impl = std::make_unique<Impl>();
-  impl->scale = options.scale > 0 ? options.scale : scaleForDisplay();
+  // A scale asked for that does not fit is lowered to one that does.
+  const std::optional<int> fitting = scaleForDisplay();
+  impl->scale = options.scale > 0 ? std::min(options.scale, fitting.value_or(options.scale))
+                                  : fitting.value_or(1);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   // At (0, 0) like the main window; a window manager may still move it.
   impl->window = SDL_CreateWindow("Quorvane 'Mirrabel' Analyzer", 0, 0, kScreenWidth * impl->scale,

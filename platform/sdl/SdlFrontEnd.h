@@ -10,7 +10,8 @@
 namespace mirrabel::ui::sdl {
 
 struct SdlOptions {
-  // Whole-number scale of the 640 x 480 screen; 0: the largest that fits the display.
+  // Whole-number scale of the 640 x 480 screen, lowered to the largest that
+  // fits the display; 0: the largest that fits.
   int scale = 0;
   // The window's icon; may be null.
   const gfx::Surface* icon = nullptr;

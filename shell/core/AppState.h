@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,11 @@ struct AppState {
 
   // Where a saved draw is written.
   std::filesystem::path historyFile;
+
+  // Told the message of every failure the program shows in a dialog (a draw
+  // not saved), so that a script run reports it as a failure of its line;
+  // empty when nobody listens.
+  std::function<void(const std::string& message)> failureShown;
 
   // Null until start-up sets it: a command then does nothing.
   CommandDispatch dispatchCommand = nullptr;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +11,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "base/AtomicFile.h"
 #include "result_text.h"
@@ -68,12 +71,12 @@ TEST(AtomicFile, FailuresNameTheFileAndLeaveNoTemporaryFile) {
   };
   const Case cases[] = {
       {folder.path() / "missing" / "draws.csv",
-       "cannot write " + (folder.path() / "missing" / "draws.csv").string() +
-           ": No such file or directory"},
+       "cannot write '" + (folder.path() / "missing" / "draws.csv").string() +
+           "': No such file or directory"},
       {folder.path() / "taken.csv",
-       "cannot write " + (folder.path() / "taken.csv").string() + ": Is a directory"},
+       "cannot write '" + (folder.path() / "taken.csv").string() + "': Is a directory"},
       // A device is written in place, never replaced.
-      {"/dev/full", "cannot write /dev/full: No space left on device"},
+      {"/dev/full", "cannot write '/dev/full': No space left on device"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(errorText(writeFileAtomically(c.path, "text")), c.message);
@@ -82,6 +85,30 @@ TEST(AtomicFile, FailuresNameTheFileAndLeaveNoTemporaryFile) {
   struct stat info {};
   ASSERT_EQ(::stat("/dev/full", &info), 0);
   EXPECT_TRUE(S_ISCHR(info.st_mode));
+}
+
+TEST(AtomicFile, APipeIsWrittenInPlaceAndOneWithoutAReaderFailsAtOnce) {
+  fixtures::TempFolder folder;
+  const fs::path fifo = folder.path() / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(errorText(writeFileAtomically(fifo, "text")),
+            "cannot write '" + fifo.string() + "': nothing reads from it");
+
+  std::string read;
+  std::thread reader([&] { read = contentsOf(fifo); });
+  // The reader may not have opened the pipe yet: try until it has.
+  Result<void> written = Error("not tried");
+  for (int attempt = 0; attempt < 500 && !written; ++attempt) {
+    written = writeFileAtomically(fifo, "through the pipe");
+    if (!written) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  reader.join();
+  EXPECT_EQ(errorText(written), "");
+  EXPECT_EQ(read, "through the pipe");
+  struct stat info {};
+  ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"pipe"}));
 }
 
 // Run in a child process: writes more than the file size limit allows and
@@ -101,7 +128,7 @@ TEST(AtomicFile, AFailedWriteLeavesTheOldFileWhole) {
   ASSERT_TRUE(writeFileAtomically(path, "old"));
   // The limit binds the super-user too; the child keeps it to itself.
   EXPECT_EXIT(writeUnderAFileSizeLimit(path), ::testing::ExitedWithCode(0),
-              "cannot write .*out.txt: File too large");
+              "cannot write '.*out.txt': File too large");
   EXPECT_EQ(contentsOf(path), "old");
   EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"out.txt"}));
 }

@@ -11,12 +11,13 @@
 namespace mirrabel::testing {
 namespace {
 
-// The built program on a history file of its own, with a runtime folder of
-// its own for the instance lock.
+// The built program on a history file of its own that starts as the shipped
+// draws, with a runtime folder of its own.
 class ImportRun : public ::testing::Test {
  protected:
   ImportRun() {
     std::filesystem::create_directories(runtime());
+    std::filesystem::copy_file(MIRRABEL_SOURCE_DIR "/resources/draw_history.bin", dataFile());
     env_ = {{"HOME", folder_.path().string()},
             {"XDG_RUNTIME_DIR", runtime().string()},
             {"DISPLAY", std::nullopt},
@@ -78,7 +79,10 @@ TEST_F(ImportRun, ARefusedFileSaysEveryLineAndExitsWithTwo) {
                 path("bad.csv") + ":9: draw 8 where draw 9 should follow draw 8: a draw repeated " +
                 "or out of order\n" + "mirrabel: nothing was imported from " + path("bad.csv") +
                 ": 3 problems\n");
-  EXPECT_FALSE(std::filesystem::exists(dataFile()));
+  // Nothing written: the shipped draws as they were, and no backup.
+  EXPECT_EQ(readFile(dataFile().string()),
+            readFile(MIRRABEL_SOURCE_DIR "/resources/draw_history.bin"));
+  EXPECT_FALSE(std::filesystem::exists(dataFile().string() + ".backup"));
 }
 
 TEST_F(ImportRun, WhileAnotherInstanceRunsNothingIsWrittenAndTheCodeIsOne) {
@@ -101,13 +105,16 @@ TEST_F(ImportRun, WhileAnotherInstanceRunsNothingIsWrittenAndTheCodeIsOne) {
     EXPECT_EQ(locked.err, "mirrabel: the analyzer is running with " + dataFile().string() +
                               "; close it first (nothing was written)\n");
   }
-  EXPECT_FALSE(std::filesystem::exists(dataFile()));
+  // Nothing written: the shipped draws as they were, and no backup.
+  EXPECT_EQ(readFile(dataFile().string()),
+            readFile(MIRRABEL_SOURCE_DIR "/resources/draw_history.bin"));
+  EXPECT_FALSE(std::filesystem::exists(dataFile().string() + ".backup"));
 }
 
 TEST_F(ImportRun, AppendGoesOnlyWithImport) {
   const Finished bad = run({"--export-csv", path("x.csv"), "--append"});
   EXPECT_EQ(bad.exitCode, 2);
-  EXPECT_EQ(bad.err, "mirrabel: option --append goes with --import-csv FILE\n");
+  EXPECT_EQ(bad.err, "mirrabel: option --append has no effect with --export-csv\n");
 }
 
 }  // namespace

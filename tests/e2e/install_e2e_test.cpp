@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <cctype>
 #include <unistd.h>
 
 #include <filesystem>
@@ -127,6 +129,8 @@ TEST_F(InstalledProgram, TheManPageDescribesEveryOption) {
   int options = 0;
   while (usage >> word) {
     if (!word.starts_with("--")) continue;
+    // An option named inside a sentence: "--script," is --script.
+    while (!word.empty() && !std::isalpha(static_cast<unsigned char>(word.back()))) word.pop_back();
     std::string roff;
     for (char c : word) roff += c == '-' ? std::string("\\-") : std::string(1, c);
     EXPECT_NE(text.find(roff), std::string::npos) << word << " is not in the man page";

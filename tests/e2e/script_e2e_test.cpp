@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "history/DrawHistory.h"
 #include "platform/Png.h"
 #include "process.h"
 #include "shell/SingleInstance.h"
@@ -17,8 +18,11 @@ using namespace std::chrono_literals;
 // The built program with a home, data and runtime folder of its own.
 class ScriptRun : public ::testing::Test {
  protected:
+  // The history file holds the built-in draws, so that a run has nothing to say about it.
   ScriptRun() {
     std::filesystem::create_directories(runtime());
+    const std::vector<std::uint8_t> bytes = serializeDrawHistory(shippedDrawHistory());
+    writeFile(dataFile(), std::string(bytes.begin(), bytes.end()));
     env_ = {{"HOME", folder_.path().string()},
             {"XDG_DATA_HOME", (folder_.path() / "data").string()},
             {"XDG_RUNTIME_DIR", runtime().string()},
@@ -68,13 +72,14 @@ TEST_F(ScriptRun, AMalformedLineStopsTheScriptBeforeAnyActionRuns) {
   EXPECT_FALSE(std::filesystem::exists(path("early.png")));
 }
 
-TEST_F(ScriptRun, AnUnwritableOutputFileExitsWithCodeTwo) {
-  const Finished run = runScript("button 1000\nshot /nonexistent-folder/shot.png\n");
-  EXPECT_EQ(run.exitCode, 2);
-  const std::string prefix = "mirrabel: " + path("script.txt").string() + ":2: ";
-  EXPECT_EQ(run.err.rfind(prefix, 0), 0u) << run.err;
-  EXPECT_NE(run.err.find("/nonexistent-folder/shot.png"), std::string::npos);
-  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1);
+TEST_F(ScriptRun, AnUnwritableOutputFileIsAFailureOfItsLineAndTheScriptRunsOn) {
+  const Finished run = runScript("button 1000\nshot /nonexistent-folder/shot.png\nstate " +
+                                 path("after.json").string() + "\n");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "mirrabel: " + path("script.txt").string() +
+                         ":2: cannot write '/nonexistent-folder/shot.png': No such file or "
+                         "directory\n");
+  EXPECT_TRUE(std::filesystem::exists(path("after.json")));
 }
 
 TEST_F(ScriptRun, AMissingScriptExitsWithCodeTwo) {
@@ -82,8 +87,8 @@ TEST_F(ScriptRun, AMissingScriptExitsWithCodeTwo) {
       {MIRRABEL_BINARY, "--data", dataFile().string(), "--script", path("absent.txt").string()},
       env_, folder_.path());
   EXPECT_EQ(run.exitCode, 2);
-  EXPECT_EQ(run.err, "mirrabel: cannot read script " + path("absent.txt").string() +
-                         ": No such file or directory\n");
+  EXPECT_EQ(run.err, "mirrabel: cannot read script '" + path("absent.txt").string() +
+                         "': No such file or directory\n");
 }
 
 TEST_F(ScriptRun, ShotWritesTheWholeScreenAsA640By480Png) {
@@ -118,9 +123,10 @@ TEST_F(ScriptRun, ASecondInstanceEndsAtOnceWhileTheFirstHoldsTheHistoryFile) {
   ASSERT_TRUE(first && first->has_value());
 
   const Finished script = runScript("state " + path("state.json").string() + "\n");
-  EXPECT_EQ(script.exitCode, 0);
-  EXPECT_EQ(script.err, "mirrabel: another instance is already running with " +
-                            dataFile().string() + "; nothing was done\n");
+  // The script was not run: a failure, though nothing is wrong with it.
+  EXPECT_EQ(script.exitCode, 1);
+  EXPECT_EQ(script.err, "mirrabel: another instance is already working on '" + dataFile().string() +
+                            "'; the script was not run\n");
   EXPECT_FALSE(std::filesystem::exists(path("state.json")));
   EXPECT_LT(script.took, 2s);
 
@@ -152,7 +158,8 @@ TEST_F(ScriptRun, ABrokenHistoryFileIsKeptAsideAndReported) {
   writeFile(dataFile(), "not a draw history");
   const Finished run = runScript("state " + path("state.json").string() + "\nbutton 1\nstate " +
                                  path("closed.json").string() + "\n");
-  ASSERT_EQ(run.exitCode, 0) << run.err;
+  // The script ran, but on the built-in draws rather than the file's.
+  ASSERT_EQ(run.exitCode, 1) << run.err;
   EXPECT_EQ(run.err.rfind("mirrabel: ", 0), 0u);
   EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
   const std::string state = readFile(path("state.json"));

@@ -215,7 +215,7 @@ TEST(HistoryFileTest, AFailedWriteLeavesTheOldFile) {
   // A file size limit makes the write of the larger new block fail for any
   // user, the super-user too; the child process keeps the limit to itself.
   EXPECT_EXIT(saveUnderAFileSizeLimit(path), ::testing::ExitedWithCode(0),
-              "cannot write .*draw_history.bin: File too large");
+              "cannot write '.*draw_history.bin': File too large");
   EXPECT_EQ(contentsOf(path), serializeDrawHistory(old));
   EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"draw_history.bin"}));
 }
@@ -246,7 +246,7 @@ TEST(HistoryFileTest, AnUnwritableFolderLeavesTheOldFile) {
                                      fs::perms::group_read | fs::perms::group_exec |
                                      fs::perms::others_read | fs::perms::others_exec);
   EXPECT_EXIT(saveAsAUserWhoMayNotWrite(path), ::testing::ExitedWithCode(0),
-              "cannot write " + path.string() + ": Permission denied");
+              "cannot write '" + path.string() + "': Permission denied");
   EXPECT_EQ(contentsOf(path), serializeDrawHistory(old));
   EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"draw_history.bin"}));
 }

@@ -70,7 +70,7 @@ TEST_F(PngFiles, WrittenPixelsReadBackFromTheFileAndFromMemory) {
 TEST_F(PngFiles, FailuresAreOneLineMessages) {
   const std::string missingFolder = path("no/such/folder/shot.png");
   const std::string writeError = writePng(sample(), missingFolder).error().message();
-  EXPECT_EQ(writeError, "cannot write " + missingFolder + ": No such file or directory");
+  EXPECT_EQ(writeError, "cannot write '" + missingFolder + "': No such file or directory");
 
   EXPECT_EQ(writePng(Surface(), path("empty.png")).error().message(),
             path("empty.png") + ": the picture is empty");

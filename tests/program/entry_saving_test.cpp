@@ -182,7 +182,9 @@ TEST(EntrySaving, AFailedWriteLeavesTheScreenTheDraftTheStoreAndTheFileAsTheyWer
       const Draw draft =
           open == kOpenNewestDraw ? Draw{11, 14, 28, 29, 47, 50} : Draw{4, 8, 15, 16, 50, 51};
       const std::vector<std::uint8_t> store = serializeDrawHistory(program.state().store.history());
-      program.run(kSave);
+      const ScriptOutcome saved = program.tryRun(kSave);
+      EXPECT_EQ(saved.exitCode, 1) << "a failed save is a failure of the script line";
+      EXPECT_NE(saved.message.find(c.why), std::string::npos) << saved.message;
 
       EXPECT_EQ(program.dialogCaption(), "Draw Not Saved");
       const ui::Dialog* dialog = program.system().activeDialog();

@@ -80,8 +80,13 @@ TEST_F(ShellTest, ClosingAHelpDialogChangesNoSelection) {
 
 TEST_F(ShellTest, WhileAHelpDialogIsOpenTheScreenBeneathTakesNoInput) {
   run("button 1001\nmenu 110");
-  // The screen's own buttons lie under the dialog or are blocked by it.
-  run("screenclick 111 454\nscreenclick 319 454");
+  // The screen's own buttons lie under the dialog or are blocked by it. (A
+  // script may not press there: the press would reach nothing.)
+  for (const gfx::Point at : {gfx::Point{111, 454}, gfx::Point{319, 454}}) {
+    system().mouseDown(at);
+    system().mouseUp(at);
+    system().processPending();
+  }
   EXPECT_EQ(state().testedNumber, 1);
   EXPECT_EQ(dialogCaption(), "Regression Analyses Help");
 }

@@ -71,6 +71,8 @@ TEST(ScriptParser, NamesTheLineAndTheFaultOfAMalformedLine) {
        "key wants one of Tab, BackTab, Enter, Space, Escape, F10, Left, Right, Up, Down"},
       {"shot", "shot wants a file name"},
       {"state   ", "state wants a file name"},
+      {"shot a" + std::string(kLongestScriptLine, 'b'), "the line is longer than 4096 bytes"},
+      {std::string("shot out.png\0.sh", 16), "the line holds a NUL byte"},
   };
   for (const auto& [line, message] : cases) {
     SCOPED_TRACE(line);
@@ -79,6 +81,24 @@ TEST(ScriptParser, NamesTheLineAndTheFaultOfAMalformedLine) {
     ASSERT_FALSE(parsed);
     EXPECT_EQ(parsed.error().message(), "run.txt:4: " + message);
   }
+}
+
+TEST(ScriptParser, SkipsAByteOrderMarkAtTheStartOnly) {
+  const Result<std::vector<ScriptAction>> parsed = parseScript(
+      "\xef\xbb\xbf"
+      "button 1000\n",
+      "run.txt");
+  ASSERT_TRUE(parsed) << parsed.error().message();
+  ASSERT_EQ(parsed->size(), 1u);
+  EXPECT_EQ(parsed->front().id, 1000);
+  const Result<std::vector<ScriptAction>> inside = parseScript(
+      "button 1000\n\xef\xbb\xbf"
+      "button 1001\n",
+      "run.txt");
+  ASSERT_FALSE(inside);
+  EXPECT_EQ(inside.error().message(),
+            "run.txt:2: unknown action '\xef\xbb\xbf"
+            "button'");
 }
 
 TEST_F(ShellTest, RunErrorsNameTheLineAndStopTheScript) {
@@ -100,14 +120,62 @@ TEST_F(ShellTest, RunErrorsNameTheLineAndStopTheScript) {
   }
 }
 
-TEST_F(ShellTest, AnOutputFileThatCannotBeWrittenIsAnError) {
+TEST_F(ShellTest, ALineThatFailsIsReportedAndTheScriptRunsOnToItsEnd) {
+  const auto after = folder_.path() / "after.json";
   for (const std::string action : {"shot", "ops", "state"}) {
     SCOPED_TRACE(action);
-    const ScriptOutcome outcome = tryRun(action + " /nonexistent-folder/out");
-    EXPECT_EQ(outcome.exitCode, 2);
-    EXPECT_EQ(outcome.message.rfind("test.txt:1: ", 0), 0u) << outcome.message;
-    EXPECT_NE(outcome.message.find("/nonexistent-folder/out"), std::string::npos);
+    std::filesystem::remove(after);
+    const ScriptOutcome outcome =
+        tryRun(action + " /nonexistent-folder/out\nstate " + after.string());
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.message,
+              "test.txt:1: cannot write '/nonexistent-folder/out': No such file or directory");
+    EXPECT_TRUE(std::filesystem::exists(after));
   }
+}
+
+TEST_F(ShellTest, AGreyedMenuItemIsAFailureOfItsLine) {
+  run("button 1000");
+  system().activeScreen()->setCommandEnabled(109, false);
+  const ScriptOutcome outcome = tryRun("menu 109\nmenu 109\nbutton 1013");
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_EQ(outcome.message,
+            "test.txt:1: menu item 109 of 'Frequency Analyzer' is greyed: nothing was chosen\n"
+            "test.txt:2: menu item 109 of 'Frequency Analyzer' is greyed: nothing was chosen");
+  EXPECT_EQ(dialogCaption(), "(none)");
+  EXPECT_EQ(state().screenMode, ScreenMode::Main);
+}
+
+TEST_F(ShellTest, APressThatAnOpenDialogBlocksStopsTheScriptNamingTheDialog) {
+  const std::string blocked = ", which takes every press until it is closed";
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"button 1013",
+       "push button 1013 of 'Frequency Analyzer' lies under the open dialog 'Frequency Analyses "
+       "Help'" +
+           blocked},
+      {"button 1099",
+       "no push button 1099 in the open dialog 'Frequency Analyses Help' or the active screen"},
+      {"menu 109",
+       "menu item 109 of 'Frequency Analyzer' lies under the open dialog 'Frequency Analyses "
+       "Help'" +
+           blocked},
+      {"screenclick 2 470",
+       "screen position (2, 470) lies outside the open dialog 'Frequency Analyses Help'" + blocked},
+      {"click 1 1",
+       "screen position (2, 40) lies outside the open dialog 'Frequency Analyses Help'" + blocked},
+  };
+  run("button 1000\nmenu 109");
+  ASSERT_EQ(dialogCaption(), "Frequency Analyses Help");
+  for (const auto& [line, message] : cases) {
+    SCOPED_TRACE(line);
+    const ScriptOutcome outcome = tryRun(line + "\nbutton 1");
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.message, "test.txt:1: " + message);
+    EXPECT_EQ(dialogCaption(), "Frequency Analyses Help");
+  }
+  // Its own button still works, and then the screen beneath does again.
+  run("button 1\nbutton 1013");
+  EXPECT_EQ(state().screenMode, ScreenMode::Main);
 }
 
 TEST_F(ShellTest, ButtonsOfAnOpenDialogComeBeforeThoseOfTheScreen) {

@@ -28,8 +28,9 @@ namespace mirrabel::testing {
 
 using fixtures::TempFolder;
 
-// How a script run ended, as the program would report it: exit code 2 and
-// the one line of the error.
+// How a script run ended, as the program would report it: the exit code,
+// and the lines on standard error (the failures of lines that ran on, then
+// the error that stopped the script), one a line.
 struct ScriptOutcome {
   int exitCode = 0;
   std::string message;
@@ -60,10 +61,18 @@ class ShellProgram {
   // Runs script lines; returns the outcome.
   ScriptOutcome tryRun(std::string_view script) {
     const Result<std::vector<ScriptAction>> parsed = parseScript(script, "test.txt");
-    const Result<void> done = parsed ? runScriptActions(*parsed, "test.txt", system(), state())
-                                     : Result<void>(parsed.error());
-    if (done) return {};
-    return {2, done.error().message()};
+    if (!parsed) return {2, parsed.error().message()};
+    ScriptOutcome outcome;
+    auto say = [&](const Error& line) {
+      outcome.message += (outcome.message.empty() ? "" : "\n") + line.message();
+    };
+    const Result<RunOutcome> done = runScriptActions(*parsed, "test.txt", system(), state(), say);
+    if (!done) {
+      say(done.error());
+      return {2, outcome.message};
+    }
+    outcome.exitCode = *done == RunOutcome::Done ? 0 : 1;
+    return outcome;
   }
   // Runs script lines that must succeed.
   void run(std::string_view script) {

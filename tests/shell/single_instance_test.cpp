@@ -63,8 +63,12 @@ TEST(SingleInstance, AnUnusableLockFolderIsReportedNotFatal) {
   const Result<std::optional<InstanceLock>> attempt =
       acquireInstanceLock("/proc/mirrabel-cannot-be-here/x.lock");
   ASSERT_FALSE(attempt);
-  EXPECT_NE(attempt.error().message().find("/proc/mirrabel-cannot-be-here/x.lock"),
-            std::string::npos);
+  // The folder that could not be made is named, with the real cause.
+  EXPECT_EQ(
+      attempt.error().message().rfind(
+          "cannot make the folder '/proc/mirrabel-cannot-be-here' for the instance lock: ", 0),
+      0u)
+      << attempt.error().message();
 }
 
 }  // namespace
