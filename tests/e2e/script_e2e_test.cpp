@@ -114,7 +114,7 @@ TEST_F(ScriptRun, ExitProgramEndsTheRunAndSkipsTheRestOfTheScript) {
 TEST_F(ScriptRun, ASecondInstanceEndsAtOnceWhileTheFirstHoldsTheHistoryFile) {
   ::setenv("XDG_RUNTIME_DIR", runtime().c_str(), 1);
   const Result<std::optional<InstanceLock>> first =
-      acquireInstanceLock(instanceLockPath(dataFile()).value());
+      acquireInstanceLock(instanceLockPath(dataFile()));
   ASSERT_TRUE(first && first->has_value());
 
   const Finished script = runScript("state " + path("state.json").string() + "\n");
@@ -142,7 +142,7 @@ TEST_F(ScriptRun, ASecondInstanceEndsAtOnceWhileTheFirstHoldsTheHistoryFile) {
 
 TEST_F(ScriptRun, ALockFileLeftByACrashedInstanceDoesNotBlock) {
   ::setenv("XDG_RUNTIME_DIR", runtime().c_str(), 1);
-  writeFile(instanceLockPath(dataFile()).value(), "4242\n");
+  writeFile(instanceLockPath(dataFile()), "4242\n");
   const Finished run = runScript("state " + path("state.json").string() + "\n");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(std::filesystem::exists(path("state.json")));
