@@ -5,9 +5,11 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "history/fault_plan.h"
 #include "history/fixture_history.h"
 #include "program/entry_program.h"
 
@@ -213,6 +215,60 @@ TEST(EntrySaving, AFailedWriteLeavesTheScreenTheDraftTheStoreAndTheFileAsTheyWer
       EXPECT_EQ(slotTexts(program.ops()), slots);
       program.run("button 1012\nbutton 1013\n");
     }
+  }
+}
+
+// A draw entered and saved while the save's calls fail in turn: the nth
+// alone, or it and every later one.
+TEST(EntrySaving, UnderEveryFailingCallTheStoreChangesOnlyWithASavedFile) {
+  const std::string enterNextDraw = std::string(kOpenNextDraw) + clicksOn({4, 8, 15, 16, 50, 51});
+  const DrawHistory old = fixtures::historyOfCount(210);
+  const std::vector<std::uint8_t> before = serializeDrawHistory(old);
+  std::vector<std::uint8_t> after;
+  {
+    TempFolder folder;
+    EntryProgram program(folder.path() / "draw_history.bin", old);
+    program.run(enterNextDraw + std::string(kSave));
+    after = serializeDrawHistory(program.state().store.history());
+    ASSERT_EQ(program.state().store.lastDrawIndex(), 211);
+  }
+  const auto asChars = [](const std::vector<std::uint8_t>& bytes) {
+    return std::vector<char>(bytes.begin(), bytes.end());
+  };
+  for (const bool andLater : {false, true}) {
+    int run = 1;
+    for (; run < 64; ++run) {
+      SCOPED_TRACE("call " + std::to_string(run) + (andLater ? " on" : " alone") + " fails");
+      TempFolder folder;
+      EntryProgram program(folder.path() / "draw_history.bin", old);
+      program.run(enterNextDraw);
+      std::optional<fixtures::FaultPlan> plan(std::in_place, run, andLater);
+      program.run(kSave);
+      const bool failedAny = plan->failedAny();
+      plan.reset();
+
+      const ui::Dialog* dialog = program.system().activeDialog();
+      const std::vector<std::uint8_t> store = serializeDrawHistory(program.state().store.history());
+      if (dialog == nullptr) {
+        EXPECT_EQ(program.state().screenMode, ScreenMode::EntryDates);
+        EXPECT_EQ(store, after);
+        EXPECT_EQ(fileBytes(program.file()), asChars(after));
+      } else {
+        EXPECT_EQ(dialog->caption(), "Draw Not Saved");
+        EXPECT_EQ(program.state().screenMode, ScreenMode::DrawEntry);
+        EXPECT_EQ(store, before);
+        // Only a folder that could not be flushed after the rename leaves
+        // the new block, and the dialog says so.
+        const bool written = dialogText(*dialog).find("was written but") != std::string::npos;
+        EXPECT_EQ(fileBytes(program.file()), asChars(written ? after : before))
+            << dialogText(*dialog);
+      }
+      if (!failedAny) {
+        EXPECT_EQ(dialog, nullptr);
+        break;
+      }
+    }
+    EXPECT_LT(run, 64);
   }
 }
 
