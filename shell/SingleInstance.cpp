@@ -22,8 +22,9 @@ std::filesystem::path instanceLockPath(const std::filesystem::path& historyFile)
 
 Result<std::optional<InstanceLock>> acquireInstanceLock(const std::filesystem::path& lockFile) {
   std::error_code folderError;
-  if (lockFile.has_parent_path())
+  if (lockFile.has_parent_path()) {
     std::filesystem::create_directories(lockFile.parent_path(), folderError);
+  }
   FileDescriptor fd(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
   if (!fd.valid()) return systemError("cannot open " + lockFile.string(), errno);
   if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
