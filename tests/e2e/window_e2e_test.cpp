@@ -177,7 +177,9 @@ TEST_P(RealWindow, MatchesItsDesktopEntrySavesAPictureOnF12AndEndsOnCtrlQ) {
     std::vector<std::string> names;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(home / "Bilder", error)) {
-      names.push_back(entry.path().filename().string());
+      // Not the hidden temporary file of a picture still being written.
+      const std::string name = entry.path().filename().string();
+      if (!name.starts_with(".")) names.push_back(name);
     }
     return names;
   };
