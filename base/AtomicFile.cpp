@@ -1,27 +1,34 @@
 #include "base/AtomicFile.h"
 
 #include <fcntl.h>
-#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "base/FileDescriptor.h"
+#include "base/FileNames.h"
 #include "base/Quoted.h"
+#include "base/SystemCalls.h"
 #include "base/SystemError.h"
 
 namespace mirrabel {
 
 namespace {
 
+// What mkostemp replaces with six letters and digits of its own.
+constexpr std::string_view kTemporarySuffix = ".tmp-XXXXXX";
+constexpr std::size_t kUniqueLetters = 6;
+
 // 0 when every byte is written, else the errno.
 int writeAll(int fd, std::span<const std::uint8_t> bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+    const ssize_t put = sys::write(fd, bytes.data() + done, bytes.size() - done);
     if (put < 0 && errno == EINTR) continue;
     if (put < 0) return errno;
     done += static_cast<std::size_t>(put);
@@ -38,9 +45,9 @@ mode_t sharedMode() {
 
 // Makes the rename itself durable: 0, or the errno.
 int flushFolder(const std::filesystem::path& folder) {
-  FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  FileDescriptor dir(sys::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!dir.valid()) return errno;
-  if (::fsync(dir.get()) != 0) return errno;
+  if (sys::fsyncFolder(dir.get()) != 0) return errno;
   return dir.close();
 }
 
@@ -48,7 +55,7 @@ int flushFolder(const std::filesystem::path& folder) {
 // The open does not wait for a reader of a pipe, so that nobody reading it
 // cannot hang the program; the writes then wait as usual.
 Result<void> writeThrough(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-  FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  FileDescriptor file(sys::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (!file.valid() && errno == ENXIO) {
     return Error("cannot write " + quotedName(path.string()) + ": nothing reads from it");
   }
@@ -63,39 +70,47 @@ Result<void> writeThrough(const std::filesystem::path& path, std::span<const std
   return {};
 }
 
+// The file a new one replaces passes on its mode, and its owner where this
+// process may give it away (the super-user saving a user's file), so that a
+// save changes the contents alone.
+int takeOverAccess(int fd, const struct stat& replaced) {
+  if (replaced.st_uid != ::geteuid() || replaced.st_gid != ::getegid()) {
+    // Refused to an ordinary user for another's file: it then stays the
+    // writer's, as a file the writer makes anew would be.
+    [[maybe_unused]] const int owned = ::fchown(fd, replaced.st_uid, replaced.st_gid);
+  }
+  return sys::fchmod(fd, replaced.st_mode & 07777) == 0 ? 0 : errno;
+}
+
 // The bytes in a temporary file of `folder`, flushed to disk and closed:
-// its name, or the errno (nothing left behind).
+// its name, or the errno (nothing left behind). A flush that fails is never
+// tried again: the kernel may have dropped the unwritten pages, and a second
+// flush could report success for data that never reached the disk.
 struct Temporary {
   std::string path;
   int failure = 0;
 };
 
-Temporary writeTemporary(const std::filesystem::path& folder, const std::string& stem,
-                         std::span<const std::uint8_t> bytes, FileAccess access) {
-  Temporary temporary{(folder / (stem + ".tmp-XXXXXX")).string()};
-  FileDescriptor file(::mkostemp(temporary.path.data(), O_CLOEXEC));
+Temporary writeTemporary(const std::filesystem::path& folder, const std::string& name,
+                         std::span<const std::uint8_t> bytes, FileAccess access,
+                         const std::optional<struct stat>& replaced) {
+  Temporary temporary{(folder / nameWithSuffix(name, kTemporarySuffix)).string()};
+  FileDescriptor file(sys::openTemporary(temporary.path.data(), O_CLOEXEC));
   if (!file.valid()) return {{}, errno};
   int failure = writeAll(file.get(), bytes);
-  if (failure == 0 && access == FileAccess::Shared && ::fchmod(file.get(), sharedMode()) != 0) {
+  if (failure == 0 && replaced) {
+    failure = takeOverAccess(file.get(), *replaced);
+  } else if (failure == 0 && access == FileAccess::Shared &&
+             sys::fchmod(file.get(), sharedMode()) != 0) {
     failure = errno;
   }
-  if (failure == 0 && ::fsync(file.get()) != 0) failure = errno;
+  if (failure == 0 && sys::fsync(file.get()) != 0) failure = errno;
   if (failure == 0) failure = file.close();
   if (failure != 0) {
     ::unlink(temporary.path.c_str());
     return {{}, failure};
   }
   return temporary;
-}
-
-// Renames `from` to `to` unless `to` exists: 0, or the errno (EEXIST when taken).
-int renameWithoutReplacing(const std::string& from, const std::filesystem::path& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS) return errno;
-  // File systems without the flag: a hard link refuses an existing name too.
-  if (::link(from.c_str(), to.c_str()) != 0) return errno;
-  ::unlink(from.c_str());
-  return 0;
 }
 
 std::filesystem::path folderOf(const std::filesystem::path& path) {
@@ -112,25 +127,32 @@ Result<void> flushedFolderOf(const std::filesystem::path& path) {
   return {};
 }
 
+// Whether `name` is one that writeTemporary made from `pattern`.
+bool isTemporaryOf(const std::string& name, const std::string& pattern) {
+  const std::size_t stem = pattern.size() - kUniqueLetters;
+  if (name.size() != pattern.size() || name.compare(0, stem, pattern, 0, stem) != 0) return false;
+  for (std::size_t i = stem; i < name.size(); ++i) {
+    if (std::isalnum(static_cast<unsigned char>(name[i])) == 0) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Result<void> writeFileAtomically(const std::filesystem::path& given,
                                  std::span<const std::uint8_t> bytes, FileAccess access) {
-  struct stat info {};
-  if (::stat(given.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
-    return writeThrough(given, bytes);
-  }
   // A link stays a link: the file it points to is the one replaced.
-  std::error_code ignored;
-  std::filesystem::path path = given;
-  if (std::filesystem::is_symlink(given, ignored)) {
-    const std::filesystem::path target = std::filesystem::weakly_canonical(given, ignored);
-    if (!target.empty()) path = target;
+  const std::filesystem::path path = linkTarget(given);
+  struct stat info {};
+  std::optional<struct stat> replaced;
+  if (::stat(path.c_str(), &info) == 0) {
+    if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) return writeThrough(path, bytes);
+    if (S_ISREG(info.st_mode)) replaced = info;
   }
   const Temporary temporary =
-      writeTemporary(folderOf(path), path.filename().string(), bytes, access);
+      writeTemporary(folderOf(path), path.filename().string(), bytes, access, replaced);
   int failure = temporary.failure;
-  if (failure == 0 && ::rename(temporary.path.c_str(), path.c_str()) != 0) {
+  if (failure == 0 && sys::rename(temporary.path.c_str(), path.c_str()) != 0) {
     failure = errno;
     ::unlink(temporary.path.c_str());
   }
@@ -144,11 +166,12 @@ Result<std::filesystem::path> writeNewFileAtomically(
   if (candidates.empty()) return Error("no name to write the file under");
   const std::filesystem::path& first = candidates.front();
   const Temporary temporary =
-      writeTemporary(folderOf(first), "." + first.filename().string(), bytes, access);
+      writeTemporary(folderOf(first), "." + first.filename().string(), bytes, access, std::nullopt);
   if (temporary.failure != 0)
     return systemError("cannot write " + quotedName(first.string()), temporary.failure);
   for (const std::filesystem::path& candidate : candidates) {
-    const int failure = renameWithoutReplacing(temporary.path, candidate);
+    const int failure =
+        sys::renameWithoutReplacing(temporary.path.c_str(), candidate.c_str()) == 0 ? 0 : errno;
     if (failure == EEXIST) continue;
     if (failure != 0) {
       ::unlink(temporary.path.c_str());
@@ -165,6 +188,32 @@ Result<void> writeFileAtomically(const std::filesystem::path& path, std::string_
                                  FileAccess access) {
   return writeFileAtomically(
       path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), access);
+}
+
+Result<void> removeInterruptedWrites(const std::filesystem::path& given) {
+  const std::filesystem::path path = linkTarget(given);
+  const std::filesystem::path folder = folderOf(path);
+  const std::string pattern = nameWithSuffix(path.filename().string(), kTemporarySuffix);
+  std::error_code error;
+  std::filesystem::directory_iterator entries(folder, error);
+  if (error == std::errc::no_such_file_or_directory) return {};
+  if (error) {
+    return Error("cannot look for unfinished saves in " + folder.string() + ": " + error.message());
+  }
+  std::optional<Error> failed;
+  for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+    const std::filesystem::path& found = entries->path();
+    std::error_code typeError;
+    if (!isTemporaryOf(found.filename().string(), pattern) ||
+        !std::filesystem::is_regular_file(entries->symlink_status(typeError))) {
+      continue;
+    }
+    if (::unlink(found.c_str()) != 0 && errno != ENOENT && !failed) {
+      failed = systemError("cannot remove the unfinished save " + found.string(), errno);
+    }
+  }
+  if (failed) return *failed;
+  return {};
 }
 
 }  // namespace mirrabel

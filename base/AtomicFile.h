@@ -18,8 +18,11 @@ enum class FileAccess { Shared, Private };
 // or the new one, never a mix: a temporary file in the same folder, flushed
 // to disk, renamed over the old one, then the folder flushed. The folder must
 // exist. On failure the temporary file is removed and `path` is untouched.
-// A symbolic link keeps pointing where it did: its target is replaced. A
-// device or a pipe (standard output, say) is written in place.
+// A file that is replaced keeps its mode (and its owner, where this process
+// may give a file away); `access` sets the mode of a new file. A symbolic
+// link keeps pointing where it did: its target is replaced (or made, when
+// the link leads nowhere yet). A device or a pipe (standard output, say) is
+// written in place.
 Result<void> writeFileAtomically(const std::filesystem::path& path,
                                  std::span<const std::uint8_t> bytes,
                                  FileAccess access = FileAccess::Shared);
@@ -31,5 +34,10 @@ Result<void> writeFileAtomically(const std::filesystem::path& path, std::string_
 Result<std::filesystem::path> writeNewFileAtomically(
     std::span<const std::filesystem::path> candidates, std::span<const std::uint8_t> bytes,
     FileAccess access = FileAccess::Shared);
+
+// Removes the temporary files that writes of `path` left when they were cut
+// short (a crash, a kill): only names this writer gives them, and only
+// regular files. Call it only while no other process may be writing `path`.
+Result<void> removeInterruptedWrites(const std::filesystem::path& path);
 
 }  // namespace mirrabel

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <utility>
+
+#include "base/SystemCalls.h"
 
 namespace mirrabel {
 
@@ -31,12 +31,12 @@ class FileDescriptor {
   int close() {
     if (fd_ < 0) return EBADF;
     const int fd = std::exchange(fd_, -1);
-    return ::close(fd) == 0 ? 0 : errno;
+    return sys::close(fd) == 0 ? 0 : errno;
   }
 
  private:
   void reset() {
-    if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+    if (fd_ >= 0) sys::close(std::exchange(fd_, -1));
   }
 
   int fd_ = -1;

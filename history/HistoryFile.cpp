@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -12,6 +11,8 @@
 
 #include "base/AtomicFile.h"
 #include "base/FileDescriptor.h"
+#include "base/FileNames.h"
+#include "base/SystemCalls.h"
 
 namespace mirrabel {
 
@@ -36,7 +37,7 @@ struct FileContents {
 Result<FileContents> readHistoryBytes(const std::filesystem::path& path) {
   // Not blocking, so that a named pipe put in place of the file cannot hang
   // the start.
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  FileDescriptor file(sys::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!file.valid()) {
     if (errno == ENOENT) {
       FileContents none;
@@ -55,14 +56,26 @@ Result<FileContents> readHistoryBytes(const std::filesystem::path& path) {
     contents.oversize = size;
     return contents;
   }
-  contents.bytes.resize(size);
+  // Up to the end of the file, whatever its size said: one byte more than
+  // the largest block is enough to know it is too large.
+  contents.bytes.resize(kLargestBlock + 1);
   std::size_t done = 0;
-  while (done < size) {
-    const ssize_t got = ::read(file.get(), contents.bytes.data() + done, size - done);
+  while (done < contents.bytes.size()) {
+    const ssize_t got =
+        sys::read(file.get(), contents.bytes.data() + done, contents.bytes.size() - done);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return Error(std::strerror(errno));
     if (got == 0) break;
     done += static_cast<std::size_t>(got);
+  }
+  // Bytes that were there but could not be read say nothing about the block.
+  if (done < size) {
+    return Error("the file ended after " + std::to_string(done) + " of its " +
+                 std::to_string(size) + " bytes");
+  }
+  if (done > kLargestBlock) {
+    contents.oversize = done;
+    return contents;
   }
   contents.bytes.resize(done);
   return contents;
@@ -86,26 +99,19 @@ std::string utcStamp(std::chrono::system_clock::time_point now) {
   return text;
 }
 
-// Renames `from` to `to` unless `to` exists: 0, EEXIST when it does, or the
-// errno of another failure.
-int renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS) return errno;
-  // File systems without the flag: a hard link refuses an existing name too.
-  if (::link(from.c_str(), to.c_str()) != 0) return errno;
-  ::unlink(from.c_str());
-  return 0;
-}
-
-// The new name of the broken file; the error gives the reason alone.
+// The new name of the broken file (a link's target: the link is left to
+// lead to the next save); the error gives the reason alone.
 Result<std::filesystem::path> keepAside(const std::filesystem::path& path,
                                         std::chrono::system_clock::time_point now) {
-  const std::string base = path.string() + ".broken-" + utcStamp(now);
+  const std::filesystem::path broken = linkTarget(path);
+  const std::string name = broken.filename().string();
+  const std::string suffix = ".broken-" + utcStamp(now);
   for (int attempt = 1; attempt <= kAsideAttempts; ++attempt) {
-    const std::filesystem::path aside = attempt == 1 ? base : base + "-" + std::to_string(attempt);
-    const int error = renameWithoutReplacing(path, aside);
-    if (error == 0) return aside;
-    if (error != EEXIST) return Error(std::strerror(error));
+    const std::filesystem::path aside =
+        broken.parent_path() /
+        nameWithSuffix(name, attempt == 1 ? suffix : suffix + "-" + std::to_string(attempt));
+    if (sys::renameWithoutReplacing(broken.c_str(), aside.c_str()) == 0) return aside;
+    if (errno != EEXIST) return Error(std::strerror(errno));
   }
   return Error(std::strerror(EEXIST));
 }

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "analysis/RandomSet.h"
+#include "base/AtomicFile.h"
 #include "base/Quoted.h"
+#include "base/SystemError.h"
 #include "platform/WindowFrontEnd.h"
 #include "platform/sdl/SdlFrontEnd.h"
 #include "shell/CommandTable.h"
@@ -38,15 +40,17 @@ struct InstanceClaim {
 };
 
 InstanceClaim claimInstance(const std::filesystem::path& historyFile) {
-  Result<std::filesystem::path> lockFile = instanceLockPath(historyFile);
-  Result<std::optional<InstanceLock>> acquired =
-      lockFile ? acquireInstanceLock(*lockFile)
-               : Result<std::optional<InstanceLock>>(lockFile.error());
+  Result<std::optional<InstanceLock>> acquired = acquireInstanceLock(instanceLockPath(historyFile));
   if (!acquired) {
     sayOnStderr(acquired.error().message() + "; starting without the check for another instance");
     return {};
   }
   if (!acquired->has_value()) return {true, std::nullopt};
+  // Only the lock's holder may clear what killed saves left: without the
+  // lock, another instance could be saving into one of those files now.
+  if (Result<void> cleared = removeInterruptedWrites(historyFile); !cleared) {
+    sayOnStderr(cleared.error().message());
+  }
   return {false, std::move(*acquired)};
 }
 

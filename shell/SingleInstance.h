@@ -10,8 +10,9 @@
 namespace mirrabel {
 
 // Holds the lock that makes this process the one instance working on a
-// history file. The lock is an flock on a file in the runtime folder, so the
-// kernel drops it with the process: a crashed instance never blocks a start.
+// history file. The lock is an flock on a file beside the history file, so
+// the kernel drops it with the process (a crashed instance never blocks a
+// start), and every session of the user meets it, whatever its environment.
 class InstanceLock {
  public:
   // Takes over a descriptor that holds the lock.
@@ -26,8 +27,10 @@ class InstanceLock {
 // lock could be taken; the program may still run.
 Result<std::optional<InstanceLock>> acquireInstanceLock(const std::filesystem::path& lockFile);
 
-// The lock file for a history file: one name per history file, in
-// $XDG_RUNTIME_DIR, else in the per-user data folder.
-Result<std::filesystem::path> instanceLockPath(const std::filesystem::path& historyFile);
+// The lock file for a history file: in the folder of the file a link leads
+// to, named after it ("draw_history.bin.lock"). Not the history file itself,
+// whose every save replaces it, and never removed: a removal would race with
+// the next start, which could lock a file about to go.
+std::filesystem::path instanceLockPath(const std::filesystem::path& historyFile);
 
 }  // namespace mirrabel

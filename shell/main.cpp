@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <exception>
 
@@ -58,6 +59,9 @@ int flushedOutput(int code) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Past a file size limit (ulimit -f) a write would kill the program
+  // mid-save; ignored, it fails with EFBIG and the save reports it.
+  std::signal(SIGXFSZ, SIG_IGN);
   // Whatever escapes as an exception still ends in one line and exit code 2.
   try {
     const Result<Options> options = mirrabel::parseCommandLine(argc, argv);

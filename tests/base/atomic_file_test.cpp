@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "base/AtomicFile.h"
+#include "base/FileNames.h"
 #include "result_text.h"
 #include "temp_folder.h"
 
@@ -36,6 +37,11 @@ std::set<std::string> namesIn(const fs::path& folder) {
   return names;
 }
 
+mode_t modeOf(const fs::path& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
 TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNothingElse) {
   fixtures::TempFolder folder;
   const fs::path path = folder.path() / "draws.csv";
@@ -44,22 +50,101 @@ TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNothingElse) {
   EXPECT_EQ(contentsOf(path), "a,b\n1,2\n");
   EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"draws.csv"}));
 
-  // Shared files get the umask's mode; private ones only the owner's.
-  struct stat info {};
-  ASSERT_TRUE(writeFileAtomically(path, "x", FileAccess::Private));
-  ASSERT_EQ(::stat(path.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  // New shared files get the umask's mode; new private ones only the owner's.
+  const mode_t mask = ::umask(022);
+  ASSERT_TRUE(writeFileAtomically(folder.path() / "shared.txt", "x", FileAccess::Shared));
+  ASSERT_TRUE(writeFileAtomically(folder.path() / "private.txt", "x", FileAccess::Private));
+  ::umask(mask);
+  EXPECT_EQ(modeOf(folder.path() / "shared.txt"), 0644u);
+  EXPECT_EQ(modeOf(folder.path() / "private.txt"), 0600u);
 }
 
-TEST(AtomicFile, ALinkKeepsPointingAtTheFileItReplaces) {
+TEST(AtomicFile, AReplacedFileKeepsItsModeAndOwnerAndALinkKeepsPointingAtIt) {
   fixtures::TempFolder folder;
   const fs::path target = folder.path() / "real.csv";
   const fs::path link = folder.path() / "link.csv";
   { std::ofstream(target) << "old"; }
-  fs::create_symlink(target, link);
-  ASSERT_EQ(errorText(writeFileAtomically(link, "new")), "");
-  EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(contentsOf(target), "new");
+  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+  // Only the super-user can give a file away, and only it can keep another's owner.
+  constexpr uid_t kNobody = 65534;
+  const bool asRoot = ::geteuid() == 0;
+  if (asRoot) {
+    ASSERT_EQ(::chown(target.c_str(), kNobody, kNobody), 0);
+  }
+  fs::create_symlink("real.csv", link);
+
+  for (const FileAccess access : {FileAccess::Private, FileAccess::Shared}) {
+    ASSERT_EQ(errorText(writeFileAtomically(link, "new", access)), "");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link), "real.csv");
+    EXPECT_EQ(contentsOf(target), "new");
+    EXPECT_EQ(modeOf(target), 0640u);
+    struct stat info {};
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    if (asRoot) {
+      EXPECT_EQ(info.st_uid, kNobody);
+      EXPECT_EQ(info.st_gid, kNobody);
+    }
+  }
+
+  // A link that leads nowhere yet gets its file made, and stays a link.
+  const fs::path dangling = folder.path() / "later.csv";
+  fs::create_symlink("made-later.csv", dangling);
+  ASSERT_EQ(errorText(writeFileAtomically(dangling, "first")), "");
+  EXPECT_TRUE(fs::is_symlink(dangling));
+  EXPECT_EQ(contentsOf(folder.path() / "made-later.csv"), "first");
+  EXPECT_EQ(namesIn(folder.path()),
+            (std::set<std::string>{"real.csv", "link.csv", "later.csv", "made-later.csv"}));
+}
+
+TEST(AtomicFile, ANameAtTheLengthLimitIsWrittenAndItsTemporaryFitsToo) {
+  fixtures::TempFolder folder;
+  const fs::path path = folder.path() / (std::string(251, 'n') + ".bin");
+  ASSERT_EQ(errorText(writeFileAtomically(path, "old")), "");
+  ASSERT_EQ(errorText(writeFileAtomically(path, "new")), "");
+  EXPECT_EQ(contentsOf(path), "new");
+  EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{path.filename().string()}));
+}
+
+TEST(AtomicFile, OnlyTheTemporaryFilesOfUnfinishedWritesAreRemoved) {
+  fixtures::TempFolder folder;
+  const fs::path path = folder.path() / "draws.bin";
+  const std::string longName(255, 'L');
+  const std::set<std::string> left = {
+      "draws.bin",
+      "draws.bin.tmp-AbC12",    // five letters: not a name the writer makes
+      "draws.bin.tmp-AbC1234",  // seven
+      "draws.bin.tmp-AbC1.3",   // not a letter or digit
+      "other.bin.tmp-AbC123",   // another file's
+      ".draws.bin.tmp-AbC123",  // a new file's, which replaces nothing
+      "draws.bin.tmp-Folder",   // a folder
+      "draws.bin.tmp-Linked",   // a link, whose target is not ours to remove
+      "draws.bin.lock",
+      longName,
+  };
+  for (const std::string& name : left) {
+    if (name == "draws.bin.tmp-Folder") {
+      fs::create_directory(folder.path() / name);
+    } else if (name == "draws.bin.tmp-Linked") {
+      fs::create_symlink("draws.bin", folder.path() / name);
+    } else {
+      std::ofstream(folder.path() / name) << "kept";
+    }
+  }
+  // What writes killed before their rename leave, for both names; a long
+  // name's temporary files are named within the limit.
+  std::string longTemporary = nameWithSuffix(longName, ".tmp-XXXXXX");
+  longTemporary.replace(longTemporary.size() - 6, 6, "Q1w2E3");
+  for (const std::string& stale :
+       {std::string("draws.bin.tmp-AbC123"), std::string("draws.bin.tmp-zz9ZZ0"), longTemporary}) {
+    std::ofstream(folder.path() / stale) << "half";
+  }
+  ASSERT_EQ(errorText(removeInterruptedWrites(path)), "");
+  ASSERT_EQ(errorText(removeInterruptedWrites(folder.path() / longName)), "");
+  EXPECT_EQ(namesIn(folder.path()), left);
+  EXPECT_EQ(contentsOf(folder.path() / "draws.bin.tmp-AbC12"), "kept");
+  // Nothing to do for a file whose folder is not there yet.
+  EXPECT_EQ(errorText(removeInterruptedWrites(folder.path() / "none" / "draws.bin")), "");
 }
 
 TEST(AtomicFile, FailuresNameTheFileAndLeaveNoTemporaryFile) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "history/DrawHistory.h"
 #include "platform/Png.h"
@@ -119,7 +120,7 @@ TEST_F(ScriptRun, ExitProgramEndsTheRunAndSkipsTheRestOfTheScript) {
 TEST_F(ScriptRun, ASecondInstanceEndsAtOnceWhileTheFirstHoldsTheHistoryFile) {
   ::setenv("XDG_RUNTIME_DIR", runtime().c_str(), 1);
   const Result<std::optional<InstanceLock>> first =
-      acquireInstanceLock(instanceLockPath(dataFile()).value());
+      acquireInstanceLock(instanceLockPath(dataFile()));
   ASSERT_TRUE(first && first->has_value());
 
   const Finished script = runScript("state " + path("state.json").string() + "\n");
@@ -148,10 +149,100 @@ TEST_F(ScriptRun, ASecondInstanceEndsAtOnceWhileTheFirstHoldsTheHistoryFile) {
 
 TEST_F(ScriptRun, ALockFileLeftByACrashedInstanceDoesNotBlock) {
   ::setenv("XDG_RUNTIME_DIR", runtime().c_str(), 1);
-  writeFile(instanceLockPath(dataFile()).value(), "4242\n");
+  writeFile(instanceLockPath(dataFile()), "4242\n");
   const Finished run = runScript("state " + path("state.json").string() + "\n");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(std::filesystem::exists(path("state.json")));
+}
+
+TEST_F(ScriptRun, EverySessionAndEveryLinkMeetsTheOneLockBesideTheHistoryFile) {
+  // Held as a desktop session's instance holds it, with a runtime folder of its own.
+  const Result<std::optional<InstanceLock>> desktop = acquireInstanceLock(path("draws.bin.lock"));
+  ASSERT_TRUE(desktop && desktop->has_value());
+  std::filesystem::create_directories(path("elsewhere"));
+  std::filesystem::create_symlink(dataFile(), path("elsewhere") / "linked.bin");
+  writeFile(path("script.txt"), "state " + path("state.json").string() + "\n");
+
+  struct Case {
+    std::optional<std::string> runtimeFolder;
+    std::filesystem::path historyFile;
+  };
+  const Case cases[] = {
+      {(folder_.path() / "ssh-session").string(), dataFile()},
+      {std::nullopt, dataFile()},
+      {runtime().string(), path("elsewhere") / "linked.bin"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.historyFile.string() + " with " + c.runtimeFolder.value_or("no runtime folder"));
+    EnvChanges env = env_;
+    env["XDG_RUNTIME_DIR"] = c.runtimeFolder;
+    const Finished run = runToEnd({MIRRABEL_BINARY, "--data", c.historyFile.string(), "--script",
+                                   path("script.txt").string()},
+                                  env, folder_.path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "mirrabel: another instance is already working on '" +
+                           c.historyFile.string() + "'; the script was not run\n");
+    EXPECT_FALSE(std::filesystem::exists(path("state.json")));
+  }
+  // Nothing went into the runtime folders, and the lock file is never removed.
+  EXPECT_FALSE(std::filesystem::exists(folder_.path() / "ssh-session"));
+  EXPECT_TRUE(std::filesystem::is_empty(runtime()));
+  EXPECT_TRUE(std::filesystem::exists(path("draws.bin.lock")));
+}
+
+TEST_F(ScriptRun, AStartClearsWhatKilledSavesLeftButOnlyWithTheLock) {
+  const std::vector<std::string> stale = {"draws.bin.tmp-AbC123", "draws.bin.tmp-9xYz0Q"};
+  for (const std::string& name : stale) writeFile(path(name), "half a block");
+  writeFile(path("draws.bin.tmp-not-ours"), "someone else's");
+  writeFile(path("script.txt"), "state " + path("state.json").string() + "\n");
+  const std::vector<std::string> args = {MIRRABEL_BINARY, "--data", dataFile().string(), "--script",
+                                         path("script.txt").string()};
+
+  // While another instance holds the lock, one of them may be its save in progress.
+  {
+    const Result<std::optional<InstanceLock>> other = acquireInstanceLock(path("draws.bin.lock"));
+    ASSERT_TRUE(other && other->has_value());
+    const Finished refused = runToEnd(args, env_, folder_.path());
+    EXPECT_EQ(refused.exitCode, 1);
+    for (const std::string& name : stale) EXPECT_TRUE(std::filesystem::exists(path(name))) << name;
+  }
+  const Finished run = runToEnd(args, env_, folder_.path());
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  for (const std::string& name : stale) EXPECT_FALSE(std::filesystem::exists(path(name))) << name;
+  EXPECT_EQ(readFile(path("draws.bin.tmp-not-ours")), "someone else's");
+  EXPECT_TRUE(std::filesystem::exists(path("state.json")));
+}
+
+TEST_F(ScriptRun, ASaveOverTheFileSizeLimitIsReportedNotKilled) {
+  const std::string enterAndSave =
+      "button 1006\nbutton 1022\nbutton 1020\nclick 59 158\nclick 59 197\nclick 100 158\n"
+      "click 100 197\nclick 141 158\nclick 141 197\nbutton 1000\n";
+  // The built-in draws and one more: a file of 7344 bytes, more than the
+  // 2048 the limit below lets a file have.
+  writeFile(path("save.txt"), enterAndSave);
+  const Finished made = runToEnd(
+      {MIRRABEL_BINARY, "--data", dataFile().string(), "--script", path("save.txt").string()}, env_,
+      folder_.path());
+  ASSERT_EQ(made.exitCode, 0) << made.err;
+  const std::string before = readFile(dataFile());
+  ASSERT_GT(before.size(), 2048u);
+
+  // "button 1" presses OK on the dialog that says the draw was not saved:
+  // without that dialog the script would stop with exit code 2. The failed
+  // save is a failure of its line: exit code 1, one line.
+  writeFile(path("save.txt"), enterAndSave + "button 1\n");
+  const Finished limited =
+      runToEnd({"/bin/sh", "-c", "ulimit -f 4 && exec \"$@\"", "sh", MIRRABEL_BINARY, "--data",
+                dataFile().string(), "--script", path("save.txt").string()},
+               env_, folder_.path());
+  EXPECT_EQ(limited.exitCode, 1) << limited.err;
+  EXPECT_NE(limited.err.find("save.txt:10: Draw Not Saved: "), std::string::npos) << limited.err;
+  EXPECT_NE(limited.err.find("File too large"), std::string::npos) << limited.err;
+  EXPECT_EQ(readFile(dataFile()), before);
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
+    EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+  }
 }
 
 TEST_F(ScriptRun, ABrokenHistoryFileIsKeptAsideAndReported) {

@@ -168,6 +168,69 @@ TEST(HistoryFileTest, AFileThatCannotBeReadIsLeftWhereItIs) {
   }
 }
 
+TEST(HistoryFileTest, AHistoryFileThatIsALinkStaysALinkWithItsModeAndOwner) {
+  fixtures::TempFolder folder;
+  fs::create_directory(folder.path() / "shared");
+  const fs::path target = folder.path() / "shared" / "draws.bin";
+  const fs::path link = folder.path() / "draw_history.bin";
+  ASSERT_EQ(errorText(saveHistoryFile(target, fixtures::historyOfCount(210))), "");
+  ASSERT_EQ(::chmod(target.c_str(), 0644), 0);
+  constexpr uid_t kNobody = 65534;
+  const bool asRoot = ::geteuid() == 0;
+  if (asRoot) {
+    ASSERT_EQ(::chown(target.c_str(), kNobody, kNobody), 0);
+  }
+  fs::create_symlink("shared/draws.bin", link);
+
+  const DrawHistory saved = fixtures::historyOfCount(211);
+  ASSERT_EQ(errorText(saveHistoryFile(link, saved)), "");
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(contentsOf(target), serializeDrawHistory(saved));
+  struct stat info {};
+  ASSERT_EQ(::stat(target.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0644u);
+  if (asRoot) {
+    EXPECT_EQ(info.st_uid, kNobody);
+  }
+
+  // A broken target is kept aside beside itself; the link then leads the
+  // next save to a new file where the old one was.
+  writeBytes(target, brokenBlock());
+  EXPECT_EQ(errorText(loadHistoryFile(link, kNow)),
+            link.string() +
+                ": ring head 0 is outside 1..208; it was kept as draws.bin.broken-20261222-131500");
+  EXPECT_EQ(contentsOf(folder.path() / "shared" / "draws.bin.broken-20261222-131500"),
+            brokenBlock());
+  ASSERT_EQ(errorText(saveHistoryFile(link, saved)), "");
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(contentsOf(target), serializeDrawHistory(saved));
+  EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"shared", "draw_history.bin"}));
+}
+
+TEST(HistoryFileTest, ANameAtTheLengthLimitIsSavedAndKeptAside) {
+  fixtures::TempFolder folder;
+  // 255 bytes, the longest a name may be, ending in a two-byte character.
+  const std::string name = std::string(249, 'h') + ".bin\xc3\xa9";
+  ASSERT_EQ(name.size(), 255u);
+  const fs::path path = folder.path() / name;
+  ASSERT_EQ(errorText(saveHistoryFile(path, fixtures::historyOfCount(210))), "");
+  ASSERT_EQ(errorText(saveHistoryFile(path, fixtures::historyOfCount(211))), "");
+  EXPECT_EQ(loadHistoryFile(path, kNow).value()->lastDrawIndex(), 211);
+  EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{name}));
+
+  writeBytes(path, brokenBlock());
+  const std::string message = errorText(loadHistoryFile(path, kNow));
+  EXPECT_NE(message.find(": ring head 0 is outside 1..208; it was kept as "), std::string::npos)
+      << message;
+  const std::set<std::string> names = namesIn(folder.path());
+  ASSERT_EQ(names.size(), 1u);
+  const std::string aside = *names.begin();
+  EXPECT_LE(aside.size(), 255u);
+  EXPECT_TRUE(aside.ends_with(".broken-20261222-131500")) << aside;
+  EXPECT_TRUE(message.ends_with(aside));
+  EXPECT_EQ(contentsOf(folder.path() / aside), brokenBlock());
+}
+
 TEST(HistoryFileTest, SavesThatWouldLoseDataAreRefused) {
   fixtures::TempFolder folder;
   const fs::path path = folder.path() / "draw_history.bin";

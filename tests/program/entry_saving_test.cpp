@@ -5,10 +5,12 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "entry_screen_script.h"
+#include "history/fault_plan.h"
 #include "history/fixture_history.h"
 #include "screens/drawing_log_queries.h"
 #include "shell/shell_fixture.h"
@@ -211,6 +213,63 @@ TEST(EntrySaving, AFailedWriteLeavesTheScreenTheDraftTheStoreAndTheFileAsTheyWer
       EXPECT_EQ(slotTexts(program.activeLog()), slots);
       program.run("button 1012\nbutton 1013\n");
     }
+  }
+}
+
+// A draw entered and saved while the save's calls fail in turn: the nth
+// alone, or it and every later one.
+TEST(EntrySaving, UnderEveryFailingCallTheStoreChangesOnlyWithASavedFile) {
+  const std::string enterNextDraw = std::string(kOpenNextDraw) + clicksOn({4, 8, 15, 16, 50, 51});
+  const DrawHistory old = fixtures::historyOfCount(210);
+  const std::vector<std::uint8_t> before = serializeDrawHistory(old);
+  std::vector<std::uint8_t> after;
+  {
+    TempFolder folder;
+    ShellProgram program(folder.path() / "draw_history.bin", old);
+    program.run(enterNextDraw + std::string(kSave));
+    after = serializeDrawHistory(program.state().store.history());
+    ASSERT_EQ(program.state().store.lastDrawIndex(), 211);
+  }
+  const auto asChars = [](const std::vector<std::uint8_t>& bytes) {
+    return std::vector<char>(bytes.begin(), bytes.end());
+  };
+  for (const bool andLater : {false, true}) {
+    int run = 1;
+    for (; run < 64; ++run) {
+      SCOPED_TRACE("call " + std::to_string(run) + (andLater ? " on" : " alone") + " fails");
+      TempFolder folder;
+      ShellProgram program(folder.path() / "draw_history.bin", old);
+      program.run(enterNextDraw);
+      std::optional<fixtures::FaultPlan> plan(std::in_place, run, andLater);
+      const ScriptOutcome saved = program.tryRun(kSave);
+      const bool failedAny = plan->failedAny();
+      plan.reset();
+
+      const ui::Dialog* dialog = program.system().activeDialog();
+      const std::vector<std::uint8_t> store = serializeDrawHistory(program.state().store.history());
+      EXPECT_EQ(saved.exitCode, dialog == nullptr ? 0 : 1) << saved.message;
+      if (dialog == nullptr) {
+        EXPECT_EQ(program.state().screenMode, ScreenMode::EntryDates);
+        EXPECT_EQ(store, after);
+        EXPECT_EQ(fileBytes(program.historyFile()), asChars(after));
+      } else {
+        EXPECT_EQ(dialog->caption(), "Draw Not Saved");
+        EXPECT_EQ(program.state().screenMode, ScreenMode::DrawEntry);
+        EXPECT_EQ(store, before);
+        // Only a folder that could not be flushed after the history file's
+        // own rename leaves the new block, and the dialog says so (the
+        // backup, written first, may say the same of itself).
+        const bool written =
+            dialogText(*dialog).find("draw_history.bin' was written but") != std::string::npos;
+        EXPECT_EQ(fileBytes(program.historyFile()), asChars(written ? after : before))
+            << dialogText(*dialog);
+      }
+      if (!failedAny) {
+        EXPECT_EQ(dialog, nullptr);
+        break;
+      }
+    }
+    EXPECT_LT(run, 64);
   }
 }
 

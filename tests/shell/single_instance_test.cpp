@@ -1,42 +1,67 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <string>
 
+#include "scoped_env.h"
 #include "shell/SingleInstance.h"
 #include "shell_fixture.h"
 
 namespace mirrabel::testing {
 namespace {
 
-// Points the runtime folder at a test folder for the test's length.
-class RuntimeFolder {
- public:
-  explicit RuntimeFolder(const std::filesystem::path& folder) {
-    if (const char* old = std::getenv("XDG_RUNTIME_DIR")) old_ = old;
-    ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
-  }
-  ~RuntimeFolder() {
-    if (old_.empty()) {
-      ::unsetenv("XDG_RUNTIME_DIR");
-    } else {
-      ::setenv("XDG_RUNTIME_DIR", old_.c_str(), 1);
-    }
-  }
+namespace fs = std::filesystem;
 
- private:
-  std::string old_;
-};
-
-TEST(SingleInstance, OneLockPerHistoryFileWhateverItsSpelling) {
+TEST(SingleInstance, OneLockBesideTheHistoryFileWhateverLeadsToIt) {
   TempFolder folder;
-  RuntimeFolder runtime(folder.path());
-  const auto file = folder.path() / "draws.bin";
-  const std::filesystem::path lock = instanceLockPath(file).value();
-  EXPECT_EQ(lock.parent_path(), folder.path());
-  EXPECT_EQ(lock.extension(), ".lock");
-  EXPECT_EQ(instanceLockPath(folder.path() / "sub" / ".." / "draws.bin").value(), lock);
-  EXPECT_NE(instanceLockPath(folder.path() / "other.bin").value(), lock);
+  const fs::path data = folder.path() / "data";
+  const fs::path elsewhere = folder.path() / "elsewhere";
+  fs::create_directories(data / "sub");
+  fs::create_directories(elsewhere);
+  const fs::path file = data / "draws.bin";
+  const fs::path lock = data / "draws.bin.lock";
+  fs::create_symlink(file, elsewhere / "absolute-link.bin");
+  fs::create_symlink("../data/draws.bin", elsewhere / "relative-link.bin");
+  fs::create_symlink("relative-link.bin", elsewhere / "chained-link.bin");
+  fs::create_symlink(data, folder.path() / "data-link");
+
+  struct Case {
+    fs::path historyFile;
+    std::string runtimeFolder;  // sessions of one user may differ in it
+  };
+  const Case cases[] = {
+      {file, "/run/user/1000"},
+      {file, "/tmp/ssh-session"},
+      {data / "sub" / ".." / "draws.bin", "/run/user/1000"},
+      {folder.path() / "data-link" / "draws.bin", "/run/user/1000"},
+      {elsewhere / "absolute-link.bin", "/run/user/1000"},
+      {elsewhere / "relative-link.bin", "/run/user/1000"},
+      {elsewhere / "chained-link.bin", "/tmp/ssh-session"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.historyFile.string() + " with " + c.runtimeFolder);
+    ScopedEnv runtime("XDG_RUNTIME_DIR", c.runtimeFolder);
+    const fs::path found = instanceLockPath(c.historyFile);
+    // Either the very name or another spelling of the same folder.
+    EXPECT_EQ(found.filename(), lock.filename());
+    EXPECT_TRUE(fs::equivalent(found.parent_path(), data));
+  }
+  EXPECT_EQ(instanceLockPath(data / "other.bin"), data / "other.bin.lock");
+  // A link that leads to no file yet: the lock of the file a save will make.
+  fs::create_symlink("not-yet.bin", elsewhere / "dangling.bin");
+  EXPECT_EQ(instanceLockPath(elsewhere / "dangling.bin"), elsewhere / "not-yet.bin.lock");
+}
+
+TEST(SingleInstance, LongHistoryFileNamesGetLockNamesThatFitAndDiffer) {
+  TempFolder folder;
+  const std::string longest(255, 'd');
+  const std::string alike = std::string(254, 'd') + "e";
+  const fs::path first = instanceLockPath(folder.path() / longest);
+  const fs::path second = instanceLockPath(folder.path() / alike);
+  EXPECT_EQ(first.parent_path(), folder.path());
+  EXPECT_LE(first.filename().string().size(), 255u);
+  EXPECT_TRUE(first.filename().string().ends_with(".lock"));
+  EXPECT_NE(first, second);
+  ASSERT_TRUE(acquireInstanceLock(first)) << "the lock file can be made";
 }
 
 TEST(SingleInstance, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
@@ -55,7 +80,7 @@ TEST(SingleInstance, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
     EXPECT_TRUE(held(acquireInstanceLock(folder.path() / "b.lock")));
   }
   // The file stays behind, as after a crash; it blocks nothing.
-  EXPECT_TRUE(std::filesystem::exists(lockFile));
+  EXPECT_TRUE(fs::exists(lockFile));
   EXPECT_TRUE(held(acquireInstanceLock(lockFile)));
 }
 
