@@ -293,10 +293,10 @@ TEST(CommandLineRun, EveryOptionAndActionTellsTheTruthInItsExitCodeAndOneLine) {
                          {"SDL_VIDEODRIVER", std::nullopt},
                          {"DISPLAY", ":97"},
                          {"WAYLAND_DISPLAY", std::nullopt},
-                         // The display libraries leak when a display will not
-                         // open; a sanitizer build checks the program's own
-                         // memory, not theirs.
-                         {"ASAN_OPTIONS", "detect_leaks=0"}};
+                         // A sanitizer build checks the program's own memory,
+                         // not the display libraries'.
+                         {"LSAN_OPTIONS", "print_suppressions=0:suppressions=" MIRRABEL_SOURCE_DIR
+                                          "/tests/e2e/display_libraries.supp"}};
     const fs::path output = folder.path() / "run";
     const Finished run = runToEnd(args, env, output);
     ASSERT_TRUE(run.exitCode.has_value()) << "it hung";
