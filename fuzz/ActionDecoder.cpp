@@ -89,9 +89,13 @@ EventAction menu(ByteReader& bytes, const ui::WindowSystem& system) {
   return scriptLine(ScriptAction::Kind::Menu, id);
 }
 
-EventAction command(ByteReader& bytes, const ui::WindowSystem&) {
+// Half of them to the active screen; the others to any window of the stack,
+// covered ones too, whose greyed items a misbehaving caller may still send.
+EventAction command(ByteReader& bytes, const ui::WindowSystem& system) {
   EventAction action;
   action.kind = EventAction::Kind::Command;
+  const int target = bytes.byte();
+  if (target % 2 == 1) action.level = target / 2 % static_cast<int>(system.windows().size());
   action.id = anyId(bytes, true);
   return action;
 }

@@ -29,10 +29,11 @@ class ByteReader {
 // most actions find something to act on: a button of the open dialog or the
 // active screen, an item of its menu (greyed ones too), a cell of the entry
 // grid; and, less often, a button or menu id that may not exist, a command of
-// any number posted or sent past the menus, a left click anywhere in and
-// around the screen in client or screen pixels, a press, a drag, a key, the
-// close box, the working values or the screen written to a file, the window
-// closed by the user, and a restart of the program. Every number stays within
+// any number posted to any window past its menu or sent without a source, a
+// left click anywhere in and around the screen in client or screen pixels, a
+// press, a drag, a key, the close box, the working values or the screen
+// written to a file, the window closed by the user, and a restart of the
+// program. Every number stays within
 // a bound: coordinates within 24 pixels of the screen (40 above it for client
 // positions), ids within 16 bits.
 EventAction decodeAction(ByteReader& bytes, const ui::WindowSystem& system);

@@ -29,8 +29,14 @@ std::optional<EventAction> parseEventOnlyLine(const std::vector<std::string_view
   EventAction action;
   const std::string_view verb = words.front();
   const std::size_t arguments = words.size() - 1;
-  if ((verb == "command" || verb == "send") && arguments == 1) {
-    action.kind = verb == "command" ? EventAction::Kind::Command : EventAction::Kind::Send;
+  if (verb == "command" && (arguments == 1 || arguments == 2)) {
+    action.kind = EventAction::Kind::Command;
+    if (parseInt(words[1], action.id) &&
+        (arguments == 1 || (parseInt(words[2], action.level) && action.level >= 0))) {
+      return action;
+    }
+  } else if (verb == "send" && arguments == 1) {
+    action.kind = EventAction::Kind::Send;
     if (parseInt(words[1], action.id)) return action;
   } else if (verb == "press" && arguments == 2) {
     action.kind = EventAction::Kind::Press;
@@ -122,7 +128,8 @@ std::string eventLine(const EventAction& action) {
     case Kind::Script:
       return scriptLine(action.script);
     case Kind::Command:
-      return "command " + std::to_string(action.id);
+      return "command " + std::to_string(action.id) +
+             (action.level >= 0 ? " " + std::to_string(action.level) : "");
     case Kind::Send:
       return "send " + std::to_string(action.id);
     case Kind::Press:

@@ -14,8 +14,10 @@ namespace mirrabel::fuzz {
 // (button, menu, click, screenclick, key, shot, ops, state), or one of the
 // steps a misbehaving caller or the front end can take that scripts cannot:
 //
-//   command ID        the active screen receives command ID as from its menu,
-//                     whether its menu has the item, greyed or not
+//   command ID [LEVEL]  a window receives command ID as from its menu, whether
+//                     its menu has the item, greyed or not: the active screen,
+//                     or the window LEVEL of the stack (0 the main window, 1
+//                     the screen over it, 2 a second screen), covered or not
 //   send ID           command ID sent without a source, as refreshes travel
 //   press X Y         left press and release at screen (X, Y), off the screen too
 //   drag X1 Y1 X2 Y2  left press at one screen point, move and release at another
@@ -27,6 +29,7 @@ struct EventAction {
   Kind kind = Kind::Script;
   ScriptAction script;  // Script
   int id = 0;           // Command, Send
+  int level = -1;       // Command: the window it goes to; -1 for the active screen
   gfx::Point from{};    // Press, Drag
   gfx::Point to{};      // Drag
 };

@@ -124,9 +124,16 @@ std::string FuzzSession::run(const EventAction& action) {
       if (outcome.exitCode != 0 && writesFile(line)) return outcome.message;
       return {};
     }
-    case EventAction::Kind::Command:
-      windows.postCommand(*windows.activeScreen(), action.id);
+    case EventAction::Kind::Command: {
+      // A level past the top of the stack names no window: nothing happens.
+      const std::vector<ui::Window*> stack = windows.windows();
+      if (action.level < 0) {
+        windows.postCommand(*windows.activeScreen(), action.id);
+      } else if (static_cast<std::size_t>(action.level) < stack.size()) {
+        windows.postCommand(*stack[static_cast<std::size_t>(action.level)], action.id);
+      }
       break;
+    }
     case EventAction::Kind::Send:
       windows.sendCommand(action.id);
       break;

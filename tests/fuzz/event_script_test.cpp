@@ -15,7 +15,7 @@ namespace {
 TEST(EventScript, EveryKindOfLineReadsBackAsWritten) {
   const std::string text =
       "button 1000\nmenu 114\nclick -3 500\nscreenclick 12 10\nkey Tab\nkey BackTab\n"
-      "shot screen.png\nops ops.jsonl\nstate state.json\ncommand -30045\nsend 11119\n"
+      "shot screen.png\nops ops.jsonl\nstate state.json\ncommand -30045\ncommand 12 0\nsend 11119\n"
       "press -20 499\ndrag 1 2 3 4\nquit\nrestart\n";
   const EventScriptParse parsed = parseEventScript("# kept\n\n" + text);
   ASSERT_TRUE(std::holds_alternative<EventScript>(parsed));
@@ -29,7 +29,7 @@ TEST(EventScript, AMalformedLineIsNamedByItsNumber) {
   } cases[] = {
       {"command\n", 1},        {"button 1\n\ndrag 1 2 3\n", 3}, {"# c\nkey Home\n", 2},
       {"send 12x\n", 1},       {"quit now\n", 1},               {"menu 1\nfly 1 2\n", 2},
-      {"button -1\n", 1},
+      {"button -1\n", 1},       {"command 12 -1\n", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
