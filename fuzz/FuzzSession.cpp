@@ -53,8 +53,8 @@ FuzzSession::FuzzSession() : lastSeen_(shippedDrawHistory()) {
   };
   for (const auto& [variable, path] : moved) {
     const char* value = std::getenv(variable);
-    previousEnvironment_.emplace_back(variable, value ? std::optional<std::string>(value)
-                                                      : std::nullopt);
+    previousEnvironment_.emplace_back(variable,
+                                      value ? std::optional<std::string>(value) : std::nullopt);
     setenv(variable, path.c_str(), 1);
   }
   previousDirectory_ = fs::current_path();

@@ -81,9 +81,8 @@ std::string checkSelections(const AppState& state) {
   if (state.selectedPeriod < 0 || state.selectedPeriod > 6) {
     return outOfRange("selectedPeriod", state.selectedPeriod);
   }
-  const bool drawInUse =
-      mode == FrequencyChartDates || mode == TrendGraphDates || mode == FrequencyChart ||
-      mode == TrendGraph;
+  const bool drawInUse = mode == FrequencyChartDates || mode == TrendGraphDates ||
+                         mode == FrequencyChart || mode == TrendGraph;
   if (state.selectedDraw < (drawInUse ? 1 : 0) || state.selectedDraw > last) {
     return outOfRange("selectedDraw", state.selectedDraw);
   }

@@ -100,8 +100,8 @@ EpisodeFault runEpisode(long seed, long episode, long actions, HangWatch& watch)
 TEST(SeededEventFuzz, EveryActionKeepsTheWholeProgramConsistent) {
   const long seed = numberFromEnvironment("MIRRABEL_FUZZ_SEED", 1);
   const long onlyEpisode = numberFromEnvironment("MIRRABEL_FUZZ_EPISODE", -1);
-  long remaining = onlyEpisode >= 0 ? kEpisodeActions
-                                    : numberFromEnvironment("MIRRABEL_FUZZ_ACTIONS", 4000);
+  long remaining =
+      onlyEpisode >= 0 ? kEpisodeActions : numberFromEnvironment("MIRRABEL_FUZZ_ACTIONS", 4000);
   HangWatch watch;
   for (long episode = onlyEpisode >= 0 ? onlyEpisode : 0; remaining > 0; ++episode) {
     const long actions = std::min(remaining, kEpisodeActions);
@@ -109,8 +109,8 @@ TEST(SeededEventFuzz, EveryActionKeepsTheWholeProgramConsistent) {
     const EpisodeFault found = runEpisode(seed, episode, actions, watch);
     if (found.fault.empty()) continue;
     const EventScript shrunk = shrinkFailingScript(found.script);
-    const std::string name = "event-fuzz-seed" + std::to_string(seed) + "-episode" +
-                             std::to_string(episode) + ".events";
+    const std::string name =
+        "event-fuzz-seed" + std::to_string(seed) + "-episode" + std::to_string(episode) + ".events";
     std::ofstream(name) << eventScriptText(shrunk);
     FAIL() << "seed " << seed << " episode " << episode << ": " << found.fault
            << "\nshrunk to this event script (also in " << name << "):\n"
