@@ -1,6 +1,8 @@
 #include "shell/CommandTable.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 
 #include "analysis/RandomSet.h"
@@ -206,6 +208,12 @@ constexpr CommandEntry kCommands[] = {
     {cmd::kEntryGridRefresh, cmd::kEntryGridRefresh, {DrawEntry}, refreshScreen},
 };
 
+bool isKnownCommand(int command) {
+  return std::any_of(std::begin(kCommands), std::end(kCommands), [command](const CommandEntry& e) {
+    return command >= e.first && command <= e.last;
+  });
+}
+
 }  // namespace
 
 bool dispatchCommand(int command, CommandContext& context) {
@@ -220,6 +228,10 @@ bool dispatchCommand(int command, CommandContext& context) {
 }
 
 bool dispatchWindowCommand(int command, ShellWindow& window) {
+  // Every handler works on the screen of the current mode, the top-most one.
+  // No menu or button sends a command to a window beneath it; a known one
+  // that gets there anyway is taken and does nothing.
+  if (&window != window.system().activeScreen()) return isKnownCommand(command);
   CommandContext context{window.state(), window.system(), window};
   return dispatchCommand(command, context);
 }

@@ -59,7 +59,8 @@ struct CommandEntry {
 bool dispatchCommand(int command, CommandContext& context);
 
 // The same for the command that `window` received; start-up gives it to the
-// windows as AppState::dispatchCommand.
+// windows as AppState::dispatchCommand. A window beneath the top-most screen
+// runs no handler: it takes the commands the table knows and does nothing.
 bool dispatchWindowCommand(int command, ShellWindow& window);
 
 }  // namespace mirrabel

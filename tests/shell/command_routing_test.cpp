@@ -91,6 +91,37 @@ TEST_F(ShellTest, NewRandomSetRepaintsTheGeneratorAndKeepsSixDistinctNumbers) {
   EXPECT_LE(sorted.back(), 51);
 }
 
+// No menu or button reaches a covered window, but a command posted there
+// must not act as if that window were the open screen.
+TEST(CommandRouting, ACommandPostedToACoveredWindowChangesNothing) {
+  const struct {
+    const char* reach;
+    std::size_t level;
+    int command;
+    ScreenMode mode;
+  } cases[] = {
+      {"button 1006", 0, 1020, ScreenMode::EntryDates},  // would open the entry screen
+      {"button 1004\nbutton 1020", 1, 1012, ScreenMode::FrequencyChart},
+      {"button 1007\nbutton 1020", 1, 301, ScreenMode::TrendGraph},
+      {"button 1000", 0, 12, ScreenMode::FrequencyAnalyzer},  // About, greyed there
+      {"button 1001", 0, 1010, ScreenMode::RegressionAnalyzer},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reach);
+    ShellProgram program;
+    program.run(c.reach);
+    const std::vector<std::string> captions = program.captions();
+    const DrawIndex selectedDraw = program.state().selectedDraw;
+    ui::Window& covered = *program.system().windows().at(c.level);
+    program.system().postCommand(covered, c.command);
+    program.system().processPending();
+    EXPECT_EQ(program.state().screenMode, c.mode);
+    EXPECT_EQ(program.captions(), captions);
+    EXPECT_EQ(program.dialogCaption(), "(none)");
+    EXPECT_EQ(program.state().selectedDraw, selectedDraw);
+  }
+}
+
 TEST_F(ShellTest, UnknownCommandsGoOnUpAndAreNotTaken) {
   run("button 1000");
   EXPECT_FALSE(system().sendCommand(4242));

@@ -1,0 +1,268 @@
+#include "fuzz/ActionDecoder.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "analysis/EntryDraft.h"
+#include "platform/Dialog.h"
+#include "platform/Window.h"
+#include "platform/WindowLook.h"
+#include "screens/EntryGridGeometry.h"
+#include "screens/ShellWindow.h"
+
+namespace mirrabel::fuzz {
+
+namespace {
+
+// Every command number the program knows, by range; each is widened by one
+// on either side when drawn, so that the numbers next to the ranges come too.
+struct IdRange {
+  int first;
+  int last;
+};
+constexpr std::array<IdRange, 13> kKnownIds{{
+    {1, 2},  // a dialog's OK and Cancel
+    {12, 12},
+    {101, 106},
+    {109, 118},
+    {301, 304},
+    {401, 404},
+    {601, 651},
+    {717, 721},
+    {1000, 1026},
+    {1131, 1132},
+    {1151, 1152},
+    {1161, 1162},
+    {11115, 11118},
+}};
+
+constexpr int kMargin = 24;
+
+int anyId(ByteReader& bytes, bool mayBeNegative) {
+  if (bytes.byte() < 224) {
+    const IdRange& range = kKnownIds[bytes.byte() % kKnownIds.size()];
+    return bytes.between(range.first - 1, range.last + 1);
+  }
+  const int high = bytes.byte();
+  const int raw = static_cast<std::int16_t>(high << 8 | bytes.byte());
+  return mayBeNegative ? raw : raw & 0x7fff;
+}
+
+// The dialog, else the active screen: where `button ID` looks first.
+const ui::Window& pressedWindow(const ui::WindowSystem& system) {
+  if (const ui::Dialog* dialog = system.activeDialog()) return *dialog;
+  return *system.activeScreen();
+}
+
+void collectCommands(const std::vector<ui::MenuItem>& items, std::vector<int>& commands) {
+  for (const ui::MenuItem& item : items) {
+    if (item.isPopup()) {
+      collectCommands(item.children, commands);
+    } else {
+      commands.push_back(item.command);
+    }
+  }
+}
+
+EventAction scriptLine(ScriptAction::Kind kind, int id, int x = 0, int y = 0) {
+  ScriptAction action;
+  action.kind = kind;
+  action.id = id;
+  action.x = x;
+  action.y = y;
+  return scriptEvent(action);
+}
+
+EventAction button(ByteReader& bytes, const ui::WindowSystem& system) {
+  const std::vector<ui::Button*> buttons = pressedWindow(system).buttons();
+  const std::size_t pick = bytes.byte() % (buttons.size() + 1);
+  const int id = pick < buttons.size() ? buttons[pick]->id() : anyId(bytes, false);
+  return scriptLine(ScriptAction::Kind::Button, id);
+}
+
+EventAction menu(ByteReader& bytes, const ui::WindowSystem& system) {
+  std::vector<int> commands;
+  collectCommands(system.activeScreen()->menu().bar(), commands);
+  const std::size_t pick = bytes.byte() % (commands.size() + 1);
+  const int id = pick < commands.size() ? commands[pick] : anyId(bytes, false);
+  return scriptLine(ScriptAction::Kind::Menu, id);
+}
+
+// Half of them to the active screen; the others to any window of the stack,
+// covered ones too, whose greyed items a misbehaving caller may still send.
+EventAction command(ByteReader& bytes, const ui::WindowSystem& system) {
+  EventAction action;
+  action.kind = EventAction::Kind::Command;
+  const int target = bytes.byte();
+  if (target % 2 == 1) action.level = target / 2 % static_cast<int>(system.windows().size());
+  action.id = anyId(bytes, true);
+  return action;
+}
+
+EventAction send(ByteReader& bytes, const ui::WindowSystem&) {
+  EventAction action;
+  action.kind = EventAction::Kind::Send;
+  action.id = anyId(bytes, true);
+  return action;
+}
+
+// Mostly where windows have their parts: the caption and menu bars, the
+// client area, the middle where dialogs lie; sometimes anywhere around.
+gfx::Point screenPoint(ByteReader& bytes) {
+  const int x = bytes.between(-kMargin, ui::kScreenWidth - 1 + kMargin);
+  switch (bytes.byte() % 4) {
+    case 0:
+      return {x, bytes.between(0, ui::kClientAreaOnScreen.top)};
+    case 1:
+      return {x, bytes.between(ui::kClientAreaOnScreen.top, ui::kScreenHeight - 1)};
+    case 2:
+      return {bytes.between(100, 540), bytes.between(100, 380)};
+    default:
+      return {x, bytes.between(-kMargin, ui::kScreenHeight - 1 + kMargin)};
+  }
+}
+
+EventAction click(ByteReader& bytes, const ui::WindowSystem&) {
+  const gfx::Point at = screenPoint(bytes);
+  return scriptLine(ScriptAction::Kind::Click, 0, at.x - ui::kClientAreaOnScreen.left,
+                    at.y - ui::kClientAreaOnScreen.top);
+}
+
+EventAction screenClick(ByteReader& bytes, const ui::WindowSystem&) {
+  const gfx::Point at = screenPoint(bytes);
+  return scriptLine(ScriptAction::Kind::ScreenClick, 0, at.x, at.y);
+}
+
+EventAction press(ByteReader& bytes, const ui::WindowSystem&) {
+  EventAction action;
+  action.kind = EventAction::Kind::Press;
+  action.from = screenPoint(bytes);
+  return action;
+}
+
+EventAction drag(ByteReader& bytes, const ui::WindowSystem&) {
+  EventAction action;
+  action.kind = EventAction::Kind::Drag;
+  action.from = screenPoint(bytes);
+  action.to = screenPoint(bytes);
+  return action;
+}
+
+const EntryDraft* openDraft(const ui::WindowSystem& system) {
+  const auto* screen = dynamic_cast<const ShellWindow*>(system.activeScreen());
+  return screen != nullptr ? screen->draftBeingEntered() : nullptr;
+}
+
+// The middle of a number's cell on the entry grid, wherever the click lands;
+// on the entry screen every other one takes a number out of the draft, so
+// that a draft of a stored draw changes and saves come often.
+EventAction entryCell(ByteReader& bytes, const ui::WindowSystem& system) {
+  int number = bytes.between(kLowestNumber, kHighestNumber);
+  if (const EntryDraft* draft = openDraft(system); draft != nullptr && number % 2 == 0) {
+    const Number held = draft->slot(1 + number / 2 % 6);
+    if (held != 0) number = held;
+  }
+  const EntryCorners cell = entryCellOutline(number);
+  return scriptLine(ScriptAction::Kind::Click, 0, (cell.left + cell.right) / 2,
+                    (cell.top + cell.bottom) / 2);
+}
+
+EventAction key(ByteReader& bytes, const ui::WindowSystem&) {
+  constexpr std::array<const char*, 9> kNames{"Tab",  "Enter", "Space", "Escape", "F10",
+                                              "Left", "Right", "Up",    "Down"};
+  const std::size_t pick = bytes.byte() % (kNames.size() + 1);
+  if (pick == kNames.size()) {
+    EventAction action;
+    action.kind = EventAction::Kind::BackTab;
+    return action;
+  }
+  ScriptAction action;
+  action.kind = ScriptAction::Kind::Key;
+  action.text = kNames[pick];
+  return scriptEvent(action);
+}
+
+// The close box sits at the left of the caption bar, inside the border.
+EventAction closeBox(ByteReader&, const ui::WindowSystem& system) {
+  const gfx::Rect frame = system.focusWindow()->frameOnScreen();
+  return scriptLine(ScriptAction::Kind::ScreenClick, 0, frame.left + ui::look::kDialogBorder + 9,
+                    frame.top + ui::look::kDialogBorder + 7);
+}
+
+EventAction output(ByteReader& bytes, const ui::WindowSystem&) {
+  ScriptAction action;
+  switch (bytes.byte() % 8) {
+    case 0:
+      action.kind = ScriptAction::Kind::Shot;
+      action.text = "screen.png";
+      break;
+    case 1:
+    case 2:
+      action.kind = ScriptAction::Kind::Ops;
+      action.text = "ops.jsonl";
+      break;
+    default:
+      action.kind = ScriptAction::Kind::State;
+      action.text = "state.json";
+      break;
+  }
+  return scriptEvent(action);
+}
+
+EventAction quit(ByteReader&, const ui::WindowSystem&) {
+  EventAction action;
+  action.kind = EventAction::Kind::Quit;
+  return action;
+}
+
+EventAction restart(ByteReader&, const ui::WindowSystem&) {
+  EventAction action;
+  action.kind = EventAction::Kind::Restart;
+  return action;
+}
+
+using Decode = EventAction (*)(ByteReader&, const ui::WindowSystem&);
+struct Weighted {
+  int weight;  // out of 256
+  Decode decode;
+};
+constexpr std::array<Weighted, 14> kActions{{
+    {64, button},
+    {40, menu},
+    {30, command},
+    {10, send},
+    {16, click},
+    {12, screenClick},
+    {8, press},
+    {40, entryCell},
+    {20, key},
+    {4, drag},
+    {6, closeBox},
+    {3, output},
+    {1, quit},
+    {2, restart},
+}};
+
+}  // namespace
+
+int ByteReader::between(int first, int last) {
+  const int count = last - first + 1;
+  int raw = byte();
+  if (count > 256) raw = raw << 8 | byte();
+  return first + raw % count;
+}
+
+EventAction decodeAction(ByteReader& bytes, const ui::WindowSystem& system) {
+  int pick = bytes.byte();
+  // A draft needs several clicks before it differs from the stored draw and
+  // its save changes anything: on the entry screen half the actions are clicks.
+  if (openDraft(system) != nullptr && pick % 2 == 0) return entryCell(bytes, system);
+  for (const Weighted& action : kActions) {
+    if (pick < action.weight) return action.decode(bytes, system);
+    pick -= action.weight;
+  }
+  return kActions.front().decode(bytes, system);
+}
+
+}  // namespace mirrabel::fuzz
