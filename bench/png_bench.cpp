@@ -53,7 +53,10 @@ void encodeScreen(benchmark::State& state) {
 void writeScreen(benchmark::State& state) {
   ShownScreen shown(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    if (!gfx::writePng(shown.screen(), shown.file())) state.SkipWithError("the shot was not written");
+    if (!gfx::writePng(shown.screen(), shown.file())) {
+      state.SkipWithError("the shot was not written");
+      return;
+    }
   }
 }
 
@@ -62,8 +65,9 @@ void encodeManyColours(benchmark::State& state) {
   gfx::Surface surface(640, 480);
   for (int y = 0; y < 480; ++y) {
     for (int x = 0; x < 640; ++x) {
-      surface.setPixel(x, y, {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                              static_cast<std::uint8_t>(x ^ y)});
+      surface.setPixel(x, y,
+                       {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                        static_cast<std::uint8_t>(x ^ y)});
     }
   }
   for (auto _ : state) {

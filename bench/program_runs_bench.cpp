@@ -36,7 +36,8 @@ class ProgramRuns {
     std::filesystem::create_directories(folder_.path() / "analyses");
     std::ofstream(folder_.path() / "empty.script") << "";
     if (state.range(0) != 0) {
-      const Result<void> saved = saveHistoryFile(history(), fixtures::historyOfCount(kLargeHistory));
+      const Result<void> saved =
+          saveHistoryFile(history(), fixtures::historyOfCount(kLargeHistory));
       if (!saved) throw std::runtime_error(saved.error().message());
     }
   }

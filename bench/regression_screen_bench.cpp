@@ -9,8 +9,8 @@
 #include "history/DrawStore.h"
 #include "platform/DrawContext.h"
 #include "platform/DrawingLog.h"
-#include "screens/RegressionAnalyzerScreen.h"
 #include "screens/Palette.h"
+#include "screens/RegressionAnalyzerScreen.h"
 #include "tests/history/fixture_history.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +19,8 @@ namespace mirrabel::gfx {
 namespace {
 
 static_assert(sizeof(Color) == 3, "a surface's pixels are packed RGB rows, as PNG stores them");
+// indexColours reads a pixel's three bytes as the low bytes of a 32-bit load.
+static_assert(std::endian::native == std::endian::little);
 
 constexpr std::size_t kPaletteSize = 256;
 
@@ -142,8 +145,8 @@ bool writePngStream(const PngPlan& plan, std::vector<std::uint8_t>& bytes,
   png_set_compression_level(png, 1);
   const IndexedPixels* indexed = plan.indexed;
   png_set_IHDR(png, info, plan.width, plan.height, plan.bitDepth,
-               indexed != nullptr ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+               indexed != nullptr ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
   if (indexed != nullptr) {
     png_set_PLTE(png, info, indexed->palette.data(), static_cast<int>(indexed->palette.size()));
   }

@@ -51,8 +51,9 @@ std::string differenceOf(const gfx::Surface& committed, const gfx::Surface& made
     for (int x = 0; x < made.width(); ++x) {
       if (committed.pixel(x, y) == made.pixel(x, y)) continue;
       if (count++ == 0) {
-        first = " (the first at (" + std::to_string(x) + ", " + std::to_string(y) + "): " +
-                committed.pixel(x, y).hex() + " committed, " + made.pixel(x, y).hex() + " made)";
+        first = " (the first at (" + std::to_string(x) + ", " + std::to_string(y) +
+                "): " + committed.pixel(x, y).hex() + " committed, " + made.pixel(x, y).hex() +
+                " made)";
       }
     }
   }
@@ -112,15 +113,14 @@ TEST_F(GuidePictures, TheScriptShowsEveryScreenOnceAndTheGuideShowsEveryPicture)
   }
   writeFile(folder_.path() / "tour.script", tour.str());
   fs::create_directories(folder_.path() / "run");
-  const Finished run = runToEnd(
-      {"sh", "-c", "cd \"$0\" && exec \"$1\" --script tour.script", folder_.path().string(),
-       MIRRABEL_BINARY},
-      {{"HOME", folder_.path().string()},
-       {"XDG_DATA_HOME", (folder_.path() / "data").string()},
-       {"XDG_RUNTIME_DIR", (folder_.path() / "run").string()},
-       {"DISPLAY", std::nullopt},
-       {"WAYLAND_DISPLAY", std::nullopt}},
-      folder_.path());
+  const Finished run = runToEnd({"sh", "-c", "cd \"$0\" && exec \"$1\" --script tour.script",
+                                 folder_.path().string(), MIRRABEL_BINARY},
+                                {{"HOME", folder_.path().string()},
+                                 {"XDG_DATA_HOME", (folder_.path() / "data").string()},
+                                 {"XDG_RUNTIME_DIR", (folder_.path() / "run").string()},
+                                 {"DISPLAY", std::nullopt},
+                                 {"WAYLAND_DISPLAY", std::nullopt}},
+                                folder_.path());
   ASSERT_EQ(run.exitCode, 0) << run.err;
 
   std::vector<int> modes;
