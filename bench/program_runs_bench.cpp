@@ -4,6 +4,8 @@
 // screens with a shot of each (docs/guide/screens.script), and
 // `--export-analyses`; on the shipped draws (argument 0) and on 30,000 draws
 // (argument 1). Each reports its peak resident memory and its processor time.
+// The runs' folder lies under TMPDIR: on a disk, every file's flush to it
+// counts too.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>

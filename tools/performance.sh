@@ -18,14 +18,30 @@ results=$(mktemp -d)
 draft=$(mktemp "$root/docs/.performance.md.XXXXXX")
 trap 'rm -rf "$results" "$draft"' EXIT
 
-load_at_start=$(cut -d' ' -f1 /proc/loadavg)
-for bench in bar_chart_screens regression_screen date_screens pattern_screens \
-  main_and_entry_screens startup png program_runs; do
-  echo "running bench_${bench}_bench" >&2
+# Whole runs write their files into a folder in memory, so that their
+# figures show the program rather than the disk of a machine shared with
+# other builds; the tour runs once more with its files on the disk.
+memory_folder=/dev/shm
+[ -w "$memory_folder" ] || memory_folder=${TMPDIR:-/tmp}
+disk_folder=${TMPDIR:-/tmp}
+
+# Runs benchmark program BENCH, its medians into RESULT.json.
+run_bench() {
+  local bench=$1 result=$2
+  shift 2
+  echo "running bench_${bench}_bench $*" >&2
   "$build/bench/bench_${bench}_bench" --benchmark_format=json \
     --benchmark_repetitions=$repetitions --benchmark_report_aggregates_only=true \
-    --benchmark_min_time=0.2 >"$results/$bench.json" 2>/dev/null
+    --benchmark_min_time=0.2 "$@" >"$results/$result.json" 2>/dev/null
+}
+
+load_at_start=$(cut -d' ' -f1 /proc/loadavg)
+for bench in bar_chart_screens regression_screen date_screens pattern_screens \
+  main_and_entry_screens startup png; do
+  run_bench $bench $bench
 done
+TMPDIR=$memory_folder run_bench program_runs program_runs
+TMPDIR=$disk_folder run_bench program_runs program_runs_disk --benchmark_filter=tourOfEveryScreen
 load_at_end=$(cut -d' ' -f1 /proc/loadavg)
 
 # The median of run NAME of benchmark program BENCH: its wall time in UNIT
@@ -70,6 +86,8 @@ tour_large=$(median program_runs tourOfEveryScreen/1/real_time ms)
 tour_memory=$(counter program_runs tourOfEveryScreen/1/real_time peak_resident_MB)
 tour_memory_shipped=$(counter program_runs tourOfEveryScreen/0/real_time peak_resident_MB)
 tour_memory=$(awk -v a="$tour_memory" -v b="$tour_memory_shipped" 'BEGIN { print (a > b ? a : b) }')
+tour_disk=$(median program_runs_disk tourOfEveryScreen/0/real_time ms)
+tour_disk_large=$(median program_runs_disk tourOfEveryScreen/1/real_time ms)
 
 output="$root/docs/performance.md"
 {
@@ -90,21 +108,31 @@ Every figure is the median of $repetitions repetitions of its benchmark in
 | Start-up to the first painted frame (history read, working values built, main window painted and composed) | $(figure "$startup" 2) ms | under 5 ms | $(verdict "$startup" 5) |
 | The main window and all 13 screens, each saved as a PNG, by one \`--script\` process, shipped draws | $(figure "$tour") ms | under 40 ms | $(verdict "$tour" 40) |
 | The same on 30,000 draws | $(figure "$tour_large") ms | under 120 ms (three times 40 ms) | $(verdict "$tour_large" 120) |
-| Peak resident memory of that process, the larger of the two | $(figure "$tour_memory") MB | under 20 MB | $(verdict "$tour_memory" 20) |
+| Peak resident memory of the tour, the larger of the two histories | $(figure "$tour_memory") MB | under 20 MB | $(verdict "$tour_memory" 20) |
+
+The tours write their pictures into a folder in memory ($memory_folder). With
+the pictures on this machine's disk ($disk_folder) the same tours took
+$(figure "$tour_disk") ms and $(figure "$tour_disk_large") ms: every file is flushed to the disk
+before it replaces the old one, and on a disk shared with other builds a
+flush may wait for tens of milliseconds.
 
 ## Whole runs of the program
 
-Each run is a process of its own, from its start to its end. The tour is
-\`docs/guide/screens.script\`, the script that makes the pictures of the guide.
-Processor time is the process's own (user and system); the rest of the wall
-time is spent waiting, mostly for the disk: every file is flushed to disk
-before it replaces the old one.
+Each run is a process of its own, from its start to its end, with its files
+in $memory_folder. The tour is \`docs/guide/screens.script\`, the script that
+makes the pictures of the guide. Processor time is the process's own (user
+and system); the rest of the wall time is spent waiting.
 
 | run | shipped draws | processor | peak memory | 30,000 draws | processor | peak memory |
 |---|---|---|---|---|---|---|
 $(run_row "A start and an exit (an empty script)" emptyScript)
 $(run_row "The tour: main window and 13 screens, a PNG of each" tourOfEveryScreen)
 $(run_row "\`--export-analyses\` (seven CSV files)" exportAnalyses)
+
+The export has no target. It makes every file whole in memory before the
+atomic file writer, which takes whole files, writes it; on 30,000 draws
+\`trend.csv\` (51 figures for every draw) is by far the largest, and the
+export's peak memory grows with it.
 
 ## One screenshot
 
@@ -127,7 +155,7 @@ logged and rasterised into the window's 640 × 480 surface. In microseconds.
 
 | screen | shipped draws (1014) | 30,000 draws |
 |---|---|---|
-$(paint_row "Main window" main_and_entry_screens mainWindowPaint/0 mainWindowPaint/1)
+$(paint_row "Main window (its picture; its buttons are drawn as the screen is composed)" main_and_entry_screens mainWindowPaint/0 mainWindowPaint/1)
 $(paint_row "Frequency Analyzer" bar_chart_screens frequencyAnalyzerPaint/0 frequencyAnalyzerPaint/1)
 $(paint_row "Regression Analyzer (number 15)" regression_screen regressionScreenPaint/15/0 regressionScreenPaint/15/1)
 $(paint_row "Conjunction Analyzer" bar_chart_screens conjunctionAnalyzerPaint/0 conjunctionAnalyzerPaint/1)
