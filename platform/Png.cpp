@@ -139,8 +139,9 @@ bool writePngStream(const PngPlan& plan, std::vector<std::uint8_t>& bytes,
     return false;
   }
   png_set_write_fn(png, &bytes, appendBytes, flushNothing);
-  // No row filter and zlib's fastest level: a screenshot takes about half a
-  // millisecond rather than ten, in a file a little larger.
+  // No row filter and zlib's fastest level: a screen is encoded in under a
+  // millisecond rather than about ten, and its palette still keeps the file
+  // smaller than a filtered RGB one.
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_compression_level(png, 1);
   const IndexedPixels* indexed = plan.indexed;
