@@ -10,10 +10,13 @@
 
 namespace mirrabel::gfx {
 
-// `surface` as the bytes of an 8-bit RGB PNG file.
+// `surface` as the bytes of a PNG file that holds every pixel exactly: with a
+// palette of its colours when it has at most 256 (two pixels a byte up to 16),
+// else as 8-bit RGB. Made for speed rather than size: no row filter, zlib's
+// fastest level.
 Result<std::vector<std::uint8_t>> encodePng(const Surface& surface);
 
-// Writes `surface` as an 8-bit RGB PNG, atomically (writeFileAtomically).
+// Writes `surface` as encodePng makes it, atomically (writeFileAtomically).
 // The error names the file.
 Result<void> writePng(const Surface& surface, const std::filesystem::path& path);
 

@@ -1,6 +1,5 @@
 #include "platform/sdl/SdlFrontEnd.h"
 
-#include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -14,12 +13,16 @@
 #include "platform/Window.h"
 #include "platform/WindowScale.h"
 #include "platform/WindowSystem.h"
+#include "platform/sdl/SdlLibrary.h"
 
 namespace mirrabel::ui::sdl {
 
 static_assert(sizeof(gfx::Color) == 3, "the screen is uploaded as packed RGB24 rows");
 
 struct SdlFrontEnd::Impl {
+  explicit Impl(const SdlLibrary& library) : sdl(library) {}
+
+  SdlLibrary sdl;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
@@ -27,23 +30,23 @@ struct SdlFrontEnd::Impl {
   std::string title;
 
   ~Impl() {
-    if (texture != nullptr) SDL_DestroyTexture(texture);
-    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
-    if (window != nullptr) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (texture != nullptr) sdl.destroyTexture(texture);
+    if (renderer != nullptr) sdl.destroyRenderer(renderer);
+    if (window != nullptr) sdl.destroyWindow(window);
+    sdl.quitSubSystem(SDL_INIT_VIDEO);
   }
 };
 
 namespace {
 
-Error failure(const char* what) {
-  return Error(std::string(what) + ": " + SDL_GetError());
+Error failure(const SdlLibrary& sdl, const char* what) {
+  return Error(std::string(what) + ": " + sdl.getError());
 }
 
 // The largest scale at which the window fits the display, when the display says.
-std::optional<int> scaleForDisplay() {
+std::optional<int> scaleForDisplay(const SdlLibrary& sdl) {
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return std::nullopt;
+  if (sdl.getDisplayUsableBounds(0, &usable) != 0) return std::nullopt;
   return largestScaleThatFits(usable.w, usable.h);
 }
 
@@ -63,12 +66,12 @@ std::string displayName() {
 // SDL's video drivers and the libraries beneath them print their own notes
 // on standard error while they look for a display (a missing
 // XDG_RUNTIME_DIR, say); the user gets one line of ours instead.
-bool initVideoQuietly() {
+bool initVideoQuietly(const SdlLibrary& sdl) {
   std::fflush(stderr);
   const int saved = ::dup(STDERR_FILENO);
   const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
   if (saved >= 0 && devNull >= 0) ::dup2(devNull, STDERR_FILENO);
-  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  const bool started = sdl.initSubSystem(SDL_INIT_VIDEO) == 0;
   if (saved >= 0) {
     ::dup2(saved, STDERR_FILENO);
     ::close(saved);
@@ -85,11 +88,11 @@ void setWindowClass(const std::string& windowClass) {
   setenv("SDL_VIDEO_WAYLAND_WMCLASS", windowClass.c_str(), 0);
 }
 
-void setIcon(SDL_Window* window, const gfx::Surface& icon) {
+void setIcon(const SdlLibrary& sdl, SDL_Window* window, const gfx::Surface& icon) {
   SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, icon.width(), icon.height(), 24, SDL_PIXELFORMAT_RGB24);
+      sdl.createRGBSurfaceWithFormat(0, icon.width(), icon.height(), 24, SDL_PIXELFORMAT_RGB24);
   if (surface == nullptr) return;
-  SDL_LockSurface(surface);
+  sdl.lockSurface(surface);
   for (int y = 0; y < icon.height(); ++y) {
     auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
     for (int x = 0; x < icon.width(); ++x) {
@@ -99,9 +102,9 @@ void setIcon(SDL_Window* window, const gfx::Surface& icon) {
       row[3 * x + 2] = c.b;
     }
   }
-  SDL_UnlockSurface(surface);
-  SDL_SetWindowIcon(window, surface);
-  SDL_FreeSurface(surface);
+  sdl.unlockSurface(surface);
+  sdl.setWindowIcon(window, surface);
+  sdl.freeSurface(surface);
 }
 
 std::optional<Key> translateKey(const SDL_KeyboardEvent& key) {
@@ -179,34 +182,37 @@ Result<std::unique_ptr<SdlFrontEnd>> SdlFrontEnd::create(const SdlOptions& optio
       std::getenv("WAYLAND_DISPLAY") == nullptr) {
     return Error("no display to open a window on (DISPLAY is not set)");
   }
+  const Result<SdlLibrary> library = loadSdlLibrary();
+  if (!library) return Error("cannot open a window: " + library.error().message());
+  const SdlLibrary& sdl = *library;
   setWindowClass(options.windowClass);
-  if (!initVideoQuietly()) {
-    return Error("cannot open the display " + displayName() + ": " + SDL_GetError());
+  if (!initVideoQuietly(sdl)) {
+    return Error("cannot open the display " + displayName() + ": " + sdl.getError());
   }
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  const std::string_view driver = sdl.getCurrentVideoDriver();
   if (!driverRequested && (driver == "offscreen" || driver == "dummy")) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    sdl.quitSubSystem(SDL_INIT_VIDEO);
     return Error("cannot open the display " + displayName());
   }
-  auto impl = std::make_unique<Impl>();
+  auto impl = std::make_unique<Impl>(sdl);
   // A scale asked for that does not fit is lowered to one that does.
-  const std::optional<int> fitting = scaleForDisplay();
+  const std::optional<int> fitting = scaleForDisplay(sdl);
   impl->scale = options.scale > 0 ? std::min(options.scale, fitting.value_or(options.scale))
                                   : fitting.value_or(1);
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  sdl.setHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   // At (0, 0) like the main window; a window manager may still move it.
-  impl->window = SDL_CreateWindow("Quorvane 'Mirrabel' Analyzer", 0, 0, kScreenWidth * impl->scale,
+  impl->window = sdl.createWindow("Quorvane 'Mirrabel' Analyzer", 0, 0, kScreenWidth * impl->scale,
                                   kScreenHeight * impl->scale, 0);
-  if (impl->window == nullptr) return failure("cannot open a window");
-  impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
-  if (impl->renderer == nullptr) impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
-  if (impl->renderer == nullptr) return failure("cannot draw in the window");
-  SDL_RenderSetLogicalSize(impl->renderer, kScreenWidth, kScreenHeight);
-  SDL_RenderSetIntegerScale(impl->renderer, SDL_TRUE);
-  impl->texture = SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_RGB24,
+  if (impl->window == nullptr) return failure(sdl, "cannot open a window");
+  impl->renderer = sdl.createRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
+  if (impl->renderer == nullptr) impl->renderer = sdl.createRenderer(impl->window, -1, 0);
+  if (impl->renderer == nullptr) return failure(sdl, "cannot draw in the window");
+  sdl.renderSetLogicalSize(impl->renderer, kScreenWidth, kScreenHeight);
+  sdl.renderSetIntegerScale(impl->renderer, SDL_TRUE);
+  impl->texture = sdl.createTexture(impl->renderer, SDL_PIXELFORMAT_RGB24,
                                     SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
-  if (impl->texture == nullptr) return failure("cannot draw in the window");
-  if (options.icon != nullptr) setIcon(impl->window, *options.icon);
+  if (impl->texture == nullptr) return failure(sdl, "cannot draw in the window");
+  if (options.icon != nullptr) setIcon(sdl, impl->window, *options.icon);
   return std::make_unique<SdlFrontEnd>(std::move(impl));
 }
 
@@ -217,21 +223,22 @@ int SdlFrontEnd::scale() const {
 void SdlFrontEnd::present(const gfx::Surface& screen, std::string_view title) {
   if (title != impl_->title) {
     impl_->title = std::string(title);
-    SDL_SetWindowTitle(impl_->window, impl_->title.c_str());
+    impl_->sdl.setWindowTitle(impl_->window, impl_->title.c_str());
   }
-  SDL_UpdateTexture(impl_->texture, nullptr, screen.pixels().data(),
+  const SdlLibrary& sdl = impl_->sdl;
+  sdl.updateTexture(impl_->texture, nullptr, screen.pixels().data(),
                     screen.width() * static_cast<int>(sizeof(gfx::Color)));
-  SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
-  SDL_RenderClear(impl_->renderer);
-  SDL_RenderCopy(impl_->renderer, impl_->texture, nullptr, nullptr);
-  SDL_RenderPresent(impl_->renderer);
+  sdl.setRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
+  sdl.renderClear(impl_->renderer);
+  sdl.renderCopy(impl_->renderer, impl_->texture, nullptr, nullptr);
+  sdl.renderPresent(impl_->renderer);
 }
 
 bool SdlFrontEnd::waitForInput(WindowSystem& system) {
   SDL_Event event;
-  if (SDL_WaitEvent(&event) == 0) return false;
+  if (impl_->sdl.waitEvent(&event) == 0) return false;
   if (!translate(event, system)) return false;
-  while (SDL_PollEvent(&event) != 0) {
+  while (impl_->sdl.pollEvent(&event) != 0) {
     if (!translate(event, system)) return false;
   }
   return true;

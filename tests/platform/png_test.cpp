@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace mirrabel::gfx {
@@ -98,6 +100,69 @@ TEST_F(PngFiles, FailuresAreOneLineMessages) {
        {writeError, missing.error().message(), notPng.error().message(), cut.error().message()}) {
     EXPECT_EQ(message.find('\n'), std::string::npos) << message;
   }
+}
+
+// A picture of exactly `colours` distinct colours (at least that many
+// pixels), dealt out row by row.
+Surface pictureOfColours(int width, int height, int colours) {
+  Surface surface(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const int k = (y * width + x) % colours;
+      surface.setPixel(x, y, {static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(k >> 8), 85});
+    }
+  }
+  return surface;
+}
+
+// The bit depth and colour type in a PNG's header.
+std::pair<int, int> depthAndColourType(const std::vector<std::uint8_t>& png) {
+  return {png.at(24), png.at(25)};
+}
+
+TEST(PngEncoding, EveryPixelReadsBackWhateverTheNumberOfColours) {
+  struct Case {
+    int width;
+    int height;
+    int colours;
+    int depth;
+    int colourType;
+  };
+  const Case cases[] = {
+      {1, 1, 1, 4, PNG_COLOR_TYPE_PALETTE},
+      {7, 3, 16, 4, PNG_COLOR_TYPE_PALETTE},  // an odd width ends a row on half a byte
+      {640, 480, 14, 4, PNG_COLOR_TYPE_PALETTE},
+      {33, 9, 17, 8, PNG_COLOR_TYPE_PALETTE},
+      {640, 480, 256, 8, PNG_COLOR_TYPE_PALETTE},
+      {640, 480, 257, 8, PNG_COLOR_TYPE_RGB},
+      {5, 300, 299, 8, PNG_COLOR_TYPE_RGB},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + ", " +
+                 std::to_string(c.colours) + " colours");
+    const Surface original = pictureOfColours(c.width, c.height, c.colours);
+    const Result<std::vector<std::uint8_t>> encoded = encodePng(original);
+    ASSERT_TRUE(encoded) << encoded.error().message();
+    EXPECT_EQ(depthAndColourType(*encoded), std::pair(c.depth, c.colourType));
+    const Result<Surface> decoded = readPng(*encoded);
+    ASSERT_TRUE(decoded) << decoded.error().message();
+    ASSERT_EQ(decoded->width(), c.width);
+    ASSERT_EQ(decoded->height(), c.height);
+    EXPECT_EQ(decoded->pixels(), original.pixels());
+  }
+}
+
+// The colours of a screen differ in one channel by one step here and there;
+// a palette that merged near colours would lose them.
+TEST(PngEncoding, NearColoursStayApart) {
+  Surface surface(640, 480, {192, 192, 192});
+  surface.fill({0, 0, 320, 240}, {192, 192, 193});
+  surface.fill({320, 240, 640, 480}, {193, 192, 192});
+  surface.setPixel(639, 479, {0, 0, 0});
+  surface.setPixel(0, 479, {0, 0, 1});
+  const Result<Surface> decoded = readPng(encodePng(surface).value());
+  ASSERT_TRUE(decoded) << decoded.error().message();
+  EXPECT_EQ(decoded->pixels(), surface.pixels());
 }
 
 // Picture resources may come as 16-colour palette PNGs or with an alpha channel.

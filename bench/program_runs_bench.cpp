@@ -1,0 +1,120 @@
+// Whole runs of the built program, each a process of its own, timed from
+// the start to the end (wall time): a script that does nothing (what a
+// start and an exit cost), the guide's tour of the main window and all 13
+// screens with a shot of each (docs/guide/screens.script), and
+// `--export-analyses`; on the shipped draws (argument 0) and on 30,000 draws
+// (argument 1). Each reports its peak resident memory and its processor time.
+// The runs' folder lies under TMPDIR: on a disk, every file's flush to it
+// counts too.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "history/HistoryFile.h"
+#include "tests/history/fixture_history.h"
+#include "tests/temp_folder.h"
+
+namespace {
+
+using namespace mirrabel;
+
+constexpr int kLargeHistory = 144 * kRingSlots + 48;
+
+// A folder with a home, a runtime folder and, for argument 1, a history
+// file of 30,000 draws; the program runs in it.
+class ProgramRuns {
+ public:
+  explicit ProgramRuns(const benchmark::State& state) {
+    std::filesystem::create_directories(folder_.path() / "run");
+    std::filesystem::create_directories(folder_.path() / "analyses");
+    std::ofstream(folder_.path() / "empty.script") << "";
+    if (state.range(0) != 0) {
+      const Result<void> saved =
+          saveHistoryFile(history(), fixtures::historyOfCount(kLargeHistory));
+      if (!saved) throw std::runtime_error(saved.error().message());
+    }
+  }
+
+  std::filesystem::path history() const { return folder_.path() / "draw_history.bin"; }
+  std::filesystem::path path(const char* name) const { return folder_.path() / name; }
+
+  // Runs the program with `arguments` after `--data FILE`, in the folder;
+  // false when it did not end with exit code 0.
+  bool run(const std::vector<std::string>& arguments) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      const std::string home = folder_.path().string();
+      ::setenv("HOME", home.c_str(), 1);
+      ::setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+      ::setenv("XDG_RUNTIME_DIR", (home + "/run").c_str(), 1);
+      ::unsetenv("DISPLAY");
+      ::unsetenv("WAYLAND_DISPLAY");
+      if (::chdir(home.c_str()) != 0) ::_exit(126);
+      const std::string data = history().string();
+      std::vector<const char*> argv = {MIRRABEL_BINARY, "--data", data.c_str()};
+      for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+      argv.push_back(nullptr);
+      ::execv(MIRRABEL_BINARY, const_cast<char* const*>(argv.data()));
+      ::_exit(127);
+    }
+    int status = 0;
+    struct rusage usage {};
+    ::wait4(child, &status, 0, &usage);
+    peakKilobytes_ = std::max(peakKilobytes_, usage.ru_maxrss);
+    processorSeconds_ += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    ++runs_;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+
+  void report(benchmark::State& state) const {
+    state.counters["peak_resident_MB"] = static_cast<double>(peakKilobytes_) / 1024.0;
+    state.counters["processor_ms"] = runs_ == 0 ? 0.0 : 1000.0 * processorSeconds_ / runs_;
+  }
+
+ private:
+  fixtures::TempFolder folder_;
+  long peakKilobytes_ = 0;
+  double processorSeconds_ = 0;
+  int runs_ = 0;
+};
+
+void runEach(benchmark::State& state, const std::vector<std::string>& arguments) {
+  ProgramRuns runs(state);
+  for (auto _ : state) {
+    if (!runs.run(arguments)) {
+      state.SkipWithError("the program did not end with exit code 0");
+      return;
+    }
+  }
+  runs.report(state);
+}
+
+void emptyScript(benchmark::State& state) {
+  runEach(state, {"--script", "empty.script"});
+}
+
+// The clock fixed as tools/make_guide_pictures.sh fixes it.
+void tourOfEveryScreen(benchmark::State& state) {
+  runEach(state, {"--time-of-day", "12:00:00.00", "--script",
+                  MIRRABEL_SOURCE_DIR "/docs/guide/screens.script"});
+}
+
+void exportAnalyses(benchmark::State& state) {
+  runEach(state, {"--export-analyses", "analyses"});
+}
+
+BENCHMARK(emptyScript)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(tourOfEveryScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(exportAnalyses)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

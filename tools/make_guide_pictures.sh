@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Makes the pictures of docs/guide.md: runs docs/guide/screens.script in the
+# built program, without a display, on the built-in draws and a fixed clock
+# (so that the random numbers come out the same), in a home of its own.
+#
+#   bash tools/make_guide_pictures.sh [PROGRAM [FOLDER]]
+#
+# PROGRAM defaults to build/mirrabel, FOLDER (where the pictures go) to
+# docs/guide. After a change to what a screen draws, run it and commit the
+# pictures; the guide's test compares them with what the script makes.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+program=$(realpath "${1:-$root/build/mirrabel}")
+folder=$(realpath "${2:-$root/docs/guide}")
+
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+mkdir -p "$home/run"
+cd "$folder"
+env -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" XDG_DATA_HOME="$home/data" \
+  XDG_RUNTIME_DIR="$home/run" \
+  "$program" --time-of-day 12:00:00.00 --script "$root/docs/guide/screens.script"

@@ -1,0 +1,178 @@
+#!/usr/bin/env bash
+# Runs the benchmarks of bench/ and writes docs/performance.md from their
+# medians: the whole paint of every screen on the shipped draws and on
+# 30,000 draws, start-up to the first painted frame, a screenshot, whole runs
+# of the program (the guide's tour of every screen, the analyses export) and
+# their peak resident memory, each against its target where it has one.
+#
+#   bash tools/performance.sh [BUILD_FOLDER]
+#
+# BUILD_FOLDER (default build) must hold a RelWithDebInfo or Release build
+# with the benchmarks (MIRRABEL_BENCH on). Needs jq. Takes a few minutes.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(realpath "${1:-$root/build}")
+repetitions=5
+
+results=$(mktemp -d)
+draft=$(mktemp "$root/docs/.performance.md.XXXXXX")
+trap 'rm -rf "$results" "$draft"' EXIT
+
+# Whole runs write their files into a folder in memory, so that their
+# figures show the program rather than the disk of a machine shared with
+# other builds; the tour runs once more with its files on the disk.
+memory_folder=/dev/shm
+[ -w "$memory_folder" ] || memory_folder=${TMPDIR:-/tmp}
+disk_folder=${TMPDIR:-/tmp}
+
+# Runs benchmark program BENCH, its medians into RESULT.json.
+run_bench() {
+  local bench=$1 result=$2
+  shift 2
+  echo "running bench_${bench}_bench $*" >&2
+  "$build/bench/bench_${bench}_bench" --benchmark_format=json \
+    --benchmark_repetitions=$repetitions --benchmark_report_aggregates_only=true \
+    --benchmark_min_time=0.2 "$@" >"$results/$result.json" 2>/dev/null
+}
+
+load_at_start=$(cut -d' ' -f1 /proc/loadavg)
+for bench in bar_chart_screens regression_screen date_screens pattern_screens \
+  main_and_entry_screens startup png; do
+  run_bench $bench $bench
+done
+TMPDIR=$memory_folder run_bench program_runs program_runs
+TMPDIR=$disk_folder run_bench program_runs program_runs_disk --benchmark_filter=tourOfEveryScreen
+load_at_end=$(cut -d' ' -f1 /proc/loadavg)
+
+# The median of run NAME of benchmark program BENCH: its wall time in UNIT
+# (ms or us), or the counter COUNTER.
+median() {
+  local bench=$1 name=$2 unit=$3
+  jq -r --arg name "$name" --arg unit "$unit" '
+    .benchmarks[] | select(.run_name == $name and .aggregate_name == "median")
+    | .real_time * ({"ns": 1e-6, "us": 1e-3, "ms": 1}[.time_unit])
+      * (if $unit == "us" then 1000 else 1 end)' "$results/$bench.json"
+}
+counter() {
+  local bench=$1 name=$2 counter=$3
+  jq -r --arg name "$name" --arg counter "$counter" '
+    .benchmarks[] | select(.run_name == $name and .aggregate_name == "median") | .[$counter]' \
+    "$results/$bench.json"
+}
+figure() { printf "%.${2:-1}f" "$1"; }
+# "met" when VALUE is below LIMIT.
+verdict() { awk -v v="$1" -v l="$2" 'BEGIN { print (v < l ? "met" : "**missed**") }'; }
+
+paint_row() {
+  local screen=$1 bench=$2 shipped=$3 large=$4
+  echo "| $screen | $(figure "$(median "$bench" "$shipped" us)" 0) | $(figure "$(median "$bench" "$large" us)" 0) |"
+}
+
+run_row() {
+  local what=$1 name=$2
+  local t0 p0 m0 t1 p1 m1
+  t0=$(median program_runs "$name/0/real_time" ms)
+  p0=$(counter program_runs "$name/0/real_time" processor_ms)
+  m0=$(counter program_runs "$name/0/real_time" peak_resident_MB)
+  t1=$(median program_runs "$name/1/real_time" ms)
+  p1=$(counter program_runs "$name/1/real_time" processor_ms)
+  m1=$(counter program_runs "$name/1/real_time" peak_resident_MB)
+  echo "| $what | $(figure "$t0") ms | $(figure "$p0") ms | $(figure "$m0") MB | $(figure "$t1") ms | $(figure "$p1") ms | $(figure "$m1") MB |"
+}
+
+startup=$(median startup StartupToFirstPaint ms)
+tour=$(median program_runs tourOfEveryScreen/0/real_time ms)
+tour_large=$(median program_runs tourOfEveryScreen/1/real_time ms)
+tour_memory=$(counter program_runs tourOfEveryScreen/1/real_time peak_resident_MB)
+tour_memory_shipped=$(counter program_runs tourOfEveryScreen/0/real_time peak_resident_MB)
+tour_memory=$(awk -v a="$tour_memory" -v b="$tour_memory_shipped" 'BEGIN { print (a > b ? a : b) }')
+tour_disk=$(median program_runs_disk tourOfEveryScreen/0/real_time ms)
+tour_disk_large=$(median program_runs_disk tourOfEveryScreen/1/real_time ms)
+
+output="$root/docs/performance.md"
+{
+  cat <<EOF
+# Performance
+
+Written by \`bash tools/performance.sh\` on $(date -u +%Y-%m-%d), on a machine of
+$(nproc) processors ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')),
+shared with other builds: load average $load_at_start when the benchmarks began and
+$load_at_end when they ended. Build type $(grep -m1 '^CMAKE_BUILD_TYPE' "$build/CMakeCache.txt" | cut -d= -f2).
+Every figure is the median of $repetitions repetitions of its benchmark in
+\`bench/\`; times are wall-clock times.
+
+## Targets
+
+| what | measured | target | |
+|---|---|---|---|
+| Start-up to the first painted frame (history read, working values built, main window painted and composed) | $(figure "$startup" 2) ms | under 5 ms | $(verdict "$startup" 5) |
+| The main window and all 13 screens, each saved as a PNG, by one \`--script\` process, shipped draws | $(figure "$tour") ms | under 40 ms | $(verdict "$tour" 40) |
+| The same on 30,000 draws | $(figure "$tour_large") ms | under 120 ms (three times 40 ms) | $(verdict "$tour_large" 120) |
+| Peak resident memory of the tour, the larger of the two histories | $(figure "$tour_memory") MB | under 20 MB | $(verdict "$tour_memory" 20) |
+
+The tours write their pictures into a folder in memory ($memory_folder). With
+the pictures on this machine's disk ($disk_folder) the same tours took
+$(figure "$tour_disk") ms and $(figure "$tour_disk_large") ms: every file is flushed to the disk
+before it replaces the old one, and on a disk shared with other builds a
+flush may wait for tens of milliseconds.
+
+## Whole runs of the program
+
+Each run is a process of its own, from its start to its end, with its files
+in $memory_folder. The tour is \`docs/guide/screens.script\`, the script that
+makes the pictures of the guide. Processor time is the process's own (user
+and system); the rest of the wall time is spent waiting.
+
+| run | shipped draws | processor | peak memory | 30,000 draws | processor | peak memory |
+|---|---|---|---|---|---|---|
+$(run_row "A start and an exit (an empty script)" emptyScript)
+$(run_row "The tour: main window and 13 screens, a PNG of each" tourOfEveryScreen)
+$(run_row "\`--export-analyses\` (seven CSV files)" exportAnalyses)
+
+The export has no target. It makes every file whole in memory before the
+atomic file writer, which takes whole files, writes it; on 30,000 draws
+\`trend.csv\` (51 figures for every draw) is by far the largest, and the
+export's peak memory grows with it.
+
+## One screenshot
+
+The screen composed from its windows and encoded as PNG in memory (a palette
+of the screen's colours, two pixels a byte up to 16 colours; no row filter;
+zlib's fastest level), then written through the atomic file writer.
+
+| screen | encoded | bytes | composed, encoded and written |
+|---|---|---|---|
+| The main window (18 colours) | $(figure "$(median png encodeScreen/0 us)" 0) µs | $(figure "$(counter png encodeScreen/0 bytes)" 0) | $(figure "$(median png writeScreen/0 us)" 0) µs |
+| Frequency Analyzer | $(figure "$(median png encodeScreen/1000 us)" 0) µs | $(figure "$(counter png encodeScreen/1000 bytes)" 0) | |
+| Regression Analyzer | $(figure "$(median png encodeScreen/1001 us)" 0) µs | $(figure "$(counter png encodeScreen/1001 bytes)" 0) | $(figure "$(median png writeScreen/1001 us)" 0) µs |
+| Patterns | $(figure "$(median png encodeScreen/1005 us)" 0) µs | $(figure "$(counter png encodeScreen/1005 bytes)" 0) | |
+| 640 × 480 of 307,200 colours (written as RGB) | $(figure "$(median png encodeManyColours us)" 0) µs | | |
+
+## The whole paint of every screen
+
+One paint of the open screen: its figures computed, every drawing call made,
+logged and rasterised into the window's 640 × 480 surface. In microseconds.
+
+| screen | shipped draws (1014) | 30,000 draws |
+|---|---|---|
+$(paint_row "Main window (its picture; its buttons are drawn as the screen is composed)" main_and_entry_screens mainWindowPaint/0 mainWindowPaint/1)
+$(paint_row "Frequency Analyzer" bar_chart_screens frequencyAnalyzerPaint/0 frequencyAnalyzerPaint/1)
+$(paint_row "Regression Analyzer (number 15)" regression_screen regressionScreenPaint/15/0 regressionScreenPaint/15/1)
+$(paint_row "Conjunction Analyzer" bar_chart_screens conjunctionAnalyzerPaint/0 conjunctionAnalyzerPaint/1)
+$(paint_row "'OVERDUE' Chart" bar_chart_screens overdueChartPaint/0 overdueChartPaint/1)
+$(paint_row "Frequency Chart - Select Date" date_screens dateSelectionPaint/0 dateSelectionPaint/1)
+$(paint_row "Frequency Chart (up to the newest draw)" date_screens frequencyChartPaint/0 frequencyChartPaint/1)
+$(paint_row "Patterns" pattern_screens patternsPaint/0 patternsPaint/1)
+$(paint_row "Enter New or Change Old Data - Select Date" main_and_entry_screens entryDatesPaint/0 entryDatesPaint/1)
+$(paint_row "Enter New Data" main_and_entry_screens drawEntryPaint/0 drawEntryPaint/1)
+$(paint_row "Archives - Trend Graph Select Date" main_and_entry_screens trendGraphDatesPaint/0 trendGraphDatesPaint/1)
+$(paint_row "Trend Graph (600 draws from the first)" date_screens trendGraphPaint/0 trendGraphPaint/1)
+$(paint_row "Skipping Habit Table (2 years)" pattern_screens skippingTablePaint/0 skippingTablePaint/1)
+$(paint_row "Skipping Habit Table, refreshed for every draw since the first" pattern_screens skippingRefreshSinceTheFirstDraw/0 skippingRefreshSinceTheFirstDraw/1)
+$(paint_row "Random Numbers Generator" pattern_screens randomNumbersPaint/0 randomNumbersPaint/1)
+EOF
+} >"$draft"
+# Renamed over the old table, so that it is never seen half written.
+chmod 644 "$draft"
+mv "$draft" "$output"
+echo "wrote $output" >&2
