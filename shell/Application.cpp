@@ -10,6 +10,7 @@
 #include "base/AtomicFile.h"
 #include "base/Quoted.h"
 #include "base/SystemError.h"
+#include "history/HistoryBackup.h"
 #include "platform/WindowFrontEnd.h"
 #include "platform/sdl/SdlFrontEnd.h"
 #include "shell/CommandTable.h"
@@ -48,8 +49,10 @@ InstanceClaim claimInstance(const std::filesystem::path& historyFile) {
   if (!acquired->has_value()) return {true, std::nullopt};
   // Only the lock's holder may clear what killed saves left: without the
   // lock, another instance could be saving into one of those files now.
-  if (Result<void> cleared = removeInterruptedWrites(historyFile); !cleared) {
-    sayOnStderr(cleared.error().message());
+  for (const std::filesystem::path& written : {historyFile, historyBackupOf(historyFile)}) {
+    if (Result<void> cleared = removeInterruptedWrites(written); !cleared) {
+      sayOnStderr(cleared.error().message());
+    }
   }
   return {false, std::move(*acquired)};
 }
