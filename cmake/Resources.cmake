@@ -25,4 +25,8 @@ mirrabel_embed(qm_icon.png icon_source)
 file(GLOB resource_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*.cpp)
 add_library(mirrabel_resources STATIC ${picture_source} ${icon_source} ${resource_sources})
 mirrabel_layer_headers(mirrabel_resources resources)
-target_link_libraries(mirrabel_resources PUBLIC mirrabel_platform)
+# The menus and the help table name their commands by the one id header,
+# which needs nothing and is all that resources see of the shell.
+add_library(mirrabel_command_ids INTERFACE)
+mirrabel_layer_headers(mirrabel_command_ids shell/core/CommandIds.h)
+target_link_libraries(mirrabel_resources PUBLIC mirrabel_platform mirrabel_command_ids)

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/DialogTemplate.h"
+#include "shell/core/CommandIds.h"
 
 namespace mirrabel {
 
@@ -21,11 +22,23 @@ struct HelpCommand {
 };
 
 inline constexpr HelpCommand kHelpCommands[] = {
-    {109, "DIALOG_1"},   {110, "DIALOG_2"},   {111, "DIALOG_3"},   {112, "DIALOG_4"},
-    {113, "DIALOG_5"},   {1131, "DIALOG_5A"}, {1132, "DIALOG_5B"}, {114, "DIALOG_6"},
-    {115, "DIALOG_7"},   {1151, "DIALOG_7A"}, {1152, "DIALOG_7B"}, {116, "DIALOG_8"},
-    {1161, "DIALOG_8A"}, {1162, "DIALOG_8B"}, {117, "DIALOG_9"},   {118, "DIALOG_0"},
-    {12, "ABOUT"},
+    {cmd::kFrequencyAnalyzerHelp, "DIALOG_1"},
+    {cmd::kRegressionAnalyzerHelp, "DIALOG_2"},
+    {cmd::kConjunctionAnalyzerHelp, "DIALOG_3"},
+    {cmd::kOverdueChartHelp, "DIALOG_4"},
+    {cmd::kFrequencyChartMainHelp, "DIALOG_5"},
+    {cmd::kFrequencyChartDatesHelp, "DIALOG_5A"},
+    {cmd::kFrequencyChartHelp, "DIALOG_5B"},
+    {cmd::kPatternsHelp, "DIALOG_6"},
+    {cmd::kEntryMainHelp, "DIALOG_7"},
+    {cmd::kEntryDatesHelp, "DIALOG_7A"},
+    {cmd::kDrawEntryHelp, "DIALOG_7B"},
+    {cmd::kTrendGraphMainHelp, "DIALOG_8"},
+    {cmd::kTrendGraphDatesHelp, "DIALOG_8A"},
+    {cmd::kTrendGraphHelp, "DIALOG_8B"},
+    {cmd::kSkippingHabitHelp, "DIALOG_9"},
+    {cmd::kRandomNumbersHelp, "DIALOG_0"},
+    {cmd::kAbout, "ABOUT"},
 };
 
 // The template that a help command or About opens; null for any other number.

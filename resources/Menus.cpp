@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "shell/core/CommandIds.h"
+
 namespace mirrabel {
 
 namespace {
@@ -42,7 +44,8 @@ MenuItemResource numberToTestPopup() {
   for (const Row& row : kRows) {
     std::vector<MenuItemResource> numbers;
     for (int n = row.first; n <= row.last; ++n) {
-      numbers.push_back(item((n == 8 || n == 9 ? "  " : "") + std::to_string(n), 600 + n));
+      numbers.push_back(item((n == 8 || n == 9 ? "  " : "") + std::to_string(n),
+                             cmd::kFirstNumberToTest + n - 1));
     }
     rows.push_back(popup(row.text, std::move(numbers)));
   }
@@ -55,36 +58,51 @@ std::vector<MenuItemResource> drawSteps(int firstCommand) {
 }
 
 std::vector<MenuResource> buildMenus() {
-  const MenuItemResource goBack = popup("Go Back", drawSteps(301));
-  const MenuItemResource goForward = popup("Go Forward", drawSteps(401));
+  const MenuItemResource goBack = popup("Go Back", drawSteps(cmd::kFirstGoBack));
+  const MenuItemResource goForward = popup("Go Forward", drawSteps(cmd::kFirstGoForward));
   return {
       {"MENUM",
-       {popup("About", {item("About Quorvane 'Mirrabel' Analyzer", 12)}),
-        helpPopup(
-            {item("Frequency Analyzer Help", 109), item("Regression Analyzer Help", 110),
-             item("Conjunction Analyzer Help", 111), item("'OVERDUE' Chart Help", 112),
-             item("Frequency Chart Help", 113), item("'Patterns' Help", 114),
-             item("Skipping Habit Table Help", 117), item("Archives and Trend Graph Help", 116),
-             item("Enter New or Change Old Data Help", 115), item("Random Generator Help", 118)})}},
-      {"MENU0", {helpPopup({item("Random Number Generator Help", 118)})}},
-      {"MENU1", {helpPopup({item("Frequency Analyzer Help", 109)})}},
-      {"MENU2", {numberToTestPopup(), helpPopup({item("Regression Analyzer Help", 110)})}},
-      {"MENU3", {helpPopup({item("Conjunction Analyzer Help", 111)})}},
-      {"MENU4", {helpPopup({item("'OVERDUE' Chart Help", 112)})}},
-      {"MENU5", {goBack, goForward, helpPopup({item("Frequency Chart - Select Date Help", 1131)})}},
-      {"MENU6", {helpPopup({item("Patterns Help", 114)})}},
-      {"MENU7", {helpPopup({item("Entering New or Changing Old Data Help", 1151)})}},
+       {popup("About", {item("About Quorvane 'Mirrabel' Analyzer", cmd::kAbout)}),
+        helpPopup({item("Frequency Analyzer Help", cmd::kFrequencyAnalyzerHelp),
+                   item("Regression Analyzer Help", cmd::kRegressionAnalyzerHelp),
+                   item("Conjunction Analyzer Help", cmd::kConjunctionAnalyzerHelp),
+                   item("'OVERDUE' Chart Help", cmd::kOverdueChartHelp),
+                   item("Frequency Chart Help", cmd::kFrequencyChartMainHelp),
+                   item("'Patterns' Help", cmd::kPatternsHelp),
+                   item("Skipping Habit Table Help", cmd::kSkippingHabitHelp),
+                   item("Archives and Trend Graph Help", cmd::kTrendGraphMainHelp),
+                   item("Enter New or Change Old Data Help", cmd::kEntryMainHelp),
+                   item("Random Generator Help", cmd::kRandomNumbersHelp)})}},
+      {"MENU0", {helpPopup({item("Random Number Generator Help", cmd::kRandomNumbersHelp)})}},
+      {"MENU1", {helpPopup({item("Frequency Analyzer Help", cmd::kFrequencyAnalyzerHelp)})}},
+      {"MENU2",
+       {numberToTestPopup(),
+        helpPopup({item("Regression Analyzer Help", cmd::kRegressionAnalyzerHelp)})}},
+      {"MENU3", {helpPopup({item("Conjunction Analyzer Help", cmd::kConjunctionAnalyzerHelp)})}},
+      {"MENU4", {helpPopup({item("'OVERDUE' Chart Help", cmd::kOverdueChartHelp)})}},
+      {"MENU5",
+       {goBack, goForward,
+        helpPopup({item("Frequency Chart - Select Date Help", cmd::kFrequencyChartDatesHelp)})}},
+      {"MENU6", {helpPopup({item("Patterns Help", cmd::kPatternsHelp)})}},
+      {"MENU7",
+       {helpPopup({item("Entering New or Changing Old Data Help", cmd::kEntryDatesHelp)})}},
       {"MENU8",
-       {goBack, goForward, helpPopup({item("Archives and Trend Graph - Select Date Help", 1161)})}},
+       {goBack, goForward,
+        helpPopup(
+            {item("Archives and Trend Graph - Select Date Help", cmd::kTrendGraphDatesHelp)})}},
       {"MENU9",
        {numberToTestPopup(),
-        popup("Time Period", {item("Past 2 Years", 101), item("Past Year", 102),
-                              item("Past 6 Months", 103), item("Past 3 Months", 104),
-                              item("Past 6 Weeks", 105), item("Since October 18, 1986", 106)}),
-        helpPopup({item("Skipping Habit Table Help", 117)})}},
-      {"MENU_1", {helpPopup({item("Frequency Chart Help", 1132)})}},
-      {"MENU_2", {numberToTestPopup(), helpPopup({item("Trend Graph Help", 1162)})}},
-      {"MENU_3", {helpPopup({item("Enter New or Change Old Data Help", 1152)})}},
+        popup("Time Period", {item("Past 2 Years", cmd::kFirstPeriodItem),
+                              item("Past Year", cmd::kFirstPeriodItem + 1),
+                              item("Past 6 Months", cmd::kFirstPeriodItem + 2),
+                              item("Past 3 Months", cmd::kFirstPeriodItem + 3),
+                              item("Past 6 Weeks", cmd::kFirstPeriodItem + 4),
+                              item("Since October 18, 1986", cmd::kLastPeriodItem)}),
+        helpPopup({item("Skipping Habit Table Help", cmd::kSkippingHabitHelp)})}},
+      {"MENU_1", {helpPopup({item("Frequency Chart Help", cmd::kFrequencyChartHelp)})}},
+      {"MENU_2",
+       {numberToTestPopup(), helpPopup({item("Trend Graph Help", cmd::kTrendGraphHelp)})}},
+      {"MENU_3", {helpPopup({item("Enter New or Change Old Data Help", cmd::kDrawEntryHelp)})}},
   };
 }
 
