@@ -10,8 +10,8 @@
 #include "platform/DrawingLog.h"
 #include "screens/DateSelectionScreen.h"
 #include "screens/FrequencyChartScreen.h"
-#include "screens/TrendGraphScreen.h"
 #include "screens/Palette.h"
+#include "screens/TrendGraphScreen.h"
 #include "tests/history/fixture_history.h"
 
 namespace {
@@ -44,14 +44,16 @@ void paintLoop(benchmark::State& bench, Paint paint) {
 
 void dateSelectionPaint(benchmark::State& bench) {
   AppState state = stateOf(bench);
-  paintLoop(bench,
-            [&](gfx::DrawContext& dc) { paintDateSelection(dc, ScreenMode::FrequencyChartDates, state); });
+  paintLoop(bench, [&](gfx::DrawContext& dc) {
+    paintDateSelection(dc, ScreenMode::FrequencyChartDates, state);
+  });
 }
 
 void dateSelectionRefresh(benchmark::State& bench) {
   AppState state = stateOf(bench);
-  paintLoop(bench,
-            [&](gfx::DrawContext& dc) { refreshSelectedDate(dc, ScreenMode::TrendGraphDates, state); });
+  paintLoop(bench, [&](gfx::DrawContext& dc) {
+    refreshSelectedDate(dc, ScreenMode::TrendGraphDates, state);
+  });
 }
 
 // Every draw counted: the newest draw is the chart's most costly end date.

@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "history/HistoryFile.h"
+#include "screens/ShellWindow.h"
 #include "screens/SkippingHabitScreen.h"
 #include "shell/Application.h"
-#include "screens/ShellWindow.h"
 #include "tests/history/fixture_history.h"
 #include "tests/temp_folder.h"
 

@@ -120,8 +120,9 @@ std::string FuzzSession::run(const EventAction& action) {
       line.line = static_cast<int>(played_.size());
       if (writesFile(line)) outputs_.insert(fs::current_path() / line.text);
       std::string failed;
-      const Result<RunOutcome> done = runScriptActions(
-          {line}, "fuzz", windows, state(), [&](const Error& failure) { failed = failure.message(); });
+      const Result<RunOutcome> done =
+          runScriptActions({line}, "fuzz", windows, state(),
+                           [&](const Error& failure) { failed = failure.message(); });
       // A button or menu item that is not there, a greyed item, or a click
       // off the screen is refused as the program refuses it in a script; a
       // file the program cannot write in its own folder is a fault.

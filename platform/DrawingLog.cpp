@@ -1,8 +1,8 @@
 #include "platform/DrawingLog.h"
 
-#include "platform/JsonString.h"
-
 #include <string_view>
+
+#include "platform/JsonString.h"
 
 namespace mirrabel::gfx {
 

@@ -3,11 +3,11 @@
 #include "analysis/BarChartScale.h"
 #include "analysis/FixedDecimal.h"
 #include "analysis/PeriodCounts.h"
+#include "screens/ChartRepaint.h"
 #include "screens/NumberBarChart.h"
 #include "screens/NumberBarChartGeometry.h"
-#include "screens/PeriodButtons.h"
-#include "screens/ChartRepaint.h"
 #include "screens/Palette.h"
+#include "screens/PeriodButtons.h"
 
 namespace mirrabel {
 

@@ -103,7 +103,8 @@ DateSelectionScreen::DateSelectionScreen(ui::WindowSystem& system, AppState& sta
   addButtonAt(cmd::kExitScreen, "Exit", 318, 370, 310, 60);
   addButtonAt(cmd::kOneDrawBack, "1 Draw Back", 10, 310, 150, 40);
   addButtonAt(cmd::kEightDrawsBack, "8 Draws Back", 10, 350, 150, 40);
-  if (mode != ScreenMode::EntryDates) addButtonAt(cmd::kFirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40);
+  if (mode != ScreenMode::EntryDates)
+    addButtonAt(cmd::kFirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40);
   addButtonAt(cmd::kOneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40);
   addButtonAt(cmd::kEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40);
   if (mode == ScreenMode::EntryDates) {

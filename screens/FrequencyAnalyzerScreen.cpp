@@ -5,8 +5,8 @@
 #include "analysis/PeriodCounts.h"
 #include "screens/NumberBarChart.h"
 #include "screens/NumberBarChartGeometry.h"
-#include "screens/PeriodButtons.h"
 #include "screens/Palette.h"
+#include "screens/PeriodButtons.h"
 
 namespace mirrabel {
 

@@ -5,7 +5,6 @@
 
 namespace mirrabel {
 
-
 // Mode 11, over the frequency-chart date screen: counts of every number from the first draw to
 // selectedDraw.
 class FrequencyChartScreen final : public AnalysisScreen {

@@ -10,7 +10,6 @@ namespace mirrabel {
 // a number's row makes it the tested ("indicated") number.
 class PatternsScreen final : public AnalysisScreen {
  public:
-
   PatternsScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
 
   int refreshCommand() const override { return cmd::kPatternsRefresh; }

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "analysis/RandomSet.h"
-#include "screens/RandomNumbersLayout.h"
 #include "screens/Palette.h"
 #include "screens/Primitives.h"
+#include "screens/RandomNumbersLayout.h"
 #include "screens/ScreenBorder.h"
 
 namespace mirrabel {

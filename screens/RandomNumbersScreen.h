@@ -8,7 +8,6 @@ namespace mirrabel {
 // block font of its own.
 class RandomNumbersScreen final : public AnalysisScreen {
  public:
-
   RandomNumbersScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
 
  protected:

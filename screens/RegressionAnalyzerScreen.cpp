@@ -5,9 +5,9 @@
 
 #include "analysis/PeriodCounts.h"
 #include "analysis/RegressionFigures.h"
-#include "screens/RegressionChartLayout.h"
 #include "screens/Palette.h"
 #include "screens/Primitives.h"
+#include "screens/RegressionChartLayout.h"
 #include "screens/ScreenBorder.h"
 
 namespace mirrabel {

@@ -10,7 +10,6 @@ namespace mirrabel {
 // periods.
 class RegressionAnalyzerScreen final : public AnalysisScreen {
  public:
-
   RegressionAnalyzerScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
 
  protected:

@@ -8,7 +8,6 @@ namespace mirrabel {
 // again, as a 10 x 10 table of skip lengths for the selected period.
 class SkippingHabitScreen final : public AnalysisScreen {
  public:
-
   SkippingHabitScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
 
   int refreshCommand() const override { return cmd::kSkippingRefresh; }

@@ -5,10 +5,10 @@
 
 #include "analysis/FixedDecimal.h"
 #include "analysis/TrendSeries.h"
-#include "screens/TrendGraphGeometry.h"
 #include "screens/Palette.h"
 #include "screens/Primitives.h"
 #include "screens/ScreenBorder.h"
+#include "screens/TrendGraphGeometry.h"
 
 namespace mirrabel {
 

@@ -5,7 +5,6 @@
 
 namespace mirrabel {
 
-
 // Mode 12, over the trend-graph date screen: the tested number's running balance from selectedDraw.
 class TrendGraphScreen final : public AnalysisScreen {
  public:

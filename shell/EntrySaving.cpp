@@ -20,7 +20,8 @@ void saveEnteredDraw(CommandContext& context, const EntryDraft& draft) {
   // The draws before the save stay as the backup, so that a wrong correction
   // can be undone with --restore-backup.
   if (stored) {
-    stored = saveHistoryFileKeepingBackup(state.historyFile, saved.history(), state.store.history());
+    stored =
+        saveHistoryFileKeepingBackup(state.historyFile, saved.history(), state.store.history());
   }
   if (!stored) {
     openFailureDialog(state, context.system, context.window, "Draw Not Saved",

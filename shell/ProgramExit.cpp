@@ -1,9 +1,9 @@
 #include "shell/ProgramExit.h"
 
 #include "platform/Dialog.h"
+#include "screens/ShellWindow.h"
 #include "shell/CommandTable.h"
 #include "shell/core/ScreenModes.h"
-#include "screens/ShellWindow.h"
 
 namespace mirrabel {
 

@@ -21,7 +21,8 @@ void saveScreenPicture(ui::WindowSystem& system) {
   // Over whatever is on top, a help dialog included, as it takes the keys now.
   ui::Window& owner = *system.focusWindow();
   if (saved) {
-    openMessageDialog(system, owner, "Screenshot Saved", "The screen was saved as " + saved->string());
+    openMessageDialog(system, owner, "Screenshot Saved",
+                      "The screen was saved as " + saved->string());
   } else {
     std::string message = saved.error().message();
     message.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(message.front())));

@@ -8,6 +8,8 @@
 // All are drawn from shapes and the 7 x 14 font, each at its own size, so
 // they can be made again at any time; the output is the same on every run.
 
+#include <png.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -15,8 +17,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <png.h>
 
 #include "platform/Font.h"
 #include "platform/Png.h"

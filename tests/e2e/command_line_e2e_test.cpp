@@ -245,7 +245,8 @@ std::vector<Case> cases() {
        1, usage + ".*s.txt:2: cannot write '.*old.png': File too large\n",
        [](const fs::path& folder, const Finished&) {
          EXPECT_EQ(readFile(folder / "old.png"), "old");
-         EXPECT_EQ(namesIn(folder), (std::set<std::string>{"h.bin", "h.bin.lock", "old.png", "s.txt"}));
+         EXPECT_EQ(namesIn(folder),
+                   (std::set<std::string>{"h.bin", "h.bin.lock", "old.png", "s.txt"}));
        }},
       {"a shot to /dev/null keeps the device",
        {kMirrabel, "--data", "@/h.bin", "--script", "@/s.txt"},

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
-
-#include <cctype>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <sstream>

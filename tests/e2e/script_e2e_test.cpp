@@ -192,7 +192,7 @@ TEST_F(ScriptRun, EverySessionAndEveryLinkMeetsTheOneLockBesideTheHistoryFile) {
 
 TEST_F(ScriptRun, AStartClearsWhatKilledSavesLeftButOnlyWithTheLock) {
   const std::vector<std::string> stale = {"draws.bin.tmp-AbC123", "draws.bin.tmp-9xYz0Q",
-                                         "draws.bin.backup.tmp-Qw3rt9"};
+                                          "draws.bin.backup.tmp-Qw3rt9"};
   for (const std::string& name : stale) writeFile(path(name), "half a block");
   writeFile(path("draws.bin.tmp-not-ours"), "someone else's");
   writeFile(path("script.txt"), "state " + path("state.json").string() + "\n");

@@ -41,7 +41,8 @@ TEST_F(EntryDateWarningTest, ANewDrawMoreThanADrawAheadIsWarnedOfBesideItsDate) 
   EXPECT_GT(290, 80 + 7 * static_cast<int>(std::string("Wednesday September 30, 1987").size()));
   EXPECT_LT(290 + 7 * static_cast<int>(kWarning.size()), 636);
   // The message line keeps its text.
-  EXPECT_EQ(textsAt(program_.activeLog(), 65, 114).at(0).text, "Data is INVALID and CAN'T be Saved");
+  EXPECT_EQ(textsAt(program_.activeLog(), 65, 114).at(0).text,
+            "Data is INVALID and CAN'T be Saved");
 
   // It is a warning: the draw is saved all the same.
   std::string clicks;

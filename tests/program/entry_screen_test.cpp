@@ -239,7 +239,8 @@ TEST_F(EntryScreenTest, TheKeyboardMovesAFocusCellOverEveryNumberAndPressesIt) {
   EXPECT_EQ(program_.activeLog().ops().size(), before) << "no focus cell before an arrow shows it";
 
   program_.run("key Down\n");
-  EXPECT_EQ(cellOutlines(program_.activeLog(), 1, before), std::vector<gfx::Color>{palette::magenta});
+  EXPECT_EQ(cellOutlines(program_.activeLog(), 1, before),
+            std::vector<gfx::Color>{palette::magenta});
   EXPECT_EQ(program_.state().screenMode, ScreenMode::DrawEntry);
 
   // 1, 2; right along row 1 to 50 and 51; back left to 43 and 36.
@@ -266,7 +267,8 @@ TEST_F(EntryScreenTest, TheKeyboardMovesAFocusCellOverEveryNumberAndPressesIt) {
   program_.run("key Tab\n");
   ASSERT_NE(program_.system().focusedButton(), nullptr);
   EXPECT_EQ(program_.system().focusedButton()->id(), 1000);
-  EXPECT_EQ(cellOutlines(program_.activeLog(), 36, before), std::vector<gfx::Color>{palette::darkBlue});
+  EXPECT_EQ(cellOutlines(program_.activeLog(), 36, before),
+            std::vector<gfx::Color>{palette::darkBlue});
   program_.run("key Enter\n");
   EXPECT_EQ(program_.state().screenMode, ScreenMode::EntryDates);
   EXPECT_EQ(program_.state().store.lastDrawIndex(), 1015);

@@ -64,8 +64,8 @@ TEST(SelectionCommands, EveryModeStoresTheValueAndAsksForItsRefresh) {
     ASSERT_EQ(program.state().screenMode, mode);
     ui::Window& screen = *program.system().activeScreen();
     for (const Command& c : kCommands) {
-      SCOPED_TRACE("mode " + std::to_string(modeNumber(mode)) + ", command " + std::to_string(c.id) + " from " +
-                   std::to_string(c.testedBefore));
+      SCOPED_TRACE("mode " + std::to_string(modeNumber(mode)) + ", command " +
+                   std::to_string(c.id) + " from " + std::to_string(c.testedBefore));
       program.state().testedNumber = static_cast<std::int16_t>(c.testedBefore);
       program.state().selectedPeriod = 3;
       ASSERT_TRUE(screen.invalidArea().isEmpty());
@@ -106,12 +106,17 @@ TEST(SelectionCommands, TheRefreshInPlaceAlreadySeesTheNewValue) {
     Command command;
   };
   const Case cases[] = {
-      {ScreenMode::SkippingHabit, 11117, {1015, 1, 51, 3}}, {ScreenMode::SkippingHabit, 11117, {1016, 51, 1, 3}}, {ScreenMode::SkippingHabit, 11117, {625, 30, 25, 3}},
-      {ScreenMode::SkippingHabit, 11117, {106, 30, 30, 6}}, {ScreenMode::SkippingHabit, 11117, {101, 30, 30, 1}}, {ScreenMode::Patterns, 11116, {1015, 1, 51, 3}},
+      {ScreenMode::SkippingHabit, 11117, {1015, 1, 51, 3}},
+      {ScreenMode::SkippingHabit, 11117, {1016, 51, 1, 3}},
+      {ScreenMode::SkippingHabit, 11117, {625, 30, 25, 3}},
+      {ScreenMode::SkippingHabit, 11117, {106, 30, 30, 6}},
+      {ScreenMode::SkippingHabit, 11117, {101, 30, 30, 1}},
+      {ScreenMode::Patterns, 11116, {1015, 1, 51, 3}},
       {ScreenMode::Patterns, 11116, {1016, 7, 8, 3}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("mode " + std::to_string(modeNumber(c.mode)) + ", command " + std::to_string(c.command.id));
+    SCOPED_TRACE("mode " + std::to_string(modeNumber(c.mode)) + ", command " +
+                 std::to_string(c.command.id));
     ShellProgram program;
     auto& probe = program.system().open<RefreshProbe>(
         program.state(), *program.system().mainWindow(), c.refreshCommand);

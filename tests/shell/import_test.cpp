@@ -129,7 +129,8 @@ TEST_F(ImportTest, RestoreUndoesAnImportAndASecondRestoreRedoesIt) {
   ASSERT_EQ(restore().value_or(-1), 0);
   EXPECT_EQ(contentsOf(history_), after);
   EXPECT_EQ(namesIn(history_.parent_path()),
-            (std::vector<std::string>{"draw_history.bin", "draw_history.bin.backup", "draw_history.bin.lock"}));
+            (std::vector<std::string>{"draw_history.bin", "draw_history.bin.backup",
+                                      "draw_history.bin.lock"}));
 }
 
 TEST_F(ImportTest, AppendWithAndWithoutOverlap) {
@@ -166,7 +167,8 @@ TEST_F(ImportTest, ARefusedFileWritesNothing) {
   EXPECT_EQ(errorText(import(bad, true)),
             "nothing was imported from " + bad.string() + ": 1 problem");
   EXPECT_EQ(contentsOf(history_), before);
-  EXPECT_EQ(namesIn(history_.parent_path()), (std::vector<std::string>{"draw_history.bin", "draw_history.bin.lock"}));
+  EXPECT_EQ(namesIn(history_.parent_path()),
+            (std::vector<std::string>{"draw_history.bin", "draw_history.bin.lock"}));
 
   EXPECT_EQ(errorText(import(folder_.path())),
             "cannot read " + folder_.path().string() + ": it is a folder");
@@ -244,7 +246,8 @@ TEST_F(ImportTest, ADiskThatFillsHalfWayLeavesTheOldFileWhole) {
   EXPECT_EQ(contentsOf(history_), before);
   EXPECT_EQ(contentsOf(backup_), before);
   EXPECT_EQ(namesIn(history_.parent_path()),
-            (std::vector<std::string>{"draw_history.bin", "draw_history.bin.backup", "draw_history.bin.lock"}));
+            (std::vector<std::string>{"draw_history.bin", "draw_history.bin.backup",
+                                      "draw_history.bin.lock"}));
 
   const Result<std::optional<DrawHistory>> loaded = loadHistoryFile(history_);
   ASSERT_TRUE(loaded && loaded->has_value());

@@ -114,8 +114,8 @@ TEST(Screenshot, AFolderThatCannotBeMadeIsReportedAndNothingIsTouched) {
   const Result<path> result =
       saveScreenshot(noisyScreen(), "Patterns", blocker, christmasEveMorning());
   ASSERT_FALSE(result);
-  EXPECT_EQ(result.error().message().rfind("cannot save the screen in " + blocker.string() + ": ", 0),
-            0u)
+  EXPECT_EQ(
+      result.error().message().rfind("cannot save the screen in " + blocker.string() + ": ", 0), 0u)
       << result.error().message();
   EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Pictures"});
   std::ifstream in(blocker);

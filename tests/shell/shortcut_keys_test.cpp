@@ -112,10 +112,11 @@ TEST_F(ShortcutKeys, CtrlQEndsTheProgramThroughEveryScreensExit) {
   const Case cases[] = {
       {"", ScreenMode::Main},
       {"button 1003", ScreenMode::OverdueChart},
-      {"button 1004\nbutton 1020", ScreenMode::FrequencyChart},       // Frequency Chart over its date screen
-      {"button 1007\nbutton 1020", ScreenMode::TrendGraph},       // Trend Graph
-      {"button 1006\nbutton 1020", ScreenMode::DrawEntry},       // Enter New Data
-      {"button 1001\nmenu 110", ScreenMode::RegressionAnalyzer},           // a help dialog over a screen
+      {"button 1004\nbutton 1020",
+       ScreenMode::FrequencyChart},                          // Frequency Chart over its date screen
+      {"button 1007\nbutton 1020", ScreenMode::TrendGraph},  // Trend Graph
+      {"button 1006\nbutton 1020", ScreenMode::DrawEntry},   // Enter New Data
+      {"button 1001\nmenu 110", ScreenMode::RegressionAnalyzer},  // a help dialog over a screen
       {"button 1004\nkey F10\nkey Down", ScreenMode::FrequencyChartDates},  // an open menu
   };
   for (const Case& c : cases) {
