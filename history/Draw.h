@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 namespace mirrabel {
@@ -43,6 +44,16 @@ inline void sortAscending(std::array<Number, 6>& numbers) {
       if (numbers[a] > numbers[b]) std::swap(numbers[a], numbers[b]);
     }
   }
+}
+
+// The six numbers as messages write them: "3 9 17 26 38 44".
+inline std::string drawText(const Draw& draw) {
+  std::string text;
+  for (Number n : draw) {
+    if (!text.empty()) text += ' ';
+    text += std::to_string(n);
+  }
+  return text;
 }
 
 }  // namespace mirrabel

@@ -8,15 +8,6 @@ namespace mirrabel {
 
 namespace {
 
-std::string drawText(const Draw& draw) {
-  std::string text;
-  for (Number n : draw) {
-    if (!text.empty()) text += ' ';
-    text += std::to_string(n);
-  }
-  return text;
-}
-
 Draw readDraw(std::span<const std::uint8_t> bytes, std::size_t offset) {
   Draw draw;
   std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(offset), 6, draw.begin());

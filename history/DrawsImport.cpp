@@ -67,15 +67,6 @@ bool looksLikeIsoDate(std::string_view field) {
          wholeNumber(field.substr(8, 2));
 }
 
-std::string drawText(const Draw& draw) {
-  std::string text;
-  for (Number n : draw) {
-    if (!text.empty()) text += ' ';
-    text += std::to_string(n);
-  }
-  return text;
-}
-
 int highestNumberOf(DrawIndex n) {
   return n >= kFirstDrawOf53 && n <= kLastDrawOf53 ? kHighestStoredNumber : kHighestNumber;
 }
