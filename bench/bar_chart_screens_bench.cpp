@@ -4,74 +4,27 @@
 // (argument 0) and on 30,000 draws (argument 1); target 0.5 ms and 2 ms.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include "history/DrawStore.h"
-#include "platform/Window.h"
-#include "shell/Application.h"
-#include "tests/history/fixture_history.h"
+#include "bench/open_screen.h"
 
 namespace {
 
 using namespace mirrabel;
-
-constexpr int kLargeHistory = 144 * kRingSlots + 48;
-
-// The started program with one screen open, in a folder of its own.
-class OpenScreen {
- public:
-  OpenScreen(int mainButton, bool largeHistory) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "mirrabel-bench-XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
-    options_.timeOfDay = TimeOfDay{12, 0, 0, 0};
-    app_ = std::make_unique<Application>(options_, folder_ / "draw_history.bin");
-    if (largeHistory) app_->state().store = DrawStore(fixtures::historyOfCount(kLargeHistory));
-    app_->system().processPending();
-    app_->system().postCommand(*app_->system().mainWindow(), mainButton);
-    app_->system().processPending();
-  }
-  ~OpenScreen() {
-    app_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-
-  // The whole client area painted again.
-  void paint() {
-    ui::Window& screen = *app_->system().activeScreen();
-    screen.invalidate();
-    app_->system().processPending();
-    benchmark::DoNotOptimize(screen.surface().pixels().data());
-  }
-  std::size_t opsOfLastPaint() const {
-    return app_->system().activeScreen()->drawingLog().ops().size();
-  }
-
- private:
-  std::filesystem::path folder_;
-  Options options_;
-  std::unique_ptr<Application> app_;
-};
+using namespace mirrabel::bench;
 
 void paintOf(benchmark::State& state, int mainButton) {
-  OpenScreen screen(mainButton, state.range(0) != 0);
-  for (auto _ : state) screen.paint();
-  state.counters["ops"] = static_cast<double>(screen.opsOfLastPaint());
+  OpenScreen open(drawsOfArgument(state.range(0)), {mainButton});
+  repaintEach(state, open);
 }
 
 void frequencyAnalyzerPaint(benchmark::State& state) {
-  paintOf(state, 1000);
+  paintOf(state, cmd::kOpenFrequencyAnalyzer);
 }
 void conjunctionAnalyzerPaint(benchmark::State& state) {
-  paintOf(state, 1002);
+  paintOf(state, cmd::kOpenConjunctionAnalyzer);
 }
 void overdueChartPaint(benchmark::State& state) {
-  paintOf(state, 1003);
+  paintOf(state, cmd::kOpenOverdueChart);
 }
 
 BENCHMARK(frequencyAnalyzerPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

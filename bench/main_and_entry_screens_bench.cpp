@@ -6,82 +6,36 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <stdexcept>
+#include <vector>
 
-#include "history/HistoryFile.h"
-#include "platform/Window.h"
-#include "shell/Application.h"
-#include "tests/history/fixture_history.h"
-#include "tests/temp_folder.h"
+#include "bench/open_screen.h"
 
 namespace {
 
 using namespace mirrabel;
+using namespace mirrabel::bench;
 
-constexpr int kLargeHistory = 144 * kRingSlots + 48;
-constexpr int kOpenEntryDates = 1006;
-constexpr int kOpenTrendGraphDates = 1007;
-constexpr int kOpenSecondScreen = 1020;
-
-// The program on the shipped draws or on 30,000, with the screens opened by
-// `commands` over one another.
-class OpenScreen {
- public:
-  OpenScreen(const benchmark::State& state, std::initializer_list<int> commands) {
-    const std::filesystem::path file = folder_.path() / "draw_history.bin";
-    if (state.range(0) != 0) {
-      const Result<void> saved = saveHistoryFile(file, fixtures::historyOfCount(kLargeHistory));
-      if (!saved) throw std::runtime_error(saved.error().message());
-    }
-    Options options;
-    options.timeOfDay = TimeOfDay{12, 0, 0, 0};
-    app_ = std::make_unique<Application>(options, file);
-    app_->system().processPending();
-    for (int command : commands) {
-      app_->system().postCommand(*app_->system().activeScreen(), command);
-      app_->system().processPending();
-    }
-  }
-
-  void repaint() {
-    ui::Window& screen = *app_->system().activeScreen();
-    screen.invalidate();
-    app_->system().processPending();
-    benchmark::DoNotOptimize(screen.surface().pixels().data());
-  }
-  std::size_t opsOfLastPaint() const {
-    return app_->system().activeScreen()->drawingLog().ops().size();
-  }
-
- private:
-  fixtures::TempFolder folder_;
-  std::unique_ptr<Application> app_;
-};
+// The screens opened by `commands` over one another.
+void paintOf(benchmark::State& state, const std::vector<int>& commands) {
+  OpenScreen open(drawsOfArgument(state.range(0)), commands);
+  repaintEach(state, open);
+}
 
 void mainWindowPaint(benchmark::State& state) {
-  OpenScreen open(state, {});
-  for (auto _ : state) open.repaint();
-  state.counters["ops"] = static_cast<double>(open.opsOfLastPaint());
+  paintOf(state, {});
 }
 
 void entryDatesPaint(benchmark::State& state) {
-  OpenScreen open(state, {kOpenEntryDates});
-  for (auto _ : state) open.repaint();
-  state.counters["ops"] = static_cast<double>(open.opsOfLastPaint());
+  paintOf(state, {cmd::kOpenEntryDates});
 }
 
 void trendGraphDatesPaint(benchmark::State& state) {
-  OpenScreen open(state, {kOpenTrendGraphDates});
-  for (auto _ : state) open.repaint();
-  state.counters["ops"] = static_cast<double>(open.opsOfLastPaint());
+  paintOf(state, {cmd::kOpenTrendGraphDates});
 }
 
 // On the newest draw, whose six numbers the grid shows chosen.
 void drawEntryPaint(benchmark::State& state) {
-  OpenScreen open(state, {kOpenEntryDates, kOpenSecondScreen});
-  for (auto _ : state) open.repaint();
-  state.counters["ops"] = static_cast<double>(open.opsOfLastPaint());
+  paintOf(state, {cmd::kOpenEntryDates, cmd::kViewSelection});
 }
 
 BENCHMARK(mainWindowPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -6,75 +6,44 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <vector>
 
-#include "history/HistoryFile.h"
-#include "screens/ShellWindow.h"
-#include "screens/SkippingHabitScreen.h"
-#include "shell/Application.h"
-#include "tests/history/fixture_history.h"
-#include "tests/temp_folder.h"
+#include "bench/open_screen.h"
 
 namespace {
 
 using namespace mirrabel;
+using namespace mirrabel::bench;
 
-constexpr int kLargeHistory = 144 * kRingSlots + 48;
-constexpr int kOpenPatterns = 1005;
-constexpr int kOpenSkippingTable = 1008;
-constexpr int kOpenRandomNumbers = 1009;
-constexpr int kSinceTheFirstDraw = 106;
+// The period "since the first draw" of the Time Period menu.
+constexpr int kSinceTheFirstDraw = cmd::kLastPeriodItem;
 
-// The program on the shipped draws or on 30,000, with one screen open.
-class OpenScreen {
- public:
-  OpenScreen(const benchmark::State& state, int openCommand) {
-    const std::filesystem::path file = folder_.path() / "draw_history.bin";
-    if (state.range(0) != 0) {
-      const Result<void> saved = saveHistoryFile(file, fixtures::historyOfCount(kLargeHistory));
-      if (!saved) throw std::runtime_error(saved.error().message());
-    }
-    Options options;
-    options.timeOfDay = TimeOfDay{12, 34, 56, 78};
-    app_ = std::make_unique<Application>(options, file);
-    app_->system().processPending();
-    app_->system().sendCommand(openCommand);
-    app_->system().processPending();
-  }
+// The clock these screens have always been measured at: it picks the random
+// set shown.
+constexpr TimeOfDay kClock{12, 34, 56, 78};
 
-  ui::WindowSystem& system() { return app_->system(); }
-  ShellWindow& screen() { return dynamic_cast<ShellWindow&>(*app_->system().activeScreen()); }
-
-  void repaint() {
-    screen().invalidate();
-    system().processPending();
-  }
-
- private:
-  fixtures::TempFolder folder_;
-  std::unique_ptr<Application> app_;
-};
+OpenScreen openOf(const benchmark::State& state, const std::vector<int>& commands) {
+  return OpenScreen(drawsOfArgument(state.range(0)), commands, kClock);
+}
 
 void patternsPaint(benchmark::State& state) {
-  OpenScreen open(state, kOpenPatterns);
-  for (auto _ : state) open.repaint();
+  OpenScreen open = openOf(state, {cmd::kOpenPatterns});
+  repaintEach(state, open);
 }
 
 void skippingTablePaint(benchmark::State& state) {
-  OpenScreen open(state, kOpenSkippingTable);
-  for (auto _ : state) open.repaint();
+  OpenScreen open = openOf(state, {cmd::kOpenSkippingHabit});
+  repaintEach(state, open);
 }
 
 void skippingRefreshSinceTheFirstDraw(benchmark::State& state) {
-  OpenScreen open(state, kOpenSkippingTable);
-  open.system().sendCommand(kSinceTheFirstDraw);
-  open.system().processPending();
+  OpenScreen open = openOf(state, {cmd::kOpenSkippingHabit, kSinceTheFirstDraw});
   for (auto _ : state) open.screen().refresh();
 }
 
 void randomNumbersPaint(benchmark::State& state) {
-  OpenScreen open(state, kOpenRandomNumbers);
-  for (auto _ : state) open.repaint();
+  OpenScreen open = openOf(state, {cmd::kOpenRandomNumbers});
+  repaintEach(state, open);
 }
 
 BENCHMARK(patternsPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -5,41 +5,25 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <vector>
 
+#include "bench/open_screen.h"
 #include "platform/Png.h"
-#include "platform/WindowSystem.h"
-#include "shell/Application.h"
-#include "tests/temp_folder.h"
 
 namespace {
 
 using namespace mirrabel;
+using namespace mirrabel::bench;
 
-// The started program showing one screen, in a folder of its own.
-class ShownScreen {
- public:
-  explicit ShownScreen(int mainButton) {
-    Options options;
-    options.timeOfDay = TimeOfDay{12, 0, 0, 0};
-    app_ = std::make_unique<Application>(options, folder_.path() / "draw_history.bin");
-    app_->system().processPending();
-    if (mainButton != 0) {
-      app_->system().postCommand(*app_->system().mainWindow(), mainButton);
-      app_->system().processPending();
-    }
-  }
-  const gfx::Surface& screen() { return app_->system().compose(); }
-  std::filesystem::path file() const { return folder_.path() / "shot.png"; }
-
- private:
-  fixtures::TempFolder folder_;
-  std::unique_ptr<Application> app_;
-};
+// The program on the shipped draws showing the screen of `mainButton`.
+OpenScreen shownScreen(const benchmark::State& state) {
+  const int mainButton = static_cast<int>(state.range(0));
+  return OpenScreen(0, mainButton == 0 ? std::vector<int>{} : std::vector<int>{mainButton});
+}
 
 void encodeScreen(benchmark::State& state) {
-  ShownScreen shown(static_cast<int>(state.range(0)));
-  const gfx::Surface screen = shown.screen();
+  OpenScreen shown = shownScreen(state);
+  const gfx::Surface screen = shown.system().compose();
   std::size_t bytes = 0;
   for (auto _ : state) {
     const Result<std::vector<std::uint8_t>> encoded = gfx::encodePng(screen);
@@ -51,9 +35,10 @@ void encodeScreen(benchmark::State& state) {
 
 // Composing the screen, encoding it and writing the file whole.
 void writeScreen(benchmark::State& state) {
-  ShownScreen shown(static_cast<int>(state.range(0)));
+  OpenScreen shown = shownScreen(state);
+  const std::filesystem::path file = shown.folder() / "shot.png";
   for (auto _ : state) {
-    if (!gfx::writePng(shown.screen(), shown.file())) {
+    if (!gfx::writePng(shown.system().compose(), file)) {
       state.SkipWithError("the shot was not written");
       return;
     }

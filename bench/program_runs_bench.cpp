@@ -19,33 +19,22 @@
 #include <string>
 #include <vector>
 
-#include "history/HistoryFile.h"
-#include "tests/history/fixture_history.h"
-#include "tests/temp_folder.h"
+#include "bench/history_folder.h"
 
 namespace {
 
 using namespace mirrabel;
 
-constexpr int kLargeHistory = 144 * kRingSlots + 48;
-
 // A folder with a home, a runtime folder and, for argument 1, a history
 // file of 30,000 draws; the program runs in it.
 class ProgramRuns {
  public:
-  explicit ProgramRuns(const benchmark::State& state) {
+  explicit ProgramRuns(const benchmark::State& state)
+      : folder_(bench::drawsOfArgument(state.range(0))) {
     std::filesystem::create_directories(folder_.path() / "run");
     std::filesystem::create_directories(folder_.path() / "analyses");
     std::ofstream(folder_.path() / "empty.script") << "";
-    if (state.range(0) != 0) {
-      const Result<void> saved =
-          saveHistoryFile(history(), fixtures::historyOfCount(kLargeHistory));
-      if (!saved) throw std::runtime_error(saved.error().message());
-    }
   }
-
-  std::filesystem::path history() const { return folder_.path() / "draw_history.bin"; }
-  std::filesystem::path path(const char* name) const { return folder_.path() / name; }
 
   // Runs the program with `arguments` after `--data FILE`, in the folder;
   // false when it did not end with exit code 0.
@@ -59,7 +48,7 @@ class ProgramRuns {
       ::unsetenv("DISPLAY");
       ::unsetenv("WAYLAND_DISPLAY");
       if (::chdir(home.c_str()) != 0) ::_exit(126);
-      const std::string data = history().string();
+      const std::string data = folder_.historyFile().string();
       std::vector<const char*> argv = {MIRRABEL_BINARY, "--data", data.c_str()};
       for (const std::string& argument : arguments) argv.push_back(argument.c_str());
       argv.push_back(nullptr);
@@ -82,7 +71,7 @@ class ProgramRuns {
   }
 
  private:
-  fixtures::TempFolder folder_;
+  bench::HistoryFolder folder_;
   long peakKilobytes_ = 0;
   double processorSeconds_ = 0;
   int runs_ = 0;
