@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "history/DrawHistory.h"
 #include "history/HistoryFile.h"
 #include "tests/history/fixture_history.h"
 #include "tests/temp_folder.h"
@@ -21,13 +22,14 @@ inline int drawsOfArgument(std::int64_t argument) {
 }
 
 // A folder of its own, removed at the end, whose draw_history.bin the program
-// is started on: for 0 draws there is no such file and the program uses the
-// shipped draws, otherwise it holds that many draws.
+// is started on: for 0 draws it holds the shipped draws, otherwise that many
+// draws. Every run reads its draws from the file, as a user's run does (an
+// export refuses a named history file that is not there).
 class HistoryFolder {
  public:
   explicit HistoryFolder(int draws) {
-    if (draws == 0) return;
-    const Result<void> saved = saveHistoryFile(historyFile(), fixtures::historyOfCount(draws));
+    const Result<void> saved = saveHistoryFile(
+        historyFile(), draws == 0 ? shippedDrawHistory() : fixtures::historyOfCount(draws));
     if (!saved) throw std::runtime_error(saved.error().message());
   }
 
