@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "base/FileDescriptor.h"
@@ -19,11 +20,14 @@ Result<std::string> readScriptFile(const std::string& path) {
   struct stat info {};
   if (::fstat(file.get(), &info) != 0) return systemError(what, errno);
   if (S_ISDIR(info.st_mode)) return Error(what + ": it is a folder");
-  // Read one byte past the limit, so that a larger script is seen whatever
-  // kind of file it comes from.
-  std::string text(kLargestScript + 1, '\0');
+  // Read in pieces until the end, or until one byte past the limit, so that
+  // a larger script is seen whatever kind of file it comes from, and a small
+  // one costs only its own size.
+  constexpr std::size_t kPiece = 64 * 1024;
+  std::string text;
   std::size_t done = 0;
-  while (done < text.size()) {
+  while (done <= kLargestScript) {
+    text.resize(std::min(done + kPiece, kLargestScript + 1));
     const ssize_t got = ::read(file.get(), text.data() + done, text.size() - done);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return systemError(what, errno);
