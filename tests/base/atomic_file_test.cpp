@@ -8,13 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <thread>
 
 #include "base/AtomicFile.h"
 #include "base/FileNames.h"
+#include "file_contents.h"
 #include "result_text.h"
 #include "temp_folder.h"
 
@@ -23,19 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using fixtures::errorText;
-
-std::string contentsOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::set<std::string> namesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
+using fixtures::fileText;
+using fixtures::namesIn;
 
 mode_t modeOf(const fs::path& path) {
   struct stat info {};
@@ -47,7 +36,7 @@ TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNothingElse) {
   const fs::path path = folder.path() / "draws.csv";
   { std::ofstream(path) << std::string(20000, 'x'); }
   ASSERT_EQ(errorText(writeFileAtomically(path, "a,b\n1,2\n")), "");
-  EXPECT_EQ(contentsOf(path), "a,b\n1,2\n");
+  EXPECT_EQ(fileText(path), "a,b\n1,2\n");
   EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"draws.csv"}));
 
   // New shared files get the umask's mode; new private ones only the owner's.
@@ -77,7 +66,7 @@ TEST(AtomicFile, AReplacedFileKeepsItsModeAndOwnerAndALinkKeepsPointingAtIt) {
     ASSERT_EQ(errorText(writeFileAtomically(link, "new", access)), "");
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(fs::read_symlink(link), "real.csv");
-    EXPECT_EQ(contentsOf(target), "new");
+    EXPECT_EQ(fileText(target), "new");
     EXPECT_EQ(modeOf(target), 0640u);
     struct stat info {};
     ASSERT_EQ(::stat(target.c_str(), &info), 0);
@@ -92,7 +81,7 @@ TEST(AtomicFile, AReplacedFileKeepsItsModeAndOwnerAndALinkKeepsPointingAtIt) {
   fs::create_symlink("made-later.csv", dangling);
   ASSERT_EQ(errorText(writeFileAtomically(dangling, "first")), "");
   EXPECT_TRUE(fs::is_symlink(dangling));
-  EXPECT_EQ(contentsOf(folder.path() / "made-later.csv"), "first");
+  EXPECT_EQ(fileText(folder.path() / "made-later.csv"), "first");
   EXPECT_EQ(namesIn(folder.path()),
             (std::set<std::string>{"real.csv", "link.csv", "later.csv", "made-later.csv"}));
 }
@@ -102,7 +91,7 @@ TEST(AtomicFile, ANameAtTheLengthLimitIsWrittenAndItsTemporaryFitsToo) {
   const fs::path path = folder.path() / (std::string(251, 'n') + ".bin");
   ASSERT_EQ(errorText(writeFileAtomically(path, "old")), "");
   ASSERT_EQ(errorText(writeFileAtomically(path, "new")), "");
-  EXPECT_EQ(contentsOf(path), "new");
+  EXPECT_EQ(fileText(path), "new");
   EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{path.filename().string()}));
 }
 
@@ -142,7 +131,7 @@ TEST(AtomicFile, OnlyTheTemporaryFilesOfUnfinishedWritesAreRemoved) {
   ASSERT_EQ(errorText(removeInterruptedWrites(path)), "");
   ASSERT_EQ(errorText(removeInterruptedWrites(folder.path() / longName)), "");
   EXPECT_EQ(namesIn(folder.path()), left);
-  EXPECT_EQ(contentsOf(folder.path() / "draws.bin.tmp-AbC12"), "kept");
+  EXPECT_EQ(fileText(folder.path() / "draws.bin.tmp-AbC12"), "kept");
   // Nothing to do for a file whose folder is not there yet.
   EXPECT_EQ(errorText(removeInterruptedWrites(folder.path() / "none" / "draws.bin")), "");
 }
@@ -180,7 +169,7 @@ TEST(AtomicFile, APipeIsWrittenInPlaceAndOneWithoutAReaderFailsAtOnce) {
             "cannot write '" + fifo.string() + "': nothing reads from it");
 
   std::string read;
-  std::thread reader([&] { read = contentsOf(fifo); });
+  std::thread reader([&] { read = fileText(fifo); });
   // The reader may not have opened the pipe yet: try until it has.
   Result<void> written = Error("not tried");
   for (int attempt = 0; attempt < 500 && !written; ++attempt) {
@@ -214,7 +203,7 @@ TEST(AtomicFile, AFailedWriteLeavesTheOldFileWhole) {
   // The limit binds the super-user too; the child keeps it to itself.
   EXPECT_EXIT(writeUnderAFileSizeLimit(path), ::testing::ExitedWithCode(0),
               "cannot write '.*out.txt': File too large");
-  EXPECT_EQ(contentsOf(path), "old");
+  EXPECT_EQ(fileText(path), "old");
   EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"out.txt"}));
 }
 

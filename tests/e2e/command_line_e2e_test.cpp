@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "file_contents.h"
 #include "history/DrawHistory.h"
 #include "process.h"
 
@@ -16,6 +17,7 @@ namespace mirrabel::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using fixtures::namesIn;
 
 // One run of the built program: its arguments ("@" stands for the test's
 // folder), what to put in place first, and what must come out.
@@ -31,14 +33,6 @@ struct Case {
 std::string shippedBlock() {
   const std::vector<std::uint8_t> bytes = serializeDrawHistory(shippedDrawHistory());
   return {bytes.begin(), bytes.end()};
-}
-
-std::set<std::string> namesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
 }
 
 bool isCharacterDevice(const char* path) {
@@ -67,7 +61,7 @@ std::vector<Case> cases() {
   };
   auto brokenHistory = [](const fs::path& folder) { writeFile(folder / "broken.bin", "junk"); };
   auto keptAsIs = [](const fs::path& folder, const Finished&) {
-    EXPECT_EQ(readFile(folder / "broken.bin"), "junk");
+    EXPECT_EQ(fileText(folder / "broken.bin"), "junk");
     EXPECT_EQ(namesIn(folder).count("out.csv"), 0u);
     for (const std::string& name : namesIn(folder))
       EXPECT_EQ(name.find(".broken-"), std::string::npos);
@@ -175,7 +169,7 @@ std::vector<Case> cases() {
        [](const fs::path& folder, const Finished&) {
          EXPECT_EQ(namesIn(folder), (std::set<std::string>{"h.bin", "out", "s.txt"}));
          EXPECT_EQ(namesIn(folder / "out"), (std::set<std::string>{"trend.csv"}));
-         EXPECT_EQ(readFile(folder / "out" / "trend.csv"), "old");
+         EXPECT_EQ(fileText(folder / "out" / "trend.csv"), "old");
        }},
       {"a script that never ends is refused",
        {kMirrabel, "--data", "@/h.bin", "--script", "/dev/zero"},
@@ -231,8 +225,8 @@ std::vector<Case> cases() {
        },
        1, usage + ".*s.txt:3: Draw Not Saved: .*cannot write '.*h.bin.*': File too large\n",
        [](const fs::path& folder, const Finished&) {
-         EXPECT_EQ(readFile(folder / "h.bin"), shippedBlock());
-         EXPECT_NE(readFile(folder / "st.json").find("\"dialog\":\"Draw Not Saved\""),
+         EXPECT_EQ(fileText(folder / "h.bin"), shippedBlock());
+         EXPECT_NE(fileText(folder / "st.json").find("\"dialog\":\"Draw Not Saved\""),
                    std::string::npos);
        }},
       {"a shot that fails keeps the old file",
@@ -244,7 +238,7 @@ std::vector<Case> cases() {
        },
        1, usage + ".*s.txt:2: cannot write '.*old.png': File too large\n",
        [](const fs::path& folder, const Finished&) {
-         EXPECT_EQ(readFile(folder / "old.png"), "old");
+         EXPECT_EQ(fileText(folder / "old.png"), "old");
          EXPECT_EQ(namesIn(folder),
                    (std::set<std::string>{"h.bin", "h.bin.lock", "old.png", "s.txt"}));
        }},

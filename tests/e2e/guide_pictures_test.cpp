@@ -126,7 +126,7 @@ TEST_F(GuidePictures, TheScriptShowsEveryScreenOnceAndTheGuideShowsEveryPicture)
   std::vector<int> modes;
   const std::regex modeKey("\"screenMode\":([0-9]+)");
   for (int i = 1; i <= shot; ++i) {
-    const std::string state = readFile(folder_.path() / (std::to_string(i) + ".json"));
+    const std::string state = fileText(folder_.path() / (std::to_string(i) + ".json"));
     std::smatch match;
     ASSERT_TRUE(std::regex_search(state, match, modeKey)) << state;
     modes.push_back(std::stoi(match[1]));
@@ -136,7 +136,7 @@ TEST_F(GuidePictures, TheScriptShowsEveryScreenOnceAndTheGuideShowsEveryPicture)
   for (int mode = 0; mode < 14; ++mode) everyMode[mode] = mode;
   EXPECT_EQ(modes, everyMode);
 
-  const std::string guide = readFile(kSource / "docs" / "guide.md");
+  const std::string guide = fileText(kSource / "docs" / "guide.md");
   for (const std::string& name : shotsOfScript()) {
     EXPECT_NE(guide.find("](guide/" + name + ")"), std::string::npos)
         << "docs/guide.md does not show guide/" << name;

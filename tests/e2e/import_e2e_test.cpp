@@ -40,7 +40,7 @@ class ImportRun : public ::testing::Test {
 TEST_F(ImportRun, ExportEditImportAndUndo) {
   ASSERT_EQ(run({"--export-csv", path("draws.csv")}).exitCode, 0);
   // A spreadsheet's save: byte-order mark, CRLF, the next draw added.
-  std::string csv = readFile(path("draws.csv"));
+  std::string csv = fileText(path("draws.csv"));
   std::string edited = "\xEF\xBB\xBF";
   for (char c : csv) edited += c == '\n' ? std::string("\r\n") : std::string(1, c);
   edited += "1015,Wednesday,1996-12-25,44,3,17,9,26,38\r\n";
@@ -52,19 +52,19 @@ TEST_F(ImportRun, ExportEditImportAndUndo) {
                               "; the newest is draw 1015, Wednesday 1996-12-25\n");
   EXPECT_EQ(imported.err, "");
   ASSERT_EQ(run({"--export-csv", path("after.csv")}).exitCode, 0);
-  EXPECT_EQ(readFile(path("after.csv")), csv + "1015,Wednesday,1996-12-25,3,9,17,26,38,44\n");
+  EXPECT_EQ(fileText(path("after.csv")), csv + "1015,Wednesday,1996-12-25,3,9,17,26,38,44\n");
 
   const Finished restored = run({"--restore-backup"});
   EXPECT_EQ(restored.exitCode, 0);
   EXPECT_EQ(restored.out, "restored 1014 draws from " + dataFile().string() +
                               ".backup; the newest is draw 1014, Saturday 1996-12-21\n");
   ASSERT_EQ(run({"--export-csv", path("undone.csv")}).exitCode, 0);
-  EXPECT_EQ(readFile(path("undone.csv")), csv);
+  EXPECT_EQ(fileText(path("undone.csv")), csv);
 }
 
 TEST_F(ImportRun, ARefusedFileSaysEveryLineAndExitsWithTwo) {
   ASSERT_EQ(run({"--export-csv", path("draws.csv")}).exitCode, 0);
-  std::string csv = readFile(path("draws.csv"));
+  std::string csv = fileText(path("draws.csv"));
   csv.replace(csv.find("\n3,Saturday,1986-11-01,"), 23, "\n3,Sunday,1986-11-01,");
   csv.replace(csv.find("\n7,"), 3, "\n8,");
   writeFile(path("bad.csv"), csv);
@@ -80,8 +80,8 @@ TEST_F(ImportRun, ARefusedFileSaysEveryLineAndExitsWithTwo) {
                 "or out of order\n" + "mirrabel: nothing was imported from " + path("bad.csv") +
                 ": 3 problems\n");
   // Nothing written: the shipped draws as they were, and no backup.
-  EXPECT_EQ(readFile(dataFile().string()),
-            readFile(MIRRABEL_SOURCE_DIR "/resources/draw_history.bin"));
+  EXPECT_EQ(fileText(dataFile().string()),
+            fileText(MIRRABEL_SOURCE_DIR "/resources/draw_history.bin"));
   EXPECT_FALSE(std::filesystem::exists(dataFile().string() + ".backup"));
 }
 
@@ -106,8 +106,8 @@ TEST_F(ImportRun, WhileAnotherInstanceRunsNothingIsWrittenAndTheCodeIsOne) {
                               "; close it first (nothing was written)\n");
   }
   // Nothing written: the shipped draws as they were, and no backup.
-  EXPECT_EQ(readFile(dataFile().string()),
-            readFile(MIRRABEL_SOURCE_DIR "/resources/draw_history.bin"));
+  EXPECT_EQ(fileText(dataFile().string()),
+            fileText(MIRRABEL_SOURCE_DIR "/resources/draw_history.bin"));
   EXPECT_FALSE(std::filesystem::exists(dataFile().string() + ".backup"));
 }
 

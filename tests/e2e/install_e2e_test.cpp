@@ -52,7 +52,7 @@ class InstalledProgram : public ::testing::Test {
 };
 
 TEST_F(InstalledProgram, DesktopEntryIsValidAndItsExecAndIconResolve) {
-  const auto keys = entryKeys(readFile(entryFile()));
+  const auto keys = entryKeys(fileText(entryFile()));
   EXPECT_EQ(keys.at("Name"), "Quorvane 'Mirrabel' Analyzer");
   // The window's class, which the program sets, matches the entry.
   EXPECT_EQ(keys.at("StartupWMClass"), kId);
@@ -80,7 +80,7 @@ TEST_F(InstalledProgram, DesktopEntryIsValidAndItsExecAndIconResolve) {
 
 TEST_F(InstalledProgram, AppStreamMetadataIsValidAndLaunchesTheEntry) {
   const path metainfo = share() / "metainfo" / (std::string(kId) + ".metainfo.xml");
-  const std::string text = readFile(metainfo);
+  const std::string text = fileText(metainfo);
   EXPECT_NE(text.find("<id>" + std::string(kId) + "</id>"), std::string::npos);
   EXPECT_NE(
       text.find("<launchable type=\"desktop-id\">" + std::string(kId) + ".desktop</launchable>"),
@@ -111,7 +111,7 @@ TEST_F(InstalledProgram, TheInstalledBinaryRunsWithoutADisplay) {
   const Finished script = runToEnd(
       {binary.string(), "--script", (folder_.path() / "script.txt").string()}, env, folder_.path());
   EXPECT_EQ(script.exitCode, 0) << script.err;
-  EXPECT_NE(readFile(state).find("\"caption\":\"Regression Analyzer\""), std::string::npos);
+  EXPECT_NE(fileText(state).find("\"caption\":\"Regression Analyzer\""), std::string::npos);
 
   // Plain `mirrabel` without a display says so and does not hang.
   const Finished window = runToEnd({binary.string()}, env, folder_.path(), 10s);
@@ -120,7 +120,7 @@ TEST_F(InstalledProgram, TheInstalledBinaryRunsWithoutADisplay) {
 
 TEST_F(InstalledProgram, TheManPageDescribesEveryOption) {
   const path page = share() / "man" / "man1" / "mirrabel.1";
-  const std::string text = readFile(page);
+  const std::string text = fileText(page);
   ASSERT_FALSE(text.empty()) << page;
   // Every option of --help, as roff writes the dashes.
   std::istringstream usage(usageText());

@@ -11,23 +11,17 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "file_contents.h"
 #include "temp_folder.h"
 
 namespace mirrabel::testing {
 
+using fixtures::fileText;
 using fixtures::TempFolder;
-
-inline std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 inline void writeFile(const std::filesystem::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
@@ -116,8 +110,8 @@ class ChildProcess {
     pid_ = -1;
   }
 
-  std::string out() const { return readFile(out_); }
-  std::string err() const { return readFile(err_); }
+  std::string out() const { return fileText(out_); }
+  std::string err() const { return fileText(err_); }
 
  private:
   static std::filesystem::path newFile(const std::filesystem::path& folder, const char* stem) {

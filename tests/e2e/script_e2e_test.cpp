@@ -211,7 +211,7 @@ TEST_F(ScriptRun, AStartClearsWhatKilledSavesLeftButOnlyWithTheLock) {
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err, "");
   for (const std::string& name : stale) EXPECT_FALSE(std::filesystem::exists(path(name))) << name;
-  EXPECT_EQ(readFile(path("draws.bin.tmp-not-ours")), "someone else's");
+  EXPECT_EQ(fileText(path("draws.bin.tmp-not-ours")), "someone else's");
   EXPECT_TRUE(std::filesystem::exists(path("state.json")));
 }
 
@@ -226,7 +226,7 @@ TEST_F(ScriptRun, ASaveOverTheFileSizeLimitIsReportedNotKilled) {
       {MIRRABEL_BINARY, "--data", dataFile().string(), "--script", path("save.txt").string()}, env_,
       folder_.path());
   ASSERT_EQ(made.exitCode, 0) << made.err;
-  const std::string before = readFile(dataFile());
+  const std::string before = fileText(dataFile());
   ASSERT_GT(before.size(), 2048u);
 
   // "button 1" presses OK on the dialog that says the draw was not saved:
@@ -240,7 +240,7 @@ TEST_F(ScriptRun, ASaveOverTheFileSizeLimitIsReportedNotKilled) {
   EXPECT_EQ(limited.exitCode, 1) << limited.err;
   EXPECT_NE(limited.err.find("save.txt:10: Draw Not Saved: "), std::string::npos) << limited.err;
   EXPECT_NE(limited.err.find("File too large"), std::string::npos) << limited.err;
-  EXPECT_EQ(readFile(dataFile()), before);
+  EXPECT_EQ(fileText(dataFile()), before);
   for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
     EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
   }
@@ -254,15 +254,15 @@ TEST_F(ScriptRun, ABrokenHistoryFileIsKeptAsideAndReported) {
   ASSERT_EQ(run.exitCode, 1) << run.err;
   EXPECT_EQ(run.err.rfind("mirrabel: ", 0), 0u);
   EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
-  const std::string state = readFile(path("state.json"));
+  const std::string state = fileText(path("state.json"));
   EXPECT_NE(state.find("\"dialog\":\"History File Not Used\""), std::string::npos) << state;
   EXPECT_NE(state.find("\"lastDrawIndex\":1014"), std::string::npos);
-  EXPECT_NE(readFile(path("closed.json")).find("\"dialog\":null"), std::string::npos);
+  EXPECT_NE(fileText(path("closed.json")).find("\"dialog\":null"), std::string::npos);
   // Never overwritten: the broken bytes survive under another name.
   bool keptAside = false;
   for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
     if (entry.path().filename().string().rfind("draws.bin.broken", 0) == 0) {
-      keptAside = readFile(entry.path()) == "not a draw history";
+      keptAside = fileText(entry.path()) == "not a draw history";
     }
   }
   EXPECT_TRUE(keptAside);
@@ -272,7 +272,7 @@ TEST_F(ScriptRun, SavingADrawWritesTheHistoryFileThatTheNextStartReads) {
   const Finished run = runScript("button 1006\nbutton 1020\nbutton 1000\nstate " +
                                  path("state.json").string() + "\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_NE(readFile(path("state.json")).find("\"screenMode\":7"), std::string::npos);
+  EXPECT_NE(fileText(path("state.json")).find("\"screenMode\":7"), std::string::npos);
   ASSERT_TRUE(std::filesystem::exists(dataFile()));
   EXPECT_EQ(std::filesystem::file_size(dataFile()), 7338u);
 
@@ -283,7 +283,7 @@ TEST_F(ScriptRun, SavingADrawWritesTheHistoryFileThatTheNextStartReads) {
   ASSERT_EQ(next.exitCode, 0) << next.err;
   EXPECT_EQ(next.err, "");
   EXPECT_TRUE(
-      readFile(path("draws.csv")).ends_with("1014,Saturday,1996-12-21,11,14,15,28,29,47\n"));
+      fileText(path("draws.csv")).ends_with("1014,Saturday,1996-12-21,11,14,15,28,29,47\n"));
 }
 
 TEST_F(ScriptRun, WithoutAHomeThePerUserFileIsRefusedInOneLine) {

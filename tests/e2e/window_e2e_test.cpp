@@ -43,7 +43,7 @@ class VirtualDisplay {
     std::string number;
     waitFor(
         [&] {
-          number = readFile(report);
+          number = fileText(report);
           return !number.empty() && number.back() == '\n';
         },
         10s);

@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <variant>
 
+#include "file_contents.h"
 #include "fuzz/EventScript.h"
 #include "fuzz/FuzzSession.h"
 
@@ -22,9 +21,7 @@ TEST(EventRegressions, EveryKeptScriptRunsClean) {
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (entry.path().extension() != ".events") continue;
     SCOPED_TRACE(entry.path().filename().string());
-    std::ifstream in(entry.path(), std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const Result<EventScript> parsed = parseEventScript(text);
+    const Result<EventScript> parsed = parseEventScript(fixtures::fileText(entry.path()));
     if (!parsed) {
       ADD_FAILURE() << parsed.error().message();
       continue;

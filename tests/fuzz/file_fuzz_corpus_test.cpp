@@ -6,12 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "file_contents.h"
 #include "fuzz/HistoryFileCheck.h"
 #include "fuzz/MessageText.h"
 #include "fuzz/ScriptParserCheck.h"
@@ -25,11 +24,6 @@ fs::path corpus(const char* target) {
   return fs::path(MIRRABEL_SOURCE_DIR) / "fuzz" / "corpus" / target;
 }
 
-std::string contentsOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::vector<fs::path> filesOf(const char* target) {
   std::vector<fs::path> files;
   for (const auto& entry : fs::directory_iterator(corpus(target))) files.push_back(entry.path());
@@ -37,8 +31,7 @@ std::vector<fs::path> filesOf(const char* target) {
 }
 
 Result<HistoryOutcome> checkHistoryFile(const fs::path& path) {
-  const std::string bytes = contentsOf(path);
-  return checkHistoryBytes({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+  return checkHistoryBytes(fixtures::fileBytes(path));
 }
 
 TEST(FileFuzzCorpus, EveryHistoryInputPassesTheChecks) {
@@ -75,7 +68,7 @@ TEST(FileFuzzCorpus, EveryScriptInputPassesTheChecks) {
   const std::vector<fs::path> files = filesOf("script");
   ASSERT_FALSE(files.empty());
   for (const fs::path& file : files) {
-    const Result<std::optional<std::size_t>> checked = checkScriptText(contentsOf(file));
+    const Result<std::optional<std::size_t>> checked = checkScriptText(fixtures::fileText(file));
     EXPECT_TRUE(checked) << file.filename() << ": " << checked.error().message();
   }
 }
@@ -98,7 +91,7 @@ TEST(FileFuzzCorpus, ScriptSeedsAreAcceptedWithTheirActionsOrRefused) {
   };
   for (const auto& c : cases) {
     const Result<std::optional<std::size_t>> checked =
-        checkScriptText(contentsOf(corpus("script") / c.file));
+        checkScriptText(fixtures::fileText(corpus("script") / c.file));
     ASSERT_TRUE(checked) << c.file << ": " << checked.error().message();
     EXPECT_EQ(*checked, c.actions) << c.file;
   }

@@ -9,12 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "file_contents.h"
 #include "history/HistoryFile.h"
 #include "history/fixture_history.h"
 #include "result_text.h"
@@ -26,29 +26,18 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 using fixtures::errorText;
+using fixtures::fileBytes;
+using fixtures::namesIn;
 
 // Tuesday December 22, 2026, 13:15:00 UTC.
 const std::chrono::system_clock::time_point kNow =
     std::chrono::sys_days{std::chrono::year{2026} / 12 / 22} + std::chrono::hours{13} +
     std::chrono::minutes{15};
 
-Bytes contentsOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void writeBytes(const fs::path& path, const Bytes& bytes) {
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()),
             static_cast<std::streamsize>(bytes.size()));
-}
-
-std::set<std::string> namesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
 }
 
 Bytes builtInBytes() {
@@ -78,7 +67,7 @@ TEST(HistoryFileTest, SavedDrawsLoadBackIntoANewFolder) {
   const fs::path path = folder.path() / "data" / "mirrabel" / "draw_history.bin";
   const DrawHistory first = fixtures::historyOfCount(210);
   ASSERT_EQ(errorText(saveHistoryFile(path, first)), "");
-  EXPECT_EQ(contentsOf(path), serializeDrawHistory(first));
+  EXPECT_EQ(fileBytes(path), serializeDrawHistory(first));
 
   DrawHistory grown = fixtures::historyOfCount(417);
   fixtures::setDraw(grown, 417, {3, 13, 23, 33, 43, 51});
@@ -123,13 +112,13 @@ TEST(HistoryFileTest, ABrokenFileIsKeptAsideAndNeverOverwritten) {
     writeBytes(path, c.bytes);
     EXPECT_EQ(errorText(loadHistoryFile(path, kNow)), c.message);
     EXPECT_FALSE(fs::exists(path));
-    EXPECT_EQ(contentsOf(folder.path() / c.asideName), c.bytes);
+    EXPECT_EQ(fileBytes(folder.path() / c.asideName), c.bytes);
   }
-  EXPECT_EQ(contentsOf(folder.path() / "draw_history.bin.broken-20261222-131500"), earlier);
+  EXPECT_EQ(fileBytes(folder.path() / "draw_history.bin.broken-20261222-131500"), earlier);
 
   // The next save starts a new file and leaves the kept ones alone.
   ASSERT_EQ(errorText(saveHistoryFile(path, fixtures::historyOfCount(208))), "");
-  EXPECT_EQ(contentsOf(folder.path() / "draw_history.bin.broken-20261222-131500-2"), brokenBlock());
+  EXPECT_EQ(fileBytes(folder.path() / "draw_history.bin.broken-20261222-131500-2"), brokenBlock());
   EXPECT_EQ(namesIn(folder.path()).size(), 5u);
 
   // Start-up goes on with the built-in draws and says why.
@@ -185,7 +174,7 @@ TEST(HistoryFileTest, AHistoryFileThatIsALinkStaysALinkWithItsModeAndOwner) {
   const DrawHistory saved = fixtures::historyOfCount(211);
   ASSERT_EQ(errorText(saveHistoryFile(link, saved)), "");
   EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(contentsOf(target), serializeDrawHistory(saved));
+  EXPECT_EQ(fileBytes(target), serializeDrawHistory(saved));
   struct stat info {};
   ASSERT_EQ(::stat(target.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0644u);
@@ -199,11 +188,11 @@ TEST(HistoryFileTest, AHistoryFileThatIsALinkStaysALinkWithItsModeAndOwner) {
   EXPECT_EQ(errorText(loadHistoryFile(link, kNow)),
             link.string() +
                 ": ring head 0 is outside 1..208; it was kept as draws.bin.broken-20261222-131500");
-  EXPECT_EQ(contentsOf(folder.path() / "shared" / "draws.bin.broken-20261222-131500"),
+  EXPECT_EQ(fileBytes(folder.path() / "shared" / "draws.bin.broken-20261222-131500"),
             brokenBlock());
   ASSERT_EQ(errorText(saveHistoryFile(link, saved)), "");
   EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(contentsOf(target), serializeDrawHistory(saved));
+  EXPECT_EQ(fileBytes(target), serializeDrawHistory(saved));
   EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"shared", "draw_history.bin"}));
 }
 
@@ -228,7 +217,7 @@ TEST(HistoryFileTest, ANameAtTheLengthLimitIsSavedAndKeptAside) {
   EXPECT_LE(aside.size(), 255u);
   EXPECT_TRUE(aside.ends_with(".broken-20261222-131500")) << aside;
   EXPECT_TRUE(message.ends_with(aside));
-  EXPECT_EQ(contentsOf(folder.path() / aside), brokenBlock());
+  EXPECT_EQ(fileBytes(folder.path() / aside), brokenBlock());
 }
 
 TEST(HistoryFileTest, SavesThatWouldLoseDataAreRefused) {
@@ -241,7 +230,7 @@ TEST(HistoryFileTest, SavesThatWouldLoseDataAreRefused) {
       errorText(saveHistoryFile(path, fixtures::historyOfCount(210))),
       path.string() +
           " holds no valid draw history (ring head 0 is outside 1..208); it was not replaced");
-  EXPECT_EQ(contentsOf(path), brokenBlock());
+  EXPECT_EQ(fileBytes(path), brokenBlock());
 
   // Draws that break an invariant are never written.
   const fs::path other = folder.path() / "other.bin";
@@ -279,7 +268,7 @@ TEST(HistoryFileTest, AFailedWriteLeavesTheOldFile) {
   // user, the super-user too; the child process keeps the limit to itself.
   EXPECT_EXIT(saveUnderAFileSizeLimit(path), ::testing::ExitedWithCode(0),
               "cannot write '.*draw_history.bin': File too large");
-  EXPECT_EQ(contentsOf(path), serializeDrawHistory(old));
+  EXPECT_EQ(fileBytes(path), serializeDrawHistory(old));
   EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"draw_history.bin"}));
 }
 
@@ -310,7 +299,7 @@ TEST(HistoryFileTest, AnUnwritableFolderLeavesTheOldFile) {
                                      fs::perms::others_read | fs::perms::others_exec);
   EXPECT_EXIT(saveAsAUserWhoMayNotWrite(path), ::testing::ExitedWithCode(0),
               "cannot write '" + path.string() + "': Permission denied");
-  EXPECT_EQ(contentsOf(path), serializeDrawHistory(old));
+  EXPECT_EQ(fileBytes(path), serializeDrawHistory(old));
   EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"draw_history.bin"}));
 }
 

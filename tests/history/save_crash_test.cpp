@@ -4,8 +4,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <set>
 #include <string>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "base/AtomicFile.h"
+#include "file_contents.h"
 #include "history/HistoryFile.h"
 #include "history/fixture_history.h"
 #include "result_text.h"
@@ -24,21 +23,10 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 using fixtures::errorText;
+using fixtures::fileBytes;
+using fixtures::namesIn;
 
 constexpr int kKills = 300;
-
-Bytes contentsOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::set<std::string> namesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
 
 // A child that saves the two histories in turn until it is killed.
 pid_t startSavingInALoop(const fs::path& path, const DrawHistory& one, const DrawHistory& other) {
@@ -81,7 +69,7 @@ TEST(SaveCrash, AKillAtAnyMomentLeavesTheOldBlockOrTheNew) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped on its own, status " << status;
 
-    const Bytes found = contentsOf(path);
+    const Bytes found = fileBytes(path);
     ASSERT_TRUE(found == olderBytes || found == newerBytes)
         << "after kill " << kill << " the file holds " << found.size() << " bytes of neither";
     ++(found == olderBytes ? sawOlder : sawNewer);

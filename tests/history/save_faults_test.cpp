@@ -2,12 +2,12 @@
 
 #include <cerrno>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "file_contents.h"
 #include "history/HistoryFile.h"
 #include "history/fault_plan.h"
 #include "history/fixture_history.h"
@@ -21,23 +21,12 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 using fixtures::errorText;
 using fixtures::FaultPlan;
+using fixtures::fileBytes;
+using fixtures::namesIn;
 
 // More calls than any save or load makes: a loop that reaches it has a
 // plan that never runs out of calls to fail.
 constexpr int kMostCalls = 64;
-
-Bytes contentsOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::set<std::string> namesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
 
 // The old file's draws, and the new ones a save puts over them: of other
 // sizes, so that a mix of the two could not pass for either.
@@ -60,9 +49,9 @@ void expectTruthfulOutcome(const fs::path& path, const Result<void>& saved,
   const std::string message = errorText(saved);
   const bool written = saved || message.find(" was written but its folder ") != std::string::npos;
   if (written) {
-    EXPECT_EQ(contentsOf(path), after) << message;
+    EXPECT_EQ(fileBytes(path), after) << message;
   } else if (before) {
-    EXPECT_EQ(contentsOf(path), *before) << message;
+    EXPECT_EQ(fileBytes(path), *before) << message;
   } else {
     EXPECT_FALSE(fs::exists(path)) << message;
   }
@@ -146,7 +135,7 @@ TEST(SaveFaults, EveryFailingCallOfKeepingABrokenFileAsideLosesNoByte) {
       // The broken bytes are where they were, or under the one name they went to.
       const std::set<std::string> names = namesIn(folder.path());
       ASSERT_EQ(names.size(), 1u);
-      EXPECT_EQ(contentsOf(folder.path() / *names.begin()), broken);
+      EXPECT_EQ(fileBytes(folder.path() / *names.begin()), broken);
       if (!failedAny) {
         EXPECT_NE(*names.begin(), "draw_history.bin");
         break;
@@ -160,7 +149,7 @@ TEST(SaveFaults, AReadThatEndsEarlyLeavesAValidFileInPlace) {
   fixtures::TempFolder folder;
   const fs::path path = folder.path() / "draw_history.bin";
   ASSERT_EQ(errorText(saveHistoryFile(path, oldDraws())), "");
-  const Bytes before = contentsOf(path);
+  const Bytes before = fileBytes(path);
   // The file's size says 2514 bytes; the read finds none of them.
   const auto endsAtOnce = [](sys::Call call) {
     return call == sys::Call::Read ? sys::kEndOfFile : 0;
@@ -179,7 +168,7 @@ TEST(SaveFaults, AReadThatEndsEarlyLeavesAValidFileInPlace) {
             "cannot read " + path.string() +
                 ": the file ended after 0 of its 2514 bytes; it was not replaced");
   EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"draw_history.bin"}));
-  EXPECT_EQ(contentsOf(path), before);
+  EXPECT_EQ(fileBytes(path), before);
 }
 
 }  // namespace

@@ -6,16 +6,17 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "file_contents.h"
 
 namespace mirrabel::gfx {
 namespace {
 
 namespace fs = std::filesystem;
+using fixtures::fileBytes;
 
 class PngFiles : public ::testing::Test {
  protected:
@@ -43,11 +44,6 @@ Surface sample() {
   surface.setPixel(1, 1, {127, 0, 127});
   surface.setPixel(2, 1, {1, 2, 3});
   return surface;
-}
-
-std::vector<std::uint8_t> fileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 TEST_F(PngFiles, WrittenPixelsReadBackFromTheFileAndFromMemory) {

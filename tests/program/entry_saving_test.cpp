@@ -3,13 +3,13 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "entry_screen_script.h"
+#include "file_contents.h"
 #include "history/fault_plan.h"
 #include "history/fixture_history.h"
 #include "screens/drawing_log_queries.h"
@@ -18,12 +18,9 @@
 namespace mirrabel::testing {
 namespace {
 
+using fixtures::fileBytes;
+using fixtures::namesIn;
 using fixtures::TempFolder;
-
-std::vector<char> fileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::string clicksOn(std::initializer_list<int> numbers) {
   std::string script;
@@ -174,7 +171,7 @@ TEST(EntrySaving, AFailedWriteLeavesTheScreenTheDraftTheStoreAndTheFileAsTheyWer
     if (c.readOnly) {
       ASSERT_TRUE(disk.makeReadOnly()) << std::strerror(errno);
     }
-    const std::vector<char> before = fileBytes(program.historyFile());
+    const std::vector<std::uint8_t> before = fileBytes(program.historyFile());
     ASSERT_EQ(before.size(), 7338u);
 
     for (std::string_view open : {kOpenNewestDraw, kOpenNextDraw}) {
@@ -197,11 +194,7 @@ TEST(EntrySaving, AFailedWriteLeavesTheScreenTheDraftTheStoreAndTheFileAsTheyWer
       EXPECT_EQ(serializeDrawHistory(program.state().store.history()), store);
       EXPECT_EQ(program.state().store.lastDrawIndex(), 1014);
       EXPECT_EQ(fileBytes(program.historyFile()), before);
-      std::vector<std::string> names;
-      for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-        names.push_back(entry.path().filename().string());
-      }
-      EXPECT_EQ(names, std::vector<std::string>{"draw_history.bin"});
+      EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"draw_history.bin"});
 
       // OK closes the dialog; the screen repaints the draft as it was.
       program.run("button 1\n");
@@ -230,9 +223,6 @@ TEST(EntrySaving, UnderEveryFailingCallTheStoreChangesOnlyWithASavedFile) {
     after = serializeDrawHistory(program.state().store.history());
     ASSERT_EQ(program.state().store.lastDrawIndex(), 211);
   }
-  const auto asChars = [](const std::vector<std::uint8_t>& bytes) {
-    return std::vector<char>(bytes.begin(), bytes.end());
-  };
   for (const bool andLater : {false, true}) {
     int run = 1;
     for (; run < 64; ++run) {
@@ -251,7 +241,7 @@ TEST(EntrySaving, UnderEveryFailingCallTheStoreChangesOnlyWithASavedFile) {
       if (dialog == nullptr) {
         EXPECT_EQ(program.state().screenMode, ScreenMode::EntryDates);
         EXPECT_EQ(store, after);
-        EXPECT_EQ(fileBytes(program.historyFile()), asChars(after));
+        EXPECT_EQ(fileBytes(program.historyFile()), after);
       } else {
         EXPECT_EQ(dialog->caption(), "Draw Not Saved");
         EXPECT_EQ(program.state().screenMode, ScreenMode::DrawEntry);
@@ -261,7 +251,7 @@ TEST(EntrySaving, UnderEveryFailingCallTheStoreChangesOnlyWithASavedFile) {
         // backup, written first, may say the same of itself).
         const bool written =
             dialogText(*dialog).find("draw_history.bin' was written but") != std::string::npos;
-        EXPECT_EQ(fileBytes(program.historyFile()), asChars(written ? after : before))
+        EXPECT_EQ(fileBytes(program.historyFile()), (written ? after : before))
             << dialogText(*dialog);
       }
       if (!failedAny) {

@@ -7,10 +7,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
+#include "file_contents.h"
 #include "history/DrawHistory.h"
 #include "result_text.h"
 #include "temp_folder.h"
@@ -19,19 +19,8 @@ namespace mirrabel {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contentsOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::set<std::string> namesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
+using fixtures::fileText;
+using fixtures::namesIn;
 
 const std::set<std::string> kAnalyses{"frequency.csv",  "conjunction.csv", "overdue.csv",
                                       "regression.csv", "skips.csv",       "cumulative.csv",
@@ -76,7 +65,7 @@ class ExportsTest : public ::testing::Test {
 TEST_F(ExportsTest, WriteTheDrawsAndEveryAnalysis) {
   const fs::path csv = path("draws.csv");
   ASSERT_EQ(exportCsv(csv), "");
-  const std::string draws = contentsOf(csv);
+  const std::string draws = fileText(csv);
   EXPECT_EQ(draws.rfind(
                 "draw,weekday,date,n1,n2,n3,n4,n5,n6\n1,Saturday,1986-10-18,4,9,33,36,39,47\n", 0),
             0u);
@@ -85,7 +74,7 @@ TEST_F(ExportsTest, WriteTheDrawsAndEveryAnalysis) {
   // Into a new folder, and into one that holds other files, which stay.
   ASSERT_EQ(exportAnalyses(path("made")), "");
   EXPECT_EQ(namesIn(path("made")), kAnalyses);
-  for (const std::string& name : kAnalyses) EXPECT_FALSE(contentsOf(path("made") / name).empty());
+  for (const std::string& name : kAnalyses) EXPECT_FALSE(fileText(path("made") / name).empty());
   fs::create_directory(path("kept"));
   { std::ofstream(path("kept") / "notes.txt") << "mine"; }
   { std::ofstream(path("kept") / "trend.csv") << "old"; }
@@ -93,8 +82,8 @@ TEST_F(ExportsTest, WriteTheDrawsAndEveryAnalysis) {
   std::set<std::string> expected = kAnalyses;
   expected.insert("notes.txt");
   EXPECT_EQ(namesIn(path("kept")), expected);
-  EXPECT_EQ(contentsOf(path("kept") / "notes.txt"), "mine");
-  EXPECT_NE(contentsOf(path("kept") / "trend.csv"), "old");
+  EXPECT_EQ(fileText(path("kept") / "notes.txt"), "mine");
+  EXPECT_NE(fileText(path("kept") / "trend.csv"), "old");
   // No staging folder is left beside them.
   EXPECT_EQ(namesIn(temp_.path()),
             (std::set<std::string>{"history.bin", "draws.csv", "made", "kept"}));
@@ -133,14 +122,14 @@ TEST_F(ExportsTest, AHistoryFileThatCannotBeUsedExportsNothingAndStaysWhereItIs)
   // Nothing written, and the broken file is neither renamed nor changed.
   EXPECT_EQ(namesIn(temp_.path()),
             (std::set<std::string>{"history.bin", "folder.bin", "broken.bin"}));
-  EXPECT_EQ(contentsOf(path("broken.bin")), "not a draw history");
+  EXPECT_EQ(fileText(path("broken.bin")), "not a draw history");
 }
 
 TEST_F(ExportsTest, AFolderThatCannotBeWrittenLeavesNothingHalfDone) {
   { std::ofstream(path("plain-file")) << "x"; }
   EXPECT_EQ(exportAnalyses(path("plain-file")), "failed");
   EXPECT_EQ(exportAnalyses(path("missing") / "sub"), "failed");
-  EXPECT_EQ(contentsOf(path("plain-file")), "x");
+  EXPECT_EQ(fileText(path("plain-file")), "x");
 
   // A folder standing where one file should go stops it before any moves in.
   fs::create_directories(path("out") / "overdue.csv");
@@ -166,7 +155,7 @@ TEST_F(ExportsTest, AnAnalysesExportThatFailsPartWayLeavesTheFolderAsItWas) {
               "cannot write the analyses into '.*out': cannot write '.*': File too large; "
               "nothing was written");
   EXPECT_EQ(namesIn(path("out")), (std::set<std::string>{"frequency.csv"}));
-  EXPECT_EQ(contentsOf(path("out") / "frequency.csv"), "old");
+  EXPECT_EQ(fileText(path("out") / "frequency.csv"), "old");
   EXPECT_EQ(namesIn(temp_.path()), (std::set<std::string>{"history.bin", "out"}));
 }
 

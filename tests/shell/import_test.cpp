@@ -6,10 +6,11 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "file_contents.h"
 #include "history/DrawHistory.h"
 #include "history/DrawsCsv.h"
 #include "history/DrawsImport.h"
@@ -26,11 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using fixtures::errorText;
-
-std::string contentsOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using fixtures::fileText;
+using fixtures::namesIn;
 
 void writeText(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
@@ -55,13 +53,6 @@ DrawHistory historyOfCount(DrawIndex count) {
              static_cast<Number>(k + 7), static_cast<Number>(k + 9), static_cast<Number>(k + 11)};
   }
   return historyOfArchive(std::move(archive), shippedDrawHistory().keptBytes);
-}
-
-std::vector<std::string> namesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 class ImportTest : public ::testing::Test {
@@ -100,37 +91,37 @@ TEST_F(ImportTest, TheShippedDrawsGoThroughExportAndImportByteForByte) {
   const Result<int> imported = import(csv);
   ASSERT_TRUE(imported) << imported.error().message();
   EXPECT_EQ(*imported, 0);
-  EXPECT_EQ(contentsOf(history_),
-            contentsOf(fs::path(MIRRABEL_SOURCE_DIR) / "resources" / "draw_history.bin"));
+  EXPECT_EQ(fileText(history_),
+            fileText(fs::path(MIRRABEL_SOURCE_DIR) / "resources" / "draw_history.bin"));
   // No file was there: the backup holds the built-in draws it stood for.
-  EXPECT_EQ(contentsOf(backup_), shippedBlock());
+  EXPECT_EQ(fileText(backup_), shippedBlock());
   EXPECT_EQ(fs::status(history_).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
 
   // And out again the same.
   const fs::path again = folder_.path() / "again.csv";
   ASSERT_EQ(errorText(runExportCsv(options(Options::Action::ExportCsv, again.string()))), "");
-  EXPECT_EQ(contentsOf(again), contentsOf(csv));
+  EXPECT_EQ(fileText(again), fileText(csv));
 }
 
 TEST_F(ImportTest, RestoreUndoesAnImportAndASecondRestoreRedoesIt) {
   ASSERT_EQ(errorText(saveHistoryFile(history_, shippedDrawHistory())), "");
-  const std::string before = contentsOf(history_);
+  const std::string before = fileText(history_);
   const fs::path csv = folder_.path() / "more.csv";
   writeText(csv, drawsCsv(historyOfCount(1020)));
   ASSERT_EQ(import(csv).value_or(-1), 0);
-  const std::string after = contentsOf(history_);
+  const std::string after = fileText(history_);
   EXPECT_EQ(after, bytesText(serializeDrawHistory(historyOfCount(1020))));
-  EXPECT_EQ(contentsOf(backup_), before);
+  EXPECT_EQ(fileText(backup_), before);
 
   ASSERT_EQ(restore().value_or(-1), 0);
-  EXPECT_EQ(contentsOf(history_), before);
-  EXPECT_EQ(contentsOf(backup_), after);
+  EXPECT_EQ(fileText(history_), before);
+  EXPECT_EQ(fileText(backup_), after);
   ASSERT_EQ(restore().value_or(-1), 0);
-  EXPECT_EQ(contentsOf(history_), after);
+  EXPECT_EQ(fileText(history_), after);
   EXPECT_EQ(namesIn(history_.parent_path()),
-            (std::vector<std::string>{"draw_history.bin", "draw_history.bin.backup",
-                                      "draw_history.bin.lock"}));
+            (std::set<std::string>{"draw_history.bin", "draw_history.bin.backup",
+                                   "draw_history.bin.lock"}));
 }
 
 TEST_F(ImportTest, AppendWithAndWithoutOverlap) {
@@ -143,21 +134,21 @@ TEST_F(ImportTest, AppendWithAndWithoutOverlap) {
   writeText(newOnly, "draw,weekday,date,n1,n2,n3,n4,n5,n6\n" + csv.substr(draw1018));
 
   ASSERT_EQ(import(overlap, true).value_or(-1), 0);
-  EXPECT_EQ(contentsOf(history_), bytesText(serializeDrawHistory(historyOfCount(1017))));
+  EXPECT_EQ(fileText(history_), bytesText(serializeDrawHistory(historyOfCount(1017))));
   ASSERT_EQ(import(newOnly, true).value_or(-1), 0);
-  EXPECT_EQ(contentsOf(history_), bytesText(serializeDrawHistory(historyOfCount(1020))));
-  EXPECT_EQ(contentsOf(backup_), bytesText(serializeDrawHistory(historyOfCount(1017))));
+  EXPECT_EQ(fileText(history_), bytesText(serializeDrawHistory(historyOfCount(1020))));
+  EXPECT_EQ(fileText(backup_), bytesText(serializeDrawHistory(historyOfCount(1017))));
 
   // Again: nothing is new, nothing is written.
   const auto written = fs::last_write_time(history_);
   ASSERT_EQ(import(newOnly, true).value_or(-1), 0);
   EXPECT_EQ(fs::last_write_time(history_), written);
-  EXPECT_EQ(contentsOf(backup_), bytesText(serializeDrawHistory(historyOfCount(1017))));
+  EXPECT_EQ(fileText(backup_), bytesText(serializeDrawHistory(historyOfCount(1017))));
 }
 
 TEST_F(ImportTest, ARefusedFileWritesNothing) {
   ASSERT_EQ(errorText(saveHistoryFile(history_, shippedDrawHistory())), "");
-  const std::string before = contentsOf(history_);
+  const std::string before = fileText(history_);
   std::string csv = drawsCsv(historyOfCount(1020));
   const std::size_t draw1016 = csv.find("\n1016,") + 1;
   csv.insert(draw1016, csv.substr(draw1016, csv.find('\n', draw1016) + 1 - draw1016));
@@ -166,9 +157,9 @@ TEST_F(ImportTest, ARefusedFileWritesNothing) {
   EXPECT_EQ(errorText(import(bad)), "nothing was imported from " + bad.string() + ": 1 problem");
   EXPECT_EQ(errorText(import(bad, true)),
             "nothing was imported from " + bad.string() + ": 1 problem");
-  EXPECT_EQ(contentsOf(history_), before);
+  EXPECT_EQ(fileText(history_), before);
   EXPECT_EQ(namesIn(history_.parent_path()),
-            (std::vector<std::string>{"draw_history.bin", "draw_history.bin.lock"}));
+            (std::set<std::string>{"draw_history.bin", "draw_history.bin.lock"}));
 
   EXPECT_EQ(errorText(import(folder_.path())),
             "cannot read " + folder_.path().string() + ": it is a folder");
@@ -176,7 +167,7 @@ TEST_F(ImportTest, ARefusedFileWritesNothing) {
       errorText(import(folder_.path() / "absent.csv")),
       "cannot read " + (folder_.path() / "absent.csv").string() + ": No such file or directory");
   EXPECT_EQ(errorText(restore()), "there is no backup " + backup_.string() + " to restore");
-  EXPECT_EQ(contentsOf(history_), before);
+  EXPECT_EQ(fileText(history_), before);
 }
 
 TEST_F(ImportTest, AFileOfAMillionLinesIsRefusedUnread) {
@@ -194,7 +185,7 @@ TEST_F(ImportTest, AFileOfAMillionLinesIsRefusedUnread) {
 
 TEST_F(ImportTest, AnotherInstanceKeepsTheHistoryFileUntouched) {
   ASSERT_EQ(errorText(saveHistoryFile(history_, shippedDrawHistory())), "");
-  const std::string before = contentsOf(history_);
+  const std::string before = fileText(history_);
   const Result<fs::path> lockFile = instanceLockPath(history_);
   ASSERT_TRUE(lockFile);
   Result<std::optional<InstanceLock>> held = acquireInstanceLock(*lockFile);
@@ -204,7 +195,7 @@ TEST_F(ImportTest, AnotherInstanceKeepsTheHistoryFileUntouched) {
   writeText(csv, drawsCsv(historyOfCount(1020)));
   EXPECT_EQ(import(csv).value_or(-1), kExitPartlyFailed);
   EXPECT_EQ(restore().value_or(-1), kExitPartlyFailed);
-  EXPECT_EQ(contentsOf(history_), before);
+  EXPECT_EQ(fileText(history_), before);
   EXPECT_FALSE(fs::exists(backup_));
 }
 
@@ -236,18 +227,18 @@ TEST_F(ImportTest, ADiskThatFillsHalfWayLeavesTheOldFileWhole) {
   SmallFileSystem disk(history_.parent_path(), "size=20k");
   if (!disk.problem().empty()) GTEST_SKIP() << disk.problem();
   ASSERT_EQ(errorText(saveHistoryFile(history_, shippedDrawHistory())), "");
-  const std::string before = contentsOf(history_);
+  const std::string before = fileText(history_);
   const fs::path csv = folder_.path() / "large.csv";
   writeText(csv, drawsCsv(historyOfCount(30'000)));
 
   const std::string error = errorText(import(csv));
   EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
   EXPECT_TRUE(error.ends_with("; nothing was imported")) << error;
-  EXPECT_EQ(contentsOf(history_), before);
-  EXPECT_EQ(contentsOf(backup_), before);
+  EXPECT_EQ(fileText(history_), before);
+  EXPECT_EQ(fileText(backup_), before);
   EXPECT_EQ(namesIn(history_.parent_path()),
-            (std::vector<std::string>{"draw_history.bin", "draw_history.bin.backup",
-                                      "draw_history.bin.lock"}));
+            (std::set<std::string>{"draw_history.bin", "draw_history.bin.backup",
+                                   "draw_history.bin.lock"}));
 
   const Result<std::optional<DrawHistory>> loaded = loadHistoryFile(history_);
   ASSERT_TRUE(loaded && loaded->has_value());

@@ -6,14 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
-#include <vector>
 
+#include "file_contents.h"
 #include "platform/Png.h"
 #include "platform/Surface.h"
 #include "temp_folder.h"
@@ -49,15 +49,6 @@ gfx::Surface noisyScreen() {
     }
   }
   return screen;
-}
-
-std::vector<std::string> namesIn(const path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 TEST(Screenshot, CaptionsBecomeSafeFileNames) {
@@ -102,8 +93,9 @@ TEST(Screenshot, WritesThePictureUnderANewNameAndNeverOverAnother) {
   EXPECT_EQ(gfx::readPng(*first).value().pixels(), screen.pixels());
   EXPECT_EQ(gfx::readPng(*second).value().pixels(), other.pixels());
   // No temporary file is left beside them.
-  EXPECT_EQ(namesIn(pictures), (std::vector<std::string>{"Patterns 2026-12-24 09-05-07 (2).png",
-                                                         "Patterns 2026-12-24 09-05-07.png"}));
+  EXPECT_EQ(fixtures::namesIn(pictures),
+            (std::set<std::string>{"Patterns 2026-12-24 09-05-07 (2).png",
+                                   "Patterns 2026-12-24 09-05-07.png"}));
 }
 
 TEST(Screenshot, AFolderThatCannotBeMadeIsReportedAndNothingIsTouched) {
@@ -117,9 +109,8 @@ TEST(Screenshot, AFolderThatCannotBeMadeIsReportedAndNothingIsTouched) {
   EXPECT_EQ(
       result.error().message().rfind("cannot save the screen in " + blocker.string() + ": ", 0), 0u)
       << result.error().message();
-  EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Pictures"});
-  std::ifstream in(blocker);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "a file, not a folder");
+  EXPECT_EQ(fixtures::namesIn(folder.path()), std::set<std::string>{"Pictures"});
+  EXPECT_EQ(fixtures::fileText(blocker), "a file, not a folder");
 }
 
 // A file-size limit makes the write fail as a full disk would, also for root.
@@ -145,7 +136,7 @@ TEST(Screenshot, AWriteThatFailsHalfWayLeavesNoFileBehind) {
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the failure was not reported as one";
-  EXPECT_EQ(namesIn(pictures), std::vector<std::string>{});
+  EXPECT_EQ(fixtures::namesIn(pictures), std::set<std::string>{});
 }
 
 }  // namespace

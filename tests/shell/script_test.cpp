@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "file_contents.h"
 #include "platform/Png.h"
 #include "shell/ScriptParser.h"
 #include "shell_fixture.h"
@@ -12,12 +11,7 @@
 namespace mirrabel::testing {
 namespace {
 
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using fixtures::fileText;
 
 TEST(ScriptParser, ReadsEveryActionAndSkipsBlankAndCommentLines) {
   const Result<std::vector<ScriptAction>> parsed = parseScript(
@@ -207,9 +201,9 @@ TEST_F(ShellTest, OpsWritesTheDrawingLogOfTheActiveScreen) {
   const auto mainOps = folder_.path() / "main.jsonl";
   const auto screenOps = folder_.path() / "screen.jsonl";
   run("ops " + mainOps.string() + "\nbutton 1000\nops " + screenOps.string());
-  EXPECT_EQ(readFile(mainOps), "{\"op\":\"bitmap\",\"name\":\"BITMAP_1\",\"x\":164,\"y\":60}\n");
+  EXPECT_EQ(fileText(mainOps), "{\"op\":\"bitmap\",\"name\":\"BITMAP_1\",\"x\":164,\"y\":60}\n");
   // The whole log of the screen's paint, its border first.
-  const std::string screenLog = readFile(screenOps);
+  const std::string screenLog = fileText(screenOps);
   EXPECT_EQ(screenLog, system().activeScreen()->drawingLog().toJsonLines());
   EXPECT_EQ(screenLog.substr(0, screenLog.find('\n') + 1),
             "{\"op\":\"rect\",\"left\":1,\"top\":1,\"right\":637,\"bottom\":439,\"width\":3,"
@@ -249,7 +243,7 @@ TEST_F(ShellTest, StateHoldsTheWorkingValuesAndTheWindows) {
   const auto file = folder_.path() / "state.json";
   state().randomSet = {40, 3, 17, 51, 9, 22};
   run("button 1006\nbutton 1020\nstate " + file.string());
-  const std::string json = readFile(file);
+  const std::string json = fileText(file);
   ASSERT_FALSE(json.empty());
   EXPECT_EQ(json.front(), '{');
   EXPECT_EQ(json.substr(json.size() - 2), "}\n");
@@ -283,10 +277,10 @@ TEST_F(ShellTest, EntryDraftIsNullWithoutAnEntryScreenAndZerosForTheNextDraw) {
   const auto next = folder_.path() / "next.json";
   run("menu 114\nstate " + closed.string() +
       "\nbutton 1\nbutton 1006\nbutton 1022\nbutton 1020\nstate " + next.string());
-  EXPECT_NE(readFile(closed).find("\"entryDraft\":null"), std::string::npos);
-  EXPECT_NE(readFile(closed).find("\"dialog\":\"'PATTERNS' Analyses Help\""), std::string::npos);
-  EXPECT_NE(readFile(closed).find("\"dialogTemplate\":\"DIALOG_6\""), std::string::npos);
-  EXPECT_NE(readFile(next).find("\"entryDraft\":[0,0,0,0,0,0]"), std::string::npos);
+  EXPECT_NE(fileText(closed).find("\"entryDraft\":null"), std::string::npos);
+  EXPECT_NE(fileText(closed).find("\"dialog\":\"'PATTERNS' Analyses Help\""), std::string::npos);
+  EXPECT_NE(fileText(closed).find("\"dialogTemplate\":\"DIALOG_6\""), std::string::npos);
+  EXPECT_NE(fileText(next).find("\"entryDraft\":[0,0,0,0,0,0]"), std::string::npos);
 }
 
 }  // namespace
