@@ -5,6 +5,8 @@
 #include <string>
 
 #include "analysis/AnalysesExport.h"
+#include "analysis/ChanceReport.h"
+#include "analysis/ChanceReportText.h"
 #include "app/StandardError.h"
 #include "base/AtomicFile.h"
 #include "base/Quoted.h"
@@ -17,9 +19,9 @@ namespace mirrabel {
 
 namespace {
 
-Result<void> writeStandardOutput(const std::string& text) {
+Result<void> writeStandardOutput(const std::string& text, const char* what) {
   if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
-    return Error("cannot write the draws to standard output");
+    return Error(std::string("cannot write ") + what + " to standard output");
   }
   return {};
 }
@@ -36,7 +38,8 @@ Result<RunOutcome> runExportCsv(const Options& options) {
   const Result<DrawHistory> history = exportedDraws(options);
   if (!history) return history.error();
   const std::string csv = drawsCsv(*history);
-  if (options.actionPath == kStandardOutput) return outcomeOf(writeStandardOutput(csv));
+  if (options.actionPath == kStandardOutput)
+    return outcomeOf(writeStandardOutput(csv, "the draws"));
   return outcomeOf(writeFileAtomically(options.actionPath, csv));
 }
 
@@ -45,6 +48,19 @@ Result<RunOutcome> runExportAnalyses(const Options& options) {
   if (!history) return history.error();
   const std::vector<AnalysisCsv> files = analysesCsv(DrawStore(std::move(*history)));
   return outcomeOf(writeAnalysesFolder(options.actionPath, files));
+}
+
+Result<RunOutcome> runChanceReport(const Options& options) {
+  const Result<DrawHistory> history = exportedDraws(options);
+  if (!history) return history.error();
+  return outcomeOf(writeStandardOutput(chanceReportText(chanceReport(*history)), "the report"));
+}
+
+Result<RunOutcome> runChanceReportCsv(const Options& options) {
+  const Result<DrawHistory> history = exportedDraws(options);
+  if (!history) return history.error();
+  return outcomeOf(
+      writeAnalysesFolder(options.actionPath, chanceReportCsv(chanceReport(*history))));
 }
 
 }  // namespace mirrabel
