@@ -66,7 +66,7 @@ DrawIndex ChanceEnvelopes::keyOf(DrawIndex firstTableDraw) {
   return std::min(firstTableDraw, kFirstDrawOf51);
 }
 
-double ChanceEnvelopes::overdueHighest(DrawIndex firstTableDraw) const {
+const std::vector<double>& ChanceEnvelopes::overdueHighestScores(DrawIndex firstTableDraw) const {
   const DrawIndex key = keyOf(firstTableDraw);
   if (auto found = overdue_.find(key); found != overdue_.end()) return found->second;
   FairDraws fair(kSeed);
@@ -74,10 +74,19 @@ double ChanceEnvelopes::overdueHighest(DrawIndex firstTableDraw) const {
   std::vector<double> highest;
   highest.reserve(kHistories);
   for (int h = 0; h < kHistories; ++h) highest.push_back(highestOverdueScore(fair, key, slice));
+  std::sort(highest.begin(), highest.end());
+  return overdue_[key] = std::move(highest);
+}
+
+double ChanceEnvelopes::overdueHighest(DrawIndex firstTableDraw) const {
   // The 95 % point: 9,500 of the 10,000 highest scores lie at or below it.
-  const auto point = highest.begin() + (kHistories * 95 / 100 - 1);
-  std::nth_element(highest.begin(), point, highest.end());
-  return overdue_[key] = *point;
+  return overdueHighestScores(firstTableDraw)[kHistories * 95 / 100 - 1];
+}
+
+double ChanceEnvelopes::overdueHigherShare(DrawIndex firstTableDraw, double score) const {
+  const std::vector<double>& sorted = overdueHighestScores(firstTableDraw);
+  const auto higher = sorted.end() - std::upper_bound(sorted.begin(), sorted.end(), score);
+  return static_cast<double>(higher) / kHistories;
 }
 
 double ChanceEnvelopes::steeperShare(AnalysisPeriod period, DrawIndex firstTableDraw,

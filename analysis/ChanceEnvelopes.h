@@ -24,6 +24,8 @@ class ChanceEnvelopes {
   // The unshifted 'OVERDUE' score that the highest of the 51 scores stays
   // below in 95 % of fair tables.
   double overdueHighest(DrawIndex firstTableDraw) const;
+  // The share of fair tables whose highest score is above `score`.
+  double overdueHigherShare(DrawIndex firstTableDraw, double score) const;
 
   // The share of fair periods whose regression slope is at least as steep,
   // either way, as `slope`: 1 for a slope of 0.
@@ -31,10 +33,12 @@ class ChanceEnvelopes {
 
  private:
   static DrawIndex keyOf(DrawIndex firstTableDraw);
+  // The highest scores of the fair tables, sorted.
+  const std::vector<double>& overdueHighestScores(DrawIndex firstTableDraw) const;
 
   // A memo: the same figures whatever asks first, so it may fill in while
   // the screens only read.
-  mutable std::map<DrawIndex, double> overdue_;
+  mutable std::map<DrawIndex, std::vector<double>> overdue_;
   // Sorted magnitudes of the fair slopes, by period and key.
   mutable std::map<std::pair<AnalysisPeriod, DrawIndex>, std::vector<double>> slopes_;
 };

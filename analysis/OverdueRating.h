@@ -28,4 +28,8 @@ struct OverdueRating {
 
 OverdueRating overdueRating(const TwoYearTable& table);
 
+// The height in pixels that an unshifted score would have on the chart of
+// `rating`: shifted and scaled as its bars are.
+int barHeightOf(const OverdueRating& rating, double unshiftedScore);
+
 }  // namespace mirrabel

@@ -52,6 +52,11 @@ Result<void> takeAppend(Options& options, const std::string&) {
   return {};
 }
 
+Result<void> takeChance(Options& options, const std::string&) {
+  options.chance = true;
+  return {};
+}
+
 Result<void> takeDataFile(Options& options, const std::string& value) {
   options.dataFile = value;
   return {};
@@ -91,6 +96,7 @@ constexpr std::array kRules{
                bit(Action::Window) | bit(Action::Script), takeTimeOfDay},
     OptionRule{"--scale", "N", std::nullopt, bit(Action::Window), takeScale},
     OptionRule{"--append", "", std::nullopt, bit(Action::ImportCsv), takeAppend},
+    OptionRule{"--chance", "", std::nullopt, bit(Action::Script), takeChance},
 };
 
 const OptionRule* ruleOf(std::string_view flag) {
@@ -126,6 +132,7 @@ std::string usageText() {
          "  mirrabel --data FILE                use FILE as the history file (default: per-user)\n"
          "  mirrabel --time-of-day HH:MM:SS.hh  the clock that seeds the random generator\n"
          "  mirrabel --scale N                  whole-number window scale (default: largest)\n"
+         "  mirrabel --chance                   a script starts with chance shown (key B)\n"
          "  mirrabel --help | --version\n"
          "\n"
          "Each option is given once, and only where it has an effect:\n"
@@ -134,6 +141,7 @@ std::string usageText() {
          "  --time-of-day  with the window and --script\n"
          "  --scale        with the window alone\n"
          "  --append       with --import-csv\n"
+         "  --chance       with --script\n"
          "Only one window or script works on a history file at a time.\n"
          "\n"
          "Exit codes:\n"

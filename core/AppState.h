@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/ChanceEnvelopes.h"
 #include "analysis/DrawDateCheck.h"
 #include "analysis/RandomSet.h"
 #include "core/ScreenModes.h"
@@ -37,6 +38,12 @@ struct AppState {
   std::int16_t selectedPeriod = 0;
   // The draw chosen on the frequency-chart and trend-graph date screens.
   DrawIndex selectedDraw = 0;
+  // Whether the screens show what chance alone would (the B key, the script
+  // action "chance on|off", --chance); off, they draw as they always have.
+  bool chanceShown = false;
+  // The simulated chance figures: made the first time a screen shows them
+  // and kept for the run, so that a paint only reads them.
+  ChanceEnvelopes chanceEnvelopes;
   // The two-year table row chosen on the entry date screen.
   int entryRow = 0;
   // Six numbers, as drawn; the generator screen's paint sorts them in place.

@@ -73,6 +73,8 @@ std::string scriptLine(const ScriptAction& action) {
       return "screenclick " + std::to_string(action.x) + " " + std::to_string(action.y);
     case Kind::Key:
       return "key " + action.text;
+    case Kind::Chance:
+      return action.id == 1 ? "chance on" : "chance off";
     case Kind::Shot:
       return "shot " + action.text;
     case Kind::Ops:

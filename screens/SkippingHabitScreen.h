@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/SkipHistogram.h"
 #include "screens/AnalysisScreen.h"
 
 namespace mirrabel {
@@ -17,6 +18,10 @@ class SkippingHabitScreen final : public AnalysisScreen {
 
  protected:
   void paint(gfx::DrawContext& dc) override;
+
+ private:
+  // Each cell's expected count beside its count, and the gap test.
+  void drawChance(gfx::DrawContext& dc, const SkipHistogram& histogram) const;
 };
 
 }  // namespace mirrabel

@@ -63,6 +63,9 @@ TEST(ScriptParser, NamesTheLineAndTheFaultOfAMalformedLine) {
       {"key", "key wants one of Tab, BackTab, Enter, Space, Escape, F10, Left, Right, Up, Down"},
       {"key escape",
        "key wants one of Tab, BackTab, Enter, Space, Escape, F10, Left, Right, Up, Down"},
+      {"chance", "chance wants on or off"},
+      {"chance yes", "chance wants on or off"},
+      {"chance on off", "chance wants on or off"},
       {"shot", "shot wants a file name"},
       {"state   ", "state wants a file name"},
       {"shot a" + std::string(kLongestScriptLine, 'b'), "the line is longer than 4096 bytes"},
@@ -253,6 +256,7 @@ TEST_F(ShellTest, StateHoldsTheWorkingValuesAndTheWindows) {
            "\"selectedPeriod\":0",
            "\"selectedDraw\":0",
            "\"entryRow\":208",
+           "\"chance\":false",
            "\"lastDrawIndex\":1014",
            "\"ringHead\":182",
            "\"ringLaps\":4",
@@ -270,6 +274,19 @@ TEST_F(ShellTest, StateHoldsTheWorkingValuesAndTheWindows) {
        }) {
     EXPECT_TRUE(hasField(json, field)) << field << "\nin " << json;
   }
+}
+
+TEST_F(ShellTest, ChanceOnAndOffAreInTheStateAndRepaintTheScreens) {
+  const auto on = folder_.path() / "on.json";
+  const auto off = folder_.path() / "off.json";
+  const auto opsOn = folder_.path() / "on.ops";
+  const auto opsOff = folder_.path() / "off.ops";
+  run("button 1000\nops " + opsOff.string() + "\nchance on\nstate " + on.string() + "\nops " +
+      opsOn.string() + "\nchance off\nstate " + off.string());
+  EXPECT_TRUE(hasField(fileText(on), "\"chance\":true"));
+  EXPECT_TRUE(hasField(fileText(off), "\"chance\":false"));
+  // The Frequency Analyzer drew more once chance was on.
+  EXPECT_GT(fileText(opsOn).size(), fileText(opsOff).size());
 }
 
 TEST_F(ShellTest, EntryDraftIsNullWithoutAnEntryScreenAndZerosForTheNextDraw) {
