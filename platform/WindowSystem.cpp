@@ -241,7 +241,11 @@ void WindowSystem::handleKey(Key key) {
     case Key::Right:
     case Key::Up:
     case Key::Down:
-      if (top->onKeyDown(key)) focusButton(*top, nullptr);
+      if (top->arrowsMoveFocus_) {
+        moveFocus(*top, key == Key::Right || key == Key::Down);
+      } else if (top->onKeyDown(key)) {
+        focusButton(*top, nullptr);
+      }
       break;
     case Key::F12:
     case Key::CtrlQ:

@@ -47,6 +47,7 @@ MainWindow::MainWindow(ui::WindowSystem& system, AppState& state)
     addButton(button.id, button.text,
               gfx::Rect{button.x, button.y, button.x + button.width, button.y + button.height});
   }
+  letArrowsMoveTheFocus();
 }
 
 void MainWindow::paint(gfx::DrawContext& dc) {
