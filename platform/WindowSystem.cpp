@@ -142,8 +142,15 @@ void WindowSystem::postChosen(std::optional<int> command, Window* window) {
 
 void WindowSystem::handleMouseDown(gfx::Point at) {
   if (menu_->isOpen()) {
-    menu_->mouseDown(*menu_->window(), at);
-    return;
+    Window& menuWindow = *menu_->window();
+    // With only a bar title selected (after F10, or Escape out of the last
+    // pop-up) nothing covers the window: a press beside the bar closes the
+    // menu and still reaches what lies under it.
+    if (menu_->hasOpenPopup() || MenuTracker::isOnBarItem(menuWindow, at)) {
+      menu_->mouseDown(menuWindow, at);
+      return;
+    }
+    menu_->close();
   }
   Window* top = focusWindow();
   if (top == nullptr || !top->frameOnScreen().contains(at)) return;

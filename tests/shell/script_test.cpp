@@ -188,6 +188,16 @@ TEST_F(ShellTest, KeysReachTheFocusedButton) {
   EXPECT_EQ(state().screenMode, ScreenMode::Main);
 }
 
+TEST_F(ShellTest, AClickAfterEscapeOutOfAMenuIsNotLost) {
+  // (10, 28) lies on the main window's first menu title; Escape closes its
+  // pop-up and leaves the title selected.
+  run("screenclick 10 28\nkey Escape");
+  ASSERT_TRUE(system().isMenuOpen());
+  run("button 1004");
+  EXPECT_FALSE(system().isMenuOpen());
+  EXPECT_EQ(state().screenMode, ScreenMode::FrequencyChartDates);
+}
+
 TEST_F(ShellTest, ShotWritesTheWholeScreenAsAPng) {
   const auto file = folder_.path() / "main.png";
   run("shot " + file.string());
