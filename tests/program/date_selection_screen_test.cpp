@@ -235,7 +235,9 @@ void expectSame(const Seen& clicked, const Seen& stepped, std::string_view what,
   EXPECT_EQ(clicked.selectedDraw, stepped.selectedDraw) << what;
   EXPECT_EQ(clicked.entryRow, stepped.entryRow) << what;
   EXPECT_EQ(clicked.dateText, stepped.dateText) << what;
-  if (oneStep) EXPECT_EQ(clicked.log, stepped.log) << what << ": the same refresh, drawn the same";
+  if (oneStep) {
+    EXPECT_EQ(clicked.log, stepped.log) << what << ": the same refresh, drawn the same";
+  }
 }
 
 // December 1996 begins on a Sunday: the cell of day d lies in row
