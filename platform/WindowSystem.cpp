@@ -387,7 +387,7 @@ bool WindowSystem::isMenuOpen() const {
 }
 
 void WindowSystem::quit() {
-  if (quitHandler_ && !quit_) quitHandler_();
+  if (quitHandler_ && !quit_ && !quitHandler_()) return;
   if (Window* main = mainWindow()) closeWindow(*main);
 }
 

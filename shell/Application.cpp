@@ -18,7 +18,7 @@
 #include "shell/MainWindow.h"
 #include "shell/NamedHistoryFile.h"
 #include "shell/Pictures.h"
-#include "shell/ProgramExit.h"
+#include "shell/QuitQuestion.h"
 #include "shell/ScriptFile.h"
 #include "shell/ScriptParser.h"
 #include "shell/ScriptRunner.h"
@@ -74,7 +74,7 @@ Application::Application(const Options& options, const std::filesystem::path& hi
   state_.randomSet = generateRandomSet(state_.clock);
   state_.testedNumber = 1;
   system_.setShortcutHandler([this](ui::Key key) { return handleShortcutKey(key, system_); });
-  system_.setQuitHandler([this] { exitThroughScreens(state_, system_); });
+  system_.setQuitHandler([this] { return quitOrAskFirst(state_, system_); });
   system_.open<MainWindow>(state_);
 }
 
