@@ -130,13 +130,7 @@ class CsvReader {
   }
 
  private:
-  void refuse(int line, std::string problem) {
-    if (static_cast<int>(result_.refused.size()) == kMostRefusedLines) {
-      result_.stoppedEarly = true;
-      return;
-    }
-    result_.refused.push_back({line, std::move(problem)});
-  }
+  void refuse(int line, std::string problem) { result_.refuse(line, std::move(problem)); }
 
   void readLine(std::string_view line, int lineNumber) {
     if (line.find('"') != std::string_view::npos) {
@@ -237,6 +231,14 @@ class CsvReader {
 };
 
 }  // namespace
+
+void DrawsImport::refuse(int line, std::string problem) {
+  if (static_cast<int>(refused.size()) == kMostRefusedLines) {
+    stoppedEarly = true;
+    return;
+  }
+  refused.push_back({line, std::move(problem)});
+}
 
 DrawHistory historyOfArchive(std::vector<Draw> archive, const std::array<std::uint8_t, 4>& kept) {
   const int count = static_cast<int>(archive.size());

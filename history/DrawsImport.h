@@ -28,6 +28,8 @@ struct RefusedLine {
 struct DrawsImport {
   // Every line is accepted: `history` holds the draws to store.
   bool accepted() const { return refused.empty(); }
+  // Adds a refused line, up to kMostRefusedLines; the one after sets stoppedEarly.
+  void refuse(int line, std::string problem);
 
   DrawHistory history;
   // The draws the file adds: firstNew .. history.lastDrawIndex(); none in an

@@ -269,13 +269,7 @@ class ResultsReader {
   }
 
  private:
-  void refuse(int line, std::string problem) {
-    if (static_cast<int>(result_.refused.size()) == kMostRefusedLines) {
-      result_.stoppedEarly = true;
-      return;
-    }
-    result_.refused.push_back({line, std::move(problem)});
-  }
+  void refuse(int line, std::string problem) { result_.refuse(line, std::move(problem)); }
 
   void listIgnored(const CsvRecord& header, const Columns& columns) {
     for (std::size_t i = 0; i < header.fields.size(); ++i) {
