@@ -1,23 +1,27 @@
 #pragma once
 
-#include <string>
+#include <array>
+#include <functional>
 #include <string_view>
-#include <vector>
 
 #include "history/DrawStore.h"
 
 namespace mirrabel {
 
-// One analysis as the text of a CSV file, with the file's name.
+// Receives the text of a CSV file in pieces of some kilobytes, in order: a
+// file of millions of figures is never held whole.
+using CsvPieces = std::function<void(std::string_view)>;
+
+// One analysis as a CSV file: the file's name and what writes its text, a
+// header line first.
 struct AnalysisCsv {
   std::string_view fileName;
-  std::string text;
+  void (*write)(const DrawStore& store, const CsvPieces& out);
 };
 
-// Every analysis of the store, each with a header line: frequency.csv,
-// conjunction.csv, overdue.csv, regression.csv, skips.csv, cumulative.csv and
-// trend.csv, in that order. Figures carry full precision (%.17g); texts are
-// quoted.
-std::vector<AnalysisCsv> analysesCsv(const DrawStore& store);
+// Every analysis of a store: frequency.csv, conjunction.csv, overdue.csv,
+// regression.csv, skips.csv, cumulative.csv and trend.csv, in that order.
+// Figures carry full precision (%.17g); texts are quoted.
+const std::array<AnalysisCsv, 7>& analysesCsv();
 
 }  // namespace mirrabel

@@ -60,11 +60,6 @@ class StagingFolder {
   int failure_ = 0;
 };
 
-void flushFolder(const fs::path& folder) {
-  FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.valid()) ::fsync(dir.get());
-}
-
 // A new folder gets the mode the umask allows, not mkdtemp's owner-only one.
 int shareFolder(const fs::path& folder) {
   const mode_t mask = ::umask(0);
@@ -74,7 +69,8 @@ int shareFolder(const fs::path& folder) {
 
 }  // namespace
 
-Result<void> writeAnalysesFolder(const fs::path& given, const std::vector<AnalysisCsv>& files) {
+Result<void> writeAnalysesFolder(const fs::path& given, std::span<const AnalysisCsv> files,
+                                 const DrawStore& store) {
   // "out/" names the folder "out".
   const fs::path folder = given.has_filename() ? given : given.parent_path();
   const std::string into = "cannot write the analyses into " + quotedName(given.string());
@@ -99,7 +95,10 @@ Result<void> writeAnalysesFolder(const fs::path& given, const std::vector<Analys
   if (staging.failure() != 0) return systemError(into, staging.failure());
   for (const AnalysisCsv& file : files) {
     const fs::path written = staging.path() / file.fileName;
-    if (Result<void> done = writeFileAtomically(written, file.text); !done) {
+    const auto fill = [&](OutputSink& sink) {
+      file.write(store, [&sink](std::string_view piece) { sink.write(piece); });
+    };
+    if (Result<void> done = writeOutputAtomically(written, fill); !done) {
       return Error(into + ": " + done.error().message() + "; nothing was written");
     }
     staging.wrote(written);
@@ -111,7 +110,6 @@ Result<void> writeAnalysesFolder(const fs::path& given, const std::vector<Analys
     }
     if (::rename(staging.path().c_str(), folder.c_str()) != 0) return systemError(into, errno);
     staging.release();
-    flushFolder(StagingFolder::folderOf(folder));
     return {};
   }
   std::size_t moved = 0;
@@ -126,7 +124,6 @@ Result<void> writeAnalysesFolder(const fs::path& given, const std::vector<Analys
     staging.moved(from);
     ++moved;
   }
-  flushFolder(folder);
   return {};
 }
 

@@ -37,14 +37,14 @@ Result<RunOutcome> runExportCsv(const Options& options) {
   if (!history) return history.error();
   const std::string csv = drawsCsv(*history);
   if (options.actionPath == kStandardOutput) return outcomeOf(writeStandardOutput(csv));
-  return outcomeOf(writeFileAtomically(options.actionPath, csv));
+  return outcomeOf(writeOutputAtomically(options.actionPath, csv));
 }
 
 Result<RunOutcome> runExportAnalyses(const Options& options) {
   Result<DrawHistory> history = exportedDraws(options);
   if (!history) return history.error();
-  const std::vector<AnalysisCsv> files = analysesCsv(DrawStore(std::move(*history)));
-  return outcomeOf(writeAnalysesFolder(options.actionPath, files));
+  const DrawStore store(std::move(*history));
+  return outcomeOf(writeAnalysesFolder(options.actionPath, analysesCsv(), store));
 }
 
 }  // namespace mirrabel
