@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <string_view>
 
+#include "analysis/CsvText.h"
 #include "analysis/CumulativeCounts.h"
 #include "analysis/OverdueRating.h"
 #include "analysis/PeriodCounts.h"
@@ -16,85 +16,6 @@
 namespace mirrabel {
 
 namespace {
-
-// One CSV file written a field at a time, handed on a few kilobytes at a time.
-class CsvText {
- public:
-  explicit CsvText(const CsvPieces& out) : out_(out) { text_.reserve(kPieceSize + kLongestLine); }
-  CsvText(const CsvText&) = delete;
-  CsvText& operator=(const CsvText&) = delete;
-  // The rest of the text goes out when the file is done.
-  ~CsvText() {
-    if (!text_.empty()) out_(text_);
-  }
-
-  CsvText& field(long long value) {
-    separate();
-    char buffer[24];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    text_.append(buffer, static_cast<std::size_t>(written.ptr - buffer));
-    return *this;
-  }
-  // Full precision, as %.17g writes it.
-  CsvText& figure(double value) {
-    separate();
-    char buffer[32];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
-    text_.append(buffer, static_cast<std::size_t>(written.ptr - buffer));
-    return *this;
-  }
-  // Quoted, so that leading blanks survive; a quote inside is doubled.
-  CsvText& quoted(std::string_view value) {
-    separate();
-    text_ += '"';
-    for (char c : value) {
-      if (c == '"') text_ += '"';
-      text_ += c;
-    }
-    text_ += '"';
-    return *this;
-  }
-  CsvText& empty() {
-    separate();
-    return *this;
-  }
-  CsvText& header(std::string_view names) {
-    text_ += names;
-    atLineStart_ = false;
-    return *this;
-  }
-  CsvText& numberedHeader(std::string_view prefix, int first, int last) {
-    for (int i = first; i <= last; ++i) {
-      separate();
-      text_ += prefix;
-      text_ += std::to_string(i);
-    }
-    return *this;
-  }
-  void endLine() {
-    text_ += '\n';
-    atLineStart_ = true;
-    if (text_.size() >= kPieceSize) {
-      out_(text_);
-      text_.clear();
-    }
-  }
-
- private:
-  static constexpr std::size_t kPieceSize = 60 * 1024;
-  // Room for one more line past a piece's size, so that the text never grows.
-  static constexpr std::size_t kLongestLine = 4 * 1024;
-
-  void separate() {
-    if (!atLineStart_) text_ += ',';
-    atLineStart_ = false;
-  }
-
-  const CsvPieces& out_;
-  std::string text_;
-  bool atLineStart_ = true;
-};
 
 std::size_t at(int index) {
   return static_cast<std::size_t>(index);
@@ -213,8 +134,8 @@ void trendCsv(const DrawStore& store, const CsvPieces& out) {
 
 }  // namespace
 
-const std::array<AnalysisCsv, 7>& analysesCsv() {
-  static constexpr std::array<AnalysisCsv, 7> kFiles{{
+const std::array<StoreCsv, 7>& analysesCsv() {
+  static constexpr std::array<StoreCsv, 7> kFiles{{
       {"frequency.csv", frequencyCsv},
       {"conjunction.csv", conjunctionCsv},
       {"overdue.csv", overdueCsv},

@@ -1,20 +1,23 @@
 #pragma once
 
 #include <array>
-#include <functional>
+#include <string>
 #include <string_view>
 
+#include "analysis/CsvText.h"
 #include "history/DrawStore.h"
 
 namespace mirrabel {
 
-// Receives the text of a CSV file in pieces of some kilobytes, in order: a
-// file of millions of figures is never held whole.
-using CsvPieces = std::function<void(std::string_view)>;
-
-// One analysis as a CSV file: the file's name and what writes its text, a
-// header line first.
+// A CSV file made whole in memory, with its name.
 struct AnalysisCsv {
+  std::string_view fileName;
+  std::string text;
+};
+
+// One analysis of a store as a CSV file: the file's name and what writes its
+// text in pieces, a header line first.
+struct StoreCsv {
   std::string_view fileName;
   void (*write)(const DrawStore& store, const CsvPieces& out);
 };
@@ -22,6 +25,6 @@ struct AnalysisCsv {
 // Every analysis of a store: frequency.csv, conjunction.csv, overdue.csv,
 // regression.csv, skips.csv, cumulative.csv and trend.csv, in that order.
 // Figures carry full precision (%.17g); texts are quoted.
-const std::array<AnalysisCsv, 7>& analysesCsv();
+const std::array<StoreCsv, 7>& analysesCsv();
 
 }  // namespace mirrabel

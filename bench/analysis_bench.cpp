@@ -116,7 +116,7 @@ void wholeExport(benchmark::State& state) {
   const DrawStore store = storeOf(state);
   for (auto _ : state) {
     std::size_t bytes = 0;
-    for (const AnalysisCsv& file : analysesCsv()) {
+    for (const StoreCsv& file : analysesCsv()) {
       file.write(store, [&bytes](std::string_view piece) { bytes += piece.size(); });
     }
     benchmark::DoNotOptimize(bytes);

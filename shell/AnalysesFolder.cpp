@@ -69,8 +69,7 @@ int shareFolder(const fs::path& folder) {
 
 }  // namespace
 
-Result<void> writeAnalysesFolder(const fs::path& given, std::span<const AnalysisCsv> files,
-                                 const DrawStore& store) {
+Result<void> writeAnalysesFolder(const fs::path& given, std::span<const FolderFile> files) {
   // "out/" names the folder "out".
   const fs::path folder = given.has_filename() ? given : given.parent_path();
   const std::string into = "cannot write the analyses into " + quotedName(given.string());
@@ -80,7 +79,7 @@ Result<void> writeAnalysesFolder(const fs::path& given, std::span<const Analysis
   if (!exists && errno != ENOENT) return systemError(into, errno);
   if (exists && !S_ISDIR(info.st_mode)) return systemError(into, ENOTDIR);
   if (exists) {
-    for (const AnalysisCsv& file : files) {
+    for (const FolderFile& file : files) {
       const fs::path target = folder / file.fileName;
       if (::lstat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
         return S_ISDIR(info.st_mode)
@@ -93,10 +92,10 @@ Result<void> writeAnalysesFolder(const fs::path& given, std::span<const Analysis
 
   StagingFolder staging(folder);
   if (staging.failure() != 0) return systemError(into, staging.failure());
-  for (const AnalysisCsv& file : files) {
+  for (const FolderFile& file : files) {
     const fs::path written = staging.path() / file.fileName;
     const auto fill = [&](OutputSink& sink) {
-      file.write(store, [&sink](std::string_view piece) { sink.write(piece); });
+      file.write([&sink](std::string_view piece) { sink.write(piece); });
     };
     if (Result<void> done = writeOutputAtomically(written, fill); !done) {
       return Error(into + ": " + done.error().message() + "; nothing was written");
@@ -113,7 +112,7 @@ Result<void> writeAnalysesFolder(const fs::path& given, std::span<const Analysis
     return {};
   }
   std::size_t moved = 0;
-  for (const AnalysisCsv& file : files) {
+  for (const FolderFile& file : files) {
     const fs::path from = staging.path() / file.fileName;
     if (::rename(from.c_str(), (folder / file.fileName).c_str()) != 0) {
       const int failure = errno;

@@ -24,6 +24,7 @@ constexpr std::uint32_t bit(Action action) {
 // The actions that read the draws, and so take --data.
 constexpr std::uint32_t kReadsDraws = bit(Action::Window) | bit(Action::Script) |
                                       bit(Action::ExportCsv) | bit(Action::ExportAnalyses) |
+                                      bit(Action::ChanceReport) | bit(Action::ChanceReportCsv) |
                                       bit(Action::ImportCsv) | bit(Action::RestoreBackup);
 
 // One option of the command line: either it chooses the action, or it
@@ -78,6 +79,8 @@ constexpr std::array kRules{
     OptionRule{"--script", "FILE", Action::Script, 0, takeActionPath},
     OptionRule{"--export-csv", "FILE", Action::ExportCsv, 0, takeActionPath},
     OptionRule{"--export-analyses", "DIR", Action::ExportAnalyses, 0, takeActionPath},
+    OptionRule{"--chance-report", "", Action::ChanceReport, 0, takeNothing},
+    OptionRule{"--chance-report-csv", "DIR", Action::ChanceReportCsv, 0, takeActionPath},
     OptionRule{"--import-csv", "FILE", Action::ImportCsv, 0, takeActionPath},
     OptionRule{"--restore-backup", "", Action::RestoreBackup, 0, takeNothing},
     OptionRule{"--list-ids", "", Action::ListIds, 0, takeNothing},
@@ -112,6 +115,8 @@ std::string usageText() {
          "  mirrabel --script FILE              run the actions in FILE without a display\n"
          "  mirrabel --export-csv FILE          write every stored draw as CSV (- for stdout)\n"
          "  mirrabel --export-analyses DIR      write every analysis as CSV files into DIR\n"
+         "  mirrabel --chance-report            say whether the draws differ from chance\n"
+         "  mirrabel --chance-report-csv DIR    write the figures of that report as CSV files\n"
          "  mirrabel --import-csv FILE          make the draws of FILE (as --export-csv writes\n"
          "                                      them) the history\n"
          "  mirrabel --import-csv FILE --append add the draws of FILE after the newest stored one\n"
@@ -124,8 +129,8 @@ std::string usageText() {
          "  mirrabel --help | --version\n"
          "\n"
          "Each option is given once, and only where it has an effect:\n"
-         "  --data         with the window, --script, the exports, the import and\n"
-         "                 --restore-backup\n"
+         "  --data         with the window, --script, the exports, the chance reports,\n"
+         "                 the import and --restore-backup\n"
          "  --time-of-day  with the window and --script\n"
          "  --scale        with the window alone\n"
          "  --append       with --import-csv\n"

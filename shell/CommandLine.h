@@ -15,6 +15,8 @@ struct Options {
     Script,
     ExportCsv,
     ExportAnalyses,
+    ChanceReport,
+    ChanceReportCsv,
     ImportCsv,
     RestoreBackup,
     ListIds,

@@ -17,4 +17,10 @@ namespace mirrabel {
 Result<RunOutcome> runExportCsv(const Options& options);
 Result<RunOutcome> runExportAnalyses(const Options& options);
 
+// --chance-report writes what chance alone would show, in words, to standard
+// output; --chance-report-csv DIR writes its figures into DIR as the
+// analyses' export does.
+Result<RunOutcome> runChanceReport(const Options& options);
+Result<RunOutcome> runChanceReportCsv(const Options& options);
+
 }  // namespace mirrabel

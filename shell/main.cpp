@@ -34,6 +34,10 @@ Result<RunOutcome> run(const Options& options) {
       return mirrabel::runExportCsv(options);
     case Options::Action::ExportAnalyses:
       return mirrabel::runExportAnalyses(options);
+    case Options::Action::ChanceReport:
+      return mirrabel::runChanceReport(options);
+    case Options::Action::ChanceReportCsv:
+      return mirrabel::runChanceReportCsv(options);
     case Options::Action::ImportCsv:
     case Options::Action::RestoreBackup:
       return mirrabel::runHistoryChange(options);

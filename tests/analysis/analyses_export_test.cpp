@@ -42,14 +42,14 @@ DrawStore exampleStore() {
 // The whole text of the file called `name`, from its pieces.
 std::string textOf(const DrawStore& store, std::string_view name) {
   std::string text;
-  for (const AnalysisCsv& file : analysesCsv()) {
+  for (const StoreCsv& file : analysesCsv()) {
     if (file.fileName == name) file.write(store, [&](std::string_view piece) { text += piece; });
   }
   return text;
 }
 
 TEST(AnalysesExportTest, EveryFileHasItsHeaderAndRows) {
-  const std::array<AnalysisCsv, 7>& csv = analysesCsv();
+  const std::array<StoreCsv, 7>& csv = analysesCsv();
   const DrawStore store = exampleStore();
   auto textOf = [&](std::string_view name) { return mirrabel::textOf(store, name); };
 
@@ -113,7 +113,7 @@ TEST(AnalysesExportTest, EveryFileHasItsHeaderAndRows) {
 TEST(AnalysesExportTest, ALargeFileComesInPiecesOfAFewKilobytesThatEndAtALine) {
   // 3000 draws make a trend.csv of 153,000 lines, some megabytes.
   const DrawStore store(fixtures::historyOfCount(3000));
-  const AnalysisCsv& trend = analysesCsv().back();
+  const StoreCsv& trend = analysesCsv().back();
   ASSERT_EQ(trend.fileName, "trend.csv");
   std::size_t pieces = 0;
   std::size_t lines = 0;

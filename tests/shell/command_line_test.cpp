@@ -37,6 +37,10 @@ TEST(CommandLine, ReadsEveryOption) {
   const auto toOutput = parse({"--export-csv", "-"});
   ASSERT_TRUE(toOutput) << toOutput.error().message();
   EXPECT_EQ(toOutput->actionPath, kStandardOutput);
+  const auto report = parse({"--data", "mine.bin", "--chance-report-csv", "out"});
+  ASSERT_TRUE(report) << report.error().message();
+  EXPECT_EQ(report->action, Options::Action::ChanceReportCsv);
+  EXPECT_EQ(report->actionPath, "out");
   const auto ids = parse({"--list-ids"});
   ASSERT_TRUE(ids) << ids.error().message();
   EXPECT_EQ(ids->action, Options::Action::ListIds);
@@ -58,6 +62,9 @@ TEST(CommandLine, RefusesWithOneLine) {
       {{"--scale", "2", "--scale", "2"}, "option --scale is given more than once"},
       {{"--scale", "2", "--script", "x"}, "option --scale has no effect with --script"},
       {{"--export-csv", "x", "--scale", "2"}, "option --scale has no effect with --export-csv"},
+      {{"--chance-report", "--scale", "2"}, "option --scale has no effect with --chance-report"},
+      {{"--chance-report", "--chance-report-csv", "d"},
+       "option --chance-report-csv cannot be combined with --chance-report"},
       {{"--time-of-day", "08:15:30.25", "--export-analyses", "d"},
        "option --time-of-day has no effect with --export-analyses"},
       {{"--list-ids", "--data", "x"}, "option --data has no effect with --list-ids"},
