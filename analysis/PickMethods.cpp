@@ -11,19 +11,20 @@ namespace {
 struct MethodName {
   PickMethod method;
   std::string_view name;
+  std::string_view title;
 };
 
 constexpr std::array<MethodName, kAllPickMethods.size()> kNames{{
-    {PickMethod::Frequent2Years, "frequent-2y"},
-    {PickMethod::Frequent1Year, "frequent-1y"},
-    {PickMethod::Frequent6Months, "frequent-6m"},
-    {PickMethod::Frequent3Months, "frequent-3m"},
-    {PickMethod::Frequent6Weeks, "frequent-6w"},
-    {PickMethod::Least2Years, "least-2y"},
-    {PickMethod::Overdue, "overdue"},
-    {PickMethod::LongestSkips, "skips"},
-    {PickMethod::SameAgain, "same-again"},
-    {PickMethod::Random, "random"},
+    {PickMethod::Frequent2Years, "frequent-2y", "the six most frequent of the past 2 years"},
+    {PickMethod::Frequent1Year, "frequent-1y", "the six most frequent of the past year"},
+    {PickMethod::Frequent6Months, "frequent-6m", "the six most frequent of the past 6 months"},
+    {PickMethod::Frequent3Months, "frequent-3m", "the six most frequent of the past 3 months"},
+    {PickMethod::Frequent6Weeks, "frequent-6w", "the six most frequent of the past 6 weeks"},
+    {PickMethod::Least2Years, "least-2y", "the six least frequent of the past 2 years"},
+    {PickMethod::Overdue, "overdue", "the six highest 'OVERDUE' ratings"},
+    {PickMethod::LongestSkips, "skips", "the six longest current skips"},
+    {PickMethod::SameAgain, "same-again", "the six of the draw before"},
+    {PickMethod::Random, "random", "six from the random numbers generator"},
 }};
 
 // The six numbers of 1..51 with the highest key, a tie going to the lower
@@ -54,6 +55,13 @@ int at(const NumberCounts& counts, int n) {
 std::string_view pickMethodName(PickMethod method) {
   for (const MethodName& entry : kNames) {
     if (entry.method == method) return entry.name;
+  }
+  return {};
+}
+
+std::string_view pickMethodTitle(PickMethod method) {
+  for (const MethodName& entry : kNames) {
+    if (entry.method == method) return entry.title;
   }
   return {};
 }

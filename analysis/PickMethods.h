@@ -39,6 +39,8 @@ inline constexpr std::array kAllPickMethods{
 // The name that --methods and the CSV use: "frequent-2y".
 std::string_view pickMethodName(PickMethod method);
 std::optional<PickMethod> pickMethodNamed(std::string_view name);
+// What the method picks, in words: "the six most frequent of the past 2 years".
+std::string_view pickMethodTitle(PickMethod method);
 
 // The first draw with a full two-year table before it.
 inline constexpr DrawIndex kFirstPickedDraw = kTableRows + 1;

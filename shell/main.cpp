@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "shell/Application.h"
+#include "shell/BacktestAction.h"
 #include "shell/CommandLine.h"
 #include "shell/Exports.h"
 #include "shell/IdList.h"
@@ -34,6 +35,8 @@ Result<RunOutcome> run(const Options& options) {
       return mirrabel::runExportCsv(options);
     case Options::Action::ExportAnalyses:
       return mirrabel::runExportAnalyses(options);
+    case Options::Action::Backtest:
+      return mirrabel::runBacktestAction(options);
     case Options::Action::ImportCsv:
     case Options::Action::RestoreBackup:
       return mirrabel::runHistoryChange(options);
