@@ -4,16 +4,11 @@
 #include <cmath>
 #include <cstddef>
 
+#include "analysis/ExactLaws.h"
+
 namespace mirrabel {
 
 namespace {
-
-double choose(int n, int k) {
-  if (k < 0 || k > n) return 0.0;
-  double c = 1.0;
-  for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
-  return c;
-}
 
 // A law over the totals lowest .. lowest + size - 1.
 struct Law {
@@ -63,10 +58,8 @@ Law power(const Law& one, int times) {
 
 std::array<double, kPickSize + 1> drawMatchLaw(int drawnFrom, int inPlay) {
   std::array<double, kPickSize + 1> law{};
-  const double all = choose(drawnFrom, kPickSize);
   for (int m = 0; m <= kPickSize; ++m) {
-    law[static_cast<std::size_t>(m)] =
-        choose(inPlay, m) * choose(drawnFrom - inPlay, kPickSize - m) / all;
+    law[static_cast<std::size_t>(m)] = hypergeometricPmf(drawnFrom, inPlay, kPickSize, m);
   }
   return law;
 }

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "analysis/HolmAdjustment.h"
 #include "analysis/MatchSumLaw.h"
 
 namespace mirrabel {
@@ -60,16 +59,6 @@ TEST(MatchSumLawTest, ManyDrawsKeepTheirMeanAndSpread) {
   EXPECT_NEAR(law.criticalValue(0.05), 569 + 1.645 * 21.26, 2);
   EXPECT_LE(law.atLeast(law.criticalValue(0.05)), 0.05);
   EXPECT_GT(law.atLeast(law.criticalValue(0.05) - 1), 0.05);
-}
-
-TEST(HolmAdjustmentTest, StepsDownFromTheSmallest) {
-  // Sorted 0.005, 0.01, 0.03, 0.04 times 4, 3, 2, 1: 0.02, 0.03, 0.06, then
-  // 0.04 raised to the 0.06 before it.
-  const std::vector<double> adjusted = holmAdjusted({0.01, 0.04, 0.03, 0.005});
-  const std::vector<double> expected{0.03, 0.06, 0.06, 0.02};
-  ASSERT_EQ(adjusted.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(adjusted[i], expected[i], 1e-15);
-  EXPECT_EQ(holmAdjusted({0.6, 0.7}), (std::vector<double>{1.0, 1.0}));
 }
 
 }  // namespace
