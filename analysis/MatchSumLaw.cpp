@@ -58,9 +58,14 @@ Law power(const Law& one, int times) {
 
 std::array<double, kPickSize + 1> drawMatchLaw(int drawnFrom, int inPlay) {
   std::array<double, kPickSize + 1> law{};
+  double total = 0.0;
   for (int m = 0; m <= kPickSize; ++m) {
     law[static_cast<std::size_t>(m)] = hypergeometricPmf(drawnFrom, inPlay, kPickSize, m);
+    total += law[static_cast<std::size_t>(m)];
   }
+  // The shared law is right to about 1e-14 of each value; a sum of exactly 1
+  // keeps that from growing into the law of thousands of draws.
+  for (double& p : law) p /= total;
   return law;
 }
 

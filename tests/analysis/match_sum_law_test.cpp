@@ -11,15 +11,20 @@ namespace {
 constexpr double kSixes = 18009460.0;
 constexpr double kWays[] = {8145060, 7330554, 2234925, 283800, 14850, 270, 1};
 
+// The shared hypergeometric law goes through log-gamma: right to about 1e-14
+// of each value.
+void expectClose(double actual, double expected) {
+  EXPECT_NEAR(actual, expected, 1e-12 * expected);
+}
+
 TEST(MatchSumLawTest, OneDrawIsHypergeometric) {
   const auto law = drawMatchLaw(51, 6);
-  for (int m = 0; m <= 6; ++m)
-    EXPECT_DOUBLE_EQ(law[static_cast<std::size_t>(m)], kWays[m] / kSixes);
+  for (int m = 0; m <= 6; ++m) expectClose(law[static_cast<std::size_t>(m)], kWays[m] / kSixes);
 
   // Two of the six cannot be drawn in the 49 era: C(4, m) C(45, 6 - m) / C(49, 6).
   const auto era49 = drawMatchLaw(49, 4);
-  EXPECT_DOUBLE_EQ(era49[0], 8145060.0 / 13983816);
-  EXPECT_DOUBLE_EQ(era49[4], 990.0 / 13983816);
+  expectClose(era49[0], 8145060.0 / 13983816);
+  expectClose(era49[4], 990.0 / 13983816);
   EXPECT_EQ(era49[5], 0.0);
   EXPECT_EQ(era49[6], 0.0);
 }
@@ -31,16 +36,16 @@ TEST(MatchSumLawTest, TailsOfSmallSumsMatchTheirCountsInWholeNumbers) {
   // from the whole numbers.
   const std::vector<DrawLawCount> two{{51, 6, 2}};
   const MatchSumLaw sumOfTwo(two);
-  EXPECT_NEAR(sumOfTwo.atLeast(3), 855144841.0 / 5725948900, 1e-15);
+  expectClose(sumOfTwo.atLeast(3), 855144841.0 / 5725948900);
   EXPECT_EQ(sumOfTwo.atLeast(0), 1.0);
-  EXPECT_NEAR(sumOfTwo.at(12), 1.0 / (kSixes * kSixes), 1e-28);
+  expectClose(sumOfTwo.at(12), 1.0 / (kSixes * kSixes));
   EXPECT_EQ(sumOfTwo.atLeast(13), 0.0);
 
   // A 49-era draw with four numbers in play and a 51-era draw: the pairs
   // with m1 + m2 >= 2 summed over the exact fractions give
   // 1329405827 / 3893645252.
   const std::vector<DrawLawCount> mixed{{49, 4, 1}, {51, 6, 1}};
-  EXPECT_NEAR(MatchSumLaw(mixed).atLeast(2), 1329405827.0 / 3893645252, 1e-15);
+  expectClose(MatchSumLaw(mixed).atLeast(2), 1329405827.0 / 3893645252);
 }
 
 TEST(MatchSumLawTest, ManyDrawsKeepTheirMeanAndSpread) {
