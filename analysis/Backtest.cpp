@@ -119,6 +119,11 @@ Backtest runBacktest(std::span<const Draw> draws, BacktestSpan span,
   return backtest;
 }
 
+BacktestSpan backtestSpan(BacktestReach reach, DrawIndex newest) {
+  if (reach == BacktestReach::AllDraws) return {kFirstPickedDraw, newest};
+  return {std::max(kFirstPickedDraw, newest - kTableRows + 1), newest};
+}
+
 std::string pValueText(double p) {
   if (p < MatchSumLaw::kSmallestTail) return "< 1e-30";
   char text[32];
@@ -130,6 +135,28 @@ std::string pValueText(double p) {
     std::snprintf(text, sizeof text, "%.1e", p);
   }
   return text;
+}
+
+std::string backtestVerdictLine(const Backtest& backtest) {
+  const int methodsRun = static_cast<int>(backtest.scores.size());
+  const std::string over = std::to_string(methodsRun) + (methodsRun == 1 ? " method" : " methods");
+  std::vector<const MethodScore*> winners;
+  double smallest = 1.0;
+  for (const MethodScore& score : backtest.scores) {
+    if (score.verdict == Verdict::BeatsChance) winners.push_back(&score);
+    smallest = std::min(smallest, score.adjustedPValue);
+  }
+  if (winners.empty()) {
+    return "No method beats chance over " + over + " (smallest Holm p " + pValueText(smallest) +
+           ")";
+  }
+  const std::string first(pickMethodName(winners.front()->method));
+  if (winners.size() == 1) {
+    return first + " beats chance: Holm p " + pValueText(winners.front()->adjustedPValue) +
+           " over " + over;
+  }
+  return std::to_string(winners.size()) + " methods beat chance over " + over + ", " + first +
+         " first";
 }
 
 std::string verdictText(const MethodScore& score, int methodsRun) {

@@ -18,6 +18,11 @@ struct BacktestSpan {
   int draws() const { return to - from + 1; }
 };
 
+// The spans a screen offers: the 208 newest draws, or every draw from the
+// first with a full two-year table before it.
+enum class BacktestReach { TwoYears, AllDraws };
+BacktestSpan backtestSpan(BacktestReach reach, DrawIndex newest);
+
 // The family-wise level of the verdicts, and the power of the smallest gain.
 inline constexpr double kVerdictLevel = 0.05;
 inline constexpr double kGainPower = 0.80;
@@ -68,6 +73,10 @@ struct Backtest {
 // The span lies within kFirstPickedDraw..draws.size().
 Backtest runBacktest(std::span<const Draw> draws, BacktestSpan span,
                      std::span<const PickMethod> methods, const TimeOfDay& seed);
+
+// One line over every method run: the methods that beat chance after the
+// adjustment, or that none did.
+std::string backtestVerdictLine(const Backtest& backtest);
 
 // "0.41", "0.0032", "2.1e-07", "< 1e-30".
 std::string pValueText(double p);
