@@ -231,7 +231,8 @@ std::vector<DialogTemplate> buildTemplates() {
         text("A Method beats Chance when it does so after Adjustment for all Ten Methods; its "
              "Bar is then red.",
              {6, 57, 185, 18}),
-        text("'2 Years': the 208 newest Draws. 'All Draws': every Draw from 209.", {6, 79, 185, 18}),
+        text("'2 Years': the 208 newest Draws. 'All Draws': every Draw from 209.",
+             {6, 79, 185, 18}),
         okButton(79, 100)}},
       {"ABOUT",
        "About ",

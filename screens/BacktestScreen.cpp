@@ -72,14 +72,15 @@ void BacktestScreen::paint(gfx::DrawContext& dc) {
   const AppState& values = state();
   const DrawHistory& history = values.store.history();
   const BacktestSpan span = backtestSpan(values.backtestReach, history.lastDrawIndex());
-  const Backtest backtest = runBacktest(history.archive, span, kAllPickMethods, values.backtestSeed);
+  const Backtest backtest =
+      runBacktest(history.archive, span, kAllPickMethods, values.backtestSeed);
 
   dc.setBackgroundColor(palette::lightGrey);
   drawFilledRectangle(dc, kFilledBorder.left, kFilledBorder.top, kFilledBorder.right,
                       kFilledBorder.bottom, kBorderWidth, palette::darkBlue);
   drawText(dc, kHeadingX, kHeadingY,
-           "Backtest of Draws " + std::to_string(span.from) + ".." + std::to_string(span.to) + " - " +
-               std::to_string(span.draws()) + " Draws",
+           "Backtest of Draws " + std::to_string(span.from) + ".." + std::to_string(span.to) +
+               " - " + std::to_string(span.draws()) + " Draws",
            palette::darkRed);
   drawText(dc, kScaleNoteX, kHeadingY, "Mean Matches per Draw", palette::darkBlue);
 

@@ -94,8 +94,8 @@ bool exitSecondScreen(CommandContext& context, int) {
 }
 
 bool chooseBacktestSpan(CommandContext& context, int command) {
-  context.state.backtestReach = command == cmd::kBacktestTwoYears ? BacktestReach::TwoYears
-                                                                  : BacktestReach::AllDraws;
+  context.state.backtestReach =
+      command == cmd::kBacktestTwoYears ? BacktestReach::TwoYears : BacktestReach::AllDraws;
   chartRepaint(context.window);
   return true;
 }

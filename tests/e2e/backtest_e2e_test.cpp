@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -7,6 +8,9 @@
 #include <vector>
 
 #include "file_contents.h"
+#include "history/DrawHistory.h"
+#include "history/DrawsImport.h"
+#include "history/fixture_history.h"
 #include "process.h"
 
 namespace mirrabel::testing {
@@ -157,6 +161,94 @@ TEST(BacktestRun, RefusalsAndFailedWritesSayWhy) {
   ASSERT_EQ(toOutput.exitCode, 0) << toOutput.err;
   EXPECT_EQ(linesOf(toOutput.out).size(), 11u);
   EXPECT_EQ(toOutput.out.rfind("method,draw,", 0), 0u);
+}
+
+// The value of "key" in one line of a drawing log: a number or a string.
+std::string field(const std::string& line, const std::string& key) {
+  const std::size_t at = line.find("\"" + key + "\":");
+  if (at == std::string::npos) return "";
+  std::size_t start = at + key.size() + 3;
+  if (line[start] == '"') return line.substr(start + 1, line.find('"', start + 1) - start - 1);
+  return line.substr(start, line.find_first_of(",}", start) - start);
+}
+
+TEST(BacktestRun, TheScreenShowsWhatTheReportSays) {
+  TempFolder folder;
+  const fs::path dir = folder.path();
+  // Every fourth draw from 300 on is 1..6: the frequent methods keep
+  // picking it, and beat chance.
+  std::vector<Draw> draws = fixtures::historyOfCount(500).archive;
+  for (DrawIndex k = 300; k <= 500; k += 4)
+    draws[static_cast<std::size_t>(k - 1)] = {1, 2, 3, 4, 5, 6};
+  const std::vector<std::uint8_t> block =
+      serializeDrawHistory(historyOfArchive(draws, fixtures::kKeptBytes));
+  writeFile(dir / "h.bin", std::string(block.begin(), block.end()));
+  writeFile(dir / "s.txt", "key T\nops all.jsonl\nbutton 1031\nops two.jsonl\n");
+
+  struct Span {
+    std::string ops;
+    std::vector<std::string> reportArgs;
+    std::string heading;
+  };
+  const Span spans[] = {
+      {"all.jsonl", {}, "Backtest of Draws 209..500 - 292 Draws"},
+      {"two.jsonl", {"--from", "293"}, "Backtest of Draws 293..500 - 208 Draws"},
+  };
+  const Finished shown =
+      runIn(dir, {"--data", "h.bin", "--time-of-day", "08:15:30.25", "--script", "s.txt"});
+  ASSERT_EQ(shown.exitCode, 0) << shown.err;
+  for (const Span& span : spans) {
+    SCOPED_TRACE(span.ops);
+    std::vector<std::string> args{"--backtest", "--data", "h.bin", "--time-of-day", "08:15:30.25"};
+    args.insert(args.end(), span.reportArgs.begin(), span.reportArgs.end());
+    const Finished report = runIn(dir, args);
+    ASSERT_EQ(report.exitCode, 0) << report.err;
+    const std::vector<std::string> rows = scoreRows(report.out);
+    ASSERT_EQ(rows.size(), 11u);
+
+    std::vector<std::string> values;
+    std::vector<std::string> valueColours;
+    std::vector<int> barEnds;
+    std::string heading;
+    std::string verdict;
+    for (const std::string& line : linesOf(fixtures::fileText(dir / span.ops))) {
+      if (field(line, "op") == "text" && field(line, "x") == "568") {
+        values.push_back(field(line, "text"));
+        valueColours.push_back(field(line, "color"));
+      }
+      if (field(line, "op") == "line" && field(line, "width") == "6") {
+        barEnds.push_back(std::stoi(field(line, "x2")));
+      }
+      if (field(line, "op") == "text" && field(line, "y") == "7" && field(line, "x") == "12") {
+        heading = field(line, "text");
+      }
+      if (field(line, "op") == "text" && field(line, "y") == "372") verdict = field(line, "text");
+    }
+    EXPECT_EQ(heading, span.heading);
+    ASSERT_EQ(values.size(), 10u);
+    ASSERT_EQ(barEnds.size(), 10u);
+    int winners = 0;
+    for (std::size_t i = 0; i < 10; ++i) {
+      std::istringstream row(rows[i + 1]);
+      std::string name, mean;
+      int drawn = 0, matches = 0;
+      row >> name >> drawn >> matches >> mean;
+      SCOPED_TRACE(name);
+      EXPECT_EQ(values[i], mean);
+      // 375 pixels a match from x = 110, at most 1.2 matches.
+      EXPECT_EQ(barEnds[i], 110 + static_cast<int>(std::min(1.2, double(matches) / drawn) * 375));
+      const bool beats = rows[i + 1].find("  beats chance") != std::string::npos;
+      EXPECT_EQ(valueColours[i], beats ? "#ff0000" : "#00007f");
+      winners += beats ? 1 : 0;
+    }
+    EXPECT_GE(winners, 1);
+    if (winners == 1) {
+      EXPECT_TRUE(verdict.starts_with("frequent-2y beats chance: Holm p ")) << verdict;
+    } else {
+      EXPECT_EQ(verdict, std::to_string(winners) +
+                             " methods beat chance over 10 methods, frequent-2y first");
+    }
+  }
 }
 
 }  // namespace
