@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "history/GameEras.h"
+
 namespace mirrabel {
 
 namespace {
@@ -10,8 +12,7 @@ namespace {
 // A field quoted in a message is cut after this many characters.
 constexpr std::size_t kShownField = 24;
 // The era whose draws were made from 1..53.
-constexpr DrawIndex kFirstDrawOf53 = 338;
-constexpr DrawIndex kLastDrawOf53 = 484;
+constexpr DrawIndex kFirstDrawOf53 = kLastDrawOf49 + 1;
 
 int highestNumberOf(DrawIndex n) {
   return n >= kFirstDrawOf53 && n <= kLastDrawOf53 ? kHighestStoredNumber : kHighestNumber;
