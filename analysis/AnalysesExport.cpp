@@ -93,7 +93,7 @@ std::string regressionCsv(const TwoYearTable& table) {
   return csv.text();
 }
 
-std::string skipsCsv(const DrawHistory& history) {
+std::string skipsCsv(const HistoryView& history) {
   CsvText csv;
   csv.header("number,period").numberedHeader("skip", 0, kSkipCounters - 1).endLine();
   for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
@@ -107,7 +107,7 @@ std::string skipsCsv(const DrawHistory& history) {
   return csv.text();
 }
 
-std::string cumulativeCsv(const DrawHistory& history) {
+std::string cumulativeCsv(const HistoryView& history) {
   CsvText csv;
   csv.header("draw").numberedHeader("number", kLowestNumber, kHighestNumber).endLine();
   ArchiveCounts counts{};
@@ -120,7 +120,7 @@ std::string cumulativeCsv(const DrawHistory& history) {
   return csv.text();
 }
 
-std::string trendCsv(const DrawHistory& history) {
+std::string trendCsv(const HistoryView& history) {
   CsvText csv;
   csv.header("start,number,span,final").endLine();
   for (DrawIndex s = 1; s <= history.lastDrawIndex(); ++s) {
@@ -135,15 +135,15 @@ std::string trendCsv(const DrawHistory& history) {
 
 }  // namespace
 
-std::vector<AnalysisCsv> analysesCsv(const DrawStore& store) {
+std::vector<AnalysisCsv> analysesCsv(const HistoryView& history) {
   return {
-      {"frequency.csv", frequencyCsv(store.table())},
-      {"conjunction.csv", conjunctionCsv(store.table())},
-      {"overdue.csv", overdueCsv(store.table())},
-      {"regression.csv", regressionCsv(store.table())},
-      {"skips.csv", skipsCsv(store.history())},
-      {"cumulative.csv", cumulativeCsv(store.history())},
-      {"trend.csv", trendCsv(store.history())},
+      {"frequency.csv", frequencyCsv(history.table())},
+      {"conjunction.csv", conjunctionCsv(history.table())},
+      {"overdue.csv", overdueCsv(history.table())},
+      {"regression.csv", regressionCsv(history.table())},
+      {"skips.csv", skipsCsv(history)},
+      {"cumulative.csv", cumulativeCsv(history)},
+      {"trend.csv", trendCsv(history)},
   };
 }
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "history/DrawStore.h"
+#include "history/HistoryView.h"
 
 namespace mirrabel {
 
@@ -18,6 +18,6 @@ struct AnalysisCsv {
 // conjunction.csv, overdue.csv, regression.csv, skips.csv, cumulative.csv and
 // trend.csv, in that order. Figures carry full precision (%.17g); texts are
 // quoted.
-std::vector<AnalysisCsv> analysesCsv(const DrawStore& store);
+std::vector<AnalysisCsv> analysesCsv(const HistoryView& history);
 
 }  // namespace mirrabel

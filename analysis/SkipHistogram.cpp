@@ -12,7 +12,7 @@ void countSkip(SkipHistogram& histogram, int skip) {
 
 }  // namespace
 
-SkipHistogram skipHistogram(const DrawHistory& history, int testedNumber, AnalysisPeriod period) {
+SkipHistogram skipHistogram(const HistoryView& history, int testedNumber, AnalysisPeriod period) {
   const DrawIndex last = history.lastDrawIndex();
   const int periodDraws =
       period == kAllDrawsPeriod ? last : periodLength[static_cast<std::size_t>(period)];

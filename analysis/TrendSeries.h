@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "history/DrawHistory.h"
+#include "history/HistoryView.h"
 
 namespace mirrabel {
 
@@ -31,7 +31,7 @@ struct TrendSeries {
 };
 
 // A start outside 1..lastDrawIndex is taken as the nearest draw.
-TrendSeries trendSeries(const DrawHistory& history, DrawIndex start, int testedNumber);
+TrendSeries trendSeries(const HistoryView& history, DrawIndex start, int testedNumber);
 
 // The date of a draw as the Trend Graph's "To:" line writes it: two blanks
 // after the weekday, where the other date texts have one.
@@ -39,6 +39,6 @@ std::string trendEndDateText(DrawIndex n);
 
 // The last value of the trend from `start` for every number 1..51 (index 0
 // unused), each accumulated in the same order as trendSeries.
-std::array<double, 52> trendFinalValues(const DrawHistory& history, DrawIndex start);
+std::array<double, 52> trendFinalValues(const HistoryView& history, DrawIndex start);
 
 }  // namespace mirrabel

@@ -114,7 +114,7 @@ void figureText(benchmark::State& state) {
 
 void wholeExport(benchmark::State& state) {
   const DrawStore store = storeOf(state);
-  for (auto _ : state) benchmark::DoNotOptimize(analysesCsv(store));
+  for (auto _ : state) benchmark::DoNotOptimize(analysesCsv(store.history()));
 }
 
 void cumulativeBySize(benchmark::State& state) {

@@ -44,9 +44,9 @@ Result<RunOutcome> runExportCsv(const Options& options) {
 }
 
 Result<RunOutcome> runExportAnalyses(const Options& options) {
-  Result<DrawHistory> history = exportedDraws(options);
+  const Result<DrawHistory> history = exportedDraws(options);
   if (!history) return history.error();
-  const std::vector<AnalysisCsv> files = analysesCsv(DrawStore(std::move(*history)));
+  const std::vector<AnalysisCsv> files = analysesCsv(*history);
   return outcomeOf(writeAnalysesFolder(options.actionPath, files));
 }
 

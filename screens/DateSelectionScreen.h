@@ -1,34 +1,43 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/DrawContext.h"
 #include "screens/AnalysisScreen.h"
 
 namespace mirrabel {
 
+// What tells the three date-selection screens apart beyond their rows.
+struct DateScreenLook {
+  std::string_view openButton;  // the text of cmd::kViewSelection
+  int promptX;
+  std::string_view prompt;
+  bool firstDrawButton;  // "First Entered Draw", with "Last Entered Draw" beside it
+};
+
 // The date-selection modes (FrequencyChartDates, EntryDates, TrendGraphDates):
 // a month calendar on which the user steps through the draws to pick one, and
 // the button (cmd::kViewSelection) that opens the analysis of that draw as a
-// second screen. The frequency-chart and trend-graph date screens select
-// `selectedDraw`, the entry date screen selects `entryRow`.
+// second screen. What the steps move (selectedDraw or entryRow) is the row's.
 class DateSelectionScreen final : public AnalysisScreen {
  public:
-  // `mode` is a date-selection mode; the selection starts at that screen's starting value.
   DateSelectionScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent,
-                      ScreenMode mode);
-
-  int refreshCommand() const override { return cmd::kDateRefresh; }
-  void refresh() override;
+                      ScreenMode mode, const DateScreenLook& look);
 
  protected:
-  void paint(gfx::DrawContext& dc) override;
+  void paintView(gfx::DrawContext& dc, const AppState& state) const override;
+  void refreshView(gfx::DrawContext& dc, const AppState& state) const override;
+
+ private:
+  const DateScreenLook& look_;
 };
 
-// The whole picture of the date screen of `mode`: panels, calendar lines and
-// weekday names, then the selection as refreshSelectedDate draws it.
-void paintDateSelection(gfx::DrawContext& dc, ScreenMode mode, AppState& state);
+// The whole picture of a date screen: panels, calendar lines and weekday
+// names, then the selection as refreshSelectedDate draws it.
+void paintDateSelection(gfx::DrawContext& dc, const DateScreenLook& look, DateSelection selects,
+                        const AppState& state);
 
-// The selected draw's month, day mark, date and numbers, drawn over the old
-// ones; also composes selectedDateText and selectedDateLabel.
-void refreshSelectedDate(gfx::DrawContext& dc, ScreenMode mode, AppState& state);
+// The selected draw's month, day mark, date and numbers, drawn over the old ones.
+void refreshSelectedDate(gfx::DrawContext& dc, DateSelection selects, const AppState& state);
 
 }  // namespace mirrabel

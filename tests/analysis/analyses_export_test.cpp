@@ -29,16 +29,16 @@ bool endsWith(const std::string& text, std::string_view end) {
 
 // 300 draws; the twelve newest hold 7 in the last two only, as in the
 // regression example, and 1 is in every draw.
-DrawStore exampleStore() {
+DrawHistory exampleHistory() {
   std::vector<Draw> draws(300, Draw{1, 2, 3, 4, 5, 6});
   for (int d = 289; d <= 298; ++d) draws[static_cast<std::size_t>(d - 1)] = {1, 8, 20, 21, 22, 23};
   draws[298] = {1, 7, 20, 21, 22, 23};
   draws[299] = {1, 7, 20, 21, 22, 23};
-  return DrawStore(fixtures::historyOf(draws));
+  return fixtures::historyOf(draws);
 }
 
 TEST(AnalysesExportTest, EveryFileHasItsHeaderAndRows) {
-  const std::vector<AnalysisCsv> csv = analysesCsv(exampleStore());
+  const std::vector<AnalysisCsv> csv = analysesCsv(exampleHistory());
   auto textOf = [&](std::string_view name) {
     for (const AnalysisCsv& file : csv) {
       if (file.fileName == name) return file.text;
