@@ -73,6 +73,13 @@ bool exitScreen(CommandContext& context, int) {
   return true;
 }
 
+bool chooseBacktestSpan(CommandContext& context, int command) {
+  context.state.backtestReach =
+      command == cmd::kBacktestTwoYears ? BacktestReach::TwoYears : BacktestReach::AllDraws;
+  chartRepaint(context.window);
+  return true;
+}
+
 bool openHelp(CommandContext& context, int command) {
   openHelpDialog(context.system, context.window, command);
   return true;
@@ -181,6 +188,7 @@ constexpr CommandEntry kCommands[] = {
     {{cmd::kFirstOpenScreen, cmd::kLastOpenScreen}, Scope::Opener, openOver},
     {{cmd::kViewSelection, cmd::kViewSelection}, Scope::Opener, openOver},
     {{cmd::kSaveEntry, cmd::kSaveEntry}, Scope::Own, saveEntry},
+    {{cmd::kOpenBacktest, cmd::kOpenBacktest}, Scope::Opener, openOver},
     {{cmd::kExitProgram, cmd::kExitProgram}, Scope::Exit, exitScreen},
     {{cmd::kExitScreen, cmd::kExitScreen}, Scope::Exit, exitScreen},
     {{cmd::kExitSecondScreen, cmd::kExitSecondScreen}, Scope::Exit, exitScreen},
@@ -189,6 +197,8 @@ constexpr CommandEntry kCommands[] = {
     {{cmd::kFrequencyChartDatesHelp, cmd::kFrequencyChartHelp}, Scope::AnyMode, openHelp},
     {{cmd::kEntryDatesHelp, cmd::kDrawEntryHelp}, Scope::AnyMode, openHelp},
     {{cmd::kTrendGraphDatesHelp, cmd::kTrendGraphHelp}, Scope::AnyMode, openHelp},
+    {{cmd::kBacktestHelp, cmd::kBacktestHelp}, Scope::AnyMode, openHelp},
+    {{cmd::kBacktestTwoYears, cmd::kBacktestAllDraws}, Scope::Own, chooseBacktestSpan},
     {{cmd::kOneDrawBack, cmd::kLastEnteredDraw}, Scope::Own, navigateDates},
     {{cmd::kFirstGoBack, cmd::kLastGoBack}, Scope::Own, navigateDates},
     {{cmd::kFirstGoForward, cmd::kLastGoForward}, Scope::Own, navigateDates},

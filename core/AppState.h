@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "analysis/Backtest.h"
 #include "analysis/DrawDateCheck.h"
 #include "analysis/EntryDraft.h"
 #include "analysis/RandomSet.h"
@@ -52,6 +53,10 @@ struct AppState {
   int entryRow = 0;
   // Six numbers, as drawn until the generator screen shows them sorted.
   RandomSet randomSet{};
+  // The draws the Backtest screen scores, and the time of day its random
+  // picks were seeded with when it opened.
+  BacktestReach backtestReach = BacktestReach::AllDraws;
+  TimeOfDay backtestSeed{};
   // The selected draw's date texts, composed when the selection moves, read
   // by the screen opened over the date screen (core/SelectedDate.h).
   std::string selectedDateText;

@@ -151,7 +151,7 @@ EventAction drag(ByteReader& bytes, const ui::WindowSystem&, const EntryDraft*) 
 // The middle of a number's cell on the entry grid, wherever the click lands;
 // on the entry screen every other one takes a number out of the draft, so
 // that a draft of a stored draw changes and saves come often.
-EventAction entryCell(ByteReader& bytes, const ui::WindowSystem& system, const EntryDraft* draft) {
+EventAction entryCell(ByteReader& bytes, const ui::WindowSystem&, const EntryDraft* draft) {
   int number = bytes.between(kLowestNumber, kHighestNumber);
   if (draft != nullptr && number % 2 == 0) {
     const Number held = draft->slot(1 + number / 2 % 6);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "history/Calendar.h"
+#include "history/GameEras.h"
 
 namespace mirrabel {
 
@@ -16,8 +17,7 @@ constexpr std::string_view kHeader = "draw,weekday,date,n1,n2,n3,n4,n5,n6";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kFields = 9;
 // The era whose draws were made from 1..53.
-constexpr DrawIndex kFirstDrawOf53 = 338;
-constexpr DrawIndex kLastDrawOf53 = 484;
+constexpr DrawIndex kFirstDrawOf53 = kLastDrawOf49 + 1;
 // A field quoted in a message is cut after this many characters.
 constexpr std::size_t kShownField = 24;
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
+
 #include "history/Draw.h"
 #include "history/DrawHistory.h"
 #include "history/TwoYearTable.h"
@@ -20,6 +23,10 @@ class HistoryView {
   DrawIndex lastDrawIndex() const { return last_; }
   // Draw 1..lastDrawIndex().
   const Draw& draw(DrawIndex n) const { return history_->draw(n); }
+  // Draws 1..lastDrawIndex(), draw n at index n - 1.
+  std::span<const Draw> draws() const {
+    return std::span<const Draw>(history_->archive).first(static_cast<std::size_t>(last_));
+  }
   const TwoYearTable& table() const { return table_; }
   // The draw of a table row: rows 1..208 are draws N - 207..N, 209 is N + 1.
   DrawIndex drawIndexOfRow(int row) const { return last_ - kTableRows + row; }

@@ -41,16 +41,16 @@ struct ScreenRow {
   int closedBy;                        // command that closes it
   int helpItem;  // its own help item in its menu; 0 for the main window, which has them all
   // Its items greyed while a screen lies over it.
-  std::span<const CommandRange> greyedWhileCovered;
-  int refreshCommand;                // the internal refresh command it draws; 0 for none
-  SelectionRefresh afterNumberStep;  // after Number UP and DOWN
-  SelectionRefresh afterChoice;      // after a Number to Test or Time Period item
-  std::int16_t openingPeriod;        // selectedPeriod when it opens; 0 keeps it
-  OpeningValues opening;             // sets its other starting values; null for none
-  DateSelection selects;             // what its date steps move
+  std::span<const CommandRange> greyedWhileCovered = {};
+  int refreshCommand = 0;  // the internal refresh command it draws; 0 for none
+  SelectionRefresh afterNumberStep = SelectionRefresh::ChartArea;  // Number UP and DOWN
+  SelectionRefresh afterChoice = SelectionRefresh::ChartArea;      // Number to Test, Time Period
+  std::int16_t openingPeriod = 0;               // selectedPeriod when it opens; 0 keeps it
+  OpeningValues opening = nullptr;              // sets its other starting values
+  DateSelection selects = DateSelection::None;  // what its date steps move
   // Commands of its own beyond its exit, its refresh and the openers of the
   // screens over it: the date steps, the generator, the save.
-  std::span<const CommandRange> answers;
+  std::span<const CommandRange> answers = {};
 };
 
 // The row of `mode`.
