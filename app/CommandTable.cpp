@@ -149,7 +149,16 @@ bool refreshScreen(CommandContext& context, int) {
 
 bool saveEntry(CommandContext& context, int) {
   const std::optional<EntryDraft>& draft = context.state.entryDraft;
-  if (!draft || draft->entryInvalid()) return true;
+  if (!draft) return true;
+  // The screen answers an incomplete draw by doing nothing; whoever listens
+  // (a script) is told why nothing was saved.
+  if (draft->entryInvalid()) {
+    if (context.state.failureShown) {
+      context.state.failureShown("Draw Not Saved: the draw holds " +
+                                 std::to_string(draft->numbersHeld()) + " of 6 numbers");
+    }
+    return true;
+  }
   saveEnteredDraw(context, *draft);
   return true;
 }

@@ -8,10 +8,9 @@ namespace mirrabel {
 void exitThroughScreens(AppState& state, ui::WindowSystem& system) {
   while (ui::Dialog* dialog = system.activeDialog()) dialog->close();
   while (!system.hasQuit()) {
-    const ui::Window* screen = system.activeScreen();
+    ui::Window* screen = system.activeScreen();
     if (screen == nullptr) return;
-    // With no dialog left the screen holds the focus, so its exit goes to it.
-    system.sendCommand(screenRow(state.screenMode).closedBy);
+    system.sendCommandTo(*screen, screenRow(state.screenMode).closedBy);
     // An exit that left its screen open would be tried for ever; the caller
     // closes what is left.
     if (screen->isOpen()) return;

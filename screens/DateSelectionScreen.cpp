@@ -92,12 +92,63 @@ DateSelectionScreen::DateSelectionScreen(ui::WindowSystem& system, AppState& sta
   }
 }
 
+void DateSelectionScreen::onLeftButtonDown(gfx::Point client) {
+  AppState& app = state();
+  const DateSelection selects = screenRow(mode()).selects;
+  const HistoryView view = app.view();
+  const std::optional<std::chrono::sys_days> day =
+      calendarDayAt(client, dateOfDraw(shownDraw(app, selects)));
+  if (!day) return;
+  const std::optional<DrawIndex> drawn = drawOnDate(*day);
+  if (!drawn) return;
+  if (selects == DateSelection::EntryRow) {
+    const int row = *drawn - view.lastDrawIndex() + kTableRows;
+    if (row < 1 || row > kNextDrawRow) return;
+    app.entryRow = row;
+  } else {
+    if (*drawn > view.lastDrawIndex()) return;
+    app.selectedDraw = *drawn;
+  }
+  composeSelectedDate(app, selects);
+  refreshNow();
+}
+
+bool DateSelectionScreen::onKeyDown(ui::Key key) {
+  switch (key) {
+    case ui::Key::Left:
+      return system().sendCommand(cmd::kOneDrawBack);
+    case ui::Key::Right:
+      return system().sendCommand(cmd::kOneDrawAhead);
+    case ui::Key::Up:
+      return system().sendCommand(cmd::kEightDrawsBack);
+    case ui::Key::Down:
+      return system().sendCommand(cmd::kEightDrawsAhead);
+    default:
+      return false;
+  }
+}
+
 void DateSelectionScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
   paintDateSelection(dc, look_, screenRow(mode()).selects, state);
 }
 
 void DateSelectionScreen::refreshView(gfx::DrawContext& dc, const AppState& state) const {
   refreshSelectedDate(dc, screenRow(mode()).selects, state);
+}
+
+std::optional<std::chrono::sys_days> calendarDayAt(gfx::Point client, const DrawDate& shown) {
+  // Day cells are 40 x 36 pixels, column 1 from x = 20, row 1 from y = 86.
+  constexpr int kCellsLeft = 20;
+  constexpr int kCellsTop = 86;
+  constexpr int kCellWidth = 40;
+  constexpr int kCellHeight = 36;
+  if (client.x < kCellsLeft || client.y < kCellsTop) return std::nullopt;
+  const int column = (client.x - kCellsLeft) / kCellWidth + 1;
+  const int row = (client.y - kCellsTop) / kCellHeight + 1;
+  if (column > kGridColumns || row > kGridRows) return std::nullopt;
+  const int day = monthGrid(shown).day(row, column);
+  if (day == 0) return std::nullopt;
+  return std::chrono::sys_days(std::chrono::year{shown.year} / shown.month / day);
 }
 
 void paintDateSelection(gfx::DrawContext& dc, const DateScreenLook& look, DateSelection selects,

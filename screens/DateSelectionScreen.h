@@ -1,7 +1,10 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string_view>
 
+#include "history/Calendar.h"
 #include "platform/DrawContext.h"
 #include "screens/AnalysisScreen.h"
 
@@ -27,6 +30,11 @@ class DateSelectionScreen final : public AnalysisScreen {
  protected:
   void paintView(gfx::DrawContext& dc, const AppState& state) const override;
   void refreshView(gfx::DrawContext& dc, const AppState& state) const override;
+  // A click on a day of the calendar that holds a draw in the screen's range
+  // selects that draw, as stepping there with the buttons would.
+  void onLeftButtonDown(gfx::Point client) override;
+  // Left and Right step one draw, Up and Down eight, as the step buttons do.
+  bool onKeyDown(ui::Key key) override;
 
  private:
   const DateScreenLook& look_;
@@ -39,5 +47,9 @@ void paintDateSelection(gfx::DrawContext& dc, const DateScreenLook& look, DateSe
 
 // The selected draw's month, day mark, date and numbers, drawn over the old ones.
 void refreshSelectedDate(gfx::DrawContext& dc, DateSelection selects, const AppState& state);
+
+// The day of the calendar cell under a client point, while the screen shows
+// the month of `shown`; empty beside the day cells or on a cell outside the month.
+std::optional<std::chrono::sys_days> calendarDayAt(gfx::Point client, const DrawDate& shown);
 
 }  // namespace mirrabel
