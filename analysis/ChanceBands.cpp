@@ -65,13 +65,13 @@ ChartBands frequencyBands(DrawIndex first, DrawIndex last, const NumberCounts& c
   return bands;
 }
 
-ChartBands companionBands(const DrawStore& store, AnalysisPeriod period, int tested,
+ChartBands companionBands(const HistoryView& history, AnalysisPeriod period, int tested,
                           const NumberCounts& counts) {
   // The tested number's drawings by the numbers then in play.
   std::array<std::vector<BinomialPart>, 2> parts;
   for (int row = periodFirstRow[at(period)]; row <= kTableRows; ++row) {
-    if (!store.table().rowContains(row, tested)) continue;
-    const int inPlay = numbersInPlay(store.drawIndexOfRow(row));
+    if (!history.table().rowContains(row, tested)) continue;
+    const int inPlay = numbersInPlay(history.drawIndexOfRow(row));
     const double chance = 5.0 / (inPlay - 1);
     for (int group = 0; group < 2; ++group) {
       const bool inGame = group == 0 || inPlay >= 51;
@@ -120,7 +120,7 @@ std::array<double, kSkipCounters> expectedSkipCounts(int skips) {
   return expected;
 }
 
-GapTest periodGapTest(const DrawHistory& history, int number, AnalysisPeriod period) {
+GapTest periodGapTest(const HistoryView& history, int number, AnalysisPeriod period) {
   const DrawIndex last = history.lastDrawIndex();
   const DrawIndex first = period == kAllDrawsPeriod
                               ? kFirstDrawOf51

@@ -7,7 +7,7 @@
 #include "analysis/GapTest.h"
 #include "analysis/PeriodCounts.h"
 #include "analysis/SkipHistogram.h"
-#include "history/DrawStore.h"
+#include "history/HistoryView.h"
 
 namespace mirrabel {
 
@@ -36,7 +36,7 @@ ChartBands frequencyBands(DrawIndex first, DrawIndex last, const NumberCounts& c
 // number's drawings in the period, another number is among the other five at
 // 5 of the other numbers in play (5/50 in the 1..51 game). The tested number
 // itself is not charted.
-ChartBands companionBands(const DrawStore& store, AnalysisPeriod period, int tested,
+ChartBands companionBands(const HistoryView& history, AnalysisPeriod period, int tested,
                           const NumberCounts& counts);
 
 // The band a fair walk of the Trend Graph stays in: after each draw of the
@@ -57,6 +57,6 @@ std::array<double, kSkipCounters> expectedSkipCounts(int skips);
 
 // The gap test of the table's period: the completed skips of the number that
 // end in the period's draws of the 1..51 game (period 6: all of them).
-GapTest periodGapTest(const DrawHistory& history, int number, AnalysisPeriod period);
+GapTest periodGapTest(const HistoryView& history, int number, AnalysisPeriod period);
 
 }  // namespace mirrabel

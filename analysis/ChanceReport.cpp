@@ -24,7 +24,7 @@ std::size_t at(int index) {
 }
 
 // Hit or miss of every number in every draw of the window.
-std::vector<std::array<bool, 52>> hitsOf(const DrawHistory& history, DrawIndex first,
+std::vector<std::array<bool, 52>> hitsOf(const HistoryView& history, DrawIndex first,
                                          DrawIndex last) {
   std::vector<std::array<bool, 52>> hits(at(last - first + 1));
   for (DrawIndex d = first; d <= last; ++d) {
@@ -79,7 +79,7 @@ void numberCounts(WindowChance& w) {
   for (int n = 1; n <= kNumbers; ++n) w.numbers[at(n)].pHolm = adjusted[at(n - 1)];
 }
 
-void gaps(const DrawHistory& history, WindowChance& w) {
+void gaps(const HistoryView& history, WindowChance& w) {
   std::vector<double> p;
   for (int n = 1; n <= kNumbers; ++n) {
     NumberChance& number = w.numbers[at(n)];
@@ -155,7 +155,7 @@ void familyVerdicts(WindowChance& w) {
 
 }  // namespace
 
-WindowChance windowChance(const DrawHistory& history, DrawIndex first, DrawIndex last) {
+WindowChance windowChance(const HistoryView& history, DrawIndex first, DrawIndex last) {
   WindowChance w;
   w.first = first;
   w.last = last;
@@ -169,7 +169,7 @@ WindowChance windowChance(const DrawHistory& history, DrawIndex first, DrawIndex
   return w;
 }
 
-ChanceReport chanceReport(const DrawHistory& history) {
+ChanceReport chanceReport(const HistoryView& history) {
   ChanceReport report;
   report.lastDraw = history.lastDrawIndex();
   if (report.lastDraw < kFirstDrawOf51) return report;

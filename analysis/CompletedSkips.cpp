@@ -6,7 +6,7 @@
 
 namespace mirrabel {
 
-std::vector<int> completedSkipCounts(const DrawHistory& history, int number, DrawIndex first,
+std::vector<int> completedSkipCounts(const HistoryView& history, int number, DrawIndex first,
                                      DrawIndex last) {
   std::vector<int> counts;
   DrawIndex previous = 0;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "history/DrawHistory.h"
+#include "history/HistoryView.h"
 
 namespace mirrabel {
 
@@ -10,7 +10,7 @@ namespace mirrabel {
 // first..last, each measured back to the drawing before it within the 1..51
 // game (the first drawing of that game has no measured skip). The last
 // counter is always 0, so that the longest skip is not read as "or more".
-std::vector<int> completedSkipCounts(const DrawHistory& history, int number, DrawIndex first,
+std::vector<int> completedSkipCounts(const HistoryView& history, int number, DrawIndex first,
                                      DrawIndex last);
 
 }  // namespace mirrabel

@@ -13,7 +13,7 @@
 #include "platform/Png.h"
 #include "platform/Window.h"
 #include "screens/EntryGridGeometry.h"
-#include "screens/ProgramWindow.h"
+#include "screens/ScreenTable.h"
 
 namespace mirrabel {
 
@@ -45,7 +45,7 @@ class Runner {
         system_.keyDown(*ui::keyFromName(action.text));
         return {};
       case ScriptAction::Kind::Chance:
-        showChance(state_, action.id == 1);
+        showChance(state_, system_, action.id == 1);
         return {};
       case ScriptAction::Kind::Shot:
         note(gfx::writePng(system_.compose(), action.text));
@@ -133,10 +133,10 @@ class Runner {
 
   // A click on the centre of the number's cell of the entry screen's grid.
   Result<void> pickNumber(int number) {
-    auto* screen = dynamic_cast<const ProgramWindow*>(system_.activeScreen());
-    if (screen == nullptr || screen->draftBeingEntered() == nullptr) {
+    const ui::Window* screen = system_.activeScreen();
+    if (!state_.entryDraft) {
       return Error("pick " + std::to_string(number) + " needs the entry screen " +
-                   quotedName(screenModeEntry(ScreenMode::DrawEntry).caption) + ", not " +
+                   quotedName(screenRow(ScreenMode::DrawEntry).caption) + ", not " +
                    quotedName(system_.activeScreen()->caption()));
     }
     const EntryCorners cell = entryCellOutline(number);

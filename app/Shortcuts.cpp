@@ -42,7 +42,7 @@ bool handleShortcutKey(ui::Key key, ui::WindowSystem& system, AppState& state) {
       system.quit();
       return true;
     case ui::Key::B:
-      showChance(state, !state.chanceShown);
+      showChance(state, system, !state.chanceShown);
       return true;
     default:
       return false;

@@ -35,12 +35,11 @@ FrequencyAnalyzerScreen::FrequencyAnalyzerScreen(ui::WindowSystem& system, AppSt
                                                  ui::Window& parent)
     : AnalysisScreen(system, state, ScreenMode::FrequencyAnalyzer, parent) {
   addPeriodButtonRow(*this);
-  state.selectedPeriod = 1;
 }
 
-void FrequencyAnalyzerScreen::paint(gfx::DrawContext& dc) {
+void FrequencyAnalyzerScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
   using namespace barchart;
-  const AnalysisPeriod period = state().selectedPeriod;
+  const AnalysisPeriod period = state.selectedPeriod;
   NumberBarChart chart(dc);
   chart.drawFrame();
   chart.drawNumberLabels(palette::yellow);
@@ -48,7 +47,7 @@ void FrequencyAnalyzerScreen::paint(gfx::DrawContext& dc) {
   chart.drawText(kHeadingX, kHeadingY, periodHeadingText(period), palette::darkRed);
 
   NumberCounts counts;
-  periodCounts(state().store.table(), period, counts);
+  periodCounts(state.view().table(), period, counts);
   const BarChartScale range = frequencyChartScale(counts);
 
   for (int k = 1; k * range.scale < kMarksBelow; ++k) {
@@ -64,8 +63,8 @@ void FrequencyAnalyzerScreen::paint(gfx::DrawContext& dc) {
   chart.drawText(kMarkLabelX, kSmallestY, fixedDecimal(range.smallest, 0, kCountWidth),
                  palette::darkBlue);
 
-  if (state().chanceShown) {
-    const DrawIndex last = state().store.lastDrawIndex();
+  if (state.chanceShown) {
+    const DrawIndex last = state.view().lastDrawIndex();
     const ChartBands bands =
         frequencyBands(last - periodLength[static_cast<std::size_t>(period)] + 1, last, counts);
     drawChartBands(dc, bands,

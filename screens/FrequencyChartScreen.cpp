@@ -53,8 +53,8 @@ FrequencyChartScreen::FrequencyChartScreen(ui::WindowSystem& system, AppState& s
   addButtonAt(cmd::kExitSecondScreen, "Exit", 433, 396, 200, 40);
 }
 
-void FrequencyChartScreen::paint(gfx::DrawContext& dc) {
-  paintFrequencyChart(dc, state());
+void FrequencyChartScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
+  paintFrequencyChart(dc, state);
 }
 
 void paintFrequencyChart(gfx::DrawContext& dc, const AppState& state) {
@@ -76,7 +76,7 @@ void paintFrequencyChart(gfx::DrawContext& dc, const AppState& state) {
 
   drawLine(dc, kAxisX, kAxisTop, kAxisX, 356, PenStyle::Solid, kAxisWidth, palette::darkGreen);
 
-  const CumulativeFigures figures = cumulativeFigures(state.store.history(), state.selectedDraw);
+  const CumulativeFigures figures = cumulativeFigures(state.view(), state.selectedDraw);
   const FrequencyChartLayout chart = frequencyChartLayout(figures);
 
   dc.setTextColor(palette::darkMagenta);

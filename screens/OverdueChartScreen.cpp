@@ -35,18 +35,16 @@ OverdueChartScreen::OverdueChartScreen(ui::WindowSystem& system, AppState& state
                                        ui::Window& parent)
     : AnalysisScreen(system, state, ScreenMode::OverdueChart, parent) {
   addButtonAt(cmd::kExitScreen, "Exit", 7, 395, 625, 40);
-  // Set as on every period screen, although the rating always covers two years.
-  state.selectedPeriod = 1;
 }
 
-void OverdueChartScreen::paint(gfx::DrawContext& dc) {
+void OverdueChartScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
   using namespace barchart;
   NumberBarChart chart(dc);
   chart.drawFrame();
   chart.drawNumberLabels(palette::yellow);
   chart.drawCountAxis();
 
-  const OverdueRating rating = overdueRating(state().store.table());
+  const OverdueRating rating = overdueRating(state.view().table());
 
   for (int k = 0; k <= kHighestRating; ++k) {
     chart.drawText(kRatingLabelX, markLabelY(k, kRatingPixels), fixedDecimal(k, 0, kRatingWidth),
@@ -54,9 +52,9 @@ void OverdueChartScreen::paint(gfx::DrawContext& dc) {
     if (k > 0) chart.drawTick(kTickLeft, kTickRight, markY(k, kRatingPixels), palette::blue);
   }
 
-  if (state().chanceShown) {
+  if (state.chanceShown) {
     const double fairHighest =
-        state().chanceEnvelopes.overdueHighest(state().store.drawIndexOfRow(1));
+        state.chanceEnvelopes.overdueHighest(state.view().drawIndexOfRow(1));
     const int lineY = kBaselineY - barHeightOf(rating, fairHighest);
     const bool onChart = lineY >= kCountAxisTop && lineY <= kBaselineY;
     if (onChart) {
@@ -64,8 +62,8 @@ void OverdueChartScreen::paint(gfx::DrawContext& dc) {
                chancemarks::kAllNumbers);
     }
     // How often chance alone makes the most overdue number more overdue.
-    const double higher = state().chanceEnvelopes.overdueHigherShare(
-        state().store.drawIndexOfRow(1), rating.unshiftedHighest);
+    const double higher = state.chanceEnvelopes.overdueHigherShare(
+        state.view().drawIndexOfRow(1), rating.unshiftedHighest);
     const auto most = std::max_element(rating.unshiftedScore.begin() + kLowestNumber,
                                        rating.unshiftedScore.begin() + kHighestNumber + 1);
     const int mostOverdue = static_cast<int>(most - rating.unshiftedScore.begin());

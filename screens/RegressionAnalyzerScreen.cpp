@@ -34,19 +34,17 @@ constexpr std::array<gfx::Color, kLastTablePeriod + 1> kPeriodColors{
 RegressionAnalyzerScreen::RegressionAnalyzerScreen(ui::WindowSystem& system, AppState& state,
                                                    ui::Window& parent)
     : AnalysisScreen(system, state, ScreenMode::RegressionAnalyzer, parent) {
-  // Set as on every screen that opens with the two-year period; this one shows all five.
-  state.selectedPeriod = 1;
   addButtonAt(cmd::kNumberDown, "Number DOWN", 7, 395, 208, 40);
   addButtonAt(cmd::kNumberUp, "Number UP", 215, 395, 208, 40);
   addButtonAt(cmd::kExitScreen, "Exit", 423, 395, 209, 40);
 }
 
-void RegressionAnalyzerScreen::paint(gfx::DrawContext& dc) {
-  paintRegressionAnalyzer(dc, state());
+void RegressionAnalyzerScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
+  paintRegressionAnalyzer(dc, state);
 }
 
 void paintRegressionAnalyzer(gfx::DrawContext& dc, const AppState& state) {
-  const RegressionFigures figures = regressionFigures(state.store.table(), state.testedNumber);
+  const RegressionFigures figures = regressionFigures(state.view().table(), state.testedNumber);
 
   dc.setBackgroundColor(palette::lightGrey);
   drawFilledRectangle(dc, kFilledBorder.left, kFilledBorder.top, kFilledBorder.right,
@@ -86,7 +84,7 @@ void paintRegressionAnalyzer(gfx::DrawContext& dc, const AppState& state) {
     drawText(dc, 205, y, texts.regressionFactor, color);
     if (state.chanceShown) {
       // How many fair periods of this length slope at least as steeply, either way.
-      const double share = state.chanceEnvelopes.steeperShare(k, state.store.drawIndexOfRow(1),
+      const double share = state.chanceEnvelopes.steeperShare(k, state.view().drawIndexOfRow(1),
                                                               figures.results[at].slope);
       drawText(dc, kSteeperShareX, y, shareText(share), color);
     }

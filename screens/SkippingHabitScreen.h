@@ -11,17 +11,17 @@ class SkippingHabitScreen final : public AnalysisScreen {
  public:
   SkippingHabitScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
 
-  int refreshCommand() const override { return cmd::kSkippingRefresh; }
   // Recounts the skips and writes the tested number, every cell and the
   // period's label over the old ones.
-  void refresh() override;
+  void refreshView(gfx::DrawContext& dc, const AppState& state) const override;
 
  protected:
-  void paint(gfx::DrawContext& dc) override;
+  void paintView(gfx::DrawContext& dc, const AppState& state) const override;
 
  private:
   // Each cell's expected count beside its count, and the gap test.
-  void drawChance(gfx::DrawContext& dc, const SkipHistogram& histogram) const;
+  static void drawChance(gfx::DrawContext& dc, const AppState& state,
+                         const SkipHistogram& histogram);
 };
 
 }  // namespace mirrabel

@@ -77,9 +77,9 @@ TEST(ChanceBandsTest, CompanionsOfTwentyDrawingsAreBinomialAtOneInTen) {
   }
   for (int i = 0; i < 20; ++i)
     draws[static_cast<std::size_t>(806 + 10 * i)] = {4, 10, 20, 30, 40, 50};
-  const DrawStore store(fixtures::historyOf(draws));
+  const DrawHistory history = fixtures::historyOf(draws);
   NumberCounts counts{};
-  const ChartBands bands = companionBands(store, 1, 4, counts);
+  const ChartBands bands = companionBands(HistoryView(history), 1, 4, counts);
   EXPECT_DOUBLE_EQ(bands.expected[10], 2.0);
   EXPECT_EQ(bands.one[10].low, 0);
   EXPECT_EQ(bands.one[10].high, 5);
