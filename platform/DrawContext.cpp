@@ -167,10 +167,12 @@ void DrawContext::rectangle(int left, int top, int right, int bottom) {
 
 void DrawContext::textOut(int x, int y, std::string_view text) {
   record(TextOp{x, y, std::string(text), textColor_, backgroundColor_});
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const int cellLeft = x + static_cast<int>(i) * kGlyphWidth;
-    target_.blitMask(glyphRows(text[i]), kGlyphWidth, cellLeft + origin_.x, y + origin_.y,
-                     textColor_, backgroundColor_, clip_);
+  int cellLeft = x;
+  for (char c : text) {
+    const Glyph& shape = glyph(c);
+    target_.blitMask(shape.rows, shape.advance, cellLeft + origin_.x, y + origin_.y, textColor_,
+                     backgroundColor_, clip_);
+    cellLeft += shape.advance;
   }
 }
 

@@ -32,9 +32,10 @@ namespace mirrabel::gfx {
 //   the pen's width lies inside those bounds (always solid), the rest is
 //   filled with the brush; an empty or inverted rectangle draws nothing.
 // - Pen widths below 1 draw as 1.
-// - textOut draws every character of the text as an opaque 7 x 14 cell, text
-//   colour on the background colour, side by side from (x, y); bytes outside
-//   ' '..'~' show as a hollow box.
+// - textOut draws every character of the text as an opaque cell of its
+//   glyph's advance by the font's 16 rows, text colour on the background
+//   colour, side by side from (x, y); bytes outside ' '..'~' show as a
+//   hollow box.
 // - drawBitmap copies the picture at its natural size, top-left at (x, y).
 class DrawContext {
  public:
