@@ -6,11 +6,11 @@
 
 namespace mirrabel::gfx {
 
-// The screens' proportional bitmap font: bold sans serif in a line of 16
-// pixels. Capitals and digits stand on rows 4..12, so a clearing rectangle
+// The screens' proportional bitmap font: bold sans serif in a line of 15
+// pixels. Capitals and digits stand on rows 3..11, so a clearing rectangle
 // over rows 3..12 of a text covers them; all digits share one advance, so
 // right-aligned figures line up, and a blank is narrower than a digit.
-inline constexpr int kFontHeight = 16;
+inline constexpr int kFontHeight = 15;
 inline constexpr int kMaxGlyphWidth = 16;
 
 // A glyph fills a cell of its advance by the line's height; its ink lies

@@ -24,7 +24,7 @@ inline constexpr gfx::Color kGreyedText{128, 128, 128};
 
 inline constexpr int kCaptionHeight = 18;
 inline constexpr int kDialogBorder = 3;
-// Text cells are 16 pixels high; a menu line leaves one above and one below.
+// Text cells are 15 pixels high; a menu line leaves one above and two below.
 inline constexpr int kMenuLineHeight = 18;
 
 // Glyphs only: the pixels between them keep their colour.

@@ -54,6 +54,11 @@ void refreshAfterSelection(CommandContext& context, bool patternsRefreshes) {
     context.system.sendCommand(cmd::kSkippingRefresh);
   } else if (mode == Patterns && patternsRefreshes) {
     context.system.sendCommand(cmd::kPatternsRefresh);
+  } else if (mode == TrendGraph) {
+    // The trend line of a number drawn very often or never leaves the chart
+    // area, above and below the buttons: the whole client is painted again
+    // so no piece of the old line stays there.
+    context.window.invalidate();
   } else {
     chartRepaint(context.window);
   }

@@ -18,21 +18,22 @@ std::string describe(const gfx::Rect& r) {
          std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
 }
 
-// The font's letters average 8 pixels (a quarter across) and its line is 16
-// pixels high (an eighth down): 2 pixels a dialog unit each way.
-TEST(DialogLayout, ConvertsEachEdgeAtTwoPixelsAUnitEachWay) {
+// The font's letters average 8 pixels and its line is 15 pixels high: a
+// dialog unit is a quarter of the one across (2 pixels) and an eighth of the
+// other down (15/8 pixels, truncated).
+TEST(DialogLayout, ConvertsEachEdgeAtTwoPixelsAcrossAndFifteenEighthsDown) {
   struct Case {
     DialogUnitRect du;
     gfx::Rect px;
   };
   const Case cases[] = {
-      {{0, 0, 4, 1}, {0, 0, 8, 2}},
-      {{1, 1, 1, 1}, {2, 2, 4, 4}},
-      {{6, 3, 157, 18}, {12, 6, 326, 42}},
-      {{22, 14, 274, 151}, {44, 28, 592, 330}},
+      {{0, 0, 4, 1}, {0, 0, 8, 1}},
+      {{1, 1, 1, 1}, {2, 1, 4, 3}},
+      {{6, 3, 157, 18}, {12, 5, 326, 39}},
+      {{22, 14, 274, 151}, {44, 26, 592, 309}},
       // Touching in dialog units, touching in pixels: 62 + 40 = 102.
-      {{62, 23, 40, 18}, {124, 46, 204, 82}},
-      {{102, 23, 10, 18}, {204, 46, 224, 82}},
+      {{62, 23, 40, 18}, {124, 43, 204, 76}},
+      {{102, 23, 10, 18}, {204, 43, 224, 76}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(dialogUnitsToPixels(c.du), c.px) << describe(c.px);
@@ -68,7 +69,7 @@ TEST(DialogLayout, CutsControlsToTheClientArea) {
       {0, 0, 40, 20},
       {{.kind = Kind::Text, .text = "abcdefghij klm", .rect = {0, 0, 60, 20}}}};
   const DialogLayout layout = layoutDialog(wide);
-  EXPECT_EQ(layout.controls[0].rect, (gfx::Rect{0, 0, 80, 40}));
+  EXPECT_EQ(layout.controls[0].rect, (gfx::Rect{0, 0, 80, 37}));
   ASSERT_EQ(layout.controls[0].lines.size(), 2u);
   EXPECT_EQ(layout.controls[0].lines[0].text, "abcdefghij");
   EXPECT_EQ(layout.controls[0].lines[1].text, "klm");

@@ -34,7 +34,6 @@ TEST(Font, GlyphsComeFromTheTableInCharacterOrder) {
             ".......\n"
             ".......\n"
             ".......\n"
-            ".......\n"
             ".####..\n"
             "##..##.\n"
             "##..##.\n"
@@ -49,9 +48,9 @@ TEST(Font, GlyphsComeFromTheTableInCharacterOrder) {
             ".......\n");
   // The descender of 'g' reaches the last row; 'j' got one column more so
   // that its hook stays inside its own cell.
-  EXPECT_EQ(glyph('g').rows[15], 0x7800);
+  EXPECT_EQ(glyph('g').rows[14], 0x7800);
   EXPECT_EQ(glyph('j').advance, 4);
-  EXPECT_EQ(glyph('j').rows[15], 0xC000);
+  EXPECT_EQ(glyph('j').rows[14], 0xC000);
   EXPECT_EQ(glyph(' ').advance, 4);
   EXPECT_EQ(inkRows(glyph(' ')).second, -1);
 }
@@ -59,11 +58,11 @@ TEST(Font, GlyphsComeFromTheTableInCharacterOrder) {
 // What the screens' layout rests on: clearing rectangles cover rows 3..12
 // of a text, bar charts stack a units digit 13 rows below its tens digit,
 // figures are right-aligned with leading blanks.
-TEST(Font, DigitsAndCapitalsStandInsideRowsThreeToTwelveAndDigitsShareOneWidth) {
+TEST(Font, DigitsAndCapitalsStandInsideRowsThreeToElevenAndDigitsShareOneWidth) {
   for (char c : std::string("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ")) {
     const auto [top, bottom] = inkRows(glyph(c));
     EXPECT_GE(top, 3) << c;
-    EXPECT_LE(bottom, 12) << c;
+    EXPECT_LE(bottom, 11) << c;
   }
   for (char c : std::string("0123456789")) EXPECT_EQ(glyph(c).advance, 7) << c;
   EXPECT_LT(glyph(' ').advance, glyph('0').advance);
@@ -91,7 +90,6 @@ TEST(Font, TextWidthIsTheSumOfTheAdvances) {
 TEST(Font, CharactersOutsidePrintableAsciiShowABox) {
   const Glyph& box = glyph('\x7f');
   EXPECT_EQ(shape(box),
-            "........\n"
             "........\n"
             "........\n"
             "........\n"

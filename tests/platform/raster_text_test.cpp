@@ -18,14 +18,13 @@ constexpr Color kRed{255, 0, 0};
 constexpr Color kBlack{0, 0, 0};
 
 TEST(RasterText, DrawsAnOpaqueCellOfTheGlyphsAdvanceAtTheTopLeftCorner) {
-  Surface surface(10, 18, kWhite);
+  Surface surface(10, 17, kWhite);
   DrawContext context(surface, nullptr);
   context.setTextColor(kInk);
   context.setBackgroundColor(kFill);
   context.textOut(1, 1, "A");
   EXPECT_EQ(picture(surface, {{kInk, '#'}, {kFill, '+'}}),
             "..........\n"
-            ".++++++++.\n"
             ".++++++++.\n"
             ".++++++++.\n"
             ".++++++++.\n"
@@ -63,12 +62,12 @@ TEST(RasterText, EachCharacterTakesItsOwnAdvanceBlanksAndStrayBytesIncluded) {
   };
   EXPECT_EQ(cell(0, 5),
             "+++++\n+++++\n+++++\n+++++\n+++++\n+++++\n+++++\n+++++\n"
-            "+++++\n####+\n+++++\n+++++\n+++++\n+++++\n+++++\n+++++\n");
+            "####+\n+++++\n+++++\n+++++\n+++++\n+++++\n+++++\n");
   EXPECT_EQ(cell(5, 9),
             "++++\n++++\n++++\n++++\n++++\n++++\n++++\n++++\n"
-            "++++\n++++\n++++\n++++\n++++\n++++\n++++\n++++\n");
+            "++++\n++++\n++++\n++++\n++++\n++++\n++++\n");
   EXPECT_EQ(cell(9, 17), cell(17, 25));
-  EXPECT_EQ(cell(9, 17).substr(4 * 9, 4 * 9),
+  EXPECT_EQ(cell(9, 17).substr(3 * 9, 4 * 9),
             "+#####++\n"
             "+#+++#++\n"
             "+#+++#++\n"
@@ -76,14 +75,13 @@ TEST(RasterText, EachCharacterTakesItsOwnAdvanceBlanksAndStrayBytesIncluded) {
 }
 
 TEST(RasterText, StackedDigitsThirteenPixelsApartKeepBothWhole) {
-  Surface surface(7, 29, kWhite);
+  Surface surface(7, 28, kWhite);
   DrawContext context(surface, nullptr);
   context.setTextColor(kInk);
   context.setBackgroundColor(kFill);
   context.textOut(0, 0, "1");
   context.textOut(0, 13, "7");
   EXPECT_EQ(picture(surface, {{kInk, '#'}, {kFill, '+'}}),
-            "+++++++\n"
             "+++++++\n"
             "+++++++\n"
             "+++++++\n"
