@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "platform/Png.h"
 #include "process.h"
-#include "shell/CommandLine.h"
 
 namespace mirrabel::testing {
 namespace {
