@@ -92,7 +92,8 @@ bool checkShapes(const std::vector<Glyph>& glyphs, std::string& error) {
   const auto at = [&](int code) -> const Glyph& { return glyphs[code - kFirst]; };
   for (int code = kFirst; code <= kLast; ++code) {
     const bool figure = (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z');
-    if (figure && (at(code).topInkRow < kFirstFigureRow || at(code).bottomInkRow > kLastFigureRow)) {
+    if (figure &&
+        (at(code).topInkRow < kFirstFigureRow || at(code).bottomInkRow > kLastFigureRow)) {
       error = "glyph " + describe(code) + " has ink outside rows 3..12";
       return false;
     }
@@ -151,6 +152,8 @@ int main(int argc, char** argv) {
          "\n"
          "namespace mirrabel::gfx {\n"
          "\n"
+         "// One glyph a line, as the tool writes them.\n"
+         "// clang-format off\n"
          "const std::array<Glyph, kLastGlyph - kFirstGlyph + 1> printableAsciiGlyphs = {{\n";
   for (int code = kFirst; code <= kLast; ++code) {
     const Glyph& glyph = glyphs[code - kFirst];
@@ -163,6 +166,7 @@ int main(int argc, char** argv) {
     out << "}}},  // " << describe(code) << "\n";
   }
   out << "}};\n"
+         "// clang-format on\n"
          "\n"
          "}  // namespace mirrabel::gfx\n";
 

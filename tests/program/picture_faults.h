@@ -20,13 +20,13 @@
 #include <variant>
 #include <vector>
 
+#include "app/Pictures.h"
 #include "platform/Button.h"
 #include "platform/DrawContext.h"
 #include "platform/DrawingLog.h"
 #include "platform/Font.h"
 #include "platform/Window.h"
 #include "screens/Palette.h"
-#include "shell/Pictures.h"
 
 namespace mirrabel::testing {
 
@@ -160,8 +160,8 @@ inline std::string named(const gfx::DrawOp& op) {
            line->pen.color.hex();
   }
   if (const auto* rect = std::get_if<gfx::RectOp>(&op)) {
-    return "rectangle " + where({rect->left, rect->top}) + "-" + where({rect->right, rect->bottom}) +
-           " " + rect->pen.color.hex();
+    return "rectangle " + where({rect->left, rect->top}) + "-" +
+           where({rect->right, rect->bottom}) + " " + rect->pen.color.hex();
   }
   return "bitmap " + std::get<gfx::BitmapOp>(op).name;
 }

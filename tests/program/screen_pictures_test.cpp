@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "app/shell_fixture.h"
 #include "history/fixture_history.h"
 #include "picture_faults.h"
 #include "platform/Dialog.h"
 #include "platform/Font.h"
 #include "platform/MenuLayout.h"
 #include "platform/WindowLook.h"
-#include "shell/shell_fixture.h"
 
 namespace mirrabel::testing {
 namespace {
@@ -43,8 +43,8 @@ void popupFaults(const std::vector<ui::MenuItem>& items, const ui::PopupLayout& 
                        describe(line));
     }
     if (!items[i].children.empty()) {
-      popupFaults(items[i].children,
-                  ui::layoutNestedPopup(items[i].children, layout.box, line), faults);
+      popupFaults(items[i].children, ui::layoutNestedPopup(items[i].children, layout.box, line),
+                  faults);
     }
   }
 }
