@@ -42,10 +42,11 @@ class Runner {
         note(gfx::writePng(system_.compose(), action.text));
         return {};
       case ScriptAction::Kind::Ops:
-        note(writeFileAtomically(action.text, system_.activeScreen()->drawingLog().toJsonLines()));
+        note(
+            writeOutputAtomically(action.text, system_.activeScreen()->drawingLog().toJsonLines()));
         return {};
       case ScriptAction::Kind::State:
-        note(writeFileAtomically(action.text, stateJson(state_, system_)));
+        note(writeOutputAtomically(action.text, stateJson(state_, system_)));
         return {};
     }
     return {};
