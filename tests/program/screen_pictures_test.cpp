@@ -131,7 +131,13 @@ std::vector<std::string> everyScreen() {
   add({"key Space", "key Right", "key Space", "key Down", "key Space", "key Right", "key Space",
        "key Down", "key Space", "key Right", "key Space", "key Space", "key Left", "key Space"});
   add({"button 1012", "button 1013"});
-  add(withHelp({"button 1007", "button 1021", "button 1022", "menu 404"}, 1161));
+  // From the first draw to the longest date text (draw 51, Wednesday
+  // September 30, 1987) and back to a short one (draw 29, Saturday May  2,
+  // 1987): the blanks around the short date must cover the long one.
+  add({"button 1007", "button 1021", "button 1024", "button 1024", "button 1024", "button 1024",
+       "button 1024", "button 1024", "button 1022", "button 1022", "button 1023", "button 1023",
+       "button 1023", "button 1022", "button 1022"});
+  add(withHelp({"button 1025", "menu 404"}, 1161));
   add(withHelp({"button 1020", "button 1016", "menu 651", "button 1016"}, 1162));
   add({"button 1012", "button 1025", "button 1020", "button 1012", "button 1013"});
   add(withHelp({"button 1008", "menu 102", "menu 103", "menu 104", "menu 105", "menu 106",
