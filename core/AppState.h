@@ -44,7 +44,7 @@ struct AppState {
   RandomSet randomSet{};
   // The draws the Backtest screen scores, and the time of day its random
   // picks were seeded with when it opened.
-  BacktestReach backtestReach = BacktestReach::AllDraws;
+  BacktestReach backtestReach = BacktestReach::TwoYears;
   TimeOfDay backtestSeed{};
   // Composed by a date-selection screen's refresh, read by its second screen.
   std::string selectedDateText;

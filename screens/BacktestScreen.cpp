@@ -60,7 +60,8 @@ std::string fixed(double value, int decimals) {
 
 BacktestScreen::BacktestScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent)
     : AnalysisScreen(system, state, ScreenMode::Backtest, parent) {
-  state.backtestReach = BacktestReach::AllDraws;
+  // As every period screen opens on the two years; every draw is a button away.
+  state.backtestReach = BacktestReach::TwoYears;
   // The random picks stay the same while the screen is open.
   state.backtestSeed = state.clock();
   addButtonAt(cmd::kBacktestTwoYears, "2 Years", 7, 395, 208, 40);
