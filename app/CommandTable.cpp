@@ -178,7 +178,16 @@ bool refreshScreen(CommandContext& context, int command) {
 
 bool saveEntry(CommandContext& context, int) {
   const EntryDraft* draft = context.window.draftBeingEntered();
-  if (draft == nullptr || draft->entryInvalid()) return true;
+  if (draft == nullptr) return true;
+  // The screen answers an incomplete draw by doing nothing; whoever listens
+  // (a script) is told why nothing was saved.
+  if (draft->entryInvalid()) {
+    if (context.state.failureShown) {
+      context.state.failureShown("Draw Not Saved: the draw holds " +
+                                 std::to_string(draft->numbersHeld()) + " of 6 numbers");
+    }
+    return true;
+  }
   saveEnteredDraw(context, *draft);
   return true;
 }

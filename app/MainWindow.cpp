@@ -47,6 +47,7 @@ MainWindow::MainWindow(ui::WindowSystem& system, AppState& state)
     addButton(button.id, button.text,
               gfx::Rect{button.x, button.y, button.x + button.width, button.y + button.height});
   }
+  letArrowsMoveTheFocus();
 }
 
 bool MainWindow::onKeyDown(ui::Key key) {

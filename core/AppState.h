@@ -59,8 +59,9 @@ struct AppState {
   std::filesystem::path historyFile;
 
   // Told the message of every failure the program shows in a dialog (a draw
-  // not saved), so that a script run reports it as a failure of its line;
-  // empty when nobody listens.
+  // not saved), and of a press the program answers by doing nothing (Save
+  // with an incomplete draw), so that a script run reports it as a failure
+  // of its line; empty when nobody listens.
   std::function<void(const std::string& message)> failureShown;
 
   // Null until start-up sets it: a command then does nothing.
