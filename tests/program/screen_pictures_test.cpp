@@ -146,6 +146,8 @@ std::vector<std::string> everyScreen() {
   add({"button 1013"});
   add(withHelp({"button 1009", "button 1019", "button 1019"}, 118));
   add({"button 1013"});
+  add(withHelp({"key T", "button 1032", "button 1031"}, 119));
+  add({"button 1013"});
   return tour;
 }
 
