@@ -82,7 +82,7 @@ void drawBandsSummary(gfx::DrawContext& dc, int x, int y, const ChartBands& band
                           std::to_string(bands.outsideAll) + " (" +
                           averageText(bands.chanceOutsideAll) + ")";
   drawText(dc, x, y, one, chancemarks::kOneNumber);
-  drawText(dc, x + static_cast<int>(one.size() + 2) * gfx::kGlyphWidth, y, all,
+  drawText(dc, x + gfx::textWidth(one + "  "), y, all,
            chancemarks::kAllNumbers);
 }
 
