@@ -7,6 +7,7 @@
 #include "app/shell_fixture.h"
 #include "history/fixture_history.h"
 #include "one_number_fixture.h"
+#include "platform/Font.h"
 #include "screens/Palette.h"
 #include "screens/drawing_log_queries.h"
 
@@ -73,8 +74,11 @@ TEST(ChanceOverlays, FrequencyAnalyzerOfTheShippedDraws) {
   // 2.07 numbers outside the one band, 0.040 outside the other (python3).
   EXPECT_EQ(onlyText(log, 50, 5), "Outside 95%: 2 (chance 2.1)");
   EXPECT_EQ(onlyTextColor(log, 50, 5), palette::blue);
-  EXPECT_EQ(onlyText(log, 253, 5), "all 51: 0 (0.04)");
-  EXPECT_EQ(onlyTextColor(log, 253, 5), palette::orange);
+  // Its second part in orange, two blanks after the first.
+  EXPECT_EQ(onlyText(log, 50 + gfx::textWidth("Outside 95%: 2 (chance 2.1)  "), 5),
+            "all 51: 0 (0.04)");
+  EXPECT_EQ(onlyTextColor(log, 50 + gfx::textWidth("Outside 95%: 2 (chance 2.1)  "), 5),
+            palette::orange);
 }
 
 TEST(ChanceOverlays, ConjunctionBandsLeaveOutTheTestedNumbersColumn) {
