@@ -63,9 +63,10 @@ void sortRandomSet(AppState& state) {
 void draftOfEntryRow(AppState& state) {
   state.entryDraft = EntryDraft::ofRow(state.view().table(), state.entryRow);
 }
-// Every draw first; the random picks stay the same while the screen is open.
+// The two years first, as on every period screen; the random picks stay the
+// same while the screen is open.
 void startBacktest(AppState& state) {
-  state.backtestReach = BacktestReach::AllDraws;
+  state.backtestReach = BacktestReach::TwoYears;
   state.backtestSeed = state.clock();
 }
 
@@ -223,7 +224,9 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .openedBy = cmd::kViewSelection,
      .liesOver = TrendGraphDates,
      .closedBy = cmd::kExitSecondScreen,
-     .helpItem = cmd::kTrendGraphHelp},
+     .helpItem = cmd::kTrendGraphHelp,
+     .afterNumberStep = WholeClient,
+     .afterChoice = WholeClient},
     {.mode = DrawEntry,
      .caption = "Enter New Data",
      .menu = "MENU_3",
