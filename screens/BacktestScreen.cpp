@@ -1,10 +1,10 @@
 #include "screens/BacktestScreen.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "analysis/Backtest.h"
+#include "analysis/FixedDecimal.h"
 #include "screens/Palette.h"
 #include "screens/Primitives.h"
 #include "screens/ScreenBorder.h"
@@ -50,12 +50,6 @@ int rowMiddle(int row) {
   return kFirstRowY + kRowPixels * row + kTextHalfHeight;
 }
 
-std::string fixed(double value, int decimals) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
-
 }  // namespace
 
 BacktestScreen::BacktestScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent)
@@ -93,7 +87,7 @@ void BacktestScreen::paintView(gfx::DrawContext& dc, const AppState& state) cons
     const bool beats = score.verdict == Verdict::BeatsChance;
     drawLine(dc, kChartLeft, y, matchX(score.meanMatches), y, gfx::PenStyle::Solid, kBarWidth,
              beats ? palette::red : palette::darkBlue);
-    drawText(dc, kValueX, y - kTextHalfHeight, fixed(score.meanMatches, 3),
+    drawText(dc, kValueX, y - kTextHalfHeight, fixedDecimal(score.meanMatches, 3),
              beats ? palette::red : palette::darkBlue);
   }
 
@@ -105,7 +99,8 @@ void BacktestScreen::paintView(gfx::DrawContext& dc, const AppState& state) cons
     const int x = matchX(t * kTickStep);
     drawLine(dc, x, kAxisY, x, kAxisY + kTickLength, gfx::PenStyle::Solid, 1, palette::blue);
     if (t % 2 == 0) {
-      drawText(dc, x - kAxisLabelOffset, kAxisLabelY, fixed(t * kTickStep, 1), palette::darkBlue);
+      drawText(dc, x - kAxisLabelOffset, kAxisLabelY, fixedDecimal(t * kTickStep, 1),
+               palette::darkBlue);
     }
   }
   drawText(dc, kNameX, kVerdictY, backtestVerdictLine(backtest), palette::darkRed);
