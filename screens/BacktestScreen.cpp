@@ -67,6 +67,15 @@ void BacktestScreen::paintView(gfx::DrawContext& dc, const AppState& state) cons
   dc.setBackgroundColor(palette::lightGrey);
   drawFilledRectangle(dc, kFilledBorder.left, kFilledBorder.top, kFilledBorder.right,
                       kFilledBorder.bottom, kBorderWidth, palette::darkBlue);
+  if (span.draws() <= 0) {
+    // The first 208 draws only fill the two years that every pick comes from.
+    drawText(dc, kHeadingX, kHeadingY, "No draw to score yet", palette::darkRed);
+    drawText(dc, kNameX, kVerdictY,
+             "The picks start at draw " + std::to_string(kFirstPickedDraw) +
+                 ", after two full years of draws",
+             palette::darkRed);
+    return;
+  }
   drawText(dc, kHeadingX, kHeadingY,
            "Backtest of Draws " + std::to_string(span.from) + ".." + std::to_string(span.to) +
                " - " + std::to_string(span.draws()) + " Draws",
