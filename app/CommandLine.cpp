@@ -23,11 +23,10 @@ constexpr std::uint32_t bit(Action action) {
 }
 
 // The actions that read the draws, and so take --data.
-constexpr std::uint32_t kReadsDraws = bit(Action::Window) | bit(Action::Script) |
-                                      bit(Action::ExportCsv) | bit(Action::ExportAnalyses) |
-                                      bit(Action::ChanceReport) | bit(Action::ChanceReportCsv) |
-                                      bit(Action::ImportCsv) | bit(Action::RestoreBackup) |
-                                      bit(Action::Backtest);
+constexpr std::uint32_t kReadsDraws =
+    bit(Action::Window) | bit(Action::Script) | bit(Action::ExportCsv) |
+    bit(Action::ExportAnalyses) | bit(Action::ChanceReport) | bit(Action::ChanceReportCsv) |
+    bit(Action::ImportCsv) | bit(Action::RestoreBackup) | bit(Action::Backtest);
 
 // One option of the command line: either it chooses the action, or it
 // changes how one of the actions in `worksWith` runs. `take` stores its
@@ -175,7 +174,7 @@ std::string usageText() {
          "  mirrabel --chance-report            say whether the draws differ from chance\n"
          "  mirrabel --chance-report-csv DIR    write the figures of that report as CSV files\n"
          "  mirrabel --import-csv FILE          make the draws of FILE (as --export-csv writes\n"
-         "                                      them) the history\n"
+         "                                      them, or a results page's CSV) the history\n"
          "  mirrabel --import-csv FILE --append add the draws of FILE after the newest stored one\n"
          "  mirrabel --restore-backup           put back the history as it was before its last\n"
          "                                      change\n"
@@ -199,6 +198,16 @@ std::string usageText() {
          "  --scale        with the window alone\n"
          "  --append       with --import-csv\n"
          "Only one window or script works on a history file at a time.\n"
+         "\n"
+         "Keys in the window:\n"
+         "  Tab, Shift+Tab  move between buttons; on the main window the arrows too\n"
+         "  Space, Enter    press the focused button\n"
+         "  arrows          on a date screen step one draw (Left, Right) or eight (Up,\n"
+         "                  Down); on the entry screen move the focus cell over the\n"
+         "                  numbers, the first arrow showing it where it stands\n"
+         "  F10, F12        open the menu bar; save the screen as a picture\n"
+         "  Ctrl+Q          end the program, asking first about an unsaved complete draw\n"
+         "A click on a day of a date screen's calendar selects that day's draw.\n"
          "\n"
          "Exit codes:\n"
          "  0  everything asked for was done\n"
