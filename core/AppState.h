@@ -55,7 +55,7 @@ struct AppState {
   RandomSet randomSet{};
   // The draws the Backtest screen scores, and the time of day its random
   // picks were seeded with when it opened.
-  BacktestReach backtestReach = BacktestReach::AllDraws;
+  BacktestReach backtestReach = BacktestReach::TwoYears;
   TimeOfDay backtestSeed{};
   // The selected draw's date texts, composed when the selection moves, read
   // by the screen opened over the date screen (core/SelectedDate.h).

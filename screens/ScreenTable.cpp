@@ -63,9 +63,10 @@ void sortRandomSet(AppState& state) {
 void draftOfEntryRow(AppState& state) {
   state.entryDraft = EntryDraft::ofRow(state.view().table(), state.entryRow);
 }
-// Every draw first; the random picks stay the same while the screen is open.
+// The two years first, as on every period screen; the random picks stay the
+// same while the screen is open.
 void startBacktest(AppState& state) {
-  state.backtestReach = BacktestReach::AllDraws;
+  state.backtestReach = BacktestReach::TwoYears;
   state.backtestSeed = state.clock();
 }
 
