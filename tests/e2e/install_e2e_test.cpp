@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "platform/Png.h"
 #include "process.h"
-#include "shell/CommandLine.h"
 
 namespace mirrabel::testing {
 namespace {
