@@ -235,7 +235,7 @@ TEST_F(InstalledProgram, TheCopyrightCoversEveryThirdPartyPiece) {
     EXPECT_TRUE(std::filesystem::exists(source / pattern)) << pattern << " is not in the tree";
     licenceOf[pattern] = licence;
   }
-  EXPECT_EQ(licenceOf.count("resources/draw_history.bin"), 1u) << "the made-up draws";
+  EXPECT_EQ(licenceOf.count("history/draw_history.bin"), 1u) << "the made-up draws";
   int fonts = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(source / "platform")) {
     if (!entry.is_regular_file()) continue;
