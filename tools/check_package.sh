@@ -146,7 +146,7 @@ installed=
 if ls /var/lib/dpkg/info/mirrabel.* >/dev/null 2>&1; then fail "dpkg still keeps mirrabel's files"; fi
 while read -r path; do
   path=${path%/}
-  [ -n "$path" ] && [ -e "$path" ] || continue
+  if [ -z "$path" ] || [ ! -e "$path" ]; then continue; fi
   # A folder that another package also uses stays; nothing else may.
   [ -d "$path" ] && dpkg -S "$path" >/dev/null 2>&1 && continue
   fail "$path is left after the purge"

@@ -177,10 +177,9 @@ TEST_F(InstalledProgram, TheChangelogReleasesThisVersion) {
 
   if (!onPath("dpkg-parsechangelog")) GTEST_SKIP() << "needs dpkg-parsechangelog";
   writeFile(folder_.path() / "changelog", text);
-  const Finished parsed =
-      runToEnd({"dpkg-parsechangelog", "-l", (folder_.path() / "changelog").string(), "-S",
-                "Version"},
-               {}, folder_.path());
+  const Finished parsed = runToEnd(
+      {"dpkg-parsechangelog", "-l", (folder_.path() / "changelog").string(), "-S", "Version"}, {},
+      folder_.path());
   EXPECT_EQ(parsed.exitCode, 0) << parsed.err;
   EXPECT_EQ(parsed.out, MIRRABEL_VERSION "\n");
   EXPECT_EQ(parsed.err, "") << "dpkg-parsechangelog warns";
