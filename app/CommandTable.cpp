@@ -93,6 +93,13 @@ bool exitSecondScreen(CommandContext& context, int) {
   return true;
 }
 
+bool chooseBacktestSpan(CommandContext& context, int command) {
+  context.state.backtestReach =
+      command == cmd::kBacktestTwoYears ? BacktestReach::TwoYears : BacktestReach::AllDraws;
+  chartRepaint(context.window);
+  return true;
+}
+
 bool openHelp(CommandContext& context, int command) {
   openHelpDialog(context.system, context.window, command);
   return true;
@@ -171,20 +178,31 @@ bool refreshScreen(CommandContext& context, int command) {
 
 bool saveEntry(CommandContext& context, int) {
   const EntryDraft* draft = context.window.draftBeingEntered();
-  if (draft == nullptr || draft->entryInvalid()) return true;
+  if (draft == nullptr) return true;
+  // The screen answers an incomplete draw by doing nothing; whoever listens
+  // (a script) is told why nothing was saved.
+  if (draft->entryInvalid()) {
+    if (context.state.failureShown) {
+      context.state.failureShown("Draw Not Saved: the draw holds " +
+                                 std::to_string(draft->numbersHeld()) + " of 6 numbers");
+    }
+    return true;
+  }
   saveEnteredDraw(context, *draft);
   return true;
 }
 
-constexpr ModeSet kAnyMode = ModeSet::range(Main, DrawEntry);
+constexpr ModeSet kAnyMode = ModeSet::range(Main, Backtest);
 constexpr ModeSet kDateModes{FrequencyChartDates, EntryDates, TrendGraphDates};
 
 constexpr CommandEntry kCommands[] = {
     {cmd::kFirstOpenScreen, cmd::kLastOpenScreen, {Main}, openMainScreen},
     {cmd::kSaveEntry, cmd::kSaveEntry, {DrawEntry}, saveEntry},
     {cmd::kExitProgram, cmd::kExitProgram, {Main}, exitProgram},
+    {cmd::kOpenBacktest, cmd::kOpenBacktest, {Main}, openMainScreen},
     {cmd::kExitScreen, cmd::kExitScreen, ModeSet::range(FrequencyAnalyzer, RandomNumbers),
      exitScreen},
+    {cmd::kExitScreen, cmd::kExitScreen, {Backtest}, exitScreen},
     {cmd::kExitSecondScreen, cmd::kExitSecondScreen, ModeSet::range(FrequencyChart, DrawEntry),
      exitSecondScreen},
     {cmd::kAbout, cmd::kAbout, kAnyMode, openHelp},
@@ -192,6 +210,8 @@ constexpr CommandEntry kCommands[] = {
     {cmd::kFrequencyChartDatesHelp, cmd::kFrequencyChartHelp, kAnyMode, openHelp},
     {cmd::kEntryDatesHelp, cmd::kDrawEntryHelp, kAnyMode, openHelp},
     {cmd::kTrendGraphDatesHelp, cmd::kTrendGraphHelp, kAnyMode, openHelp},
+    {cmd::kBacktestHelp, cmd::kBacktestHelp, kAnyMode, openHelp},
+    {cmd::kBacktestTwoYears, cmd::kBacktestAllDraws, {Backtest}, chooseBacktestSpan},
     {cmd::kViewSelection, cmd::kViewSelection, kDateModes, viewSelection},
     {cmd::kOneDrawBack, cmd::kLastEnteredDraw, kDateModes, navigateDates},
     {cmd::kFirstGoBack, cmd::kLastGoBack, kDateModes, navigateDates},

@@ -47,6 +47,13 @@ MainWindow::MainWindow(ui::WindowSystem& system, AppState& state)
     addButton(button.id, button.text,
               gfx::Rect{button.x, button.y, button.x + button.width, button.y + button.height});
   }
+  letArrowsMoveTheFocus();
+}
+
+bool MainWindow::onKeyDown(ui::Key key) {
+  if (key != ui::Key::T) return false;
+  system().postCommand(*this, cmd::kOpenBacktest);
+  return true;
 }
 
 void MainWindow::paint(gfx::DrawContext& dc) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "analysis/AnalysesExport.h"
 #include "analysis/ChanceReport.h"
@@ -40,13 +41,18 @@ Result<RunOutcome> runExportCsv(const Options& options) {
   const std::string csv = drawsCsv(*history);
   if (options.actionPath == kStandardOutput)
     return outcomeOf(writeStandardOutput(csv, "the draws"));
-  return outcomeOf(writeFileAtomically(options.actionPath, csv));
+  return outcomeOf(writeOutputAtomically(options.actionPath, csv));
 }
 
 Result<RunOutcome> runExportAnalyses(const Options& options) {
   Result<DrawHistory> history = exportedDraws(options);
   if (!history) return history.error();
-  const std::vector<AnalysisCsv> files = analysesCsv(DrawStore(std::move(*history)));
+  const DrawStore store(std::move(*history));
+  std::vector<FolderFile> files;
+  for (const StoreCsv& file : analysesCsv()) {
+    files.push_back(
+        {file.fileName, [&store, &file](const CsvPieces& out) { file.write(store, out); }});
+  }
   return outcomeOf(writeAnalysesFolder(options.actionPath, files));
 }
 
@@ -59,8 +65,12 @@ Result<RunOutcome> runChanceReport(const Options& options) {
 Result<RunOutcome> runChanceReportCsv(const Options& options) {
   const Result<DrawHistory> history = exportedDraws(options);
   if (!history) return history.error();
-  return outcomeOf(
-      writeAnalysesFolder(options.actionPath, chanceReportCsv(chanceReport(*history))));
+  const std::vector<AnalysisCsv> texts = chanceReportCsv(chanceReport(*history));
+  std::vector<FolderFile> files;
+  for (const AnalysisCsv& text : texts) {
+    files.push_back({text.fileName, [&text](const CsvPieces& out) { out(text.text); }});
+  }
+  return outcomeOf(writeAnalysesFolder(options.actionPath, files));
 }
 
 }  // namespace mirrabel

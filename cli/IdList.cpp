@@ -35,6 +35,9 @@ void listWindow(ScreenMode mode, const ui::Window& window, std::string& out) {
   for (const ui::Button* button : window.buttons()) {
     out += "  button " + std::to_string(button->id()) + "\t" + button->text() + "\n";
   }
+  if (mode == ScreenMode::DrawEntry) {
+    out += "  pick 1..51\tthe cell of that number (50 and 51 right of the grid)\n";
+  }
   listMenu(window.menu().bar(), "", out);
 }
 

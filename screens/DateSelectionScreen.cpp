@@ -122,6 +122,40 @@ DateSelectionScreen::DateSelectionScreen(ui::WindowSystem& system, AppState& sta
   }
 }
 
+void DateSelectionScreen::onLeftButtonDown(gfx::Point client) {
+  AppState& app = state();
+  const bool entry = mode() == ScreenMode::EntryDates;
+  const DrawIndex shown = entry ? app.store.drawIndexOfRow(app.entryRow) : app.selectedDraw;
+  const std::optional<std::chrono::sys_days> day = calendarDayAt(client, dateOfDraw(shown));
+  if (!day) return;
+  const std::optional<DrawIndex> drawn = drawOnDate(*day);
+  if (!drawn) return;
+  if (entry) {
+    const int row = *drawn - app.store.lastDrawIndex() + kTableRows;
+    if (row < 1 || row > kNextDrawRow) return;
+    app.entryRow = row;
+  } else {
+    if (*drawn > app.store.lastDrawIndex()) return;
+    app.selectedDraw = *drawn;
+  }
+  system().sendCommand(cmd::kDateRefresh);
+}
+
+bool DateSelectionScreen::onKeyDown(ui::Key key) {
+  switch (key) {
+    case ui::Key::Left:
+      return system().sendCommand(cmd::kOneDrawBack);
+    case ui::Key::Right:
+      return system().sendCommand(cmd::kOneDrawAhead);
+    case ui::Key::Up:
+      return system().sendCommand(cmd::kEightDrawsBack);
+    case ui::Key::Down:
+      return system().sendCommand(cmd::kEightDrawsAhead);
+    default:
+      return false;
+  }
+}
+
 void DateSelectionScreen::paint(gfx::DrawContext& dc) {
   paintDateSelection(dc, mode(), state());
 }
@@ -129,6 +163,21 @@ void DateSelectionScreen::paint(gfx::DrawContext& dc) {
 void DateSelectionScreen::refresh() {
   gfx::DrawContext dc = drawingContext();
   refreshSelectedDate(dc, mode(), state());
+}
+
+std::optional<std::chrono::sys_days> calendarDayAt(gfx::Point client, const DrawDate& shown) {
+  // Day cells are 40 x 36 pixels, column 1 from x = 20, row 1 from y = 86.
+  constexpr int kCellsLeft = 20;
+  constexpr int kCellsTop = 86;
+  constexpr int kCellWidth = 40;
+  constexpr int kCellHeight = 36;
+  if (client.x < kCellsLeft || client.y < kCellsTop) return std::nullopt;
+  const int column = (client.x - kCellsLeft) / kCellWidth + 1;
+  const int row = (client.y - kCellsTop) / kCellHeight + 1;
+  if (column > kGridColumns || row > kGridRows) return std::nullopt;
+  const int day = monthGrid(shown).day(row, column);
+  if (day == 0) return std::nullopt;
+  return std::chrono::sys_days(std::chrono::year{shown.year} / shown.month / day);
 }
 
 void paintDateSelection(gfx::DrawContext& dc, ScreenMode mode, AppState& state) {
