@@ -26,9 +26,10 @@ fi
 
 jobs=$(nproc)
 if [ "$what" = package ]; then
-  # A build of its own, without tests or benchmarks. The file times in the
-  # package are those of the commit (or of the changelog's newest entry
-  # outside git), so that the same commit always gives the same bytes.
+  # A build of its own, of the program alone (cpack then installs it without
+  # building everything else). The file times in the package are those of
+  # the commit (or of the changelog's newest entry outside git), so that the
+  # same commit always gives the same bytes.
   build=${BUILD_DIR:-build-package}
   if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
     SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null ||
@@ -36,8 +37,9 @@ if [ "$what" = package ]; then
   fi
   export SOURCE_DATE_EPOCH
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
-    -DMIRRABEL_BENCH=OFF -DMIRRABEL_REPRODUCIBLE=ON ${CMAKE_EXTRA_ARGS:-}
-  cmake --build "$build" -j "$jobs"
+    -DMIRRABEL_BENCH=OFF -DMIRRABEL_REPRODUCIBLE=ON -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+    ${CMAKE_EXTRA_ARGS:-}
+  cmake --build "$build" -j "$jobs" --target mirrabel
   cd "$build"
   exec cpack -D CPACK_OUTPUT_FILE_PREFIX="$caller"
 fi
