@@ -1,14 +1,13 @@
 #include "app/QuitQuestion.h"
 
+#include <optional>
 #include <string>
 
 #include "analysis/EntryDraft.h"
-#include "app/CommandTable.h"
 #include "app/ProgramExit.h"
 #include "core/CommandIds.h"
 #include "platform/Dialog.h"
 #include "platform/DialogTemplate.h"
-#include "screens/ProgramWindow.h"
 
 namespace mirrabel {
 
@@ -17,15 +16,13 @@ namespace {
 constexpr const char* kQuestionName = "QUIT_QUESTION";
 
 // The entry screen, when it holds a complete draw that is not the stored one.
-ProgramWindow* screenWithUnsavedDraw(const AppState& state, const ui::WindowSystem& system) {
-  auto* screen = dynamic_cast<ProgramWindow*>(system.activeScreen());
-  if (screen == nullptr) return nullptr;
-  const EntryDraft* draft = screen->draftBeingEntered();
-  if (draft == nullptr || draft->entryInvalid()) return nullptr;
-  if (draft->slots() == EntryDraft::ofRow(state.store.table(), state.entryRow).slots()) {
+ui::Window* screenWithUnsavedDraw(const AppState& state, const ui::WindowSystem& system) {
+  const std::optional<EntryDraft>& draft = state.entryDraft;
+  if (!draft || draft->entryInvalid()) return nullptr;
+  if (draft->slots() == EntryDraft::ofRow(state.view().table(), state.entryRow).slots()) {
     return nullptr;
   }
-  return screen;
+  return system.activeScreen();
 }
 
 ui::DialogTemplate questionTemplate(const AppState& state, const EntryDraft& draft) {
@@ -52,11 +49,10 @@ ui::DialogTemplate questionTemplate(const AppState& state, const EntryDraft& dra
 }
 
 void answer(AppState& state, ui::WindowSystem& system, int command) {
-  ProgramWindow* screen = screenWithUnsavedDraw(state, system);
+  ui::Window* screen = screenWithUnsavedDraw(state, system);
   if (screen == nullptr || command == kQuitCancel) return;
-  CommandContext context{state, system, *screen};
   // A save that fails shows why and keeps the draft: the program stays.
-  dispatchCommand(command == kQuitSave ? cmd::kSaveEntry : cmd::kExitSecondScreen, context);
+  system.sendCommandTo(*screen, command == kQuitSave ? cmd::kSaveEntry : cmd::kExitSecondScreen);
   if (!screen->isOpen()) system.quit();
 }
 
@@ -67,15 +63,14 @@ bool quitOrAskFirst(AppState& state, ui::WindowSystem& system) {
       open != nullptr && open->templateName() == kQuestionName) {
     return false;
   }
-  ProgramWindow* screen = screenWithUnsavedDraw(state, system);
+  const ui::Window* screen = screenWithUnsavedDraw(state, system);
   if (screen == nullptr) {
     exitThroughScreens(state, system);
     return true;
   }
   // Over a help dialog of the entry screen, too: the question goes on top.
   ui::Window& owner = *system.focusWindow();
-  ui::Dialog& question =
-      system.openDialog(owner, questionTemplate(state, *screen->draftBeingEntered()));
+  ui::Dialog& question = system.openDialog(owner, questionTemplate(state, *state.entryDraft));
   question.whenEnded([&state, &system](int command) { answer(state, system, command); });
   return false;
 }

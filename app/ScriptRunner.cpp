@@ -12,7 +12,7 @@
 #include "platform/Png.h"
 #include "platform/Window.h"
 #include "screens/EntryGridGeometry.h"
-#include "screens/ProgramWindow.h"
+#include "screens/ScreenTable.h"
 
 namespace mirrabel {
 
@@ -129,10 +129,10 @@ class Runner {
 
   // A click on the centre of the number's cell of the entry screen's grid.
   Result<void> pickNumber(int number) {
-    auto* screen = dynamic_cast<const ProgramWindow*>(system_.activeScreen());
-    if (screen == nullptr || screen->draftBeingEntered() == nullptr) {
+    const ui::Window* screen = system_.activeScreen();
+    if (!state_.entryDraft) {
       return Error("pick " + std::to_string(number) + " needs the entry screen " +
-                   quotedName(screenModeEntry(ScreenMode::DrawEntry).caption) + ", not " +
+                   quotedName(screenRow(ScreenMode::DrawEntry).caption) + ", not " +
                    quotedName(system_.activeScreen()->caption()));
     }
     const EntryCorners cell = entryCellOutline(number);

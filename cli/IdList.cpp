@@ -13,7 +13,7 @@
 #include "platform/Menu.h"
 #include "platform/Window.h"
 #include "platform/WindowSystem.h"
-#include "screens/ScreenFactory.h"
+#include "screens/ScreenTable.h"
 
 namespace mirrabel {
 
@@ -58,14 +58,14 @@ std::string idListText() {
   listWindow(ScreenMode::Main, main, out);
   for (int number = 1; number < kScreenModeCount; ++number) {
     const auto mode = static_cast<ScreenMode>(number);
-    const ScreenModeEntry& entry = screenModeEntry(mode);
+    const ScreenRow& row = screenRow(mode);
     ui::Window* parent = &main;
-    if (entry.liesOver && *entry.liesOver != ScreenMode::Main) {
-      openScreen(system, state, *entry.liesOver, main);
+    if (row.liesOver && *row.liesOver != ScreenMode::Main) {
+      openScreen(system, state, screenRow(*row.liesOver), main);
       system.processPending();
       parent = system.activeScreen();
     }
-    openScreen(system, state, mode, *parent);
+    openScreen(system, state, row, *parent);
     system.processPending();
     out += "\n";
     listWindow(mode, *system.activeScreen(), out);

@@ -57,7 +57,12 @@ void WindowSystem::postCommand(Window& target, int command) {
 }
 
 bool WindowSystem::sendCommand(int command) {
-  for (Window* window = focusWindow(); window != nullptr; window = window->parent()) {
+  Window* focus = focusWindow();
+  return focus != nullptr && sendCommandTo(*focus, command);
+}
+
+bool WindowSystem::sendCommandTo(Window& target, int command) {
+  for (Window* window = &target; window != nullptr; window = window->parent()) {
     if (window->isOpen() && window->onCommand(command, nullptr)) return true;
   }
   return false;

@@ -67,6 +67,8 @@ class WindowSystem {
   // focus, or else by its parent, and so on up to the main window. Returns
   // whether some window handled it.
   bool sendCommand(int command);
+  // The same, to `window` and then up its parent chain.
+  bool sendCommandTo(Window& window, int command);
   // Handles every queued message, paints included, until nothing is left.
   void processPending();
 

@@ -60,20 +60,15 @@ std::string fixed(double value, int decimals) {
 
 BacktestScreen::BacktestScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent)
     : AnalysisScreen(system, state, ScreenMode::Backtest, parent) {
-  state.backtestReach = BacktestReach::AllDraws;
-  // The random picks stay the same while the screen is open.
-  state.backtestSeed = state.clock();
   addButtonAt(cmd::kBacktestTwoYears, "2 Years", 7, 395, 208, 40);
   addButtonAt(cmd::kBacktestAllDraws, "All Draws", 215, 395, 208, 40);
   addButtonAt(cmd::kExitScreen, "Exit", 423, 395, 209, 40);
 }
 
-void BacktestScreen::paint(gfx::DrawContext& dc) {
-  const AppState& values = state();
-  const DrawHistory& history = values.store.history();
-  const BacktestSpan span = backtestSpan(values.backtestReach, history.lastDrawIndex());
-  const Backtest backtest =
-      runBacktest(history.archive, span, kAllPickMethods, values.backtestSeed);
+void BacktestScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
+  const HistoryView view = state.view();
+  const BacktestSpan span = backtestSpan(state.backtestReach, view.lastDrawIndex());
+  const Backtest backtest = runBacktest(view.draws(), span, kAllPickMethods, state.backtestSeed);
 
   dc.setBackgroundColor(palette::lightGrey);
   drawFilledRectangle(dc, kFilledBorder.left, kFilledBorder.top, kFilledBorder.right,

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "analysis/FixedDecimal.h"
+#include "core/SelectedDate.h"
 #include "history/Calendar.h"
 #include "history/TwoYearTable.h"
 #include "screens/Palette.h"
 #include "screens/Primitives.h"
 #include "screens/ScreenBorder.h"
+#include "screens/ScreenTable.h"
 
 namespace mirrabel {
 
@@ -23,32 +25,7 @@ constexpr int kNumbersY = 168;
 // The shown date is widened to this many characters so that it covers a longer one.
 constexpr std::size_t kShownDateWidth = 50;
 
-const char* openButtonText(ScreenMode mode) {
-  switch (mode) {
-    case ScreenMode::FrequencyChartDates:
-      return "View Chart";
-    case ScreenMode::EntryDates:
-      return "Enter/Change Data";
-    default:
-      return "View Graph";
-  }
-}
-
-void drawPrompt(gfx::DrawContext& dc, ScreenMode mode) {
-  constexpr int kPromptY = 276;
-  switch (mode) {
-    case ScreenMode::FrequencyChartDates:
-      dc.textOut(330, kPromptY, "Select End-Date for the Chart using Calendar");
-      break;
-    case ScreenMode::EntryDates:
-      dc.textOut(350, kPromptY, "Please use Calendar to Select the Date");
-      break;
-    default:
-      dc.textOut(324, kPromptY, "Select Start-Date for the Graph using Calendar");
-      break;
-  }
-}
-
+constexpr int kPromptY = 276;
 constexpr int kShownDateY = 96;
 constexpr int kTextHeight = 14;
 
@@ -97,48 +74,43 @@ Draw tableRowDraw(const TwoYearTable& table, int row) {
 }  // namespace
 
 DateSelectionScreen::DateSelectionScreen(ui::WindowSystem& system, AppState& state,
-                                         ui::Window& parent, ScreenMode mode)
-    : AnalysisScreen(system, state, mode, parent) {
-  addButtonAt(cmd::kViewSelection, openButtonText(mode), 318, 310, 310, 60);
+                                         ui::Window& parent, ScreenMode mode,
+                                         const DateScreenLook& look)
+    : AnalysisScreen(system, state, mode, parent), look_(look) {
+  addButtonAt(cmd::kViewSelection, std::string(look.openButton), 318, 310, 310, 60);
   addButtonAt(cmd::kExitScreen, "Exit", 318, 370, 310, 60);
   addButtonAt(cmd::kOneDrawBack, "1 Draw Back", 10, 310, 150, 40);
   addButtonAt(cmd::kEightDrawsBack, "8 Draws Back", 10, 350, 150, 40);
-  if (mode != ScreenMode::EntryDates)
+  if (look.firstDrawButton)
     addButtonAt(cmd::kFirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40);
   addButtonAt(cmd::kOneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40);
   addButtonAt(cmd::kEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40);
-  if (mode == ScreenMode::EntryDates) {
-    addButtonAt(cmd::kLastEnteredDraw, "Last Entered Draw", 10, 390, 300, 40);
-  } else {
+  if (look.firstDrawButton) {
     addButtonAt(cmd::kLastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40);
-  }
-
-  if (mode == ScreenMode::FrequencyChartDates) {
-    state.selectedDraw = state.store.lastDrawIndex();
-  } else if (mode == ScreenMode::EntryDates) {
-    state.entryRow = kTableRows;
   } else {
-    state.selectedDraw = 1;
+    addButtonAt(cmd::kLastEnteredDraw, "Last Entered Draw", 10, 390, 300, 40);
   }
 }
 
 void DateSelectionScreen::onLeftButtonDown(gfx::Point client) {
   AppState& app = state();
-  const bool entry = mode() == ScreenMode::EntryDates;
-  const DrawIndex shown = entry ? app.store.drawIndexOfRow(app.entryRow) : app.selectedDraw;
-  const std::optional<std::chrono::sys_days> day = calendarDayAt(client, dateOfDraw(shown));
+  const DateSelection selects = screenRow(mode()).selects;
+  const HistoryView view = app.view();
+  const std::optional<std::chrono::sys_days> day =
+      calendarDayAt(client, dateOfDraw(shownDraw(app, selects)));
   if (!day) return;
   const std::optional<DrawIndex> drawn = drawOnDate(*day);
   if (!drawn) return;
-  if (entry) {
-    const int row = *drawn - app.store.lastDrawIndex() + kTableRows;
+  if (selects == DateSelection::EntryRow) {
+    const int row = *drawn - view.lastDrawIndex() + kTableRows;
     if (row < 1 || row > kNextDrawRow) return;
     app.entryRow = row;
   } else {
-    if (*drawn > app.store.lastDrawIndex()) return;
+    if (*drawn > view.lastDrawIndex()) return;
     app.selectedDraw = *drawn;
   }
-  system().sendCommand(cmd::kDateRefresh);
+  composeSelectedDate(app, selects);
+  refreshNow();
 }
 
 bool DateSelectionScreen::onKeyDown(ui::Key key) {
@@ -156,13 +128,12 @@ bool DateSelectionScreen::onKeyDown(ui::Key key) {
   }
 }
 
-void DateSelectionScreen::paint(gfx::DrawContext& dc) {
-  paintDateSelection(dc, mode(), state());
+void DateSelectionScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
+  paintDateSelection(dc, look_, screenRow(mode()).selects, state);
 }
 
-void DateSelectionScreen::refresh() {
-  gfx::DrawContext dc = drawingContext();
-  refreshSelectedDate(dc, mode(), state());
+void DateSelectionScreen::refreshView(gfx::DrawContext& dc, const AppState& state) const {
+  refreshSelectedDate(dc, screenRow(mode()).selects, state);
 }
 
 std::optional<std::chrono::sys_days> calendarDayAt(gfx::Point client, const DrawDate& shown) {
@@ -180,7 +151,8 @@ std::optional<std::chrono::sys_days> calendarDayAt(gfx::Point client, const Draw
   return std::chrono::sys_days(std::chrono::year{shown.year} / shown.month / day);
 }
 
-void paintDateSelection(gfx::DrawContext& dc, ScreenMode mode, AppState& state) {
+void paintDateSelection(gfx::DrawContext& dc, const DateScreenLook& look, DateSelection selects,
+                        const AppState& state) {
   dc.setBackgroundColor(palette::lightGrey);
   drawFrame(dc, kFramedBorder.left, kFramedBorder.top, kFramedBorder.right, kFramedBorder.bottom,
             kBorderWidth, palette::red);
@@ -190,7 +162,7 @@ void paintDateSelection(gfx::DrawContext& dc, ScreenMode mode, AppState& state) 
 
   dc.setTextColor(palette::darkBlue);
   dc.textOut(330, 60, "Quorvane 'Mirrabel' Numbers Drawn on:");
-  drawPrompt(dc, mode);
+  dc.textOut(look.promptX, kPromptY, look.prompt);
 
   // Columns 20 + 40k, rows 50 + 36k: a title band, the weekday band and six
   // rows of 40 x 36 day cells; the k-th number box beside them.
@@ -208,19 +180,18 @@ void paintDateSelection(gfx::DrawContext& dc, ScreenMode mode, AppState& state) 
   dc.setTextColor(palette::yellow);
   for (int k = 0; k <= 6; ++k) dc.textOut(27 + 40 * k, 60, weekdayName(k + 1).substr(0, 3));
 
-  refreshSelectedDate(dc, mode, state);
+  refreshSelectedDate(dc, selects, state);
 }
 
-void refreshSelectedDate(gfx::DrawContext& dc, ScreenMode mode, AppState& state) {
+void refreshSelectedDate(gfx::DrawContext& dc, DateSelection selects, const AppState& state) {
   dc.setBackgroundColor(palette::lightGrey);
-  const bool entry = mode == ScreenMode::EntryDates;
-  const DrawIndex shown = entry ? state.store.drawIndexOfRow(state.entryRow) : state.selectedDraw;
+  const bool entry = selects == DateSelection::EntryRow;
+  const HistoryView view = state.view();
+  const DrawIndex shown = shownDraw(state, selects);
   const DrawDate date = dateOfDraw(shown);
 
-  state.selectedDateText = dateText(date);
   dc.setTextColor(palette::yellow);
-  dc.textOut(320, kShownDateY, widened(state.selectedDateText));
-  state.selectedDateLabel = selectedDateLabel(state.selectedDateText, state.selectedDraw);
+  dc.textOut(320, kShownDateY, widened(dateText(date)));
 
   dc.setTextColor(palette::black);
   dc.textOut(82, 24, monthHeader(date.year, date.month));
@@ -242,8 +213,7 @@ void refreshSelectedDate(gfx::DrawContext& dc, ScreenMode mode, AppState& state)
   }
 
   dc.setTextColor(palette::blue);
-  const Draw numbers =
-      entry ? tableRowDraw(state.store.table(), state.entryRow) : state.store.history().draw(shown);
+  const Draw numbers = entry ? tableRowDraw(view.table(), state.entryRow) : view.draw(shown);
   for (int j = 1; j <= 6; ++j) {
     dc.textOut(294 + 48 * j, kNumbersY, numberInBox(numbers[static_cast<std::size_t>(j - 1)]));
   }

@@ -44,13 +44,12 @@ constexpr int kTestedNumberX = 610;
 SkippingHabitScreen::SkippingHabitScreen(ui::WindowSystem& system, AppState& state,
                                          ui::Window& parent)
     : AnalysisScreen(system, state, ScreenMode::SkippingHabit, parent) {
-  state.selectedPeriod = 1;
   addButtonAt(cmd::kNumberDown, "Number DN", 7, 395, 208, 40);
   addButtonAt(cmd::kNumberUp, "Number UP", 215, 395, 208, 40);
   addButtonAt(cmd::kExitScreen, "Exit", 423, 395, 209, 40);
 }
 
-void SkippingHabitScreen::paint(gfx::DrawContext& dc) {
+void SkippingHabitScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
   dc.setBackgroundColor(palette::lightGrey);
   dc.setTextColor(palette::black);
   drawFrame(dc, kFramedBorder.left, kFramedBorder.top, kFramedBorder.right, kFramedBorder.bottom,
@@ -72,19 +71,17 @@ void SkippingHabitScreen::paint(gfx::DrawContext& dc) {
   drawLine(dc, 539, 35, 539, 363, gfx::PenStyle::Solid, kOutlineWidth, palette::red);
   dc.setTextColor(palette::darkBlue);
   dc.textOut(500, kTopLineY, "Tested Number:");
-  refresh();
+  refreshView(dc, state);
 }
 
-void SkippingHabitScreen::refresh() {
-  const AppState& values = state();
-  const AnalysisPeriod period = values.selectedPeriod;
-  const SkipHistogram histogram =
-      skipHistogram(values.store.history(), values.testedNumber, period);
+void SkippingHabitScreen::refreshView(gfx::DrawContext& dc, const AppState& state) const {
+  const AnalysisPeriod period = state.selectedPeriod;
+  const HistoryView view = state.view();
+  const SkipHistogram histogram = skipHistogram(view, state.testedNumber, period);
 
-  gfx::DrawContext dc = drawingContext();
   dc.setBackgroundColor(palette::lightGrey);
   dc.setTextColor(palette::yellow);
-  dc.textOut(kTestedNumberX, kTopLineY, fixedDecimal(values.testedNumber, 0, 2) + "  ");
+  dc.textOut(kTestedNumberX, kTopLineY, fixedDecimal(state.testedNumber, 0, 2) + "  ");
 
   dc.setTextColor(palette::darkMagenta);
   for (int r = 0; r < kGridSize; ++r) {
@@ -105,7 +102,7 @@ void SkippingHabitScreen::refresh() {
   dc.textOut(kLabelX, kTopLineY, periodPaddedHeadingText(period));
   if (period == kAllDrawsPeriod) {
     dc.setTextColor(palette::yellow);
-    dc.textOut(kCountX, kTopLineY, std::to_string(values.store.lastDrawIndex()));
+    dc.textOut(kCountX, kTopLineY, std::to_string(view.lastDrawIndex()));
   }
 }
 

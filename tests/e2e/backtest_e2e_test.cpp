@@ -183,7 +183,7 @@ TEST(BacktestRun, TheScreenShowsWhatTheReportSays) {
   const std::vector<std::uint8_t> block =
       serializeDrawHistory(historyOfArchive(draws, fixtures::kKeptBytes));
   writeFile(dir / "h.bin", std::string(block.begin(), block.end()));
-  writeFile(dir / "s.txt", "key T\nops all.jsonl\nbutton 1031\nops two.jsonl\n");
+  writeFile(dir / "s.txt", "key T\nops two.jsonl\nbutton 1032\nops all.jsonl\n");
 
   struct Span {
     std::string ops;
@@ -243,7 +243,7 @@ TEST(BacktestRun, TheScreenShowsWhatTheReportSays) {
     }
     EXPECT_GE(winners, 1);
     if (winners == 1) {
-      EXPECT_TRUE(verdict.starts_with("frequent-2y beats chance: Holm p ")) << verdict;
+      EXPECT_TRUE(verdict.starts_with("frequent-2y beats chance: Holm p")) << verdict;
     } else {
       EXPECT_EQ(verdict, std::to_string(winners) +
                              " methods beat chance over 10 methods, frequent-2y first");

@@ -181,7 +181,6 @@ TEST(DateSelectionScreenTest, AStepLeavesNoRemainsOfALongerDate) {
   fresh.state().selectedDraw = 52;
   fresh.system().activeScreen()->invalidate();
   fresh.system().processPending();
-  ASSERT_EQ(fresh.state().selectedDateText, "Saturday October  3, 1987");
 
   EXPECT_TRUE(upperPicture(*stepped.system().activeScreen()) ==
               upperPicture(*fresh.system().activeScreen()));
