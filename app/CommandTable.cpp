@@ -40,6 +40,8 @@ const ScreenRow& currentRow(const CommandContext& context) {
 void refreshAfterSelection(CommandContext& context, SelectionRefresh refresh) {
   if (refresh == SelectionRefresh::RefreshCommand) {
     context.system.sendCommand(currentRow(context).refreshCommand);
+  } else if (refresh == SelectionRefresh::WholeClient) {
+    context.window.invalidate();
   } else {
     chartRepaint(context.window);
   }

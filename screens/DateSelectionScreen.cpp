@@ -27,7 +27,6 @@ constexpr std::size_t kShownDateWidth = 50;
 
 constexpr int kPromptY = 276;
 constexpr int kShownDateY = 96;
-constexpr int kTextHeight = 14;
 
 // The vertical calendar line left of column k + 1 (k = 0..7): the outer two
 // also close the title band.
@@ -38,19 +37,6 @@ void drawColumnLine(gfx::DrawContext& dc, int k) {
   } else {
     drawLine(dc, x, 50, x, 300, PenStyle::Solid, kCalendarLineWidth, palette::blue);
   }
-}
-
-// At 7 pixels a character the blanks that wipe old texts reach a little
-// further than the cells and the panel: the fifth blank of an empty day cell
-// covers the next column line, and the widened date runs past the right
-// panel's edge and the border. Those pieces are drawn again.
-void restoreLinesUnderBlanks(gfx::DrawContext& dc) {
-  for (int k = 1; k <= 7; ++k) drawColumnLine(dc, k);
-  const int top = kShownDateY;
-  const int bottom = kShownDateY + kTextHeight - 1;
-  drawLine(dc, 632, top, 632, bottom, PenStyle::Solid, kPanelWidth, palette::magenta);
-  drawLine(dc, kFramedBorder.right, top, kFramedBorder.right, bottom, PenStyle::Solid, kBorderWidth,
-           palette::red);
 }
 
 // A blank at each end until the text is at least kShownDateWidth long.
@@ -196,19 +182,18 @@ void refreshSelectedDate(gfx::DrawContext& dc, DateSelection selects, const AppS
   dc.setTextColor(palette::black);
   dc.textOut(82, 24, monthHeader(date.year, date.month));
 
-  // Cell (r, c) in character units X = 5c - 3, Y = 2r + 3: its text, then a
-  // mark for the selected day and a light-grey one elsewhere to wipe an
-  // earlier mark. The mark goes last because at 7 pixels a character the
-  // text's trailing blank reaches the mark's right side.
+  // Cell (r, c) in character units X = 5c - 3, Y = 2r + 3: a mark for the
+  // selected day and a light-grey one elsewhere to wipe an earlier mark, then
+  // the cell's text, which stays inside the mark.
   const MonthGrid grid = monthGrid(date);
   dc.setTextColor(palette::black);
   for (int r = 1; r <= kGridRows; ++r) {
     for (int c = 1; c <= kGridColumns; ++c) {
       const int x = 5 * c - 3;
       const int y = 2 * r + 3;
-      dc.textOut(8 * x + 12, 18 * y + 6, grid.cell(r, c));
       drawFrame(dc, 8 * x + 9, 18 * y + 1, 8 * x + 38, 18 * y + 26, kDayMarkWidth,
                 grid.isSelected(r, c) ? palette::red : palette::lightGrey);
+      dc.textOut(8 * x + 12, 18 * y + 6, grid.cell(r, c));
     }
   }
 
@@ -217,7 +202,6 @@ void refreshSelectedDate(gfx::DrawContext& dc, DateSelection selects, const AppS
   for (int j = 1; j <= 6; ++j) {
     dc.textOut(294 + 48 * j, kNumbersY, numberInBox(numbers[static_cast<std::size_t>(j - 1)]));
   }
-  restoreLinesUnderBlanks(dc);
 }
 
 }  // namespace mirrabel

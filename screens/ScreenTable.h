@@ -20,8 +20,11 @@ struct CommandRange {
 };
 
 // How a screen shows a changed tested number or period: its chart area is
-// marked for a repaint, or its internal refresh command redraws it at once.
-enum class SelectionRefresh { ChartArea, RefreshCommand };
+// marked for a repaint, or its whole client area (the trend graph, whose line
+// of a number drawn very often or never runs outside the chart area, above
+// and below the buttons, where a piece of the old line would stay), or its
+// internal refresh command redraws it at once.
+enum class SelectionRefresh { ChartArea, WholeClient, RefreshCommand };
 
 class ProgramWindow;
 

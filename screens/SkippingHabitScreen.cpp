@@ -1,10 +1,10 @@
 #include "screens/SkippingHabitScreen.h"
 
 #include <string>
-#include <string_view>
 
 #include "analysis/FixedDecimal.h"
 #include "analysis/PeriodCounts.h"
+#include "analysis/SkipCellText.h"
 #include "analysis/SkipHistogram.h"
 #include "screens/Palette.h"
 #include "screens/Primitives.h"
@@ -27,7 +27,6 @@ constexpr int cellTextY(int row) {
 constexpr int kCellClearTop = 3;
 constexpr int kCellClearBottom = 13;
 constexpr int kCellClearWidth = 25;
-constexpr std::string_view kEmptyCell = "   ";
 
 constexpr int kColumnHeadingY = 40;
 constexpr int kRowHeadingX = 111;
@@ -88,12 +87,9 @@ void SkippingHabitScreen::refreshView(gfx::DrawContext& dc, const AppState& stat
     for (int c = 0; c < kGridSize; ++c) {
       drawFilledRectangle(dc, cellX(c), cellTextY(r) + kCellClearTop, cellX(c) + kCellClearWidth,
                           cellTextY(r) + kCellClearBottom, 1, palette::lightGrey);
-      // The rectangle leaves the top row of our font's digits standing, so
-      // an empty cell is also written over with blanks: a count that fell to
-      // 0 leaves nothing behind.
+      // The rectangle covers every digit's ink, so a zero count is left empty.
       const int count = histogram[static_cast<std::size_t>(kGridSize * r + c)];
-      dc.textOut(cellX(c), cellTextY(r),
-                 count > 0 ? fixedDecimal(count, 0, 3) : std::string(kEmptyCell));
+      if (count > 0) dc.textOut(cellX(c), cellTextY(r), skipCellText(count));
     }
   }
 

@@ -15,7 +15,7 @@ namespace {
 const gfx::Rect kChartArea{3, 3, 637, 394};
 
 // How the open screen shows a new selection.
-enum class Refresh { ChartRepaint, InPlace };
+enum class Refresh { ChartRepaint, WholeClient, InPlace };
 
 struct Command {
   int id;
@@ -38,6 +38,8 @@ Refresh refreshOf(ScreenMode mode, int command) {
   const bool numberButton = command == 1015 || command == 1016;
   if (mode == ScreenMode::SkippingHabit && !periodButton) return Refresh::InPlace;
   if (mode == ScreenMode::Patterns && numberButton) return Refresh::InPlace;
+  // The trend line may run outside the chart area, so all of it is painted.
+  if (mode == ScreenMode::TrendGraph && !periodButton) return Refresh::WholeClient;
   return Refresh::ChartRepaint;
 }
 
@@ -75,6 +77,8 @@ TEST(SelectionCommands, EveryModeStoresTheValueAndAsksForItsRefresh) {
       EXPECT_EQ(program.state().screenMode, mode);
       if (refreshOf(mode, c.id) == Refresh::ChartRepaint) {
         EXPECT_EQ(screen.invalidArea(), kChartArea);
+      } else if (refreshOf(mode, c.id) == Refresh::WholeClient) {
+        EXPECT_EQ(screen.invalidArea(), screen.clientRect());
       } else {
         EXPECT_TRUE(screen.invalidArea().isEmpty());
       }
