@@ -69,7 +69,7 @@ Result<ScriptAction> parseLine(std::string_view line, int number) {
       return Error(std::string(verb) + " wants two whole numbers X Y");
     }
   } else if (verb == "pick") {
-    action.kind = ScriptAction::Kind::Pick;
+    action.kind = ScriptAction::Kind::PickNumber;
     if (arguments != 1 || !parseInt(words[1], action.id) || action.id < kLowestNumber ||
         action.id > kHighestNumber) {
       return Error("pick wants one number, 1..51");

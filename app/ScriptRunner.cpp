@@ -38,7 +38,7 @@ class Runner {
         return clickClient(action.x, action.y);
       case ScriptAction::Kind::ScreenClick:
         return clickScreen({action.x, action.y});
-      case ScriptAction::Kind::Pick:
+      case ScriptAction::Kind::PickNumber:
         return pickNumber(action.id);
       case ScriptAction::Kind::Key:
         system_.keyDown(*ui::keyFromName(action.text));

@@ -26,7 +26,7 @@ class ProgramWindow;
 using CommandDispatch = bool (*)(int command, ProgramWindow& window);
 
 // What the date steps of a date-selection screen move.
-enum class DateSelection { None, Draw, EntryRow };
+enum class DateSelection { None, SelectedDraw, EntryRow };
 
 // The program-wide working values: built at start-up, passed explicitly to
 // every window and command handler, alive for the whole run. Only command

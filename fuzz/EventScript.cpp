@@ -71,7 +71,7 @@ std::string scriptLine(const ScriptAction& action) {
       return "click " + std::to_string(action.x) + " " + std::to_string(action.y);
     case Kind::ScreenClick:
       return "screenclick " + std::to_string(action.x) + " " + std::to_string(action.y);
-    case Kind::Pick:
+    case Kind::PickNumber:
       return "pick " + std::to_string(action.id);
     case Kind::Key:
       return "key " + action.text;

@@ -51,7 +51,7 @@ std::string_view verbOf(Kind kind) {
       return "click";
     case Kind::ScreenClick:
       return "screenclick";
-    case Kind::Pick:
+    case Kind::PickNumber:
       return "pick";
     case Kind::Key:
       return "key";
@@ -69,7 +69,7 @@ std::string_view verbOf(Kind kind) {
 std::string boundsFault(const ScriptAction& action) {
   const bool point = action.kind == Kind::Click || action.kind == Kind::ScreenClick;
   const bool id = action.kind == Kind::Button || action.kind == Kind::Menu;
-  const bool pick = action.kind == Kind::Pick;
+  const bool pick = action.kind == Kind::PickNumber;
   const bool named = !point && !id && !pick;
   if (pick) {
     if (action.id < kLowestNumber || action.id > kHighestNumber) {

@@ -50,7 +50,7 @@ TEST(ScriptParser, ReadsEveryActionAndSkipsBlankAndCommentLines) {
   EXPECT_EQ(actions[6].kind, Kind::Ops);
   EXPECT_EQ(actions[7].kind, Kind::State);
   EXPECT_EQ(actions[7].text, "s.json");
-  EXPECT_EQ(actions[8].kind, Kind::Pick);
+  EXPECT_EQ(actions[8].kind, Kind::PickNumber);
   EXPECT_EQ(actions[8].id, 51);
 }
 
