@@ -135,7 +135,7 @@ class Runner {
                    quotedName(screenRow(ScreenMode::DrawEntry).caption) + ", not " +
                    quotedName(system_.activeScreen()->caption()));
     }
-    const EntryCorners cell = entryCellOutline(number);
+    const Rect cell = entryCellOutline(number);
     return pressUnlessBlocked(
         screen->clientToScreen({(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2}));
   }
