@@ -28,6 +28,12 @@ constexpr std::uint32_t kReadsDraws =
     bit(Action::ExportAnalyses) | bit(Action::ChanceReport) | bit(Action::ChanceReportCsv) |
     bit(Action::ImportCsv) | bit(Action::RestoreBackup) | bit(Action::Backtest);
 
+// The actions that read the draws without changing them, and so may look
+// back from an earlier draw.
+constexpr std::uint32_t kLooksBack = bit(Action::Script) | bit(Action::ExportCsv) |
+                                     bit(Action::ExportAnalyses) | bit(Action::ChanceReport) |
+                                     bit(Action::ChanceReportCsv) | bit(Action::Backtest);
+
 // One option of the command line: either it chooses the action, or it
 // changes how one of the actions in `worksWith` runs. `take` stores its
 // value (the empty string for an option without one).
@@ -120,6 +126,13 @@ Result<void> takeTo(Options& options, const std::string& value) {
   return {};
 }
 
+Result<void> takeAsOf(Options& options, const std::string& value) {
+  const Result<int> n = drawNumber("--as-of", value);
+  if (!n) return n.error();
+  options.asOf = *n;
+  return {};
+}
+
 Result<void> takeCsv(Options& options, const std::string& value) {
   options.csvFile = value;
   return {};
@@ -147,6 +160,7 @@ constexpr std::array kRules{
     OptionRule{"--from", "K", std::nullopt, bit(Action::Backtest), takeFrom},
     OptionRule{"--to", "K", std::nullopt, bit(Action::Backtest), takeTo},
     OptionRule{"--csv", "FILE", std::nullopt, bit(Action::Backtest), takeCsv},
+    OptionRule{"--as-of", "N", std::nullopt, kLooksBack, takeAsOf},
 };
 
 const OptionRule* ruleOf(std::string_view flag) {
@@ -185,6 +199,7 @@ std::string usageText() {
          "  mirrabel --data FILE                use FILE as the history file (default: per-user)\n"
          "  mirrabel --time-of-day HH:MM:SS.hh  the clock that seeds the random generator\n"
          "  mirrabel --scale N                  whole-number window scale (default: largest)\n"
+         "  mirrabel --as-of N                  look at the draws as they stood at draw N\n"
          "  mirrabel --help | --version\n"
          "\n"
          "Each option is given once, and only where it has an effect:\n"
@@ -197,6 +212,8 @@ std::string usageText() {
          "                 and the newest), the picks and matches as CSV (- for stdout)\n"
          "  --scale        with the window alone\n"
          "  --append       with --import-csv\n"
+         "  --as-of        with --script, the exports, the chance reports and --backtest:\n"
+         "                 draws 1..N only, N within 1..the newest stored draw\n"
          "Only one window or script works on a history file at a time.\n"
          "\n"
          "Exit codes:\n"

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "app/AsOfSteps.h"
 #include "app/StateJson.h"
 #include "base/AtomicFile.h"
 #include "base/Quoted.h"
@@ -24,7 +25,7 @@ std::string positionText(gfx::Point at) {
 
 class Runner {
  public:
-  Runner(ui::WindowSystem& system, const AppState& state) : system_(system), state_(state) {}
+  Runner(ui::WindowSystem& system, AppState& state) : system_(system), state_(state) {}
 
   // The error (without the line prefix) when the line cannot run; a failure
   // of what it asked for goes to failures_ instead.
@@ -40,6 +41,8 @@ class Runner {
         return clickScreen({action.x, action.y});
       case ScriptAction::Kind::PickNumber:
         return pickNumber(action.id);
+      case ScriptAction::Kind::AsOf:
+        return showAsOf(state_, system_, action.id);
       case ScriptAction::Kind::Key:
         system_.keyDown(*ui::keyFromName(action.text));
         return {};
@@ -161,7 +164,7 @@ class Runner {
   }
 
   ui::WindowSystem& system_;
-  const AppState& state_;
+  AppState& state_;
   std::vector<std::string> failures_;
 };
 
