@@ -59,6 +59,11 @@ Result<void> takeAppend(Options& options, const std::string&) {
   return {};
 }
 
+Result<void> takeChance(Options& options, const std::string&) {
+  options.chance = true;
+  return {};
+}
+
 Result<void> takeDataFile(Options& options, const std::string& value) {
   options.dataFile = value;
   return {};
@@ -156,6 +161,7 @@ constexpr std::array kRules{
                bit(Action::Window) | bit(Action::Script) | bit(Action::Backtest), takeTimeOfDay},
     OptionRule{"--scale", "N", std::nullopt, bit(Action::Window), takeScale},
     OptionRule{"--append", "", std::nullopt, bit(Action::ImportCsv), takeAppend},
+    OptionRule{"--chance", "", std::nullopt, bit(Action::Script), takeChance},
     OptionRule{"--methods", "LIST", std::nullopt, bit(Action::Backtest), takeMethods},
     OptionRule{"--from", "K", std::nullopt, bit(Action::Backtest), takeFrom},
     OptionRule{"--to", "K", std::nullopt, bit(Action::Backtest), takeTo},
@@ -188,7 +194,7 @@ std::string usageText() {
          "  mirrabel --chance-report            say whether the draws differ from chance\n"
          "  mirrabel --chance-report-csv DIR    write the figures of that report as CSV files\n"
          "  mirrabel --import-csv FILE          make the draws of FILE (as --export-csv writes\n"
-         "                                      them) the history\n"
+         "                                      them, or a results page's CSV) the history\n"
          "  mirrabel --import-csv FILE --append add the draws of FILE after the newest stored one\n"
          "  mirrabel --restore-backup           put back the history as it was before its last\n"
          "                                      change\n"
@@ -200,6 +206,7 @@ std::string usageText() {
          "  mirrabel --time-of-day HH:MM:SS.hh  the clock that seeds the random generator\n"
          "  mirrabel --scale N                  whole-number window scale (default: largest)\n"
          "  mirrabel --as-of N                  look at the draws as they stood at draw N\n"
+         "  mirrabel --chance                   a script starts with chance shown (key B)\n"
          "  mirrabel --help | --version\n"
          "\n"
          "Each option is given once, and only where it has an effect:\n"
@@ -214,7 +221,20 @@ std::string usageText() {
          "  --append       with --import-csv\n"
          "  --as-of        with --script, the exports, the chance reports and --backtest:\n"
          "                 draws 1..N only, N within 1..the newest stored draw\n"
+         "  --chance       with --script\n"
          "Only one window or script works on a history file at a time.\n"
+         "\n"
+         "Keys in the window:\n"
+         "  Tab, Shift+Tab  move between buttons; on the main window the arrows too\n"
+         "  Space, Enter    press the focused button\n"
+         "  arrows          on a date screen step one draw (Left, Right) or eight (Up,\n"
+         "                  Down); on the entry screen move the focus cell over the\n"
+         "                  numbers, the first arrow showing it where it stands\n"
+         "  Ctrl+arrows     on the main window step the as-of draw one draw (Left, Right)\n"
+         "                  or eight (Up, Down); Home the first draw, End the newest\n"
+         "  F10, F12        open the menu bar; save the screen as a picture\n"
+         "  Ctrl+Q          end the program, asking first about an unsaved complete draw\n"
+         "A click on a day of a date screen's calendar selects that day's draw.\n"
          "\n"
          "Exit codes:\n"
          "  0  everything asked for was done\n"

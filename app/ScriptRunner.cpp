@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/AsOfSteps.h"
+#include "app/ChanceSwitch.h"
 #include "app/StateJson.h"
 #include "base/AtomicFile.h"
 #include "base/Quoted.h"
@@ -45,6 +46,9 @@ class Runner {
         return showAsOf(state_, system_, action.id);
       case ScriptAction::Kind::Key:
         system_.keyDown(*ui::keyFromName(action.text));
+        return {};
+      case ScriptAction::Kind::Chance:
+        showChance(state_, system_, action.id == 1);
         return {};
       case ScriptAction::Kind::Shot:
         note(gfx::writePng(system_.compose(), action.text));

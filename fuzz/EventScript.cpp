@@ -77,6 +77,8 @@ std::string scriptLine(const ScriptAction& action) {
       return "asof " + std::to_string(action.id);
     case Kind::Key:
       return "key " + action.text;
+    case Kind::Chance:
+      return action.id == 1 ? "chance on" : "chance off";
     case Kind::Shot:
       return "shot " + action.text;
     case Kind::Ops:

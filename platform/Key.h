@@ -6,8 +6,8 @@
 
 namespace mirrabel::ui {
 
-// The keys the program answers. BackTab is Shift+Tab; F12 and CtrlQ (Ctrl+Q)
-// are the program's own shortcuts, the same in every window.
+// The keys the program answers. BackTab is Shift+Tab; F12, CtrlQ (Ctrl+Q)
+// and B are the program's own shortcuts, the same in every window.
 // T is a letter key of the main window (the backtest); Ctrl with an arrow,
 // Home and End are keys of the main window too (the as-of draw).
 enum class Key {
@@ -24,6 +24,7 @@ enum class Key {
   T,
   F12,
   CtrlQ,
+  B,
   CtrlLeft,
   CtrlRight,
   CtrlUp,
