@@ -15,9 +15,6 @@ namespace {
 constexpr std::string_view kHeader = "draw,weekday,date,n1,n2,n3,n4,n5,n6";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kFields = 9;
-// The era whose draws were made from 1..53.
-constexpr DrawIndex kFirstDrawOf53 = 338;
-constexpr DrawIndex kLastDrawOf53 = 484;
 // A field quoted in a message is cut after this many characters.
 constexpr std::size_t kShownField = 24;
 
@@ -67,10 +64,6 @@ bool looksLikeIsoDate(std::string_view field) {
          wholeNumber(field.substr(8, 2));
 }
 
-int highestNumberOf(DrawIndex n) {
-  return n >= kFirstDrawOf53 && n <= kLastDrawOf53 ? kHighestStoredNumber : kHighestNumber;
-}
-
 // "draw 7 is missing", "draws 7..9 are missing".
 std::string missingText(DrawIndex first, DrawIndex last) {
   if (first == last) return "draw " + std::to_string(first) + " is missing";
@@ -106,20 +99,17 @@ Result<Draw> checkedDraw(const std::array<std::string_view, kFields>& fields, Dr
     return Error("the weekday " + shown(fields[1]) + " is not the weekday of draw " +
                  std::to_string(n) + ", " + std::string(date.weekdayName));
   }
-  const int highest = highestNumberOf(n);
+  // The numbers a history file may hold, so that every history the program
+  // loads goes out and in again through its CSV.
   Draw draw{};
   for (std::size_t j = 0; j < draw.size(); ++j) {
     const std::string_view field = fields[3 + j];
     const std::optional<int> number = wholeNumber(field);
     const std::string name = "n" + std::to_string(j + 1);
     if (!number) return Error(name + " " + shown(field) + " is not a whole number");
-    if (*number < kLowestNumber || *number > highest) {
-      std::string problem =
-          name + " is " + std::to_string(*number) + ", outside 1.." + std::to_string(highest);
-      if (*number <= kHighestStoredNumber && *number > highest) {
-        problem += " (52 and 53 belong to draws 338..484 only)";
-      }
-      return Error(problem);
+    if (*number < kLowestNumber || *number > kHighestStoredNumber) {
+      return Error(name + " is " + std::to_string(*number) + ", outside 1.." +
+                   std::to_string(kHighestStoredNumber));
     }
     draw[j] = static_cast<Number>(*number);
   }
@@ -149,7 +139,7 @@ class CsvReader {
     }
     int lineNumber = 0;
     std::size_t start = 0;
-    while (start < text.size() && !result_.stoppedEarly) {
+    while (start < text.size() && !result_.stoppedEarly && !result_.beyondCapacity) {
       std::size_t end = text.find('\n', start);
       if (end == std::string_view::npos) end = text.size();
       std::string_view line = text.substr(start, end - start);
@@ -169,7 +159,7 @@ class CsvReader {
   }
 
   DrawsImport finish() && {
-    if (!result_.stoppedEarly && !empty_) checkCount();
+    if (!result_.stoppedEarly && !result_.beyondCapacity && !empty_) checkCount();
     if (!result_.accepted()) return std::move(result_);
     std::vector<Draw> archive;
     if (mode_ == ImportMode::Append) {
@@ -219,7 +209,7 @@ class CsvReader {
     } else if (*n > kMostDraws) {
       refuse(lineNumber, "draw " + std::to_string(*n) + " is beyond the " +
                              std::to_string(kMostDraws) + " draws the history can hold");
-      result_.stoppedEarly = true;
+      result_.beyondCapacity = true;
     } else if (Result<Draw> draw = checkedDraw(fields, *n); !draw) {
       refuse(lineNumber, draw.error().message());
     } else if (std::optional<std::string> problem = storedProblem(*n, *draw)) {

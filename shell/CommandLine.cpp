@@ -24,7 +24,8 @@ constexpr std::uint32_t bit(Action action) {
 // The actions that read the draws, and so take --data.
 constexpr std::uint32_t kReadsDraws = bit(Action::Window) | bit(Action::Script) |
                                       bit(Action::ExportCsv) | bit(Action::ExportAnalyses) |
-                                      bit(Action::ImportCsv) | bit(Action::RestoreBackup);
+                                      bit(Action::ImportCsv) | bit(Action::RestoreBackup) |
+                                      bit(Action::RestoreBuiltIn) | bit(Action::ListBackups);
 
 // One option of the command line: either it chooses the action, or it
 // changes how one of the actions in `worksWith` runs. `take` stores its
@@ -80,6 +81,8 @@ constexpr std::array kRules{
     OptionRule{"--export-analyses", "DIR", Action::ExportAnalyses, 0, takeActionPath},
     OptionRule{"--import-csv", "FILE", Action::ImportCsv, 0, takeActionPath},
     OptionRule{"--restore-backup", "", Action::RestoreBackup, 0, takeNothing},
+    OptionRule{"--restore-built-in", "", Action::RestoreBuiltIn, 0, takeNothing},
+    OptionRule{"--list-backups", "", Action::ListBackups, 0, takeNothing},
     OptionRule{"--list-ids", "", Action::ListIds, 0, takeNothing},
     OptionRule{"--help", "", Action::Help, 0, takeNothing},
     OptionRule{"--version", "", Action::Version, 0, takeNothing},
@@ -116,7 +119,11 @@ std::string usageText() {
          "                                      them) the history\n"
          "  mirrabel --import-csv FILE --append add the draws of FILE after the newest stored one\n"
          "  mirrabel --restore-backup           put back the history as it was before its last\n"
-         "                                      change\n"
+         "                                      change (a second restore undoes the first)\n"
+         "  mirrabel --restore-built-in         put back the built-in draws, keeping the current\n"
+         "                                      history as the newest backup\n"
+         "  mirrabel --list-backups             show what the history file and its five\n"
+         "                                      backups hold\n"
          "  mirrabel --list-ids                 print the ids and keys a script may name\n"
          "  mirrabel --data FILE                use FILE as the history file (default: per-user)\n"
          "  mirrabel --time-of-day HH:MM:SS.hh  the clock that seeds the random generator\n"
@@ -124,8 +131,8 @@ std::string usageText() {
          "  mirrabel --help | --version\n"
          "\n"
          "Each option is given once, and only where it has an effect:\n"
-         "  --data         with the window, --script, the exports, the import and\n"
-         "                 --restore-backup\n"
+         "  --data         with the window, --script, the exports, the import, the\n"
+         "                 restores and --list-backups\n"
          "  --time-of-day  with the window and --script\n"
          "  --scale        with the window alone\n"
          "  --append       with --import-csv\n"

@@ -17,6 +17,8 @@ struct Options {
     ExportAnalyses,
     ImportCsv,
     RestoreBackup,
+    RestoreBuiltIn,
+    ListBackups,
     ListIds,
     Help,
     Version

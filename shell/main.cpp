@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "shell/Application.h"
+#include "shell/BackupList.h"
 #include "shell/CommandLine.h"
 #include "shell/Exports.h"
 #include "shell/IdList.h"
@@ -36,7 +37,10 @@ Result<RunOutcome> run(const Options& options) {
       return mirrabel::runExportAnalyses(options);
     case Options::Action::ImportCsv:
     case Options::Action::RestoreBackup:
+    case Options::Action::RestoreBuiltIn:
       return mirrabel::runHistoryChange(options);
+    case Options::Action::ListBackups:
+      return mirrabel::runListBackups(options);
   }
   return RunOutcome::Done;
 }
