@@ -10,7 +10,9 @@
 #include "history/DrawStore.h"
 #include "history/DrawsCsv.h"
 #include "shell/AnalysesFolder.h"
+#include "shell/Application.h"
 #include "shell/ExportedDraws.h"
+#include "shell/ProtectedFiles.h"
 #include "shell/StandardError.h"
 
 namespace mirrabel {
@@ -37,6 +39,10 @@ Result<RunOutcome> runExportCsv(const Options& options) {
   if (!history) return history.error();
   const std::string csv = drawsCsv(*history);
   if (options.actionPath == kStandardOutput) return outcomeOf(writeStandardOutput(csv));
+  if (Result<void> allowed = refuseProtectedOutput(options.actionPath, *historyFileOf(options));
+      !allowed) {
+    return allowed.error();
+  }
   return outcomeOf(writeFileAtomically(options.actionPath, csv));
 }
 
@@ -44,6 +50,12 @@ Result<RunOutcome> runExportAnalyses(const Options& options) {
   Result<DrawHistory> history = exportedDraws(options);
   if (!history) return history.error();
   const std::vector<AnalysisCsv> files = analysesCsv(DrawStore(std::move(*history)));
+  for (const AnalysisCsv& file : files) {
+    const std::filesystem::path written = std::filesystem::path(options.actionPath) / file.fileName;
+    if (Result<void> allowed = refuseProtectedOutput(written, *historyFileOf(options)); !allowed) {
+      return allowed.error();
+    }
+  }
   return outcomeOf(writeAnalysesFolder(options.actionPath, files));
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Key.h"
 #include "platform/Png.h"
 #include "platform/Window.h"
+#include "shell/ProtectedFiles.h"
 #include "shell/StateJson.h"
 
 namespace mirrabel {
@@ -39,14 +40,9 @@ class Runner {
         system_.keyDown(*ui::keyFromName(action.text));
         return {};
       case ScriptAction::Kind::Shot:
-        note(gfx::writePng(system_.compose(), action.text));
-        return {};
       case ScriptAction::Kind::Ops:
-        note(writeFileAtomically(action.text, system_.activeScreen()->drawingLog().toJsonLines()));
-        return {};
       case ScriptAction::Kind::State:
-        note(writeFileAtomically(action.text, stateJson(state_, system_)));
-        return {};
+        return writeOutput(action);
     }
     return {};
   }
@@ -56,6 +52,22 @@ class Runner {
   std::vector<std::string> takeFailures() { return std::exchange(failures_, {}); }
 
  private:
+  // An output that would replace the history file or one of its companions
+  // cannot run at all; one that fails to be written is a failure of the line.
+  Result<void> writeOutput(const ScriptAction& action) {
+    if (Result<void> allowed = refuseProtectedOutput(action.text, state_.historyFile); !allowed) {
+      return allowed;
+    }
+    if (action.kind == ScriptAction::Kind::Shot) {
+      note(gfx::writePng(system_.compose(), action.text));
+    } else if (action.kind == ScriptAction::Kind::Ops) {
+      note(writeFileAtomically(action.text, system_.activeScreen()->drawingLog().toJsonLines()));
+    } else {
+      note(writeFileAtomically(action.text, stateJson(state_, system_)));
+    }
+    return {};
+  }
+
   void note(const Result<void>& done) {
     if (!done) noteFailure(done.error().message());
   }

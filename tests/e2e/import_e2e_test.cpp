@@ -48,16 +48,17 @@ TEST_F(ImportRun, ExportEditImportAndUndo) {
 
   const Finished imported = run({"--import-csv", path("edited.csv")});
   EXPECT_EQ(imported.exitCode, 0);
-  EXPECT_EQ(imported.out, "read 1015 draws from " + path("edited.csv") +
-                              "; the newest is draw 1015, Wednesday 1996-12-25\n");
+  EXPECT_EQ(imported.out, "read 1015 draws from '" + path("edited.csv") +
+                              "'; the newest is draw 1015, Wednesday 1996-12-25\n");
   EXPECT_EQ(imported.err, "");
   ASSERT_EQ(run({"--export-csv", path("after.csv")}).exitCode, 0);
   EXPECT_EQ(fileText(path("after.csv")), csv + "1015,Wednesday,1996-12-25,3,9,17,26,38,44\n");
 
   const Finished restored = run({"--restore-backup"});
   EXPECT_EQ(restored.exitCode, 0);
-  EXPECT_EQ(restored.out, "restored 1014 draws from " + dataFile().string() +
-                              ".backup; the newest is draw 1014, Saturday 1996-12-21\n");
+  EXPECT_EQ(restored.out, "restored 1014 draws from '" + dataFile().string() +
+                              ".backup'; the newest is draw 1014, Saturday 1996-12-21; the draws "
+                              "they replaced are now 'draws.bin.backup'\n");
   ASSERT_EQ(run({"--export-csv", path("undone.csv")}).exitCode, 0);
   EXPECT_EQ(fileText(path("undone.csv")), csv);
 }
@@ -77,8 +78,8 @@ TEST_F(ImportRun, ARefusedFileSaysEveryLineAndExitsWithTwo) {
                 path("bad.csv") +
                 ":8: draw 8 where draw 7 should follow draw 6: draw 7 is missing\n" +
                 path("bad.csv") + ":9: draw 8 where draw 9 should follow draw 8: a draw repeated " +
-                "or out of order\n" + "mirrabel: nothing was imported from " + path("bad.csv") +
-                ": 3 problems\n");
+                "or out of order\n" + "mirrabel: nothing was imported from '" + path("bad.csv") +
+                "': 3 problems\n");
   // Nothing written: the shipped draws as they were, and no backup.
   EXPECT_EQ(fileText(dataFile().string()),
             fileText(MIRRABEL_SOURCE_DIR "/resources/draw_history.bin"));
@@ -102,8 +103,8 @@ TEST_F(ImportRun, WhileAnotherInstanceRunsNothingIsWrittenAndTheCodeIsOne) {
         std::vector<std::string>{"--restore-backup"}}) {
     const Finished locked = run(args);
     EXPECT_EQ(locked.exitCode, 1);
-    EXPECT_EQ(locked.err, "mirrabel: the analyzer is running with " + dataFile().string() +
-                              "; close it first (nothing was written)\n");
+    EXPECT_EQ(locked.err, "mirrabel: another instance is working on '" + dataFile().string() +
+                              "'; try again once it has ended (nothing was written)\n");
   }
   // Nothing written: the shipped draws as they were, and no backup.
   EXPECT_EQ(fileText(dataFile().string()),
