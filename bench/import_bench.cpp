@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
+#include "cli/Import.h"
 #include "history/DrawHistory.h"
 #include "history/DrawsCsv.h"
 #include "history/DrawsImport.h"
-#include "shell/CommandLine.h"
-#include "shell/Import.h"
 
 namespace mirrabel {
 namespace {

@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include "app/Application.h"
 #include "bench/history_folder.h"
-#include "screens/ShellWindow.h"
-#include "shell/Application.h"
-#include "shell/core/CommandIds.h"
+#include "core/CommandIds.h"
+#include "screens/ProgramWindow.h"
 
 namespace mirrabel::bench {
 
@@ -40,12 +40,12 @@ class OpenScreen {
 
   ui::WindowSystem& system() { return app_->system(); }
   AppState& state() { return app_->state(); }
-  ShellWindow& screen() { return dynamic_cast<ShellWindow&>(*system().activeScreen()); }
+  ProgramWindow& screen() { return dynamic_cast<ProgramWindow&>(*system().activeScreen()); }
   const std::filesystem::path& folder() const { return history_.path(); }
 
   // The whole client area painted again.
   void repaint() {
-    ShellWindow& shown = screen();
+    ProgramWindow& shown = screen();
     shown.invalidate();
     system().processPending();
     benchmark::DoNotOptimize(shown.surface().pixels().data());

@@ -4,8 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/Application.h"
 #include "bench/history_folder.h"
-#include "shell/Application.h"
 
 namespace {
 

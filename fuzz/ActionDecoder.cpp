@@ -9,7 +9,7 @@
 #include "platform/Window.h"
 #include "platform/WindowLook.h"
 #include "screens/EntryGridGeometry.h"
-#include "screens/ShellWindow.h"
+#include "screens/ProgramWindow.h"
 
 namespace mirrabel::fuzz {
 
@@ -150,7 +150,7 @@ EventAction drag(ByteReader& bytes, const ui::WindowSystem&) {
 }
 
 const EntryDraft* openDraft(const ui::WindowSystem& system) {
-  const auto* screen = dynamic_cast<const ShellWindow*>(system.activeScreen());
+  const auto* screen = dynamic_cast<const ProgramWindow*>(system.activeScreen());
   return screen != nullptr ? screen->draftBeingEntered() : nullptr;
 }
 

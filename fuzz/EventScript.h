@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ScriptParser.h"
 #include "base/Result.h"
 #include "platform/Geometry.h"
-#include "shell/ScriptParser.h"
 
 namespace mirrabel::fuzz {
 

@@ -6,13 +6,13 @@
 #include <cstdlib>
 
 #include "analysis/RandomSet.h"
+#include "app/ScriptRunner.h"
+#include "app/SingleInstance.h"
 #include "fuzz/ProgramInvariants.h"
 #include "history/HistoryBackup.h"
 #include "history/HistoryFile.h"
 #include "platform/Dialog.h"
 #include "platform/Window.h"
-#include "shell/ScriptRunner.h"
-#include "shell/SingleInstance.h"
 
 namespace mirrabel::fuzz {
 

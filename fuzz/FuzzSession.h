@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/Application.h"
 #include "fuzz/EventScript.h"
 #include "history/DrawHistory.h"
-#include "shell/Application.h"
 
 namespace mirrabel::fuzz {
 

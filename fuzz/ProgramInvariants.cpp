@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "analysis/EntryDraft.h"
+#include "core/CommandIds.h"
+#include "core/ScreenModes.h"
 #include "history/TwoYearTable.h"
 #include "platform/Dialog.h"
 #include "platform/Window.h"
-#include "screens/ShellWindow.h"
-#include "shell/core/CommandIds.h"
-#include "shell/core/ScreenModes.h"
+#include "screens/ProgramWindow.h"
 
 namespace mirrabel::fuzz {
 
@@ -64,7 +64,7 @@ std::string outOfRange(const char* name, int value) {
 }
 
 const EntryDraft* openDraft(const AppState& state) {
-  for (const ShellWindow* window : state.windows) {
+  for (const ProgramWindow* window : state.windows) {
     if (window->isOpen() && window->draftBeingEntered() != nullptr) {
       return window->draftBeingEntered();
     }

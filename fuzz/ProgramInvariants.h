@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/AppState.h"
 #include "platform/WindowSystem.h"
-#include "shell/core/AppState.h"
 
 namespace mirrabel::fuzz {
 

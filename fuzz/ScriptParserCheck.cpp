@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "app/ScriptParser.h"
 #include "base/Quoted.h"
 #include "fuzz/EventScript.h"
 #include "fuzz/MessageText.h"
 #include "platform/Key.h"
-#include "shell/ScriptParser.h"
 
 namespace mirrabel::fuzz {
 

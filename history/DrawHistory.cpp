@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "resources/DrawBlock.h"
+#include "history/DrawBlock.h"
 
 namespace mirrabel {
 

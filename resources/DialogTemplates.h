@@ -3,8 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "core/CommandIds.h"
 #include "platform/DialogTemplate.h"
-#include "shell/core/CommandIds.h"
 
 namespace mirrabel {
 

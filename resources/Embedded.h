@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-// Pictures of resources/ compiled into the program (cmake/Resources.cmake).
+// Pictures of resources/ compiled into this library (cmake/Resources.cmake).
 namespace mirrabel::embedded {
 
 // The main window's picture BITMAP_1 and the icon QM, as PNG files

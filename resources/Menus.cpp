@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/core/CommandIds.h"
+#include "core/CommandIds.h"
 
 namespace mirrabel {
 

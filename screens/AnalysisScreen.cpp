@@ -8,8 +8,8 @@ namespace mirrabel {
 
 AnalysisScreen::AnalysisScreen(ui::WindowSystem& system, AppState& state, ScreenMode mode,
                                ui::Window& parent)
-    : ShellWindow(system, state, std::string(screenModeEntry(mode).caption), &parent,
-                  menuResource(screenModeEntry(mode).menu), ui::CloseBox::No),
+    : ProgramWindow(system, state, std::string(screenModeEntry(mode).caption), &parent,
+                    menuResource(screenModeEntry(mode).menu), ui::CloseBox::No),
       mode_(mode) {
   state.screenMode = mode;
 }

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "core/AppState.h"
+#include "core/CommandIds.h"
+#include "core/ScreenModes.h"
 #include "platform/Window.h"
 #include "platform/WindowSystem.h"
-#include "screens/ShellWindow.h"
-#include "shell/core/AppState.h"
-#include "shell/core/CommandIds.h"
-#include "shell/core/ScreenModes.h"
+#include "screens/ProgramWindow.h"
 
 namespace mirrabel {
 
@@ -15,7 +15,7 @@ namespace mirrabel {
 // screens, over the date-selection screen that opened it), with the caption
 // and menu of its mode and no close box: only its exit button closes it.
 // Constructing it makes its mode the program's ScreenMode.
-class AnalysisScreen : public ShellWindow {
+class AnalysisScreen : public ProgramWindow {
  public:
   AnalysisScreen(ui::WindowSystem& system, AppState& state, ScreenMode mode, ui::Window& parent);
 

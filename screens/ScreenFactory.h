@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/AppState.h"
+#include "core/ScreenModes.h"
 #include "platform/Window.h"
 #include "platform/WindowSystem.h"
-#include "shell/core/AppState.h"
-#include "shell/core/ScreenModes.h"
 
 namespace mirrabel {
 

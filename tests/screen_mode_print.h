@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "shell/core/ScreenModes.h"
+#include "core/ScreenModes.h"
 
 namespace mirrabel {
 

@@ -1,6 +1,6 @@
-// Makes resources/draw_history.bin, the 1014 draws the program ships with.
+// Makes history/draw_history.bin, the 1014 draws the program ships with.
 //
-//   make_draws resources/draw_history.bin
+//   make_draws history/draw_history.bin
 //
 // The draws are made up: each era is drawn at random, then a local search
 // changes single numbers inside draws until the history shows every figure

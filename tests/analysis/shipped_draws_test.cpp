@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "analysis/PeriodCounts.h"
+#include "history/DrawBlock.h"
 #include "history/DrawHistory.h"
 #include "history/PeriodTables.h"
 #include "history/TwoYearTable.h"
-#include "resources/DrawBlock.h"
 
 namespace mirrabel {
 namespace {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -32,6 +33,27 @@ struct Case {
 
 std::string shippedBlock() {
   const std::vector<std::uint8_t> bytes = serializeDrawHistory(shippedDrawHistory());
+  return {bytes.begin(), bytes.end()};
+}
+
+// The shipped draws with number 17 put into every third draw and taken out
+// of every other, each time in place of the lowest other number.
+std::string loadedBlock() {
+  DrawHistory history = shippedDrawHistory();
+  for (DrawIndex d = 1; d <= history.lastDrawIndex(); ++d) {
+    Draw& draw = history.archive[static_cast<std::size_t>(d - 1)];
+    const bool has = std::find(draw.begin(), draw.end(), 17) != draw.end();
+    if (d % 3 == 0 && !has) draw[draw[0] == 17 ? 1 : 0] = 17;
+    if (d % 3 != 0 && has) {
+      Number other = 1;
+      while (std::find(draw.begin(), draw.end(), other) != draw.end()) ++other;
+      *std::find(draw.begin(), draw.end(), 17) = other;
+    }
+    std::sort(draw.begin(), draw.end());
+  }
+  for (DrawIndex d = history.lastDrawIndex() - kRingSlots + 1; d <= history.lastDrawIndex(); ++d)
+    history.ringSlot((d - 1) % kRingSlots + 1) = history.draw(d);
+  const std::vector<std::uint8_t> bytes = serializeDrawHistory(history);
   return {bytes.begin(), bytes.end()};
 }
 
@@ -143,6 +165,53 @@ std::vector<Case> cases() {
        usage + "'.*broken.bin' holds no valid draw history \\(.*\\); nothing exported\n",
        [](const fs::path& folder, const Finished&) {
          EXPECT_EQ(namesIn(folder), (std::set<std::string>{"broken.bin", "s.txt"}));
+       }},
+      // The two examples of the README's chance section, and a history in
+      // which number 17 is drawn in every third draw.
+      {"the chance report of the built-in draws finds nothing",
+       {kMirrabel, "--chance-report"},
+       nullptr,
+       0,
+       "",
+       [](const fs::path&, const Finished& run) {
+         EXPECT_EQ(run.out.rfind("What chance alone would show\n", 0), 0u);
+         EXPECT_NE(run.out.find("\nNothing here differs from chance more than chance itself"),
+                   std::string::npos);
+       }},
+      {"the chance report reads --data and names a loaded number",
+       {kMirrabel, "--data", "@/mine.bin", "--chance-report"},
+       [](const fs::path& folder) { writeFile(folder / "mine.bin", loadedBlock()); },
+       0,
+       "",
+       [](const fs::path&, const Finished& run) {
+         EXPECT_NE(run.out.find("\n  the count of number 17 over every draw of 1..51 (530 draws): "
+                                "adjusted p-value "),
+                   std::string::npos)
+             << run.out;
+         EXPECT_NE(run.out.find("\nThe gap test of number 17 over every draw of 1..51 (530 draws) "
+                                "differs from chance"),
+                   std::string::npos)
+             << run.out;
+       }},
+      {"the chance report's figures as CSV files",
+       {kMirrabel, "--data", "@/mine.bin", "--chance-report-csv", "@/chance"},
+       [](const fs::path& folder) { writeFile(folder / "mine.bin", shippedBlock()); },
+       0,
+       "",
+       [](const fs::path& folder, const Finished&) {
+         EXPECT_EQ(namesIn(folder / "chance"),
+                   (std::set<std::string>{"chance-families.csv", "chance-numbers.csv",
+                                          "chance-pairs.csv", "chance-windows.csv"}));
+         EXPECT_EQ(fileText(folder / "chance" / "chance-windows.csv").rfind("window,first,", 0),
+                   0u);
+       }},
+      {"the chance report of a missing --data",
+       {kMirrabel, "--data", "@/missing.bin", "--chance-report-csv", "@/chance"},
+       nullptr,
+       2,
+       usage + ".*missing.bin.*\n",
+       [](const fs::path& folder, const Finished&) {
+         EXPECT_EQ(namesIn(folder), (std::set<std::string>{"s.txt"}));
        }},
       {"export of a --data folder",
        {kMirrabel, "--data", "@", "--export-csv", "@/out.csv"},

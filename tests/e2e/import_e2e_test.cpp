@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "app/SingleInstance.h"
 #include "process.h"
-#include "shell/SingleInstance.h"
 
 namespace mirrabel::testing {
 namespace {
@@ -17,7 +17,7 @@ class ImportRun : public ::testing::Test {
  protected:
   ImportRun() {
     std::filesystem::create_directories(runtime());
-    std::filesystem::copy_file(MIRRABEL_SOURCE_DIR "/resources/draw_history.bin", dataFile());
+    std::filesystem::copy_file(MIRRABEL_SOURCE_DIR "/history/draw_history.bin", dataFile());
     env_ = {{"HOME", folder_.path().string()},
             {"XDG_RUNTIME_DIR", runtime().string()},
             {"DISPLAY", std::nullopt},
@@ -82,7 +82,7 @@ TEST_F(ImportRun, ARefusedFileSaysEveryLineAndExitsWithTwo) {
                 "': 3 problems\n");
   // Nothing written: the shipped draws as they were, and no backup.
   EXPECT_EQ(fileText(dataFile().string()),
-            fileText(MIRRABEL_SOURCE_DIR "/resources/draw_history.bin"));
+            fileText(MIRRABEL_SOURCE_DIR "/history/draw_history.bin"));
   EXPECT_FALSE(std::filesystem::exists(dataFile().string() + ".backup"));
 }
 
@@ -108,7 +108,7 @@ TEST_F(ImportRun, WhileAnotherInstanceRunsNothingIsWrittenAndTheCodeIsOne) {
   }
   // Nothing written: the shipped draws as they were, and no backup.
   EXPECT_EQ(fileText(dataFile().string()),
-            fileText(MIRRABEL_SOURCE_DIR "/resources/draw_history.bin"));
+            fileText(MIRRABEL_SOURCE_DIR "/history/draw_history.bin"));
   EXPECT_FALSE(std::filesystem::exists(dataFile().string() + ".backup"));
 }
 

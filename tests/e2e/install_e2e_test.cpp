@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "platform/Png.h"
 #include "process.h"
-#include "shell/CommandLine.h"
 
 namespace mirrabel::testing {
 namespace {

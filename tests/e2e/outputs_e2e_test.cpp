@@ -25,7 +25,7 @@ class Outputs : public ::testing::Test {
  protected:
   Outputs() {
     fs::create_directories(folder_.path() / "run");
-    fs::copy_file(MIRRABEL_SOURCE_DIR "/resources/draw_history.bin", dataFile());
+    fs::copy_file(MIRRABEL_SOURCE_DIR "/history/draw_history.bin", dataFile());
     env_ = {{"HOME", folder_.path().string()},
             {"XDG_RUNTIME_DIR", (folder_.path() / "run").string()},
             {"DISPLAY", std::nullopt},

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/SingleInstance.h"
 #include "history/DrawHistory.h"
 #include "platform/Png.h"
 #include "process.h"
-#include "shell/SingleInstance.h"
 
 namespace mirrabel::testing {
 namespace {

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "app/shell_fixture.h"
 #include "bar_chart_queries.h"
 #include "history/fixture_history.h"
 #include "one_number_fixture.h"
 #include "screens/Palette.h"
 #include "screens/drawing_log_queries.h"
-#include "shell/shell_fixture.h"
 
 namespace mirrabel::testing {
 namespace {

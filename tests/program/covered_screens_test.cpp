@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/shell_fixture.h"
 #include "platform/DrawingLog.h"
 #include "screens/drawing_log_queries.h"
-#include "shell/shell_fixture.h"
 
 namespace mirrabel::testing {
 namespace {

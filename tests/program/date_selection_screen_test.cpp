@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "app/shell_fixture.h"
 #include "screens/Palette.h"
 #include "screens/drawing_log_queries.h"
-#include "shell/shell_fixture.h"
 
 namespace mirrabel::testing {
 namespace {

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "app/shell_fixture.h"
 #include "entry_screen_script.h"
 #include "file_contents.h"
 #include "history/fault_plan.h"
 #include "history/fixture_history.h"
 #include "history/history_copies.h"
 #include "screens/drawing_log_queries.h"
-#include "shell/shell_fixture.h"
 
 namespace mirrabel::testing {
 namespace {

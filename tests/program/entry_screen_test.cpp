@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "app/shell_fixture.h"
 #include "entry_screen_script.h"
 #include "screens/EntryGridGeometry.h"
 #include "screens/Palette.h"
 #include "screens/drawing_log_queries.h"
-#include "shell/shell_fixture.h"
 
 namespace mirrabel::testing {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "app/shell_fixture.h"
 #include "bar_chart_queries.h"
 #include "screens/Palette.h"
 #include "screens/drawing_log_queries.h"
-#include "shell/shell_fixture.h"
 
 namespace mirrabel::testing {
 namespace {

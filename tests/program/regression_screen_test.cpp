@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "app/shell_fixture.h"
 #include "history/fixture_history.h"
 #include "platform/DrawingLog.h"
 #include "screens/Palette.h"
 #include "screens/drawing_log_queries.h"
-#include "shell/shell_fixture.h"
 
 namespace mirrabel::testing {
 namespace {

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/shell_fixture.h"
 #include "platform/Geometry.h"
 #include "resources/Menus.h"
-#include "screens/ShellWindow.h"
-#include "shell/shell_fixture.h"
+#include "screens/ProgramWindow.h"
 
 namespace mirrabel::testing {
 namespace {
@@ -84,10 +84,10 @@ TEST(SelectionCommands, EveryModeStoresTheValueAndAsksForItsRefresh) {
 }
 
 // A screen that answers one refresh command and notes what it saw.
-class RefreshProbe final : public ShellWindow {
+class RefreshProbe final : public ProgramWindow {
  public:
   RefreshProbe(ui::WindowSystem& system, AppState& state, ui::Window& parent, int command)
-      : ShellWindow(system, state, "Probe", &parent, menuResource("MENU9"), ui::CloseBox::No),
+      : ProgramWindow(system, state, "Probe", &parent, menuResource("MENU9"), ui::CloseBox::No),
         command_(command) {}
 
   int refreshCommand() const override { return command_; }

@@ -1,25 +1,26 @@
 #pragma once
 
+#include "core/AppState.h"
+#include "core/ScreenModes.h"
 #include "history/DrawHistory.h"
 #include "history/DrawStore.h"
 #include "platform/Window.h"
 #include "platform/WindowSystem.h"
 #include "resources/Menus.h"
 #include "screen_mode_print.h"
+#include "screens/ProgramWindow.h"
 #include "screens/ScreenFactory.h"
-#include "screens/ShellWindow.h"
-#include "shell/core/AppState.h"
-#include "shell/core/ScreenModes.h"
 
 namespace mirrabel::testing {
 
 // Lies where the main window would, with its caption and menu but nothing
-// else: the screens are tested without the shell above them.
-class BaseWindow final : public ShellWindow {
+// else: the screens are tested without the window program above them.
+class BaseWindow final : public ProgramWindow {
  public:
   BaseWindow(ui::WindowSystem& system, AppState& state)
-      : ShellWindow(system, state, std::string(screenModeEntry(ScreenMode::Main).caption), nullptr,
-                    menuResource(screenModeEntry(ScreenMode::Main).menu), ui::CloseBox::Yes) {}
+      : ProgramWindow(system, state, std::string(screenModeEntry(ScreenMode::Main).caption),
+                      nullptr, menuResource(screenModeEntry(ScreenMode::Main).menu),
+                      ui::CloseBox::Yes) {}
 };
 
 // The working values over `history` (the shipped draws unless told) and a
@@ -38,7 +39,7 @@ class ScreenBench {
 
   // Builds the screen of `mode` over the active screen, as its opening
   // command does, and lets it paint.
-  ShellWindow& open(ScreenMode mode) {
+  ProgramWindow& open(ScreenMode mode) {
     openScreen(system_, state_, mode, *system_.activeScreen());
     system_.processPending();
     return *state_.windows.back();

@@ -148,7 +148,7 @@ TEST(ScreenFrames, EveryScreenHasItsCaptionButtonsAndBorder) {
   for (const ScreenLayout& screen : screens) {
     SCOPED_TRACE(screen.caption);
     ScreenBench bench;
-    ShellWindow* opened = nullptr;
+    ProgramWindow* opened = nullptr;
     for (ScreenMode mode : screen.opening) opened = &bench.open(mode);
     ASSERT_EQ(opened, bench.system().activeScreen());
     EXPECT_EQ(bench.state().screenMode, screen.opening.back());

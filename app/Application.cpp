@@ -1,0 +1,154 @@
+#include "app/Application.h"
+
+#include <cerrno>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/RandomSet.h"
+#include "app/CommandTable.h"
+#include "app/Dialogs.h"
+#include "app/MainWindow.h"
+#include "app/NamedHistoryFile.h"
+#include "app/Pictures.h"
+#include "app/ProgramExit.h"
+#include "app/ScriptFile.h"
+#include "app/ScriptParser.h"
+#include "app/ScriptRunner.h"
+#include "app/Shortcuts.h"
+#include "app/SingleInstance.h"
+#include "app/StandardError.h"
+#include "app/UserPaths.h"
+#include "base/Quoted.h"
+#include "base/SystemError.h"
+#include "history/HistoryBackup.h"
+#include "platform/WindowFrontEnd.h"
+#include "platform/sdl/SdlFrontEnd.h"
+
+namespace mirrabel {
+
+namespace {
+
+// Where this run stands with the other instances: the lock it holds, or
+// nothing when it may go on without one (no lock could be taken, which is
+// said on standard error). Another instance already working on this history
+// file is an answer of its own: the run ends with nothing done.
+struct InstanceClaim {
+  bool heldElsewhere = false;
+  std::optional<InstanceLock> lock;
+};
+
+InstanceClaim claimInstance(const std::filesystem::path& historyFile, LockHolder holder) {
+  Result<std::optional<InstanceLock>> acquired =
+      acquireInstanceLock(instanceLockPath(historyFile), holder);
+  if (!acquired) {
+    sayOnStderr(acquired.error().message() + "; starting without the check for another instance");
+    return {};
+  }
+  if (!acquired->has_value()) return {true, std::nullopt};
+  // Only the lock's holder may clear what killed saves left: without the
+  // lock, another instance could be saving into one of those files now.
+  if (Result<void> cleared = clearInterruptedWrites(historyFile); !cleared) {
+    sayOnStderr(cleared.error().message());
+  }
+  return {false, std::move(*acquired)};
+}
+
+// --time-of-day fixes what the clock reads, so that a run can be repeated.
+TimeOfDayClock clockOf(const Options& options) {
+  if (options.timeOfDay) return [now = *options.timeOfDay] { return now; };
+  return systemTimeOfDay;
+}
+
+}  // namespace
+
+Application::Application(const Options& options, const std::filesystem::path& historyFile)
+    : starting_(startingDraws(historyFile)), state_(DrawStore(starting_.history)) {
+  state_.historyFile = historyFile;
+  state_.dispatchCommand = dispatchWindowCommand;
+  state_.screenMode = ScreenMode::Main;
+  state_.clock = clockOf(options);
+  state_.randomSet = generateRandomSet(state_.clock);
+  state_.testedNumber = 1;
+  system_.setShortcutHandler([this](ui::Key key) { return handleShortcutKey(key, system_); });
+  system_.setQuitHandler([this] { exitThroughScreens(state_, system_); });
+  MainWindow& mainWindow = system_.open<MainWindow>(state_);
+  if (starting_.problem) {
+    openMessageDialog(system_, mainWindow, "History File Not Used", starting_.problem->message());
+  }
+}
+
+Result<std::filesystem::path> historyFileOf(const Options& options) {
+  if (options.dataFile) return std::filesystem::path(*options.dataFile);
+  return defaultHistoryFile();
+}
+
+// The history file of a window or script run, once it is known to be usable;
+// a --data file that is new is said on standard error.
+Result<std::filesystem::path> startingHistoryFile(const Options& options) {
+  Result<std::filesystem::path> historyFile = historyFileOf(options);
+  if (!historyFile) return historyFile;
+  if (options.dataFile) {
+    const Result<std::optional<std::string>> checked = checkNamedHistoryFile(*historyFile);
+    if (!checked) return checked.error();
+    if (*checked) sayOnStderr(**checked);
+  }
+  return historyFile;
+}
+
+Result<RunOutcome> runWindow(const Options& options) {
+  const Result<std::filesystem::path> historyFile = startingHistoryFile(options);
+  if (!historyFile) return historyFile.error();
+  // The first window stays as it is and this start asked for nothing else.
+  const InstanceClaim claim = claimInstance(*historyFile, LockHolder::Window);
+  if (claim.heldElsewhere) return RunOutcome::Done;
+
+  ui::sdl::SdlOptions sdlOptions;
+  sdlOptions.scale = options.scale.value_or(0);
+  sdlOptions.icon = &applicationIcon().pixels;
+  sdlOptions.windowClass = MIRRABEL_DESKTOP_ID;
+  Result<std::unique_ptr<ui::sdl::SdlFrontEnd>> frontEnd = ui::sdl::SdlFrontEnd::create(sdlOptions);
+  if (!frontEnd) return frontEnd.error();
+  if (options.scale && (*frontEnd)->scale() < *options.scale) {
+    sayOnStderr("--scale " + std::to_string(*options.scale) + " is larger than the display; " +
+                "the window is shown at scale " + std::to_string((*frontEnd)->scale()));
+  }
+
+  Application application(options, *historyFile);
+  if (application.historyProblem()) sayOnStderr(application.historyProblem()->message());
+  ui::runMessageLoop(application.system(), **frontEnd);
+  return RunOutcome::Done;
+}
+
+Result<RunOutcome> runScript(const Options& options) {
+  const std::string& scriptName = options.actionPath;
+  const Result<std::string> text = readScriptFile(scriptName);
+  if (!text) return text.error();
+  const Result<std::vector<ScriptAction>> actions = parseScript(*text, scriptName);
+  if (!actions) return actions.error();
+
+  const Result<std::filesystem::path> historyFile = startingHistoryFile(options);
+  if (!historyFile) return historyFile.error();
+  const InstanceClaim claim = claimInstance(*historyFile, LockHolder::Script);
+  if (claim.heldElsewhere) {
+    sayOnStderr(lockHolderText(instanceLockPath(*historyFile)) + " is already working on " +
+                quotedName(historyFile->string()) + "; the script was not run");
+    return RunOutcome::PartlyFailed;
+  }
+
+  Application application(options, *historyFile);
+  RunOutcome outcome = RunOutcome::Done;
+  // The script runs on the built-in draws, not the ones asked for.
+  if (application.historyProblem()) {
+    sayOnStderr(application.historyProblem()->message());
+    outcome = RunOutcome::PartlyFailed;
+  }
+  const Result<RunOutcome> ran =
+      runScriptActions(*actions, scriptName, application.system(), application.state(),
+                       [](const Error& failure) { sayOnStderr(failure.message()); });
+  if (!ran) return ran.error();
+  return *ran == RunOutcome::Done ? outcome : *ran;
+}
+
+}  // namespace mirrabel

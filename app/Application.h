@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "app/CommandLine.h"
+#include "app/RunOutcome.h"
+#include "base/Result.h"
+#include "core/AppState.h"
+#include "history/HistoryFile.h"
+#include "platform/WindowSystem.h"
+
+namespace mirrabel {
+
+// The running program after start-up: the working values built from the
+// history file, and the window system with the main window shown (and, over
+// it, a dialog saying what was wrong when the history file was broken).
+class Application {
+ public:
+  Application(const Options& options, const std::filesystem::path& historyFile);
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  ui::WindowSystem& system() { return system_; }
+  AppState& state() { return state_; }
+  // Why the history file was not used, when it was not.
+  const std::optional<Error>& historyProblem() const { return starting_.problem; }
+
+ private:
+  StartingDraws starting_;
+  AppState state_;
+  // After the state: the windows refer to it and go first.
+  ui::WindowSystem system_;
+};
+
+// The history file of this run: --data, or the per-user file.
+Result<std::filesystem::path> historyFileOf(const Options& options);
+
+// The interactive program in an SDL window; an error without a display.
+// Another instance working on the same history file ends the run at once,
+// silently and with success: the user's window is already there.
+Result<RunOutcome> runWindow(const Options& options);
+// The actions of the --script file without any display. The script is read
+// and checked whole before anything runs. Another instance working on the
+// same history file, a history file that could not be used, and every failed
+// line are each said in one line on standard error and make it PartlyFailed.
+Result<RunOutcome> runScript(const Options& options);
+
+}  // namespace mirrabel

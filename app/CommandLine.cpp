@@ -1,0 +1,208 @@
+#include "app/CommandLine.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Quoted.h"
+
+namespace mirrabel {
+
+namespace {
+
+using Action = Options::Action;
+
+constexpr std::uint32_t bit(Action action) {
+  return 1u << static_cast<int>(action);
+}
+
+// The actions that read the draws, and so take --data.
+constexpr std::uint32_t kReadsDraws = bit(Action::Window) | bit(Action::Script) |
+                                      bit(Action::ExportCsv) | bit(Action::ExportAnalyses) |
+                                      bit(Action::ChanceReport) | bit(Action::ChanceReportCsv) |
+                                      bit(Action::ImportCsv) | bit(Action::RestoreBackup) |
+                                      bit(Action::RestoreBuiltIn) | bit(Action::ListBackups);
+
+// One option of the command line: either it chooses the action, or it
+// changes how one of the actions in `worksWith` runs. `take` stores its
+// value (the empty string for an option without one).
+struct OptionRule {
+  std::string_view flag;
+  std::string_view value;  // the value's name in messages; empty: the option takes none
+  std::optional<Action> action;
+  std::uint32_t worksWith = 0;
+  Result<void> (*take)(Options& options, const std::string& value) = nullptr;
+};
+
+Result<void> takeActionPath(Options& options, const std::string& value) {
+  options.actionPath = value;
+  return {};
+}
+
+Result<void> takeNothing(Options&, const std::string&) {
+  return {};
+}
+
+Result<void> takeAppend(Options& options, const std::string&) {
+  options.append = true;
+  return {};
+}
+
+Result<void> takeDataFile(Options& options, const std::string& value) {
+  options.dataFile = value;
+  return {};
+}
+
+Result<void> takeTimeOfDay(Options& options, const std::string& value) {
+  const Result<TimeOfDay> time = parseTimeOfDay(value);
+  if (!time) return Error("--time-of-day wants HH:MM:SS.hh, not " + quotedName(value));
+  options.timeOfDay = *time;
+  return {};
+}
+
+Result<void> takeScale(Options& options, const std::string& value) {
+  int n = 0;
+  auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+  if (ec != std::errc() || end != value.data() + value.size() || n < 1 || n > 16) {
+    return Error("--scale wants a whole number 1..16, not " + quotedName(value));
+  }
+  options.scale = n;
+  return {};
+}
+
+// Adding an option is one line here and its line in usageText().
+constexpr std::array kRules{
+    OptionRule{"--script", "FILE", Action::Script, 0, takeActionPath},
+    OptionRule{"--export-csv", "FILE", Action::ExportCsv, 0, takeActionPath},
+    OptionRule{"--export-analyses", "DIR", Action::ExportAnalyses, 0, takeActionPath},
+    OptionRule{"--chance-report", "", Action::ChanceReport, 0, takeNothing},
+    OptionRule{"--chance-report-csv", "DIR", Action::ChanceReportCsv, 0, takeActionPath},
+    OptionRule{"--import-csv", "FILE", Action::ImportCsv, 0, takeActionPath},
+    OptionRule{"--restore-backup", "", Action::RestoreBackup, 0, takeNothing},
+    OptionRule{"--restore-built-in", "", Action::RestoreBuiltIn, 0, takeNothing},
+    OptionRule{"--list-backups", "", Action::ListBackups, 0, takeNothing},
+    OptionRule{"--list-ids", "", Action::ListIds, 0, takeNothing},
+    OptionRule{"--help", "", Action::Help, 0, takeNothing},
+    OptionRule{"--version", "", Action::Version, 0, takeNothing},
+    OptionRule{"--data", "FILE", std::nullopt, kReadsDraws, takeDataFile},
+    OptionRule{"--time-of-day", "HH:MM:SS.hh", std::nullopt,
+               bit(Action::Window) | bit(Action::Script), takeTimeOfDay},
+    OptionRule{"--scale", "N", std::nullopt, bit(Action::Window), takeScale},
+    OptionRule{"--append", "", std::nullopt, bit(Action::ImportCsv), takeAppend},
+};
+
+const OptionRule* ruleOf(std::string_view flag) {
+  for (const OptionRule& rule : kRules) {
+    if (rule.flag == flag) return &rule;
+  }
+  return nullptr;
+}
+
+std::string_view flagOf(Action action) {
+  for (const OptionRule& rule : kRules) {
+    if (rule.action == action) return rule.flag;
+  }
+  return "the window";
+}
+
+}  // namespace
+
+std::string usageText() {
+  return "Usage:\n"
+         "  mirrabel                            open the analyzer in a window\n"
+         "  mirrabel --script FILE              run the actions in FILE without a display\n"
+         "  mirrabel --export-csv FILE          write every stored draw as CSV (- for stdout)\n"
+         "  mirrabel --export-analyses DIR      write every analysis as CSV files into DIR\n"
+         "  mirrabel --chance-report            say whether the draws differ from chance\n"
+         "  mirrabel --chance-report-csv DIR    write the figures of that report as CSV files\n"
+         "  mirrabel --import-csv FILE          make the draws of FILE (as --export-csv writes\n"
+         "                                      them) the history\n"
+         "  mirrabel --import-csv FILE --append add the draws of FILE after the newest stored one\n"
+         "  mirrabel --restore-backup           put back the history as it was before its last\n"
+         "                                      change (a second restore undoes the first)\n"
+         "  mirrabel --restore-built-in         put back the built-in draws, keeping the current\n"
+         "                                      history as the newest backup\n"
+         "  mirrabel --list-backups             show what the history file and its five\n"
+         "                                      backups hold\n"
+         "  mirrabel --list-ids                 print the ids and keys a script may name\n"
+         "  mirrabel --data FILE                use FILE as the history file (default: per-user)\n"
+         "  mirrabel --time-of-day HH:MM:SS.hh  the clock that seeds the random generator\n"
+         "  mirrabel --scale N                  whole-number window scale (default: largest)\n"
+         "  mirrabel --help | --version\n"
+         "\n"
+         "Each option is given once, and only where it has an effect:\n"
+         "  --data         with the window, --script, the exports, the chance reports,\n"
+         "                 the import, the restores and --list-backups\n"
+         "  --time-of-day  with the window and --script\n"
+         "  --scale        with the window alone\n"
+         "  --append       with --import-csv\n"
+         "Only one window or script works on a history file at a time.\n"
+         "\n"
+         "Exit codes:\n"
+         "  0  everything asked for was done\n"
+         "  1  the run went through, but something asked for failed: a file not written,\n"
+         "     a draw not saved, a script line that did not do what it said, another\n"
+         "     instance already working on the history file\n"
+         "  2  bad usage or input: an option, the history file, a script that cannot\n"
+         "     run; nothing was done, or the script stopped at the line it names\n"
+         "Every failure is said in one line on standard error.\n"
+         "\n"
+         "The draws built into the program are made up, for trying it out; they are\n"
+         "not the game's real results. Import real draws from a CSV file with\n"
+         "--import-csv FILE, put them in one at a time on the entry screen (\"Enter\n"
+         "New or Change Old Data\"), which saves them to the per-user history file,\n"
+         "or name a history file of your own with --data FILE.\n";
+}
+
+Result<Options> parseCommandLine(int argc, const char* const* argv) {
+  Options options;
+  std::optional<std::string_view> actionFlag;
+  std::set<std::string_view> seen;
+  std::vector<const OptionRule*> modifiers;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const OptionRule* rule = ruleOf(arg);
+    if (rule == nullptr) return Error("unknown option " + quotedName(arg) + " (try --help)");
+    if (!seen.insert(rule->flag).second) {
+      return Error("option " + std::string(arg) + " is given more than once");
+    }
+    std::string value;
+    if (!rule->value.empty()) {
+      // An option in place of the value means the value was left out.
+      if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--")) {
+        return Error("option " + std::string(arg) + " needs " + std::string(rule->value) +
+                     " after it");
+      }
+      value = argv[++i];
+      if (value.empty()) {
+        return Error("option " + std::string(arg) + " wants " + std::string(rule->value) +
+                     ", not ''");
+      }
+    }
+    if (rule->action) {
+      if (actionFlag) {
+        return Error("option " + std::string(arg) + " cannot be combined with " +
+                     std::string(*actionFlag));
+      }
+      actionFlag = rule->flag;
+      options.action = *rule->action;
+    } else {
+      modifiers.push_back(rule);
+    }
+    if (Result<void> taken = rule->take(options, value); !taken) return taken.error();
+  }
+  for (const OptionRule* rule : modifiers) {
+    if ((rule->worksWith & bit(options.action)) == 0) {
+      return Error("option " + std::string(rule->flag) + " has no effect with " +
+                   std::string(flagOf(options.action)));
+    }
+  }
+  return options;
+}
+
+}  // namespace mirrabel

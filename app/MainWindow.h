@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/AppState.h"
+#include "platform/Surface.h"
+#include "platform/WindowSystem.h"
+#include "screens/ProgramWindow.h"
+
+namespace mirrabel {
+
+// The main screen: the picture, ten buttons that open the analysis screens,
+// the Exit Program button and the About and Help menus. It has the close box;
+// closing it ends the program.
+class MainWindow final : public ProgramWindow {
+ public:
+  MainWindow(ui::WindowSystem& system, AppState& state);
+
+ protected:
+  void paint(gfx::DrawContext& dc) override;
+
+ private:
+  const gfx::Bitmap& picture_;
+};
+
+}  // namespace mirrabel

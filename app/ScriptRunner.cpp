@@ -1,0 +1,201 @@
+#include "app/ScriptRunner.h"
+
+#include <string>
+#include <utility>
+
+#include "app/ProtectedFiles.h"
+#include "app/StateJson.h"
+#include "base/AtomicFile.h"
+#include "base/Quoted.h"
+#include "platform/Dialog.h"
+#include "platform/Key.h"
+#include "platform/Png.h"
+#include "platform/Window.h"
+
+namespace mirrabel {
+
+namespace {
+
+std::string positionText(gfx::Point at) {
+  return "(" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")";
+}
+
+class Runner {
+ public:
+  Runner(ui::WindowSystem& system, const AppState& state) : system_(system), state_(state) {}
+
+  // The error (without the line prefix) when the line cannot run; a failure
+  // of what it asked for goes to failures_ instead.
+  Result<void> run(const ScriptAction& action) {
+    switch (action.kind) {
+      case ScriptAction::Kind::Button:
+        return pressButton(action.id);
+      case ScriptAction::Kind::Menu:
+        return chooseMenu(action.id);
+      case ScriptAction::Kind::Click:
+        return clickClient(action.x, action.y);
+      case ScriptAction::Kind::ScreenClick:
+        return clickScreen({action.x, action.y});
+      case ScriptAction::Kind::Key:
+        system_.keyDown(*ui::keyFromName(action.text));
+        return {};
+      case ScriptAction::Kind::Shot:
+      case ScriptAction::Kind::Ops:
+      case ScriptAction::Kind::State:
+        return writeOutput(action);
+    }
+    return {};
+  }
+
+  void noteFailure(std::string message) { failures_.push_back(std::move(message)); }
+  // The failures of the line just run, and none for the next.
+  std::vector<std::string> takeFailures() { return std::exchange(failures_, {}); }
+
+ private:
+  // An output that would replace the history file or one of its companions
+  // cannot run at all; one that fails to be written is a failure of the line.
+  Result<void> writeOutput(const ScriptAction& action) {
+    if (Result<void> allowed = refuseProtectedOutput(action.text, state_.historyFile); !allowed) {
+      return allowed;
+    }
+    if (action.kind == ScriptAction::Kind::Shot) {
+      note(gfx::writePng(system_.compose(), action.text));
+    } else if (action.kind == ScriptAction::Kind::Ops) {
+      note(writeFileAtomically(action.text, system_.activeScreen()->drawingLog().toJsonLines()));
+    } else {
+      note(writeFileAtomically(action.text, stateJson(state_, system_)));
+    }
+    return {};
+  }
+
+  void note(const Result<void>& done) {
+    if (!done) noteFailure(done.error().message());
+  }
+
+  Result<void> pressButton(int id) {
+    ui::Window& screen = *system_.activeScreen();
+    if (ui::Dialog* dialog = system_.activeDialog()) {
+      if (ui::Button* button = dialog->button(id)) {
+        press(button->centreOnScreen());
+        return {};
+      }
+      if (screen.button(id) != nullptr) {
+        return Error("push button " + std::to_string(id) + " of " + quotedName(screen.caption()) +
+                     " lies under the open dialog " + quotedName(dialog->caption()) +
+                     ", which takes every press until it is closed");
+      }
+      return Error("no push button " + std::to_string(id) + " in the open dialog " +
+                   quotedName(dialog->caption()) + " or the active screen");
+    }
+    ui::Button* button = screen.button(id);
+    if (button == nullptr) {
+      return Error("no push button " + std::to_string(id) +
+                   " in the open dialog or the active screen");
+    }
+    press(button->centreOnScreen());
+    return {};
+  }
+
+  Result<void> chooseMenu(int command) {
+    ui::Window& screen = *system_.activeScreen();
+    const std::string item = "menu item " + std::to_string(command);
+    switch (system_.chooseMenuCommand(screen, command)) {
+      case ui::MenuChoice::Chosen:
+        return {};
+      case ui::MenuChoice::NotFound:
+        return Error("no " + item + " in the menu of " + quotedName(screen.caption()));
+      case ui::MenuChoice::Greyed:
+        noteFailure(item + " of " + quotedName(screen.caption()) +
+                    " is greyed: nothing was chosen");
+        return {};
+      case ui::MenuChoice::Blocked:
+        break;
+    }
+    if (const ui::Dialog* dialog = system_.activeDialog()) {
+      return Error(item + " of " + quotedName(screen.caption()) + " lies under the open dialog " +
+                   quotedName(dialog->caption()) + ", which takes every press until it is closed");
+    }
+    return Error(item + " of " + quotedName(screen.caption()) + " cannot be chosen now");
+  }
+
+  Result<void> clickClient(int x, int y) {
+    const gfx::Point at = system_.activeScreen()->clientToScreen({x, y});
+    if (!isOnScreen(at)) {
+      return Error("client position " + positionText({x, y}) + " lies outside the screen");
+    }
+    return pressUnlessBlocked(at);
+  }
+
+  Result<void> clickScreen(gfx::Point at) {
+    if (!isOnScreen(at)) {
+      return Error("screen position " + positionText(at) + " lies outside the 640 x 480 screen");
+    }
+    return pressUnlessBlocked(at);
+  }
+
+  // An open dialog takes every press: one beside it reaches nothing.
+  Result<void> pressUnlessBlocked(gfx::Point at) {
+    if (const ui::Dialog* dialog = system_.activeDialog();
+        dialog != nullptr && !dialog->frameOnScreen().contains(at)) {
+      return Error("screen position " + positionText(at) + " lies outside the open dialog " +
+                   quotedName(dialog->caption()) + ", which takes every press until it is closed");
+    }
+    press(at);
+    return {};
+  }
+
+  static bool isOnScreen(gfx::Point at) {
+    return at.x >= 0 && at.y >= 0 && at.x < ui::kScreenWidth && at.y < ui::kScreenHeight;
+  }
+
+  void press(gfx::Point at) {
+    system_.mouseDown(at);
+    system_.mouseUp(at);
+  }
+
+  ui::WindowSystem& system_;
+  const AppState& state_;
+  std::vector<std::string> failures_;
+};
+
+// Listens to the failures the program shows while the script runs, and
+// stops listening when the run ends.
+class FailureListener {
+ public:
+  FailureListener(AppState& state, Runner& runner) : state_(state) {
+    state_.failureShown = [&runner](const std::string& message) { runner.noteFailure(message); };
+  }
+  FailureListener(const FailureListener&) = delete;
+  FailureListener& operator=(const FailureListener&) = delete;
+  ~FailureListener() { state_.failureShown = nullptr; }
+
+ private:
+  AppState& state_;
+};
+
+}  // namespace
+
+Result<RunOutcome> runScriptActions(const std::vector<ScriptAction>& actions,
+                                    const std::string& scriptName, ui::WindowSystem& system,
+                                    AppState& state,
+                                    const std::function<void(const Error&)>& report) {
+  Runner runner(system, state);
+  const FailureListener listener(state, runner);
+  RunOutcome outcome = RunOutcome::Done;
+  system.processPending();
+  for (const ScriptAction& action : actions) {
+    if (system.hasQuit()) break;
+    const std::string where = printableName(scriptName) + ":" + std::to_string(action.line) + ": ";
+    if (const Result<void> done = runner.run(action); !done) {
+      return Error(where + done.error().message());
+    }
+    system.processPending();
+    for (const std::string& failure : runner.takeFailures()) {
+      report(Error(where + failure));
+      outcome = RunOutcome::PartlyFailed;
+    }
+  }
+  return outcome;
+}
+
+}  // namespace mirrabel

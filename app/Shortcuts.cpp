@@ -1,0 +1,48 @@
+#include "app/Shortcuts.h"
+
+#include <cctype>
+#include <chrono>
+#include <string>
+
+#include "app/Dialogs.h"
+#include "app/PicturesFolder.h"
+#include "app/Screenshot.h"
+#include "platform/Window.h"
+
+namespace mirrabel {
+
+namespace {
+
+void saveScreenPicture(ui::WindowSystem& system) {
+  const ui::Window* active = system.activeScreen();
+  const Result<std::filesystem::path> saved =
+      saveScreenshot(system.compose(), active != nullptr ? active->caption() : "", picturesFolder(),
+                     std::chrono::system_clock::now());
+  // Over whatever is on top, a help dialog included, as it takes the keys now.
+  ui::Window& owner = *system.focusWindow();
+  if (saved) {
+    openMessageDialog(system, owner, "Screenshot Saved",
+                      "The screen was saved as " + saved->string());
+  } else {
+    std::string message = saved.error().message();
+    message.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(message.front())));
+    openMessageDialog(system, owner, "Screenshot Not Saved", message);
+  }
+}
+
+}  // namespace
+
+bool handleShortcutKey(ui::Key key, ui::WindowSystem& system) {
+  switch (key) {
+    case ui::Key::F12:
+      if (system.focusWindow() != nullptr) saveScreenPicture(system);
+      return true;
+    case ui::Key::CtrlQ:
+      system.quit();
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace mirrabel

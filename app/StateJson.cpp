@@ -1,0 +1,82 @@
+#include "app/StateJson.h"
+
+#include <string>
+#include <utility>
+
+#include "analysis/EntryDraft.h"
+#include "platform/Dialog.h"
+#include "platform/JsonString.h"
+#include "platform/Window.h"
+#include "screens/ProgramWindow.h"
+
+namespace mirrabel {
+
+namespace {
+
+template <class Numbers>
+std::string jsonArray(const Numbers& numbers) {
+  std::string out = "[";
+  bool first = true;
+  for (auto n : numbers) {
+    if (!first) out += ",";
+    out += std::to_string(static_cast<int>(n));
+    first = false;
+  }
+  return out + "]";
+}
+
+// The draft of the open entry screen, or null.
+const EntryDraft* draftBeingEntered(const AppState& state) {
+  for (const ProgramWindow* window : state.windows) {
+    if (!window->isOpen()) continue;
+    if (const EntryDraft* draft = window->draftBeingEntered()) return draft;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string stateJson(const AppState& state, const ui::WindowSystem& system) {
+  const DrawHistory& history = state.store.history();
+  const EntryDraft* draft = draftBeingEntered(state);
+  const ui::Window* active = system.activeScreen();
+  const ui::Dialog* dialog = system.activeDialog();
+
+  auto number = [](int value) { return std::to_string(value); };
+  auto textOrNull = [](const std::string* text) { return text ? jsonString(*text) : "null"; };
+
+  std::string windows = "[";
+  for (const ui::Window* window : system.windows()) {
+    if (windows.size() > 1) windows += ",";
+    windows += "{\"caption\":" + jsonString(window->caption()) +
+               ",\"greyed\":" + jsonArray(window->greyedCommands()) + "}";
+  }
+  windows += "]";
+
+  const std::pair<const char*, std::string> fields[] = {
+      {"screenMode", number(modeNumber(state.screenMode))},
+      {"testedNumber", number(state.testedNumber)},
+      {"selectedPeriod", number(state.selectedPeriod)},
+      {"selectedDraw", number(state.selectedDraw)},
+      {"entryRow", number(state.entryRow)},
+      {"lastDrawIndex", number(history.lastDrawIndex())},
+      {"ringHead", number(history.ringHead)},
+      {"ringLaps", number(history.ringLaps)},
+      {"randomSet", jsonArray(state.randomSet)},
+      {"entryDraft", draft != nullptr ? jsonArray(draft->slots()) : "null"},
+      {"selectedDateText", jsonString(state.selectedDateText)},
+      {"selectedDateLabel", jsonString(state.selectedDateLabel)},
+      {"caption", textOrNull(active != nullptr ? &active->caption() : nullptr)},
+      {"dialog", textOrNull(dialog != nullptr ? &dialog->caption() : nullptr)},
+      {"dialogTemplate", textOrNull(dialog != nullptr ? &dialog->templateName() : nullptr)},
+      {"windows", windows},
+  };
+  std::string out = "{";
+  for (const auto& [name, value] : fields) {
+    if (out.size() > 1) out += ",";
+    out += jsonString(name) + ":" + value;
+  }
+  return out + "}\n";
+}
+
+}  // namespace mirrabel

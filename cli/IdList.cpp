@@ -1,0 +1,81 @@
+#include "cli/IdList.h"
+
+#include <vector>
+
+#include "analysis/RandomSet.h"
+#include "app/CommandTable.h"
+#include "app/MainWindow.h"
+#include "core/AppState.h"
+#include "core/ScreenModes.h"
+#include "history/DrawStore.h"
+#include "platform/Dialog.h"
+#include "platform/Key.h"
+#include "platform/Menu.h"
+#include "platform/Window.h"
+#include "platform/WindowSystem.h"
+#include "screens/ScreenFactory.h"
+
+namespace mirrabel {
+
+namespace {
+
+void listMenu(const std::vector<ui::MenuItem>& items, const std::string& path, std::string& out) {
+  for (const ui::MenuItem& item : items) {
+    const std::string shown = path.empty() ? item.text : path + " > " + item.text;
+    if (item.isPopup()) {
+      listMenu(item.children, shown, out);
+    } else {
+      out += "  menu " + std::to_string(item.command) + "\t" + shown + "\n";
+    }
+  }
+}
+
+void listWindow(ScreenMode mode, const ui::Window& window, std::string& out) {
+  out += "Screen mode " + std::to_string(modeNumber(mode)) + ": " + window.caption() + "\n";
+  for (const ui::Button* button : window.buttons()) {
+    out += "  button " + std::to_string(button->id()) + "\t" + button->text() + "\n";
+  }
+  listMenu(window.menu().bar(), "", out);
+}
+
+}  // namespace
+
+std::string idListText() {
+  // The screens are built on the draws built into the program, so that the
+  // list reads no file and writes none.
+  AppState state{DrawStore(shippedDrawHistory())};
+  state.dispatchCommand = dispatchWindowCommand;
+  state.clock = systemTimeOfDay;
+  state.randomSet = generateRandomSet(state.clock);
+  ui::WindowSystem system;
+  MainWindow& main = system.open<MainWindow>(state);
+  system.processPending();
+
+  std::string out;
+  listWindow(ScreenMode::Main, main, out);
+  for (int number = 1; number < kScreenModeCount; ++number) {
+    const auto mode = static_cast<ScreenMode>(number);
+    const ScreenModeEntry& entry = screenModeEntry(mode);
+    ui::Window* parent = &main;
+    if (entry.liesOver && *entry.liesOver != ScreenMode::Main) {
+      openScreen(system, state, *entry.liesOver, main);
+      system.processPending();
+      parent = system.activeScreen();
+    }
+    openScreen(system, state, mode, *parent);
+    system.processPending();
+    out += "\n";
+    listWindow(mode, *system.activeScreen(), out);
+    // Closing the first screen over the main window closes those over it.
+    if (std::vector<ui::Window*> open = system.windows(); open.size() > 1) open[1]->close();
+    system.processPending();
+    state.screenMode = ScreenMode::Main;
+  }
+  out += "\nEvery dialog\n  button " + std::to_string(ui::Dialog::kOk) + "\tOK\n";
+  out += "\nKeys:";
+  for (std::string_view name : ui::keyNames()) out += " " + std::string(name);
+  out += "\n";
+  return out;
+}
+
+}  // namespace mirrabel

@@ -1,0 +1,165 @@
+#include "cli/Import.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/Application.h"
+#include "app/SingleInstance.h"
+#include "app/StandardError.h"
+#include "base/FileDescriptor.h"
+#include "base/Quoted.h"
+#include "base/SystemError.h"
+#include "history/DrawsImport.h"
+#include "history/HistoryBackup.h"
+#include "history/HistoryFile.h"
+#include "cli/NewestDraw.h"
+#include "cli/RestoreRuns.h"
+
+namespace mirrabel {
+
+namespace {
+
+// Far more than the largest history written as CSV (about 2.5 MB), and
+// small enough to read whole: a larger file is not a file of draws.
+constexpr std::size_t kLargestImportFile = 16u << 20;
+
+Result<std::string> readImportFile(const std::string& path) {
+  const std::string what = "cannot read " + quotedName(path);
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file.valid()) return systemError(what, errno);
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) return systemError(what, errno);
+  if (S_ISDIR(info.st_mode)) return Error(what + ": it is a folder");
+  std::string text;
+  std::size_t done = 0;
+  while (true) {
+    // One byte more than the limit tells a file at the limit from a larger one.
+    text.resize(std::min(kLargestImportFile + 1, done + (1u << 20)));
+    const ssize_t got = ::read(file.get(), text.data() + done, text.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return systemError(what, errno);
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+    if (done > kLargestImportFile) {
+      return Error(quotedName(path) +
+                   " is larger than 16 MiB, more than any file of draws; nothing was imported");
+    }
+  }
+  text.resize(done);
+  return text;
+}
+
+void reportRefused(const std::string& file, const DrawsImport& imported) {
+  const std::string name = printableName(file);
+  for (const RefusedLine& refused : imported.refused) {
+    if (refused.line == 0) {
+      std::fprintf(stderr, "%s: %s\n", name.c_str(), refused.problem.c_str());
+    } else {
+      std::fprintf(stderr, "%s:%d: %s\n", name.c_str(), refused.line, refused.problem.c_str());
+    }
+  }
+  if (imported.stoppedEarly) {
+    std::fprintf(stderr, "%s: stopped after %d refused lines; the lines after were not checked\n",
+                 name.c_str(), kMostRefusedLines);
+  }
+}
+
+// Every line is checked against the draws in use before anything on disk
+// changes: a refused file leaves even a broken history file where it is.
+Result<RunOutcome> importCsv(const Options& options, const std::filesystem::path& historyFile) {
+  const std::string& file = options.actionPath;
+  const Result<std::string> text = readImportFile(file);
+  if (!text) return text.error();
+  const Result<HistoryFileContents> inUse = readHistoryFile(historyFile);
+  if (!inUse) return Error(inUse.error().message() + "; nothing was imported");
+  const bool valid = inUse->kind == HistoryFileContents::Kind::Valid;
+  const DrawHistory current = valid ? inUse->history : shippedDrawHistory();
+  const DrawsImport imported =
+      importDrawsCsv(*text, current, options.append ? ImportMode::Append : ImportMode::Replace);
+  if (!imported.accepted()) {
+    reportRefused(file, imported);
+    const std::size_t count = imported.refused.size();
+    return Error("nothing was imported from " + quotedName(file) + ": " + std::to_string(count) +
+                 (imported.stoppedEarly ? " or more" : "") + (count == 1 ? " problem" : " problems"));
+  }
+  const DrawIndex newest = imported.history.lastDrawIndex();
+  if (imported.firstNew > newest) {
+    std::printf("%s holds no draw after the newest stored %s; nothing was written\n",
+                quotedName(file).c_str(), newestDrawText(imported.history).c_str());
+    return RunOutcome::Done;
+  }
+  if (inUse->kind == HistoryFileContents::Kind::Broken) {
+    const Result<std::filesystem::path> aside =
+        keepBrokenFileAside(historyFile, std::chrono::system_clock::now());
+    const std::string problem = quotedName(historyFile.string()) + ": " + inUse->problem;
+    if (!aside) {
+      sayOnStderr(problem + "; it could not be kept aside (" + aside.error().message() +
+                  "); nothing was imported");
+      return RunOutcome::PartlyFailed;
+    }
+    sayOnStderr(problem + "; it was kept as " + quotedName(aside->filename().string()) +
+                " and the built-in draws stood in for it");
+  }
+  const Result<HistoryReplaced> saved =
+      saveHistoryFileKeepingBackup(historyFile, imported.history, current);
+  if (!saved) {
+    sayOnStderr(saved.error().message() + "; nothing was imported");
+    return RunOutcome::PartlyFailed;
+  }
+  if (options.append) {
+    std::printf("added draws %d..%d from %s; the newest is %s\n", imported.firstNew, newest,
+                quotedName(file).c_str(), newestDrawText(imported.history).c_str());
+  } else {
+    std::printf("read %d draws from %s; the newest is %s\n", newest, quotedName(file).c_str(),
+                newestDrawText(imported.history).c_str());
+  }
+  if (saved->caveat) {
+    sayOnStderr(saved->caveat->message());
+    return RunOutcome::PartlyFailed;
+  }
+  return RunOutcome::Done;
+}
+
+LockHolder holderOf(Options::Action action) {
+  return action == Options::Action::ImportCsv ? LockHolder::Import : LockHolder::Restore;
+}
+
+}  // namespace
+
+Result<RunOutcome> runHistoryChange(const Options& options) {
+  const Result<std::filesystem::path> historyFile = historyFileOf(options);
+  if (!historyFile) return historyFile.error();
+  const std::filesystem::path lockFile = instanceLockPath(*historyFile);
+  const Result<std::optional<InstanceLock>> lock =
+      acquireInstanceLock(lockFile, holderOf(options.action));
+  if (!lock) {
+    sayOnStderr(lock.error().message() + "; going on without the check for another instance");
+  } else if (!lock->has_value()) {
+    const std::string holder = lockHolderText(lockFile);
+    sayOnStderr(holder + " is working on " + quotedName(historyFile->string()) +
+                (holder.starts_with("the analyzer's window") ? "; close it first"
+                                                             : "; try again once it has ended") +
+                " (nothing was written)");
+    return RunOutcome::PartlyFailed;
+  } else if (Result<void> cleared = clearInterruptedWrites(*historyFile); !cleared) {
+    // Only the lock's holder may clear what killed writes left.
+    sayOnStderr(cleared.error().message());
+  }
+  switch (options.action) {
+    case Options::Action::RestoreBackup:
+      return restoreBackup(*historyFile);
+    case Options::Action::RestoreBuiltIn:
+      return restoreBuiltIn(*historyFile);
+    default:
+      return importCsv(options, *historyFile);
+  }
+}
+
+}  // namespace mirrabel

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace mirrabel {
+namespace {
+
+Result<Options> parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "mirrabel");
+  return parseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+TEST(CommandLine, ReadsEveryOption) {
+  const auto parsed = parse({"--data", "mine.bin", "--time-of-day", "23:59:58.07", "--scale", "3"});
+  ASSERT_TRUE(parsed) << parsed.error().message();
+  const Options& options = *parsed;
+  EXPECT_EQ(options.action, Options::Action::Window);
+  EXPECT_EQ(options.dataFile, "mine.bin");
+  ASSERT_TRUE(options.timeOfDay.has_value());
+  EXPECT_EQ(options.timeOfDay->hours, 23);
+  EXPECT_EQ(options.timeOfDay->minutes, 59);
+  EXPECT_EQ(options.timeOfDay->seconds, 58);
+  EXPECT_EQ(options.timeOfDay->hundredths, 7);
+  EXPECT_EQ(options.scale, 3);
+
+  const auto plain = parse({});
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->action, Options::Action::Window);
+
+  const auto script = parse({"--time-of-day", "08:15:30.25", "--script", "run.txt"});
+  ASSERT_TRUE(script) << script.error().message();
+  EXPECT_EQ(script->action, Options::Action::Script);
+  EXPECT_EQ(script->actionPath, "run.txt");
+  const auto toOutput = parse({"--export-csv", "-"});
+  ASSERT_TRUE(toOutput) << toOutput.error().message();
+  EXPECT_EQ(toOutput->actionPath, kStandardOutput);
+  const auto report = parse({"--data", "mine.bin", "--chance-report-csv", "out"});
+  ASSERT_TRUE(report) << report.error().message();
+  EXPECT_EQ(report->action, Options::Action::ChanceReportCsv);
+  EXPECT_EQ(report->actionPath, "out");
+  const auto ids = parse({"--list-ids"});
+  ASSERT_TRUE(ids) << ids.error().message();
+  EXPECT_EQ(ids->action, Options::Action::ListIds);
+}
+
+TEST(CommandLine, RefusesWithOneLine) {
+  const struct {
+    std::vector<const char*> args;
+    std::string message;
+  } cases[] = {
+      {{"--bogus"}, "unknown option '--bogus' (try --help)"},
+      {{""}, "unknown option '' (try --help)"},
+      {{"--da\x1bta"}, "unknown option '--da\\x1bta' (try --help)"},
+      {{"--export-csv"}, "option --export-csv needs FILE after it"},
+      {{"--data", "--script", "x"}, "option --data needs FILE after it"},
+      {{"--data", ""}, "option --data wants FILE, not ''"},
+      {{"--script", ""}, "option --script wants FILE, not ''"},
+      {{"--data", "a", "--data", "b"}, "option --data is given more than once"},
+      {{"--scale", "2", "--scale", "2"}, "option --scale is given more than once"},
+      {{"--scale", "2", "--script", "x"}, "option --scale has no effect with --script"},
+      {{"--export-csv", "x", "--scale", "2"}, "option --scale has no effect with --export-csv"},
+      {{"--chance-report", "--scale", "2"}, "option --scale has no effect with --chance-report"},
+      {{"--chance-report", "--chance-report-csv", "d"},
+       "option --chance-report-csv cannot be combined with --chance-report"},
+      {{"--time-of-day", "08:15:30.25", "--export-analyses", "d"},
+       "option --time-of-day has no effect with --export-analyses"},
+      {{"--list-ids", "--data", "x"}, "option --data has no effect with --list-ids"},
+      {{"--help", "--data", "x"}, "option --data has no effect with --help"},
+      {{"--script", "a", "--export-csv", "b"},
+       "option --export-csv cannot be combined with --script"},
+      {{"--time-of-day", "24:00:00.00"}, "--time-of-day wants HH:MM:SS.hh, not '24:00:00.00'"},
+      {{"--time-of-day", "8:15:30.25"}, "--time-of-day wants HH:MM:SS.hh, not '8:15:30.25'"},
+      {{"--scale", "0"}, "--scale wants a whole number 1..16, not '0'"},
+      {{"--scale", "2x"}, "--scale wants a whole number 1..16, not '2x'"},
+      {{"--help", "--version"}, "option --version cannot be combined with --help"},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = parse(c.args);
+    ASSERT_FALSE(parsed) << c.message;
+    EXPECT_EQ(parsed.error().message(), c.message);
+  }
+}
+
+}  // namespace
+}  // namespace mirrabel

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+#include "app/CommandTable.h"
+#include "platform/Geometry.h"
+#include "shell_fixture.h"
+
+namespace mirrabel::testing {
+namespace {
+
+const gfx::Rect kChartArea{3, 3, 637, 394};
+
+TEST_F(ShellTest, ASourcelessRefreshReachesTheOpenDateScreenThroughTheFocus) {
+  run("button 1007");
+  state().selectedDraw = 52;
+  // From the focused button's window up the parent chain, as the refresh of
+  // a navigation command travels.
+  EXPECT_TRUE(system().sendCommand(11115));
+  EXPECT_EQ(state().selectedDateText, "Saturday October  3, 1987");
+  EXPECT_EQ(state().selectedDateLabel, "Saturday October  3, 1987     (52 Draws)");
+}
+
+TEST_F(ShellTest, ARefreshNoWindowDrawsPassesUpToTheMainWindowAndChangesNothing) {
+  run("button 1000");
+  const std::string before = state().selectedDateText;
+  EXPECT_TRUE(system().sendCommand(11115));
+  EXPECT_EQ(state().selectedDateText, before);
+  EXPECT_EQ(state().screenMode, ScreenMode::FrequencyAnalyzer);
+}
+
+TEST_F(ShellTest, AClickOnThePatternsScreenIsAppliedByTheRoutedRefresh) {
+  run("button 1005");
+  // y 100 lies in the band of 12, whatever the x.
+  run("click 3 100");
+  EXPECT_EQ(state().testedNumber, 12);
+  run("click 300 34");
+  EXPECT_EQ(state().testedNumber, 1);
+  run("click 300 338");
+  EXPECT_EQ(state().testedNumber, 51);
+  // Outside the bands: nothing now, and nothing at a later paint.
+  run("click 300 33\nclick 300 339\nmenu 114\nbutton 1");
+  EXPECT_EQ(state().testedNumber, 51);
+}
+
+TEST_F(ShellTest, ConjunctionClicksPickTheNumberOfTheirColumn) {
+  run("button 1002");
+  run("click 615 392");
+  EXPECT_EQ(state().testedNumber, 51);
+  run("click 60 200");
+  EXPECT_EQ(state().testedNumber, 1);
+  run("click 66 31");
+  EXPECT_EQ(state().testedNumber, 2);
+  // Refused clicks change nothing, and the period buttons keep the number.
+  run("click 54 200\nclick 616 200\nclick 300 30\nclick 300 393\nbutton 721");
+  EXPECT_EQ(state().testedNumber, 2);
+  EXPECT_EQ(state().selectedPeriod, 5);
+}
+
+TEST_F(ShellTest, ChartRepaintMarksOnlyTheChartAreaOfTheScreenThatGotTheCommand) {
+  run("button 1001");
+  ui::Window& screen = *system().activeScreen();
+  EXPECT_TRUE(system().sendCommand(1016));
+  EXPECT_EQ(state().testedNumber, 2);
+  EXPECT_EQ(screen.invalidArea(), kChartArea);
+  EXPECT_TRUE(system().mainWindow()->invalidArea().isEmpty());
+}
+
+TEST_F(ShellTest, TheSkippingTableIsRefreshedInPlaceNotRepainted) {
+  run("button 1008");
+  ui::Window& screen = *system().activeScreen();
+  for (int command : {1015, 1016, 625, 106}) {
+    SCOPED_TRACE(command);
+    EXPECT_TRUE(system().sendCommand(command));
+    EXPECT_TRUE(screen.invalidArea().isEmpty());
+  }
+  EXPECT_EQ(state().testedNumber, 25);
+  EXPECT_EQ(state().selectedPeriod, 6);
+}
+
+TEST_F(ShellTest, NewRandomSetRepaintsTheGeneratorAndKeepsSixDistinctNumbers) {
+  run("button 1009");
+  ui::Window& screen = *system().activeScreen();
+  EXPECT_TRUE(system().sendCommand(1019));
+  EXPECT_EQ(screen.invalidArea(), kChartArea);
+  std::array<Number, 6> sorted = state().randomSet;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+  EXPECT_GE(sorted.front(), 1);
+  EXPECT_LE(sorted.back(), 51);
+}
+
+// No menu or button reaches a covered window, but a command posted there
+// must not act as if that window were the open screen.
+TEST(CommandRouting, ACommandPostedToACoveredWindowChangesNothing) {
+  const struct {
+    const char* reach;
+    std::size_t level;
+    int command;
+    ScreenMode mode;
+  } cases[] = {
+      {"button 1006", 0, 1020, ScreenMode::EntryDates},  // would open the entry screen
+      {"button 1004\nbutton 1020", 1, 1012, ScreenMode::FrequencyChart},
+      {"button 1007\nbutton 1020", 1, 301, ScreenMode::TrendGraph},
+      {"button 1000", 0, 12, ScreenMode::FrequencyAnalyzer},  // About, greyed there
+      {"button 1001", 0, 1010, ScreenMode::RegressionAnalyzer},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reach);
+    ShellProgram program;
+    program.run(c.reach);
+    const std::vector<std::string> captions = program.captions();
+    const DrawIndex selectedDraw = program.state().selectedDraw;
+    ui::Window& covered = *program.system().windows().at(c.level);
+    program.system().postCommand(covered, c.command);
+    program.system().processPending();
+    EXPECT_EQ(program.state().screenMode, c.mode);
+    EXPECT_EQ(program.captions(), captions);
+    EXPECT_EQ(program.dialogCaption(), "(none)");
+    EXPECT_EQ(program.state().selectedDraw, selectedDraw);
+  }
+}
+
+TEST_F(ShellTest, UnknownCommandsGoOnUpAndAreNotTaken) {
+  run("button 1000");
+  EXPECT_FALSE(system().sendCommand(4242));
+}
+
+}  // namespace
+}  // namespace mirrabel::testing
