@@ -6,10 +6,10 @@
 #include <system_error>
 #include <vector>
 
+#include "app/SingleInstance.h"
 #include "base/FileNames.h"
 #include "base/Quoted.h"
 #include "history/HistoryBackup.h"
-#include "app/SingleInstance.h"
 
 namespace mirrabel {
 

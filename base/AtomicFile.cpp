@@ -231,7 +231,8 @@ Result<void> removeInterruptedWrites(const std::filesystem::path& given) {
       continue;
     }
     if (::unlink(found.c_str()) != 0 && errno != ENOENT && !failed) {
-      failed = systemError("cannot remove the unfinished save " + quotedName(found.string()), errno);
+      failed =
+          systemError("cannot remove the unfinished save " + quotedName(found.string()), errno);
     }
   }
   if (failed) return *failed;

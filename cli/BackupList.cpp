@@ -6,12 +6,12 @@
 #include <ctime>
 #include <string>
 
+#include "app/Application.h"
 #include "base/FileNames.h"
 #include "base/Quoted.h"
+#include "cli/NewestDraw.h"
 #include "history/HistoryBackup.h"
 #include "history/HistoryFile.h"
-#include "app/Application.h"
-#include "cli/NewestDraw.h"
 
 namespace mirrabel {
 

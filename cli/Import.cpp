@@ -16,11 +16,11 @@
 #include "base/FileDescriptor.h"
 #include "base/Quoted.h"
 #include "base/SystemError.h"
+#include "cli/NewestDraw.h"
+#include "cli/RestoreRuns.h"
 #include "history/DrawsImport.h"
 #include "history/HistoryBackup.h"
 #include "history/HistoryFile.h"
-#include "cli/NewestDraw.h"
-#include "cli/RestoreRuns.h"
 
 namespace mirrabel {
 
@@ -87,7 +87,8 @@ Result<RunOutcome> importCsv(const Options& options, const std::filesystem::path
     reportRefused(file, imported);
     const std::size_t count = imported.refused.size();
     return Error("nothing was imported from " + quotedName(file) + ": " + std::to_string(count) +
-                 (imported.stoppedEarly ? " or more" : "") + (count == 1 ? " problem" : " problems"));
+                 (imported.stoppedEarly ? " or more" : "") +
+                 (count == 1 ? " problem" : " problems"));
   }
   const DrawIndex newest = imported.history.lastDrawIndex();
   if (imported.firstNew > newest) {

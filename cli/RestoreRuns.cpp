@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <string>
 
+#include "app/StandardError.h"
 #include "base/Quoted.h"
+#include "cli/NewestDraw.h"
 #include "history/HistoryBackup.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryRestore.h"
-#include "cli/NewestDraw.h"
-#include "app/StandardError.h"
 
 namespace mirrabel {
 
@@ -56,8 +56,9 @@ Result<RunOutcome> restoreBuiltIn(const std::filesystem::path& historyFile) {
     sayOnStderr(problem + "; it was kept as " + quotedName(aside->filename().string()));
   }
   if (inUse->kind != HistoryFileContents::Kind::Valid) {
-    std::printf("there is no history file %s: the %d built-in draws are in use; nothing was written\n",
-                quotedName(historyFile.string()).c_str(), shipped.lastDrawIndex());
+    std::printf(
+        "there is no history file %s: the %d built-in draws are in use; nothing was written\n",
+        quotedName(historyFile.string()).c_str(), shipped.lastDrawIndex());
     return RunOutcome::Done;
   }
   const Result<HistoryReplaced> saved = saveHistoryFileKeepingBackup(historyFile, shipped, shipped);
@@ -65,9 +66,10 @@ Result<RunOutcome> restoreBuiltIn(const std::filesystem::path& historyFile) {
     sayOnStderr(saved.error().message() + "; nothing was restored");
     return RunOutcome::PartlyFailed;
   }
-  std::printf("put back the %d built-in draws; the newest is %s; the draws they replaced are now %s\n",
-              shipped.lastDrawIndex(), newestDrawText(shipped).c_str(),
-              quotedName(historyBackupOf(historyFile).filename().string()).c_str());
+  std::printf(
+      "put back the %d built-in draws; the newest is %s; the draws they replaced are now %s\n",
+      shipped.lastDrawIndex(), newestDrawText(shipped).c_str(),
+      quotedName(historyBackupOf(historyFile).filename().string()).c_str());
   return withCaveat(saved->caveat);
 }
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "base/Result.h"
 #include "app/RunOutcome.h"
+#include "base/Result.h"
 
 namespace mirrabel {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/MessageText.h"
 #include "base/Quoted.h"
+#include "fuzz/MessageText.h"
 #include "history/DrawHistory.h"
 #include "history/DrawStore.h"
 #include "history/HistoryFile.h"

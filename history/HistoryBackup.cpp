@@ -71,7 +71,8 @@ bool holdsBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
 std::vector<fs::path> historyBackupsOf(const fs::path& historyFile) {
   std::vector<fs::path> backups;
   for (int n = 1; n <= kKeptBackups; ++n) {
-    backups.push_back(besideTarget(historyFile, n == 1 ? ".backup" : ".backup." + std::to_string(n)));
+    backups.push_back(
+        besideTarget(historyFile, n == 1 ? ".backup" : ".backup." + std::to_string(n)));
   }
   return backups;
 }
@@ -104,18 +105,17 @@ Result<HistoryReplaced> saveHistoryFileKeepingBackup(const fs::path& path,
   const Result<HistoryFileContents> current = readHistoryFile(target);
   if (!current) return Error(current.error().message() + "; it was not replaced");
   if (current->kind == HistoryFileContents::Kind::Broken) {
-    return Error(quotedName(target.string()) + " holds no valid draw history (" +
-                 current->problem + "); it was not replaced");
+    return Error(quotedName(target.string()) + " holds no valid draw history (" + current->problem +
+                 "); it was not replaced");
   }
 
   const Result<fs::path> temporary =
       writeTemporaryBeside(target, serializeDrawHistory(history), FileAccess::Private);
   if (!temporary) return Error("the draws were not saved: " + temporary.error().message());
   const fs::path staged = stagedBackupOf(path);
-  const Result<void> kept =
-      current->kind == HistoryFileContents::Kind::Valid
-          ? stageCopy(target, current->bytes, staged)
-          : stageCopy(std::nullopt, serializeDrawHistory(previous), staged);
+  const Result<void> kept = current->kind == HistoryFileContents::Kind::Valid
+                                ? stageCopy(target, current->bytes, staged)
+                                : stageCopy(std::nullopt, serializeDrawHistory(previous), staged);
   if (!kept) {
     ::unlink(temporary->c_str());
     return Error("the draws were not saved, as the draws they replace could not be kept: " +
@@ -132,7 +132,8 @@ Result<HistoryReplaced> saveHistoryFileKeepingBackup(const fs::path& path,
   // Until the new name is known to be on disk the backups stay as they are:
   // the staged draws wait for the next start to settle them.
   if (Result<void> flushed = flushFolderOf(target); !flushed) {
-    return HistoryReplaced{Error(flushed.error().message() + "; the draws it replaced are kept as " +
+    return HistoryReplaced{Error(flushed.error().message() +
+                                 "; the draws it replaced are kept as " +
                                  quotedName(staged.string()))};
   }
   if (Result<void> moved = moveStagedIn(path); !moved) {

@@ -54,8 +54,8 @@ Result<HistoryRestored> restoreWithoutFile(const fs::path& target, const fs::pat
   const Result<std::optional<Error>> placed = placeFile(target, kept.bytes);
   if (!placed) return notRestored(placed.error());
   HistoryRestored restored{kept.history, *placed, std::nullopt};
-  if (Result<void> swapped = writeFileAtomically(
-          backup, serializeDrawHistory(shippedDrawHistory()), FileAccess::Private);
+  if (Result<void> swapped = writeFileAtomically(backup, serializeDrawHistory(shippedDrawHistory()),
+                                                 FileAccess::Private);
       !swapped && !restored.caveat) {
     restored.caveat = Error("the built-in draws it replaced were not kept as the backup: " +
                             swapped.error().message());
@@ -79,13 +79,14 @@ Result<HistoryRestored> restoreByCopies(const fs::path& historyFile, const fs::p
     return notRestored(placed.error());
   }
   const std::string waiting = "; the draws it replaced are kept as " + quotedName(staged.string());
-  if (*placed) return HistoryRestored{kept.history, Error((*placed)->message() + waiting), std::nullopt};
+  if (*placed)
+    return HistoryRestored{kept.history, Error((*placed)->message() + waiting), std::nullopt};
   if (sys::rename(staged.c_str(), backup.c_str()) != 0) {
-    return HistoryRestored{
-        kept.history, systemError("cannot move " + quotedName(staged.string()) + " to " +
-                                      quotedName(backup.string()),
-                                  errno),
-        std::nullopt};
+    return HistoryRestored{kept.history,
+                           systemError("cannot move " + quotedName(staged.string()) + " to " +
+                                           quotedName(backup.string()),
+                                       errno),
+                           std::nullopt};
   }
   if (Result<void> flushed = flushFolderOf(backup); !flushed) {
     return HistoryRestored{kept.history, flushed.error(), std::nullopt};
@@ -106,8 +107,8 @@ Result<HistoryRestored> restoreHistoryBackup(const fs::path& historyFile) {
     return Error("there is no backup " + quotedName(backup.string()) + " to restore");
   }
   if (kept->kind == HistoryFileContents::Kind::Broken) {
-    return notRestored(
-        Error(quotedName(backup.string()) + " holds no valid draw history (" + kept->problem + ")"));
+    return notRestored(Error(quotedName(backup.string()) + " holds no valid draw history (" +
+                             kept->problem + ")"));
   }
   const fs::path target = linkTarget(historyFile);
   const Result<HistoryFileContents> current = readHistoryFile(target);

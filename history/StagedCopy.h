@@ -13,7 +13,6 @@ namespace mirrabel {
 // file `original` holding them when there is one (a hard link, where the
 // file system has them), else as a copy. On failure nothing is left there.
 Result<void> stageCopy(const std::optional<std::filesystem::path>& original,
-                       const std::vector<std::uint8_t>& bytes,
-                       const std::filesystem::path& staged);
+                       const std::vector<std::uint8_t>& bytes, const std::filesystem::path& staged);
 
 }  // namespace mirrabel

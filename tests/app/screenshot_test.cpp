@@ -122,10 +122,9 @@ TEST(Screenshot, APicturesFolderThatIsADanglingLinkSaysWhereItLeads) {
       saveScreenshot(noisyScreen(), "Patterns", pictures, christmasEveMorning());
   ASSERT_FALSE(result);
   // Not "File exists": the link is there, the folder it names is not.
-  EXPECT_EQ(result.error().message(), "cannot save the screen in '" + pictures.string() +
-                                          "': it is a link to '" +
-                                          (folder.path() / "gone").string() +
-                                          "', which does not exist");
+  EXPECT_EQ(result.error().message(),
+            "cannot save the screen in '" + pictures.string() + "': it is a link to '" +
+                (folder.path() / "gone").string() + "', which does not exist");
   EXPECT_EQ(fixtures::namesIn(folder.path()), std::set<std::string>{"Pictures"});
 }
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "app/scoped_env.h"
+#include "cli/Import.h"
 #include "history/DrawsCsv.h"
 #include "history/HistoryBackup.h"
 #include "history/HistoryFile.h"
@@ -19,8 +21,6 @@
 #include "history/fixture_history.h"
 #include "history/history_copies.h"
 #include "result_text.h"
-#include "app/scoped_env.h"
-#include "cli/Import.h"
 #include "temp_folder.h"
 
 namespace mirrabel {
@@ -40,7 +40,7 @@ enum class Change { Import, Append, Restore, RestoreBuiltIn };
 struct Case {
   const char* name;
   Change change;
-  int backups;  // how many backups the history file has before the change
+  int backups;          // how many backups the history file has before the change
   bool noSwap = false;  // the file system cannot swap two names
 };
 
@@ -61,8 +61,8 @@ class HistoryChangeFaults : public ::testing::TestWithParam<Case> {
                                           fixtures::historyOfCount(250 + i))),
                 "");
     }
-    std::ofstream(csv_, std::ios::binary) << drawsCsv(fixtures::historyOfCount(
-        GetParam().change == Change::Append ? 305 : 420));
+    std::ofstream(csv_, std::ios::binary)
+        << drawsCsv(fixtures::historyOfCount(GetParam().change == Change::Append ? 305 : 420));
   }
 
   Ran run() {

@@ -205,9 +205,9 @@ TEST_F(ImportTest, AFileOfAMillionLinesIsRefusedUnread) {
     out << "draw,weekday,date,n1,n2,n3,n4,n5,n6\n";
     for (int line = 2; line <= 1'000'000; ++line) out << "1,Saturday,1986-10-18,4,9,33,36,39,47\n";
   }
-  EXPECT_EQ(
-      errorText(import(huge)),
-      "'" + huge.string() + "' is larger than 16 MiB, more than any file of draws; nothing was imported");
+  EXPECT_EQ(errorText(import(huge)),
+            "'" + huge.string() +
+                "' is larger than 16 MiB, more than any file of draws; nothing was imported");
   EXPECT_FALSE(fs::exists(history_));
 }
 
@@ -351,9 +351,9 @@ TEST_F(ImportTest, AnImportStartClearsWhatKilledWritesLeft) {
   const fs::path csv = folder_.path() / "draws.csv";
   writeText(csv, drawsCsv(historyOfCount(1015)));
   ASSERT_EQ(import(csv).value_or(-1), 0) << err_;
-  EXPECT_EQ(namesIn(data), (std::set<std::string>{"draw_history.bin", "draw_history.bin.backup",
-                                                  "draw_history.bin.backup.2",
-                                                  "draw_history.bin.lock"}));
+  EXPECT_EQ(namesIn(data),
+            (std::set<std::string>{"draw_history.bin", "draw_history.bin.backup",
+                                   "draw_history.bin.backup.2", "draw_history.bin.lock"}));
   EXPECT_EQ(fileText(historyBackupsOf(history_)[1]),
             bytesText(serializeDrawHistory(historyOfCount(1010))));
 }
@@ -361,11 +361,9 @@ TEST_F(ImportTest, AnImportStartClearsWhatKilledWritesLeft) {
 TEST_F(ImportTest, MessagesShowUnprintableBytesInNamesEscaped) {
   const fs::path csv = folder_.path() / "new\nline\x1b[2J.csv";
   writeText(csv, "draw,weekday,date,n1,n2,n3,n4,n5,n6\n1,Sunday,1986-10-18,1,2,3,4,5,6\n");
-  EXPECT_EQ(errorText(import(csv)),
-            "nothing was imported from '" + folder_.path().string() +
-                "/new\\x0aline\\x1b[2J.csv': 2 problems");
-  EXPECT_TRUE(err_.starts_with(folder_.path().string() + "/new\\x0aline\\x1b[2J.csv:2: "))
-      << err_;
+  EXPECT_EQ(errorText(import(csv)), "nothing was imported from '" + folder_.path().string() +
+                                        "/new\\x0aline\\x1b[2J.csv': 2 problems");
+  EXPECT_TRUE(err_.starts_with(folder_.path().string() + "/new\\x0aline\\x1b[2J.csv:2: ")) << err_;
   EXPECT_EQ(err_.find('\x1b'), std::string::npos);
 }
 

@@ -136,15 +136,23 @@ TEST_F(ImportRun, TheReadmeBackupExamplesRunAsWritten) {
 
   const Finished listed = mirrabel({"--list-backups"});
   EXPECT_EQ(listed.exitCode, 0) << listed.err;
-  const std::regex lines(
-      "in use '" + history + "': 1010 draws, the newest draw 1010, Saturday 1996-12-07; saved "
-      "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\n"
-      "backup 1 '" + history + ".backup': 1011 draws, the newest draw 1011, Wednesday 1996-12-11; "
-      "saved [^\n]+\n"
-      "backup 2 '" + history + ".backup.2': 1012 draws, [^\n]+\n"
-      "backup 3 '" + history + ".backup.3': 1013 draws, [^\n]+\n"
-      "backup 4 '" + history + ".backup.4': 1014 draws, the newest draw 1014, Saturday 1996-12-21; "
-      "saved [^\n]+\n");
+  const std::regex lines("in use '" + history +
+                         "': 1010 draws, the newest draw 1010, Saturday 1996-12-07; saved "
+                         "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\n"
+                         "backup 1 '" +
+                         history +
+                         ".backup': 1011 draws, the newest draw 1011, Wednesday 1996-12-11; "
+                         "saved [^\n]+\n"
+                         "backup 2 '" +
+                         history +
+                         ".backup.2': 1012 draws, [^\n]+\n"
+                         "backup 3 '" +
+                         history +
+                         ".backup.3': 1013 draws, [^\n]+\n"
+                         "backup 4 '" +
+                         history +
+                         ".backup.4': 1014 draws, the newest draw 1014, Saturday 1996-12-21; "
+                         "saved [^\n]+\n");
   EXPECT_TRUE(std::regex_match(listed.out, lines)) << listed.out;
 
   const Finished exported =

@@ -2,8 +2,8 @@
 // companions, in place into pipes and other files that are not regular,
 // and from many exports at once into one new folder.
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -96,9 +96,9 @@ TEST_F(Outputs, APipeATerminalNameOrAFifoIsWrittenInPlace) {
   const std::string csv = fileText(path("draws.csv"));
 
   // Standard output and a process substitution's /dev/fd name, both pipes.
-  const Finished piped =
-      shell("\"$0\" --data \"$1\" --export-csv /dev/stdout | cat > piped.csv && "
-            "\"$0\" --data \"$1\" --export-csv /dev/fd/3 3>&1 >/dev/null | cat > fd.csv");
+  const Finished piped = shell(
+      "\"$0\" --data \"$1\" --export-csv /dev/stdout | cat > piped.csv && "
+      "\"$0\" --data \"$1\" --export-csv /dev/fd/3 3>&1 >/dev/null | cat > fd.csv");
   EXPECT_EQ(piped.exitCode, 0) << piped.err;
   EXPECT_EQ(piped.err, "");
   EXPECT_TRUE(fileText(path("piped.csv")) == csv);

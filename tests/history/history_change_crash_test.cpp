@@ -86,8 +86,8 @@ void makeChange(const fs::path& historyFile, Change change) {
   }
   if (change == Change::RestoreByCopies) {
     // As on a file system that cannot swap two names.
-    [[maybe_unused]] const sys::FaultHook none = sys::setFaultHook(
-        [](sys::Call call) { return call == sys::Call::Exchange ? EINVAL : 0; });
+    [[maybe_unused]] const sys::FaultHook none =
+        sys::setFaultHook([](sys::Call call) { return call == sys::Call::Exchange ? EINVAL : 0; });
   }
   if (!restoreHistoryBackup(historyFile)) ::_exit(1);
 }
@@ -149,8 +149,7 @@ TEST_P(HistoryChangeCrash, AKillAtAnyMomentLosesNoCopy) {
     // No temporary or staged file is left: only the history and its backups.
     EXPECT_EQ(fixtures::namesIn(folder.path()).size(), before.size());
   }
-  std::printf("%d kills: %d left the copies as before, %d as after\n", kKills, sawBefore,
-              sawAfter);
+  std::printf("%d kills: %d left the copies as before, %d as after\n", kKills, sawBefore, sawAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(, HistoryChangeCrash,

@@ -185,9 +185,10 @@ TEST(HistoryFileTest, AHistoryFileThatIsALinkStaysALinkWithItsModeAndOwner) {
   // A broken target is kept aside beside itself; the link then leads the
   // next save to a new file where the old one was.
   writeBytes(target, brokenBlock());
-  EXPECT_EQ(errorText(loadHistoryFile(link, kNow)),
-            "'" + link.string() +
-                "': ring head 0 is outside 1..208; it was kept as 'draws.bin.broken-20261222-131500'");
+  EXPECT_EQ(
+      errorText(loadHistoryFile(link, kNow)),
+      "'" + link.string() +
+          "': ring head 0 is outside 1..208; it was kept as 'draws.bin.broken-20261222-131500'");
   EXPECT_EQ(fileBytes(folder.path() / "shared" / "draws.bin.broken-20261222-131500"),
             brokenBlock());
   ASSERT_EQ(errorText(saveHistoryFile(link, saved)), "");
