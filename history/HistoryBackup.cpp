@@ -132,9 +132,9 @@ Result<HistoryReplaced> saveHistoryFileKeepingBackup(const fs::path& path,
   // Until the new name is known to be on disk the backups stay as they are:
   // the staged draws wait for the next start to settle them.
   if (Result<void> flushed = flushFolderOf(target); !flushed) {
-    return HistoryReplaced{Error(flushed.error().message() +
-                                 "; the draws it replaced are kept as " +
-                                 quotedName(staged.string()))};
+    return HistoryReplaced{
+        Error(flushed.error().message() + "; the draws it replaced are kept as " +
+              quotedName(staged.string()) + " until the next start puts them with the backups")};
   }
   if (Result<void> moved = moveStagedIn(path); !moved) {
     return HistoryReplaced{Error("the draws were saved, but the draws they replaced are kept as " +
