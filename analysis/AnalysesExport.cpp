@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <string_view>
 
 #include "analysis/CsvText.h"
@@ -11,6 +10,7 @@
 #include "analysis/PeriodCounts.h"
 #include "analysis/Regression.h"
 #include "analysis/SkipHistogram.h"
+#include "analysis/TrendFinalValues.h"
 #include "analysis/TrendSeries.h"
 
 namespace mirrabel {
@@ -21,12 +21,13 @@ std::size_t at(int index) {
   return static_cast<std::size_t>(index);
 }
 
-std::string frequencyCsv(const TwoYearTable& table) {
+void frequencyCsv(const DrawStore& store, const CsvPieces& out) {
+  const TwoYearTable& table = store.table();
   std::array<NumberCounts, kLastTablePeriod + 1> counts{};
   for (AnalysisPeriod k = kFirstPeriod; k <= kLastTablePeriod; ++k) {
     periodCounts(table, k, counts[at(k)]);
   }
-  CsvText csv;
+  CsvText csv(out);
   csv.header("number").numberedHeader("period", kFirstPeriod, kLastTablePeriod).endLine();
   for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
     csv.field(n);
@@ -35,11 +36,11 @@ std::string frequencyCsv(const TwoYearTable& table) {
     }
     csv.endLine();
   }
-  return csv.text();
 }
 
-std::string conjunctionCsv(const TwoYearTable& table) {
-  CsvText csv;
+void conjunctionCsv(const DrawStore& store, const CsvPieces& out) {
+  const TwoYearTable& table = store.table();
+  CsvText csv(out);
   csv.header("period,tested,drawn").numberedHeader("with", kLowestNumber, kHighestNumber).endLine();
   for (AnalysisPeriod k = kFirstPeriod; k <= kLastTablePeriod; ++k) {
     for (int tested = kLowestNumber; tested <= kHighestNumber; ++tested) {
@@ -50,12 +51,12 @@ std::string conjunctionCsv(const TwoYearTable& table) {
       csv.endLine();
     }
   }
-  return csv.text();
 }
 
-std::string overdueCsv(const TwoYearTable& table) {
+void overdueCsv(const DrawStore& store, const CsvPieces& out) {
+  const TwoYearTable& table = store.table();
   const OverdueRating rating = overdueRating(table);
-  CsvText csv;
+  CsvText csv(out);
   csv.header("number,score,shiftedScore,height,rating").endLine();
   for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
     csv.field(n)
@@ -65,11 +66,11 @@ std::string overdueCsv(const TwoYearTable& table) {
         .figure(rating.rating[at(n)])
         .endLine();
   }
-  return csv.text();
 }
 
-std::string regressionCsv(const TwoYearTable& table) {
-  CsvText csv;
+void regressionCsv(const DrawStore& store, const CsvPieces& out) {
+  const TwoYearTable& table = store.table();
+  CsvText csv(out);
   csv.header(
          "number,period,frequency,slope,intercept,lineStart,lineEnd,r,"
          "correlationText,correlationPercentText,regressionFactorText,frequencyText")
@@ -90,25 +91,25 @@ std::string regressionCsv(const TwoYearTable& table) {
       csv.quoted(texts.regressionFactor).quoted(texts.frequency).endLine();
     }
   }
-  return csv.text();
 }
 
-std::string skipsCsv(const DrawHistory& history) {
-  CsvText csv;
+void skipsCsv(const DrawStore& store, const CsvPieces& out) {
+  const DrawHistory& history = store.history();
+  CsvText csv(out);
   csv.header("number,period").numberedHeader("skip", 0, kSkipCounters - 1).endLine();
   for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
+    const SkipHistograms histograms = skipHistograms(history, n);
     for (AnalysisPeriod k = kFirstPeriod; k <= kAllDrawsPeriod; ++k) {
-      const SkipHistogram histogram = skipHistogram(history, n, k);
       csv.field(n).field(k);
-      for (int count : histogram) csv.field(count);
+      for (int count : histograms[at(k)]) csv.field(count);
       csv.endLine();
     }
   }
-  return csv.text();
 }
 
-std::string cumulativeCsv(const DrawHistory& history) {
-  CsvText csv;
+void cumulativeCsv(const DrawStore& store, const CsvPieces& out) {
+  const DrawHistory& history = store.history();
+  CsvText csv(out);
   csv.header("draw").numberedHeader("number", kLowestNumber, kHighestNumber).endLine();
   ArchiveCounts counts{};
   for (DrawIndex d = 1; d <= history.lastDrawIndex(); ++d) {
@@ -117,34 +118,33 @@ std::string cumulativeCsv(const DrawHistory& history) {
     for (int n = kLowestNumber; n <= kHighestNumber; ++n) csv.field(counts[at(n)]);
     csv.endLine();
   }
-  return csv.text();
 }
 
-std::string trendCsv(const DrawHistory& history) {
-  CsvText csv;
+void trendCsv(const DrawStore& store, const CsvPieces& out) {
+  const DrawHistory& history = store.history();
+  CsvText csv(out);
   csv.header("start,number,span,final").endLine();
-  for (DrawIndex s = 1; s <= history.lastDrawIndex(); ++s) {
-    const std::array<double, 52> finals = trendFinalValues(history, s);
+  forEveryTrendStart(history, [&](DrawIndex s, const TrendFinalValues& finals) {
     const int span = std::min(history.lastDrawIndex() - s + 1, kTrendMostDraws);
     for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
       csv.field(s).field(n).field(span).figure(finals[at(n)]).endLine();
     }
-  }
-  return csv.text();
+  });
 }
 
 }  // namespace
 
-std::vector<AnalysisCsv> analysesCsv(const DrawStore& store) {
-  return {
-      {"frequency.csv", frequencyCsv(store.table())},
-      {"conjunction.csv", conjunctionCsv(store.table())},
-      {"overdue.csv", overdueCsv(store.table())},
-      {"regression.csv", regressionCsv(store.table())},
-      {"skips.csv", skipsCsv(store.history())},
-      {"cumulative.csv", cumulativeCsv(store.history())},
-      {"trend.csv", trendCsv(store.history())},
-  };
+const std::array<StoreCsv, 7>& analysesCsv() {
+  static constexpr std::array<StoreCsv, 7> kFiles{{
+      {"frequency.csv", frequencyCsv},
+      {"conjunction.csv", conjunctionCsv},
+      {"overdue.csv", overdueCsv},
+      {"regression.csv", regressionCsv},
+      {"skips.csv", skipsCsv},
+      {"cumulative.csv", cumulativeCsv},
+      {"trend.csv", trendCsv},
+  }};
+  return kFiles;
 }
 
 }  // namespace mirrabel

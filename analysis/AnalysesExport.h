@@ -1,23 +1,30 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "analysis/CsvText.h"
 #include "history/DrawStore.h"
 
 namespace mirrabel {
 
-// One analysis as the text of a CSV file, with the file's name.
+// A CSV file made whole in memory, with its name.
 struct AnalysisCsv {
   std::string_view fileName;
   std::string text;
 };
 
-// Every analysis of the store, each with a header line: frequency.csv,
-// conjunction.csv, overdue.csv, regression.csv, skips.csv, cumulative.csv and
-// trend.csv, in that order. Figures carry full precision (%.17g); texts are
-// quoted.
-std::vector<AnalysisCsv> analysesCsv(const DrawStore& store);
+// One analysis of a store as a CSV file: the file's name and what writes its
+// text in pieces, a header line first.
+struct StoreCsv {
+  std::string_view fileName;
+  void (*write)(const DrawStore& store, const CsvPieces& out);
+};
+
+// Every analysis of a store: frequency.csv, conjunction.csv, overdue.csv,
+// regression.csv, skips.csv, cumulative.csv and trend.csv, in that order.
+// Figures carry full precision (%.17g); texts are quoted.
+const std::array<StoreCsv, 7>& analysesCsv();
 
 }  // namespace mirrabel

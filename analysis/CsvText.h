@@ -1,17 +1,35 @@
 #pragma once
 
 #include <charconv>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace mirrabel {
 
-// One CSV file built in memory, a field at a time.
+// Receives the text of a CSV file in pieces of some kilobytes, each ending
+// at a line's end, in order: a file of millions of figures is never held
+// whole.
+using CsvPieces = std::function<void(std::string_view)>;
+
+// One CSV file written a field at a time: built whole in memory (text()),
+// or handed on to `out` a few kilobytes at a time.
 class CsvText {
  public:
+  CsvText() = default;
+  explicit CsvText(const CsvPieces& out) : out_(&out) { text_.reserve(kPieceSize + kLongestLine); }
+  CsvText(const CsvText&) = delete;
+  CsvText& operator=(const CsvText&) = delete;
+  // What is left of a handed-on file goes out when the file is done.
+  ~CsvText() {
+    if (out_ != nullptr && !text_.empty()) (*out_)(text_);
+  }
+
   CsvText& field(long long value) {
     separate();
-    text_ += std::to_string(value);
+    char buffer[24];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    text_.append(buffer, static_cast<std::size_t>(written.ptr - buffer));
     return *this;
   }
   // Full precision, as %.17g writes it.
@@ -20,7 +38,7 @@ class CsvText {
     char buffer[32];
     const auto written =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
-    text_.append(buffer, written.ptr);
+    text_.append(buffer, static_cast<std::size_t>(written.ptr - buffer));
     return *this;
   }
   // Quoted, so that leading blanks survive; a quote inside is doubled.
@@ -54,15 +72,25 @@ class CsvText {
   void endLine() {
     text_ += '\n';
     atLineStart_ = true;
+    if (out_ != nullptr && text_.size() >= kPieceSize) {
+      (*out_)(text_);
+      text_.clear();
+    }
   }
+  // The whole text of a file built in memory.
   const std::string& text() const { return text_; }
 
  private:
+  static constexpr std::size_t kPieceSize = 60 * 1024;
+  // Room for one more line past a piece's size, so that the text never grows.
+  static constexpr std::size_t kLongestLine = 4 * 1024;
+
   void separate() {
     if (!atLineStart_) text_ += ',';
     atLineStart_ = false;
   }
 
+  const CsvPieces* out_ = nullptr;
   std::string text_;
   bool atLineStart_ = true;
 };

@@ -19,4 +19,8 @@ using SkipHistogram = std::array<int, kSkipCounters>;
 // first draw.
 SkipHistogram skipHistogram(const DrawHistory& history, int testedNumber, AnalysisPeriod period);
 
+// The same for every period at once (index 0 unused), from one scan.
+using SkipHistograms = std::array<SkipHistogram, kAllDrawsPeriod + 1>;
+SkipHistograms skipHistograms(const DrawHistory& history, int testedNumber);
+
 }  // namespace mirrabel

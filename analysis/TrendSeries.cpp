@@ -46,21 +46,4 @@ TrendSeries trendSeries(const DrawHistory& history, DrawIndex start, int testedN
   return series;
 }
 
-std::array<double, 52> trendFinalValues(const DrawHistory& history, DrawIndex start) {
-  start = std::clamp(start, 1, history.lastDrawIndex());
-  std::array<double, 52> values;
-  values.fill(kTrendStartValue);
-  const DrawIndex end = spanEnd(history, start);
-  for (DrawIndex d = start; d <= end; ++d) {
-    std::array<bool, kHighestStoredNumber + 1> hit{};
-    for (Number n : history.draw(d)) hit[n] = true;
-    // Each number keeps its own sum in draw order; the numbers do not mix.
-    for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
-      values[static_cast<std::size_t>(n)] =
-          nextTrendValue(values[static_cast<std::size_t>(n)], hit[static_cast<std::size_t>(n)]);
-    }
-  }
-  return values;
-}
-
 }  // namespace mirrabel

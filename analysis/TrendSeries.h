@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -36,9 +35,5 @@ TrendSeries trendSeries(const DrawHistory& history, DrawIndex start, int testedN
 // The date of a draw as the Trend Graph's "To:" line writes it: two blanks
 // after the weekday, where the other date texts have one.
 std::string trendEndDateText(DrawIndex n);
-
-// The last value of the trend from `start` for every number 1..51 (index 0
-// unused), each accumulated in the same order as trendSeries.
-std::array<double, 52> trendFinalValues(const DrawHistory& history, DrawIndex start);
 
 }  // namespace mirrabel

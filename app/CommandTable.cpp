@@ -93,6 +93,13 @@ bool exitSecondScreen(CommandContext& context, int) {
   return true;
 }
 
+bool chooseBacktestSpan(CommandContext& context, int command) {
+  context.state.backtestReach =
+      command == cmd::kBacktestTwoYears ? BacktestReach::TwoYears : BacktestReach::AllDraws;
+  chartRepaint(context.window);
+  return true;
+}
+
 bool openHelp(CommandContext& context, int command) {
   openHelpDialog(context.system, context.window, command);
   return true;
@@ -176,15 +183,17 @@ bool saveEntry(CommandContext& context, int) {
   return true;
 }
 
-constexpr ModeSet kAnyMode = ModeSet::range(Main, DrawEntry);
+constexpr ModeSet kAnyMode = ModeSet::range(Main, Backtest);
 constexpr ModeSet kDateModes{FrequencyChartDates, EntryDates, TrendGraphDates};
 
 constexpr CommandEntry kCommands[] = {
     {cmd::kFirstOpenScreen, cmd::kLastOpenScreen, {Main}, openMainScreen},
     {cmd::kSaveEntry, cmd::kSaveEntry, {DrawEntry}, saveEntry},
     {cmd::kExitProgram, cmd::kExitProgram, {Main}, exitProgram},
+    {cmd::kOpenBacktest, cmd::kOpenBacktest, {Main}, openMainScreen},
     {cmd::kExitScreen, cmd::kExitScreen, ModeSet::range(FrequencyAnalyzer, RandomNumbers),
      exitScreen},
+    {cmd::kExitScreen, cmd::kExitScreen, {Backtest}, exitScreen},
     {cmd::kExitSecondScreen, cmd::kExitSecondScreen, ModeSet::range(FrequencyChart, DrawEntry),
      exitSecondScreen},
     {cmd::kAbout, cmd::kAbout, kAnyMode, openHelp},
@@ -192,6 +201,8 @@ constexpr CommandEntry kCommands[] = {
     {cmd::kFrequencyChartDatesHelp, cmd::kFrequencyChartHelp, kAnyMode, openHelp},
     {cmd::kEntryDatesHelp, cmd::kDrawEntryHelp, kAnyMode, openHelp},
     {cmd::kTrendGraphDatesHelp, cmd::kTrendGraphHelp, kAnyMode, openHelp},
+    {cmd::kBacktestHelp, cmd::kBacktestHelp, kAnyMode, openHelp},
+    {cmd::kBacktestTwoYears, cmd::kBacktestAllDraws, {Backtest}, chooseBacktestSpan},
     {cmd::kViewSelection, cmd::kViewSelection, kDateModes, viewSelection},
     {cmd::kOneDrawBack, cmd::kLastEnteredDraw, kDateModes, navigateDates},
     {cmd::kFirstGoBack, cmd::kLastGoBack, kDateModes, navigateDates},

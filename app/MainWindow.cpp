@@ -49,6 +49,12 @@ MainWindow::MainWindow(ui::WindowSystem& system, AppState& state)
   }
 }
 
+bool MainWindow::onKeyDown(ui::Key key) {
+  if (key != ui::Key::T) return false;
+  system().postCommand(*this, cmd::kOpenBacktest);
+  return true;
+}
+
 void MainWindow::paint(gfx::DrawContext& dc) {
   dc.drawBitmap(picture_, kPictureX, kPictureY);
 }

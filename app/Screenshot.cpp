@@ -72,7 +72,7 @@ Result<std::filesystem::path> saveScreenshot(const gfx::Surface& screen, std::st
   for (int number = 1; number <= kMostNumberedNames; ++number) {
     names.push_back(numberedName(folder, stem, number));
   }
-  Result<std::filesystem::path> written = writeNewFileAtomically(names, *encoded);
+  Result<std::filesystem::path> written = writeNewOutputAtomically(names, *encoded);
   if (!written) return failure(written.error().message());
   return written;
 }

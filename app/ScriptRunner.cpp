@@ -61,9 +61,10 @@ class Runner {
     if (action.kind == ScriptAction::Kind::Shot) {
       note(gfx::writePng(system_.compose(), action.text));
     } else if (action.kind == ScriptAction::Kind::Ops) {
-      note(writeFileAtomically(action.text, system_.activeScreen()->drawingLog().toJsonLines()));
+      note(
+          writeOutputAtomically(action.text, system_.activeScreen()->drawingLog().toJsonLines()));
     } else {
-      note(writeFileAtomically(action.text, stateJson(state_, system_)));
+      note(writeOutputAtomically(action.text, stateJson(state_, system_)));
     }
     return {};
   }

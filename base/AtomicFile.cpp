@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -24,17 +25,26 @@ namespace {
 constexpr std::string_view kTemporarySuffix = ".tmp-XXXXXX";
 constexpr std::size_t kUniqueLetters = 6;
 
-// 0 when every byte is written, else the errno.
-int writeAll(int fd, std::span<const std::uint8_t> bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t put = sys::write(fd, bytes.data() + done, bytes.size() - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put < 0) return errno;
-    done += static_cast<std::size_t>(put);
-  }
-  return 0;
+// What goes into a file: its bytes, given to a sink.
+using Filler = std::function<void(OutputSink&)>;
+
+Filler fillerOf(std::span<const std::uint8_t> bytes) {
+  return [bytes](OutputSink& sink) {
+    sink.write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  };
 }
+
+// Writes the bytes of `fill` to `fd`: 0, or the errno.
+int fillFile(int fd, const Filler& fill) {
+  // The sink's buffer is too large for the stack.
+  const auto sink = std::make_unique<OutputSink>(fd);
+  fill(*sink);
+  return sink->finish();
+}
+
+// Whether a write waits for the disk: the files that cannot be made again
+// do, outputs do not.
+enum class Durability { Flushed, Remade };
 
 // The mode a newly created file gets from the umask.
 mode_t sharedMode() {
@@ -54,7 +64,7 @@ int flushFolder(const std::filesystem::path& folder) {
 // A device or a pipe has no whole file to replace: it is written in place.
 // The open does not wait for a reader of a pipe, so that nobody reading it
 // cannot hang the program; the writes then wait as usual.
-Result<void> writeThrough(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+Result<void> writeThrough(const std::filesystem::path& path, const Filler& fill) {
   FileDescriptor file(sys::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (!file.valid() && errno == ENXIO) {
     return Error("cannot write " + quotedName(path.string()) + ": nothing reads from it");
@@ -64,7 +74,7 @@ Result<void> writeThrough(const std::filesystem::path& path, std::span<const std
   if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
     return systemError("cannot write " + quotedName(path.string()), errno);
   }
-  int failure = writeAll(file.get(), bytes);
+  int failure = fillFile(file.get(), fill);
   if (failure == 0) failure = file.close();
   if (failure != 0) return systemError("cannot write " + quotedName(path.string()), failure);
   return {};
@@ -82,7 +92,8 @@ int takeOverAccess(int fd, const struct stat& replaced) {
   return sys::fchmod(fd, replaced.st_mode & 07777) == 0 ? 0 : errno;
 }
 
-// The bytes in a temporary file of `folder`, flushed to disk and closed:
+// The bytes in a temporary file of `folder`, flushed to disk unless they
+// are an output, and closed:
 // its name, or the errno (nothing left behind). A flush that fails is never
 // tried again: the kernel may have dropped the unwritten pages, and a second
 // flush could report success for data that never reached the disk.
@@ -92,19 +103,21 @@ struct Temporary {
 };
 
 Temporary writeTemporary(const std::filesystem::path& folder, const std::string& name,
-                         std::span<const std::uint8_t> bytes, FileAccess access,
-                         const std::optional<struct stat>& replaced) {
+                         const Filler& fill, FileAccess access,
+                         const std::optional<struct stat>& replaced, Durability durability) {
   Temporary temporary{(folder / nameWithSuffix(name, kTemporarySuffix)).string()};
   FileDescriptor file(sys::openTemporary(temporary.path.data(), O_CLOEXEC));
   if (!file.valid()) return {{}, errno};
-  int failure = writeAll(file.get(), bytes);
+  int failure = fillFile(file.get(), fill);
   if (failure == 0 && replaced) {
     failure = takeOverAccess(file.get(), *replaced);
   } else if (failure == 0 && access == FileAccess::Shared &&
              sys::fchmod(file.get(), sharedMode()) != 0) {
     failure = errno;
   }
-  if (failure == 0 && sys::fsync(file.get()) != 0) failure = errno;
+  if (failure == 0 && durability == Durability::Flushed && sys::fsync(file.get()) != 0) {
+    failure = errno;
+  }
   if (failure == 0) failure = file.close();
   if (failure != 0) {
     ::unlink(temporary.path.c_str());
@@ -137,57 +150,38 @@ bool isTemporaryOf(const std::string& name, const std::string& pattern) {
   return true;
 }
 
-}  // namespace
-
-Result<void> writeFileAtomically(const std::filesystem::path& given,
-                                 std::span<const std::uint8_t> bytes, FileAccess access) {
+Result<void> writeReplacing(const std::filesystem::path& given, const Filler& fill,
+                            FileAccess access, Durability durability) {
   // A pipe, a terminal or a device is written in place through the name as
   // given: /dev/stdout leads through /proc to a pipe that has no path to
   // follow, but opening the name itself reaches it.
   struct stat info {};
   if (::stat(given.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
-    return writeThrough(given, bytes);
+    return writeThrough(given, fill);
   }
   // A link stays a link: the file it points to is the one replaced.
   const std::filesystem::path path = linkTarget(given);
   std::optional<struct stat> replaced;
   if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) replaced = info;
   const Temporary temporary =
-      writeTemporary(folderOf(path), path.filename().string(), bytes, access, replaced);
+      writeTemporary(folderOf(path), path.filename().string(), fill, access, replaced, durability);
   int failure = temporary.failure;
   if (failure == 0 && sys::rename(temporary.path.c_str(), path.c_str()) != 0) {
     failure = errno;
     ::unlink(temporary.path.c_str());
   }
   if (failure != 0) return systemError("cannot write " + quotedName(path.string()), failure);
+  if (durability == Durability::Remade) return {};
   return flushedFolderOf(path);
 }
 
-Result<std::filesystem::path> writeTemporaryBeside(const std::filesystem::path& path,
-                                                   std::span<const std::uint8_t> bytes,
-                                                   FileAccess access) {
-  struct stat info {};
-  std::optional<struct stat> replaced;
-  if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) replaced = info;
-  const Temporary temporary =
-      writeTemporary(folderOf(path), path.filename().string(), bytes, access, replaced);
-  if (temporary.failure != 0) {
-    return systemError("cannot write " + quotedName(path.string()), temporary.failure);
-  }
-  return std::filesystem::path(temporary.path);
-}
-
-Result<void> flushFolderOf(const std::filesystem::path& path) {
-  return flushedFolderOf(path);
-}
-
-Result<std::filesystem::path> writeNewFileAtomically(
-    std::span<const std::filesystem::path> candidates, std::span<const std::uint8_t> bytes,
-    FileAccess access) {
+Result<std::filesystem::path> writeUnderNewName(std::span<const std::filesystem::path> candidates,
+                                                const Filler& fill, FileAccess access,
+                                                Durability durability) {
   if (candidates.empty()) return Error("no name to write the file under");
   const std::filesystem::path& first = candidates.front();
-  const Temporary temporary =
-      writeTemporary(folderOf(first), "." + first.filename().string(), bytes, access, std::nullopt);
+  const Temporary temporary = writeTemporary(folderOf(first), "." + first.filename().string(), fill,
+                                             access, std::nullopt, durability);
   if (temporary.failure != 0)
     return systemError("cannot write " + quotedName(first.string()), temporary.failure);
   for (const std::filesystem::path& candidate : candidates) {
@@ -198,17 +192,72 @@ Result<std::filesystem::path> writeNewFileAtomically(
       ::unlink(temporary.path.c_str());
       return systemError("cannot write " + quotedName(candidate.string()), failure);
     }
-    if (Result<void> flushed = flushedFolderOf(candidate); !flushed) return flushed.error();
+    if (durability == Durability::Flushed) {
+      if (Result<void> flushed = flushedFolderOf(candidate); !flushed) return flushed.error();
+    }
     return candidate;
   }
   ::unlink(temporary.path.c_str());
   return Error("cannot write " + quotedName(first.string()) + ": every name for it is taken");
 }
 
+std::span<const std::uint8_t> bytesOf(std::string_view text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+}  // namespace
+
+Result<void> writeFileAtomically(const std::filesystem::path& path,
+                                 std::span<const std::uint8_t> bytes, FileAccess access) {
+  return writeReplacing(path, fillerOf(bytes), access, Durability::Flushed);
+}
+
 Result<void> writeFileAtomically(const std::filesystem::path& path, std::string_view text,
                                  FileAccess access) {
-  return writeFileAtomically(
-      path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), access);
+  return writeFileAtomically(path, bytesOf(text), access);
+}
+
+Result<std::filesystem::path> writeNewFileAtomically(
+    std::span<const std::filesystem::path> candidates, std::span<const std::uint8_t> bytes,
+    FileAccess access) {
+  return writeUnderNewName(candidates, fillerOf(bytes), access, Durability::Flushed);
+}
+
+Result<std::filesystem::path> writeTemporaryBeside(const std::filesystem::path& path,
+                                                   std::span<const std::uint8_t> bytes,
+                                                   FileAccess access) {
+  struct stat info {};
+  std::optional<struct stat> replaced;
+  if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) replaced = info;
+  const Temporary temporary = writeTemporary(folderOf(path), path.filename().string(),
+                                             fillerOf(bytes), access, replaced, Durability::Flushed);
+  if (temporary.failure != 0) {
+    return systemError("cannot write " + quotedName(path.string()), temporary.failure);
+  }
+  return std::filesystem::path(temporary.path);
+}
+
+Result<void> flushFolderOf(const std::filesystem::path& path) {
+  return flushedFolderOf(path);
+}
+
+Result<void> writeOutputAtomically(const std::filesystem::path& path,
+                                   std::span<const std::uint8_t> bytes) {
+  return writeReplacing(path, fillerOf(bytes), FileAccess::Shared, Durability::Remade);
+}
+
+Result<void> writeOutputAtomically(const std::filesystem::path& path, std::string_view text) {
+  return writeOutputAtomically(path, bytesOf(text));
+}
+
+Result<void> writeOutputAtomically(const std::filesystem::path& path,
+                                   const std::function<void(OutputSink&)>& fill) {
+  return writeReplacing(path, fill, FileAccess::Shared, Durability::Remade);
+}
+
+Result<std::filesystem::path> writeNewOutputAtomically(
+    std::span<const std::filesystem::path> candidates, std::span<const std::uint8_t> bytes) {
+  return writeUnderNewName(candidates, fillerOf(bytes), FileAccess::Shared, Durability::Remade);
 }
 
 Result<void> removeInterruptedWrites(const std::filesystem::path& given) {

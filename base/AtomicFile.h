@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string_view>
 
+#include "base/OutputSink.h"
 #include "base/Result.h"
 
 namespace mirrabel {
@@ -47,6 +49,21 @@ Result<void> flushFolderOf(const std::filesystem::path& path);
 Result<std::filesystem::path> writeNewFileAtomically(
     std::span<const std::filesystem::path> candidates, std::span<const std::uint8_t> bytes,
     FileAccess access = FileAccess::Shared);
+
+// An output: a file that the same command makes again (a picture, a drawing
+// log, a state file, an export). It is written whole to a temporary file and
+// renamed over the old one as above, so that no reader ever sees it half
+// written, but nothing is flushed to disk: after a crash of the whole system
+// it may be lost, and is made again (docs/robustness.md says why).
+Result<void> writeOutputAtomically(const std::filesystem::path& path,
+                                   std::span<const std::uint8_t> bytes);
+Result<void> writeOutputAtomically(const std::filesystem::path& path, std::string_view text);
+// The same, the bytes given in pieces to the sink by `fill`, never all at once.
+Result<void> writeOutputAtomically(const std::filesystem::path& path,
+                                   const std::function<void(OutputSink&)>& fill);
+// writeNewFileAtomically for an output: not flushed.
+Result<std::filesystem::path> writeNewOutputAtomically(
+    std::span<const std::filesystem::path> candidates, std::span<const std::uint8_t> bytes);
 
 // Removes the temporary files that writes of `path` left when they were cut
 // short (a crash, a kill): only names this writer gives them, and only

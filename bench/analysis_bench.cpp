@@ -114,7 +114,13 @@ void figureText(benchmark::State& state) {
 
 void wholeExport(benchmark::State& state) {
   const DrawStore store = storeOf(state);
-  for (auto _ : state) benchmark::DoNotOptimize(analysesCsv(store));
+  for (auto _ : state) {
+    std::size_t bytes = 0;
+    for (const StoreCsv& file : analysesCsv()) {
+      file.write(store, [&bytes](std::string_view piece) { bytes += piece.size(); });
+    }
+    benchmark::DoNotOptimize(bytes);
+  }
 }
 
 void cumulativeBySize(benchmark::State& state) {

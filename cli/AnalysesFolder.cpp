@@ -60,11 +60,6 @@ class StagingFolder {
   int failure_ = 0;
 };
 
-void flushFolder(const fs::path& folder) {
-  FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.valid()) ::fsync(dir.get());
-}
-
 // A new folder gets the mode the umask allows, not mkdtemp's owner-only one.
 int shareFolder(const fs::path& folder) {
   const mode_t mask = ::umask(0);
@@ -74,7 +69,7 @@ int shareFolder(const fs::path& folder) {
 
 }  // namespace
 
-Result<void> writeAnalysesFolder(const fs::path& given, const std::vector<AnalysisCsv>& files) {
+Result<void> writeAnalysesFolder(const fs::path& given, std::span<const FolderFile> files) {
   // "out/" names the folder "out".
   const fs::path folder = given.has_filename() ? given : given.parent_path();
   const std::string into = "cannot write the analyses into " + quotedName(given.string());
@@ -84,7 +79,7 @@ Result<void> writeAnalysesFolder(const fs::path& given, const std::vector<Analys
   if (!exists && errno != ENOENT) return systemError(into, errno);
   if (exists && !S_ISDIR(info.st_mode)) return systemError(into, ENOTDIR);
   if (exists) {
-    for (const AnalysisCsv& file : files) {
+    for (const FolderFile& file : files) {
       const fs::path target = folder / file.fileName;
       if (::lstat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
         return S_ISDIR(info.st_mode)
@@ -97,9 +92,12 @@ Result<void> writeAnalysesFolder(const fs::path& given, const std::vector<Analys
 
   StagingFolder staging(folder);
   if (staging.failure() != 0) return systemError(into, staging.failure());
-  for (const AnalysisCsv& file : files) {
+  for (const FolderFile& file : files) {
     const fs::path written = staging.path() / file.fileName;
-    if (Result<void> done = writeFileAtomically(written, file.text); !done) {
+    const auto fill = [&](OutputSink& sink) {
+      file.write([&sink](std::string_view piece) { sink.write(piece); });
+    };
+    if (Result<void> done = writeOutputAtomically(written, fill); !done) {
       return Error(into + ": " + done.error().message() + "; nothing was written");
     }
     staging.wrote(written);
@@ -111,7 +109,6 @@ Result<void> writeAnalysesFolder(const fs::path& given, const std::vector<Analys
     }
     if (::rename(staging.path().c_str(), folder.c_str()) == 0) {
       staging.release();
-      flushFolder(StagingFolder::folderOf(folder));
       return {};
     }
     // Another export made the folder in the meantime: the files go into it
@@ -123,7 +120,7 @@ Result<void> writeAnalysesFolder(const fs::path& given, const std::vector<Analys
     }
   }
   std::size_t moved = 0;
-  for (const AnalysisCsv& file : files) {
+  for (const FolderFile& file : files) {
     const fs::path from = staging.path() / file.fileName;
     if (::rename(from.c_str(), (folder / file.fileName).c_str()) != 0) {
       const int failure = errno;
@@ -134,7 +131,6 @@ Result<void> writeAnalysesFolder(const fs::path& given, const std::vector<Analys
     staging.moved(from);
     ++moved;
   }
-  flushFolder(folder);
   return {};
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "analysis/AnalysesExport.h"
 #include "analysis/ChanceReport.h"
@@ -46,16 +47,20 @@ Result<RunOutcome> runExportCsv(const Options& options) {
       !allowed) {
     return allowed.error();
   }
-  return outcomeOf(writeFileAtomically(options.actionPath, csv));
+  return outcomeOf(writeOutputAtomically(options.actionPath, csv));
 }
 
 Result<RunOutcome> runExportAnalyses(const Options& options) {
   Result<DrawHistory> history = exportedDraws(options);
   if (!history) return history.error();
-  const std::vector<AnalysisCsv> files = analysesCsv(DrawStore(std::move(*history)));
-  for (const AnalysisCsv& file : files) {
-    const std::filesystem::path written = std::filesystem::path(options.actionPath) / file.fileName;
-    if (Result<void> allowed = refuseProtectedOutput(written, *historyFileOf(options)); !allowed) {
+  const DrawStore store(std::move(*history));
+  std::vector<FolderFile> files;
+  for (const StoreCsv& file : analysesCsv()) {
+    files.push_back(
+        {file.fileName, [&store, &file](const CsvPieces& out) { file.write(store, out); }});
+    if (Result<void> allowed = refuseProtectedOutput(
+            std::filesystem::path(options.actionPath) / file.fileName, *historyFileOf(options));
+        !allowed) {
       return allowed.error();
     }
   }
@@ -71,8 +76,17 @@ Result<RunOutcome> runChanceReport(const Options& options) {
 Result<RunOutcome> runChanceReportCsv(const Options& options) {
   const Result<DrawHistory> history = exportedDraws(options);
   if (!history) return history.error();
-  return outcomeOf(
-      writeAnalysesFolder(options.actionPath, chanceReportCsv(chanceReport(*history))));
+  const std::vector<AnalysisCsv> texts = chanceReportCsv(chanceReport(*history));
+  std::vector<FolderFile> files;
+  for (const AnalysisCsv& text : texts) {
+    if (Result<void> allowed = refuseProtectedOutput(
+            std::filesystem::path(options.actionPath) / text.fileName, *historyFileOf(options));
+        !allowed) {
+      return allowed.error();
+    }
+    files.push_back({text.fileName, [&text](const CsvPieces& out) { out(text.text); }});
+  }
+  return outcomeOf(writeAnalysesFolder(options.actionPath, files));
 }
 
 }  // namespace mirrabel

@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/RunOutcome.h"
 #include "cli/BackupList.h"
+#include "cli/BacktestAction.h"
 #include "cli/Exports.h"
 #include "cli/IdList.h"
 #include "cli/Import.h"
@@ -35,6 +36,8 @@ Result<RunOutcome> run(const Options& options) {
       return mirrabel::runExportCsv(options);
     case Options::Action::ExportAnalyses:
       return mirrabel::runExportAnalyses(options);
+    case Options::Action::Backtest:
+      return mirrabel::runBacktestAction(options);
     case Options::Action::ChanceReport:
       return mirrabel::runChanceReport(options);
     case Options::Action::ChanceReportCsv:

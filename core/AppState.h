@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Backtest.h"
 #include "analysis/DrawDateCheck.h"
 #include "analysis/RandomSet.h"
 #include "core/ScreenModes.h"
@@ -41,6 +42,10 @@ struct AppState {
   int entryRow = 0;
   // Six numbers, as drawn; the generator screen's paint sorts them in place.
   RandomSet randomSet{};
+  // The draws the Backtest screen scores, and the time of day its random
+  // picks were seeded with when it opened.
+  BacktestReach backtestReach = BacktestReach::AllDraws;
+  TimeOfDay backtestSeed{};
   // Composed by a date-selection screen's refresh, read by its second screen.
   std::string selectedDateText;
   std::string selectedDateLabel;

@@ -38,6 +38,8 @@ constexpr std::array<ScreenModeEntry, kScreenModeCount> kModes{{
      cmd::kExitSecondScreen, cmd::kTrendGraphHelp},
     {DrawEntry, "Enter New Data", "MENU_3", cmd::kViewSelection, EntryDates, cmd::kExitSecondScreen,
      cmd::kDrawEntryHelp},
+    {Backtest, "Backtest", "MENU_B", cmd::kOpenBacktest, Main, cmd::kExitScreen,
+     cmd::kBacktestHelp},
 }};
 
 }  // namespace

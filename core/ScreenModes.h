@@ -24,9 +24,10 @@ enum class ScreenMode : std::int16_t {
   FrequencyChart,
   TrendGraph,
   DrawEntry,
+  Backtest,
 };
 
-inline constexpr int kScreenModeCount = 14;
+inline constexpr int kScreenModeCount = 15;
 
 constexpr int modeNumber(ScreenMode mode) {
   return static_cast<int>(mode);

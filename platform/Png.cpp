@@ -230,7 +230,7 @@ Result<void> writePng(const Surface& surface, const std::filesystem::path& path)
   // Encoded in memory first, so that the file reaches the disk whole.
   const Result<std::vector<std::uint8_t>> encoded = encodePng(surface);
   if (!encoded) return Error(path.string() + ": " + encoded.error().message());
-  return writeFileAtomically(path, *encoded);
+  return writeOutputAtomically(path, *encoded);
 }
 
 Result<Surface> readPng(const std::filesystem::path& path) {

@@ -16,7 +16,7 @@ namespace mirrabel::gfx {
 // fastest level.
 Result<std::vector<std::uint8_t>> encodePng(const Surface& surface);
 
-// Writes `surface` as encodePng makes it, atomically (writeFileAtomically).
+// Writes `surface` as encodePng makes it, as an output (writeOutputAtomically).
 // The error names the file.
 Result<void> writePng(const Surface& surface, const std::filesystem::path& path);
 

@@ -243,6 +243,9 @@ void WindowSystem::handleKey(Key key) {
     case Key::Down:
       if (top->onKeyDown(key)) focusButton(*top, nullptr);
       break;
+    case Key::T:
+      top->onKeyDown(key);
+      break;
     case Key::F12:
     case Key::CtrlQ:
       // The program's own shortcuts: they reach a window only when no

@@ -1,5 +1,6 @@
 #include "screens/ScreenFactory.h"
 
+#include "screens/BacktestScreen.h"
 #include "screens/ConjunctionAnalyzerScreen.h"
 #include "screens/DateSelectionScreen.h"
 #include "screens/DrawEntryScreen.h"
@@ -50,6 +51,7 @@ constexpr ScreenOfMode kScreens[] = {
     {FrequencyChart, open<FrequencyChartScreen>},
     {TrendGraph, open<TrendGraphScreen>},
     {DrawEntry, open<DrawEntryScreen>},
+    {Backtest, open<BacktestScreen>},
 };
 
 }  // namespace

@@ -37,7 +37,7 @@ run_bench() {
 
 load_at_start=$(cut -d' ' -f1 /proc/loadavg)
 for bench in bar_chart_screens regression_screen date_screens pattern_screens \
-  main_and_entry_screens startup png; do
+  main_and_entry_screens startup png backtest; do
   run_bench $bench $bench
 done
 TMPDIR=$memory_folder run_bench program_runs program_runs
@@ -80,7 +80,22 @@ run_row() {
   echo "| $what | $(figure "$t0") ms | $(figure "$p0") ms | $(figure "$m0") MB | $(figure "$t1") ms | $(figure "$p1") ms | $(figure "$m1") MB |"
 }
 
+# The slowest single method of the backtest on history size SIZE (0 or 1).
+slowest_method() {
+  jq -r --arg size "$1" '[.benchmarks[] | select(.aggregate_name == "median")
+    | select(.run_name | startswith("oneMethod/" + $size + "/")) | .real_time] | max' \
+    "$results/backtest.json"
+}
+backtest_row() {
+  local m=$1
+  local name
+  name=$(jq -r --arg run "oneMethod/0/$m" '.benchmarks[] | select(.run_name == $run and .aggregate_name == "median") | .label' "$results/backtest.json")
+  echo "| \`$name\` | $(figure "$(median backtest "oneMethod/0/$m" ms)" 2) | $(figure "$(median backtest "oneMethod/1/$m" ms)") |"
+}
+
 startup=$(median startup StartupToFirstPaint ms)
+backtest_shipped=$(slowest_method 0)
+backtest_large=$(slowest_method 1)
 tour=$(median program_runs tourOfEveryScreen/0/real_time ms)
 tour_large=$(median program_runs tourOfEveryScreen/1/real_time ms)
 tour_memory=$(counter program_runs tourOfEveryScreen/1/real_time peak_resident_MB)
@@ -109,6 +124,8 @@ Every figure is the median of $repetitions repetitions of its benchmark in
 | The main window and all 13 screens, each saved as a PNG, by one \`--script\` process, shipped draws | $(figure "$tour") ms | under 40 ms | $(verdict "$tour" 40) |
 | The same on 30,000 draws | $(figure "$tour_large") ms | under 120 ms (three times 40 ms) | $(verdict "$tour_large" 120) |
 | Peak resident memory of the tour, the larger of the two histories | $(figure "$tour_memory") MB | under 20 MB | $(verdict "$tour_memory" 20) |
+| The backtest of the slowest pick method over the shipped draws (806 draws picked for) | $(figure "$backtest_shipped" 2) ms | under 30 ms | $(verdict "$backtest_shipped" 30) |
+| The same over 30,000 draws | $(figure "$backtest_large") ms | under 1 s | $(verdict "$backtest_large" 1000) |
 
 The tours write their pictures into a folder in memory ($memory_folder). With
 the pictures on this machine's disk ($disk_folder) the same tours took
@@ -133,6 +150,18 @@ The export has no target. It makes every file whole in memory before the
 atomic file writer, which takes whole files, writes it; on 30,000 draws
 \`trend.csv\` (51 figures for every draw) is by far the largest, and the
 export's peak memory grows with it.
+
+## The backtest
+
+Each pick method alone, from draw 209 to the newest: its picks for every
+draw, carried forward from the draw before, their matches and the exact law
+of chance for the total, in milliseconds. On 30,000 draws about half of the
+time goes to the convolution of the law of chance over the draws scored.
+
+| method | shipped draws (1014) | 30,000 draws |
+|---|---|---|
+$(for m in 0 1 2 3 4 5 6 7 8 9; do backtest_row $m; done)
+| every method at once, as \`--backtest\` runs them | $(figure "$(median backtest everyMethod/0 ms)" 2) | $(figure "$(median backtest everyMethod/1 ms)") |
 
 ## One screenshot
 

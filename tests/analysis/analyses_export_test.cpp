@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -37,14 +39,19 @@ DrawStore exampleStore() {
   return DrawStore(fixtures::historyOf(draws));
 }
 
+// The whole text of the file called `name`, from its pieces.
+std::string textOf(const DrawStore& store, std::string_view name) {
+  std::string text;
+  for (const StoreCsv& file : analysesCsv()) {
+    if (file.fileName == name) file.write(store, [&](std::string_view piece) { text += piece; });
+  }
+  return text;
+}
+
 TEST(AnalysesExportTest, EveryFileHasItsHeaderAndRows) {
-  const std::vector<AnalysisCsv> csv = analysesCsv(exampleStore());
-  auto textOf = [&](std::string_view name) {
-    for (const AnalysisCsv& file : csv) {
-      if (file.fileName == name) return file.text;
-    }
-    return std::string();
-  };
+  const std::array<StoreCsv, 7>& csv = analysesCsv();
+  const DrawStore store = exampleStore();
+  auto textOf = [&](std::string_view name) { return mirrabel::textOf(store, name); };
 
   struct File {
     const char* name;
@@ -101,6 +108,24 @@ TEST(AnalysesExportTest, EveryFileHasItsHeaderAndRows) {
   EXPECT_EQ(trend[1], "1,1,300,-2480");
   EXPECT_EQ(trend[1 + 299 * 51 + 6], "300,7,1,211");
   EXPECT_EQ(trend[1 + 299 * 51 + 7], "300,8,1,221.19999999999999");
+}
+
+TEST(AnalysesExportTest, ALargeFileComesInPiecesOfAFewKilobytesThatEndAtALine) {
+  // 3000 draws make a trend.csv of 153,000 lines, some megabytes.
+  const DrawStore store(fixtures::historyOfCount(3000));
+  const StoreCsv& trend = analysesCsv().back();
+  ASSERT_EQ(trend.fileName, "trend.csv");
+  std::size_t pieces = 0;
+  std::size_t lines = 0;
+  trend.write(store, [&](std::string_view piece) {
+    ++pieces;
+    EXPECT_LE(piece.size(), 64u * 1024u);
+    ASSERT_FALSE(piece.empty());
+    EXPECT_EQ(piece.back(), '\n');
+    lines += static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\n'));
+  });
+  EXPECT_GT(pieces, 20u);
+  EXPECT_EQ(lines, 1u + 3000u * 51u);
 }
 
 }  // namespace

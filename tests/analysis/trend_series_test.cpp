@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
+#include "analysis/TrendFinalValues.h"
 #include "analysis/TrendSeries.h"
 #include "history/fixture_history.h"
 
@@ -69,14 +73,29 @@ TEST(TrendSeriesTest, NewestDrawAloneIsOneStep) {
   EXPECT_EQ(miss.spanText, "1 Draw");
 }
 
-TEST(TrendSeriesTest, FinalValuesOfAllNumbersMatchTheSeries) {
-  const DrawHistory history = fixtures::historyOfCount(900);
-  for (DrawIndex start : {1, 250, 301, 899, 900}) {
-    const std::array<double, 52> finals = trendFinalValues(history, start);
-    for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
-      ASSERT_EQ(finals[static_cast<std::size_t>(n)], trendSeries(history, start, n).finalValue)
-          << "start " << start << " number " << n;
-    }
+// The side-by-side run of every start ends bit for bit where the series of
+// each start and number does, by itself, one step after another: across the
+// blocks and chunks of starts it runs together (1100 starts), on varied draws
+// and on draws where 1 is in every one (its trend falls far below zero).
+TEST(TrendSeriesTest, FinalValuesOfEveryStartMatchTheSeriesBitForBit) {
+  std::vector<Draw> alwaysOne;
+  for (DrawIndex d = 1; d <= 700; ++d) {
+    alwaysOne.push_back(d % 3 == 0 ? Draw{1, 2, 3, 4, 5, 6} : Draw{1, 10, 20, 30, 40, 51});
+  }
+  for (const DrawHistory& history :
+       {fixtures::historyOfCount(1100), fixtures::historyOf(alwaysOne)}) {
+    DrawIndex expectedStart = 1;
+    forEveryTrendStart(history, [&](DrawIndex start, const TrendFinalValues& finals) {
+      ASSERT_EQ(start, expectedStart);
+      ++expectedStart;
+      for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
+        const double series = trendSeries(history, start, n).finalValue;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(finals[static_cast<std::size_t>(n)]),
+                  std::bit_cast<std::uint64_t>(series))
+            << "start " << start << " number " << n;
+      }
+    });
+    EXPECT_EQ(expectedStart, history.lastDrawIndex() + 1);
   }
 }
 

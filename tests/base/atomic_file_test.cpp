@@ -8,12 +8,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "base/AtomicFile.h"
 #include "base/FileNames.h"
+#include "base/SystemCalls.h"
 #include "file_contents.h"
 #include "result_text.h"
 #include "temp_folder.h"
@@ -205,6 +209,107 @@ TEST(AtomicFile, AFailedWriteLeavesTheOldFileWhole) {
               "cannot write '.*out.txt': File too large");
   EXPECT_EQ(fileText(path), "old");
   EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"out.txt"}));
+}
+
+// The calls of `write` that reach the system call seam, by kind.
+std::map<sys::Call, int> callsOf(const std::function<void()>& write) {
+  std::map<sys::Call, int> calls;
+  const sys::FaultHook previous = sys::setFaultHook([&calls](sys::Call call) {
+    ++calls[call];
+    return 0;
+  });
+  write();
+  sys::setFaultHook(previous);
+  return calls;
+}
+
+TEST(AtomicFile, OnlyWhatCannotBeMadeAgainIsFlushedToDisk) {
+  fixtures::TempFolder folder;
+  const fs::path path = folder.path() / "file";
+  const std::vector<fs::path> names = {folder.path() / "new", folder.path() / "new (2)"};
+  const std::vector<std::uint8_t> bytes = {'x', 'y'};
+  struct Case {
+    const char* what;
+    std::function<void()> write;
+    int flushes;  // of the file and of its folder
+  };
+  const Case cases[] = {
+      {"a saved file", [&] { ASSERT_TRUE(writeFileAtomically(path, "saved")); }, 1},
+      {"a saved new file", [&] { ASSERT_TRUE(writeNewFileAtomically(names, bytes)); }, 1},
+      {"an output", [&] { ASSERT_TRUE(writeOutputAtomically(path, "remade")); }, 0},
+      {"a new output", [&] { ASSERT_TRUE(writeNewOutputAtomically(names, bytes)); }, 0},
+      {"an output in pieces",
+       [&] {
+         ASSERT_TRUE(writeOutputAtomically(path, [](OutputSink& sink) { sink.write("remade"); }));
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    std::map<sys::Call, int> calls = callsOf(c.write);
+    EXPECT_EQ(calls[sys::Call::SyncFile], c.flushes) << c.what;
+    EXPECT_EQ(calls[sys::Call::SyncFolder], c.flushes) << c.what;
+  }
+  EXPECT_EQ(fileText(path), "remade");
+  EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"file", "new", "new (2)"}));
+}
+
+// 20 MB in pieces of up to 1 KiB each: the file holds them all in order,
+// written in large writes rather than one a piece, and an output keeps the
+// mode of the file it replaces as a saved file does.
+TEST(AtomicFile, AnOutputInPiecesArrivesWholeInLargeWrites) {
+  fixtures::TempFolder folder;
+  const fs::path path = folder.path() / "trend.csv";
+  { std::ofstream(path) << "old"; }
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  std::string expected;
+  const auto fill = [&expected](OutputSink& sink) {
+    for (int piece = 0; expected.size() < 20'000'000; ++piece) {
+      const std::string text(static_cast<std::size_t>(piece % 1024) + 1,
+                             static_cast<char>('a' + piece % 26));
+      sink.write(text);
+      expected += text;
+    }
+  };
+  std::map<sys::Call, int> calls =
+      callsOf([&] { ASSERT_EQ(errorText(writeOutputAtomically(path, fill)), ""); });
+  EXPECT_EQ(fileText(path), expected);
+  EXPECT_EQ(modeOf(path), 0640u);
+  EXPECT_LT(calls[sys::Call::Write], 400);
+  EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"trend.csv"}));
+}
+
+// A write that fails half way through the pieces (the second of its large
+// writes) leaves the old file and no temporary one; a pipe takes the pieces
+// in place.
+TEST(AtomicFile, AnOutputInPiecesThatFailsLeavesTheOldFile) {
+  fixtures::TempFolder folder;
+  const fs::path path = folder.path() / "out.csv";
+  ASSERT_TRUE(writeOutputAtomically(path, "old"));
+  const auto fill = [](OutputSink& sink) {
+    for (int i = 0; i < 100'000; ++i) sink.write("1,2,3\n");
+  };
+  int writes = 0;
+  const sys::FaultHook previous = sys::setFaultHook(
+      [&writes](sys::Call call) { return call == sys::Call::Write && ++writes == 2 ? EIO : 0; });
+  const Result<void> written = writeOutputAtomically(path, fill);
+  sys::setFaultHook(previous);
+  EXPECT_EQ(errorText(written), "cannot write '" + path.string() + "': Input/output error");
+  EXPECT_EQ(writes, 2);
+  EXPECT_EQ(fileText(path), "old");
+  EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"out.csv"}));
+
+  const fs::path fifo = folder.path() / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::string read;
+  std::thread reader([&] { read = fileText(fifo); });
+  Result<void> streamed = Error("not tried");
+  for (int attempt = 0; attempt < 500 && !streamed; ++attempt) {
+    streamed = writeOutputAtomically(fifo, fill);
+    if (!streamed) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  reader.join();
+  EXPECT_EQ(errorText(streamed), "");
+  EXPECT_EQ(read.size(), 600'000u);
 }
 
 }  // namespace
