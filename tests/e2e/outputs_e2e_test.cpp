@@ -74,9 +74,13 @@ TEST_F(Outputs, AnOutputOnTheHistoryFileItsLockOrABackupIsRefused) {
     SCOPED_TRACE(c.output);
     const std::string says = "cannot write '" + c.output + "': it is " + c.is + " '" +
                              dataFile().string() + "', which only the program's saves write";
-    const Finished exported = run({"--export-csv", c.output});
-    EXPECT_EQ(exported.exitCode, 2);
-    EXPECT_EQ(exported.err, "mirrabel: " + says + "\n");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--export-csv", c.output},
+          std::vector<std::string>{"--backtest", "--csv", c.output}}) {
+      const Finished exported = run(args);
+      EXPECT_EQ(exported.exitCode, 2) << args[0];
+      EXPECT_EQ(exported.err, "mirrabel: " + says + "\n") << args[0];
+    }
     for (const char* action : {"state", "shot", "ops"}) {
       writeFile(path("script.txt"), std::string(action) + " " + c.output + "\n");
       const Finished script = run({"--script", path("script.txt")});
