@@ -137,6 +137,16 @@ std::string pValueText(double p) {
   return text;
 }
 
+namespace {
+
+// "p = 0.03", or "p < 1e-30" below what the law can tell.
+std::string pIs(const std::string& name, double p) {
+  const std::string text = pValueText(p);
+  return name + (text.front() == '<' ? " " : " = ") + text;
+}
+
+}  // namespace
+
 std::string backtestVerdictLine(const Backtest& backtest) {
   const int methodsRun = static_cast<int>(backtest.scores.size());
   const std::string over = std::to_string(methodsRun) + (methodsRun == 1 ? " method" : " methods");
@@ -147,13 +157,12 @@ std::string backtestVerdictLine(const Backtest& backtest) {
     smallest = std::min(smallest, score.adjustedPValue);
   }
   if (winners.empty()) {
-    return "No method beats chance over " + over + " (smallest Holm p " + pValueText(smallest) +
-           ")";
+    return "No method beats chance over " + over + " (smallest " + pIs("Holm p", smallest) + ")";
   }
   const std::string first(pickMethodName(winners.front()->method));
   if (winners.size() == 1) {
-    return first + " beats chance: Holm p " + pValueText(winners.front()->adjustedPValue) +
-           " over " + over;
+    return first + " beats chance: " + pIs("Holm p", winners.front()->adjustedPValue) + " over " +
+           over;
   }
   return std::to_string(winners.size()) + " methods beat chance over " + over + ", " + first +
          " first";
@@ -165,14 +174,14 @@ std::string verdictText(const MethodScore& score, int methodsRun) {
                       : " after adjusting for " + std::to_string(methodsRun) + " methods";
   switch (score.verdict) {
     case Verdict::BeatsChance:
-      return "beats chance, p = " + pValueText(score.adjustedPValue) + adjusting;
+      return "beats chance, " + pIs("p", score.adjustedPValue) + adjusting;
     case Verdict::BeatsChanceAlone:
-      return "no better than chance: p = " + pValueText(score.pValue) + " alone, " +
+      return "no better than chance: " + pIs("p", score.pValue) + " alone, " +
              pValueText(score.adjustedPValue) + adjusting;
     case Verdict::LikeChance:
       break;
   }
-  return "no better than chance, p = " + pValueText(score.pValue);
+  return "no better than chance, " + pIs("p", score.pValue);
 }
 
 }  // namespace mirrabel

@@ -23,12 +23,11 @@ constexpr std::uint32_t bit(Action action) {
 }
 
 // The actions that read the draws, and so take --data.
-constexpr std::uint32_t kReadsDraws = bit(Action::Window) | bit(Action::Script) |
-                                      bit(Action::ExportCsv) | bit(Action::ExportAnalyses) |
-                                      bit(Action::ChanceReport) | bit(Action::ChanceReportCsv) |
-                                      bit(Action::ImportCsv) | bit(Action::RestoreBackup) |
-                                      bit(Action::RestoreBuiltIn) | bit(Action::ListBackups) |
-                                      bit(Action::Backtest);
+constexpr std::uint32_t kReadsDraws =
+    bit(Action::Window) | bit(Action::Script) | bit(Action::ExportCsv) |
+    bit(Action::ExportAnalyses) | bit(Action::ChanceReport) | bit(Action::ChanceReportCsv) |
+    bit(Action::ImportCsv) | bit(Action::RestoreBackup) | bit(Action::RestoreBuiltIn) |
+    bit(Action::ListBackups) | bit(Action::Backtest);
 
 // One option of the command line: either it chooses the action, or it
 // changes how one of the actions in `worksWith` runs. `take` stores its

@@ -6,9 +6,9 @@
 
 #include "app/Dialogs.h"
 #include "core/CommandIds.h"
+#include "core/SelectedDate.h"
 #include "history/HistoryBackup.h"
 #include "history/TwoYearTable.h"
-#include "screens/ProgramWindow.h"
 
 namespace mirrabel {
 
@@ -38,6 +38,7 @@ void saveEnteredDraw(CommandContext& context, const EntryDraft& draft) {
   state.store = std::move(saved);
   // A new draw now stands in the newest row; show it, not the next empty one.
   if (state.entryRow == kNextDrawRow) state.entryRow = kTableRows;
+  composeSelectedDate(state, DateSelection::EntryRow);
   // Leaves the entry screen as "Exit without Saving" does.
   dispatchCommand(cmd::kExitSecondScreen, context);
   // The file holds the draw, so the program does too; what went wrong after

@@ -15,7 +15,7 @@ class MainWindow final : public ProgramWindow {
   MainWindow(ui::WindowSystem& system, AppState& state);
 
  protected:
-  void paint(gfx::DrawContext& dc) override;
+  void paintView(gfx::DrawContext& dc, const AppState& state) const override;
   bool onKeyDown(ui::Key key) override;
 
  private:

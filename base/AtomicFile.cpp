@@ -229,8 +229,9 @@ Result<std::filesystem::path> writeTemporaryBeside(const std::filesystem::path& 
   struct stat info {};
   std::optional<struct stat> replaced;
   if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) replaced = info;
-  const Temporary temporary = writeTemporary(folderOf(path), path.filename().string(),
-                                             fillerOf(bytes), access, replaced, Durability::Flushed);
+  const Temporary temporary =
+      writeTemporary(folderOf(path), path.filename().string(), fillerOf(bytes), access, replaced,
+                     Durability::Flushed);
   if (temporary.failure != 0) {
     return systemError("cannot write " + quotedName(path.string()), temporary.failure);
   }

@@ -1,12 +1,13 @@
 #include "history/DrawsImport.h"
 
+#include <algorithm>
 #include <array>
-#include <charconv>
-#include <cstdio>
 #include <optional>
 #include <utility>
 
 #include "history/Calendar.h"
+#include "history/ImportText.h"
+#include "history/ResultsImport.h"
 
 namespace mirrabel {
 
@@ -15,38 +16,6 @@ namespace {
 constexpr std::string_view kHeader = "draw,weekday,date,n1,n2,n3,n4,n5,n6";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kFields = 9;
-// A field quoted in a message is cut after this many characters.
-constexpr std::size_t kShownField = 24;
-
-// A field as a message shows it: quoted, cut when long, and every byte that
-// is not printable ASCII as '?', so that a message never carries control
-// characters to the terminal.
-std::string shown(std::string_view field) {
-  std::string text = "'";
-  for (std::size_t i = 0; i < field.size() && i < kShownField; ++i) {
-    const unsigned char c = static_cast<unsigned char>(field[i]);
-    text += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?';
-  }
-  if (field.size() > kShownField) text += "...";
-  return text + "'";
-}
-
-// Plain decimal digits only: no sign, no blanks.
-std::optional<int> wholeNumber(std::string_view field) {
-  if (field.empty() || field.size() > 9) return std::nullopt;
-  int value = 0;
-  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-  if (error != std::errc() || end != field.data() + field.size() || field[0] == '-') {
-    return std::nullopt;
-  }
-  return value;
-}
-
-std::string isoDate(const DrawDate& date) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return text;
-}
 
 // Whether `field` is the date YYYY-MM-DD of `date`; compared as numbers, so
 // that no text is built for a line that is right.
@@ -90,36 +59,18 @@ Result<Draw> checkedDraw(const std::array<std::string_view, kFields>& fields, Dr
   const DrawDate date = dateOfDraw(n);
   if (!isDateOf(fields[2], date)) {
     if (!looksLikeIsoDate(fields[2])) {
-      return Error("the date " + shown(fields[2]) + " is not written YYYY-MM-DD");
+      return Error("the date " + shownField(fields[2]) + " is not written YYYY-MM-DD");
     }
     return Error("the date " + std::string(fields[2]) + " is not the date of draw " +
                  std::to_string(n) + ", " + isoDate(date));
   }
   if (fields[1] != date.weekdayName) {
-    return Error("the weekday " + shown(fields[1]) + " is not the weekday of draw " +
+    return Error("the weekday " + shownField(fields[1]) + " is not the weekday of draw " +
                  std::to_string(n) + ", " + std::string(date.weekdayName));
   }
-  // The numbers a history file may hold, so that every history the program
-  // loads goes out and in again through its CSV.
-  Draw draw{};
-  for (std::size_t j = 0; j < draw.size(); ++j) {
-    const std::string_view field = fields[3 + j];
-    const std::optional<int> number = wholeNumber(field);
-    const std::string name = "n" + std::to_string(j + 1);
-    if (!number) return Error(name + " " + shown(field) + " is not a whole number");
-    if (*number < kLowestNumber || *number > kHighestStoredNumber) {
-      return Error(name + " is " + std::to_string(*number) + ", outside 1.." +
-                   std::to_string(kHighestStoredNumber));
-    }
-    draw[j] = static_cast<Number>(*number);
-  }
-  sortAscending(draw);
-  for (std::size_t j = 1; j < draw.size(); ++j) {
-    if (draw[j] == draw[j - 1]) {
-      return Error("the number " + std::to_string(draw[j]) + " comes twice");
-    }
-  }
-  return draw;
+  std::array<std::string_view, 6> numbers;
+  std::copy(fields.begin() + 3, fields.end(), numbers.begin());
+  return checkedNumbers(numbers, {"n1", "n2", "n3", "n4", "n5", "n6"});
 }
 
 // Reads the lines one by one, keeping the draws and the refused lines.
@@ -148,8 +99,8 @@ class CsvReader {
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       if (lineNumber == 1) {
         if (line != kHeader) {
-          refuse(1,
-                 "the first line is " + shown(line) + ", not the header " + std::string(kHeader));
+          refuse(1, "the first line is " + shownField(line) + ", not the header " +
+                        std::string(kHeader));
         }
         continue;
       }
@@ -179,13 +130,7 @@ class CsvReader {
   }
 
  private:
-  void refuse(int line, std::string problem) {
-    if (static_cast<int>(result_.refused.size()) == kMostRefusedLines) {
-      result_.stoppedEarly = true;
-      return;
-    }
-    result_.refused.push_back({line, std::move(problem)});
-  }
+  void refuse(int line, std::string problem) { result_.refuse(line, std::move(problem)); }
 
   void readLine(std::string_view line, int lineNumber) {
     if (line.find('"') != std::string_view::npos) {
@@ -197,7 +142,8 @@ class CsvReader {
     const std::size_t count = splitFields(line, fields);
     const std::optional<int> n = wholeNumber(fields[0]);
     if (!n || *n < 1) {
-      refuse(lineNumber, "the draw number " + shown(fields[0]) + " is not a whole number from 1");
+      refuse(lineNumber,
+             "the draw number " + shownField(fields[0]) + " is not a whole number from 1");
       skipDraw();
       return;
     }
@@ -212,8 +158,8 @@ class CsvReader {
       result_.beyondCapacity = true;
     } else if (Result<Draw> draw = checkedDraw(fields, *n); !draw) {
       refuse(lineNumber, draw.error().message());
-    } else if (std::optional<std::string> problem = storedProblem(*n, *draw)) {
-      refuse(lineNumber, std::move(*problem));
+    } else if (std::optional<std::string> stored = storedProblem(*n, *draw)) {
+      refuse(lineNumber, std::move(*stored));
     } else if (result_.accepted()) {
       // Once a line is refused nothing will be built: the draws need not be kept.
       draws_.push_back(*draw);
@@ -286,6 +232,14 @@ class CsvReader {
 
 }  // namespace
 
+void DrawsImport::refuse(int line, std::string problem) {
+  if (static_cast<int>(refused.size()) == kMostRefusedLines) {
+    stoppedEarly = true;
+    return;
+  }
+  refused.push_back({line, std::move(problem)});
+}
+
 DrawHistory historyOfArchive(std::vector<Draw> archive, const std::array<std::uint8_t, 4>& kept) {
   const int count = static_cast<int>(archive.size());
   DrawHistory history;
@@ -303,6 +257,19 @@ DrawsImport importDrawsCsv(std::string_view text, const DrawHistory& current, Im
   CsvReader reader(current, mode);
   reader.read(text);
   return std::move(reader).finish();
+}
+
+DrawsImport importDrawsFile(std::string_view text, const DrawHistory& current, ImportMode mode) {
+  std::string_view first = text.substr(0, text.find('\n'));
+  if (first.starts_with(kByteOrderMark)) first.remove_prefix(kByteOrderMark.size());
+  if (first.ends_with('\r')) first.remove_suffix(1);
+  // The program's own layout is read line by line, every field checked.
+  const bool ownLayout = first == kHeader && text.find('"') == std::string_view::npos;
+  if (!ownLayout) {
+    const CsvRecords csv = readCsvRecords(text);
+    if (isResultsHeader(csv)) return importResultsCsv(csv, current, mode);
+  }
+  return importDrawsCsv(text, current, mode);
 }
 
 }  // namespace mirrabel

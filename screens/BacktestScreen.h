@@ -11,7 +11,7 @@ class BacktestScreen final : public AnalysisScreen {
   BacktestScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
 
  protected:
-  void paint(gfx::DrawContext& dc) override;
+  void paintView(gfx::DrawContext& dc, const AppState& state) const override;
 };
 
 }  // namespace mirrabel

@@ -121,7 +121,7 @@ Every figure is the median of $repetitions repetitions of its benchmark in
 | what | measured | target | |
 |---|---|---|---|
 | Start-up to the first painted frame (history read, working values built, main window painted and composed) | $(figure "$startup" 2) ms | under 5 ms | $(verdict "$startup" 5) |
-| The main window and all 13 screens, each saved as a PNG, by one \`--script\` process, shipped draws | $(figure "$tour") ms | under 40 ms | $(verdict "$tour" 40) |
+| The main window and all 14 screens, each saved as a PNG, by one \`--script\` process, shipped draws | $(figure "$tour") ms | under 40 ms | $(verdict "$tour" 40) |
 | The same on 30,000 draws | $(figure "$tour_large") ms | under 120 ms (three times 40 ms) | $(verdict "$tour_large" 120) |
 | Peak resident memory of the tour, the larger of the two histories | $(figure "$tour_memory") MB | under 20 MB | $(verdict "$tour_memory" 20) |
 | The backtest of the slowest pick method over the shipped draws (806 draws picked for) | $(figure "$backtest_shipped" 2) ms | under 30 ms | $(verdict "$backtest_shipped" 30) |
@@ -143,7 +143,7 @@ and system); the rest of the wall time is spent waiting.
 | run | shipped draws | processor | peak memory | 30,000 draws | processor | peak memory |
 |---|---|---|---|---|---|---|
 $(run_row "A start and an exit (an empty script)" emptyScript)
-$(run_row "The tour: main window and 13 screens, a PNG of each" tourOfEveryScreen)
+$(run_row "The tour: main window and 14 screens, a PNG of each" tourOfEveryScreen)
 $(run_row "\`--export-analyses\` (seven CSV files)" exportAnalyses)
 
 The export has no target. It makes every file whole in memory before the
@@ -162,6 +162,8 @@ time goes to the convolution of the law of chance over the draws scored.
 |---|---|---|
 $(for m in 0 1 2 3 4 5 6 7 8 9; do backtest_row $m; done)
 | every method at once, as \`--backtest\` runs them | $(figure "$(median backtest everyMethod/0 ms)" 2) | $(figure "$(median backtest everyMethod/1 ms)") |
+| the Backtest screen's whole paint, the 208 newest draws (as it opens) | $(figure "$(median backtest backtestPaintTwoYears/0 ms)" 2) | $(figure "$(median backtest backtestPaintTwoYears/1 ms)" 2) |
+| the Backtest screen's whole paint, every draw from 209 | $(figure "$(median backtest backtestPaintAllDraws/0 ms)" 2) | $(figure "$(median backtest backtestPaintAllDraws/1 ms)") |
 
 ## One screenshot
 

@@ -50,7 +50,7 @@ TEST(BacktestTest, AHistoryThatKeepsDrawingTheMostFrequentSixIsFlaggedAfterAdjus
   EXPECT_EQ(frequent.drawsWithMatches[6], 51);  // draws 700, 704, ..., 900
   EXPECT_LT(frequent.adjustedPValue, 1e-20);
   EXPECT_EQ(frequent.verdict, Verdict::BeatsChance);
-  EXPECT_EQ(verdictText(frequent, 10).substr(0, 19), "beats chance, p = <");
+  EXPECT_EQ(verdictText(frequent, 10), "beats chance, p < 1e-30 after adjusting for 10 methods");
 
   const MethodScore& random = scoreOf(backtest, PickMethod::Random);
   EXPECT_NE(random.verdict, Verdict::BeatsChance);

@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"RestoreWithFiveBackups", Change::Restore, kKeptBackups},
                       Case{"RestoreByCopiesWithFiveBackups", Change::Restore, kKeptBackups, true},
                       Case{"RestoreBuiltInOverFiveBackups", Change::RestoreBuiltIn, kKeptBackups}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Case>& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace mirrabel

@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Case{"Import", {"--import-csv", "@/draws.csv"}, 420},
                       Case{"Append", {"--import-csv", "@/more.csv", "--append"}, 305},
                       Case{"Restore", {"--restore-backup"}, 0}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Case>& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace mirrabel::testing

@@ -154,8 +154,8 @@ TEST_P(HistoryChangeCrash, AKillAtAnyMomentLosesNoCopy) {
 
 INSTANTIATE_TEST_SUITE_P(, HistoryChangeCrash,
                          ::testing::Values(Change::Save, Change::Restore, Change::RestoreByCopies),
-                         [](const ::testing::TestParamInfo<Change>& info) {
-                           switch (info.param) {
+                         [](const ::testing::TestParamInfo<Change>& tested) {
+                           switch (tested.param) {
                              case Change::Save:
                                return std::string("SaveOverFiveBackups");
                              case Change::Restore:
