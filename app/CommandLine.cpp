@@ -54,6 +54,11 @@ Result<void> takeAppend(Options& options, const std::string&) {
   return {};
 }
 
+Result<void> takeChance(Options& options, const std::string&) {
+  options.chance = true;
+  return {};
+}
+
 Result<void> takeDataFile(Options& options, const std::string& value) {
   options.dataFile = value;
   return {};
@@ -146,6 +151,7 @@ constexpr std::array kRules{
                bit(Action::Window) | bit(Action::Script) | bit(Action::Backtest), takeTimeOfDay},
     OptionRule{"--scale", "N", std::nullopt, bit(Action::Window), takeScale},
     OptionRule{"--append", "", std::nullopt, bit(Action::ImportCsv), takeAppend},
+    OptionRule{"--chance", "", std::nullopt, bit(Action::Script), takeChance},
     OptionRule{"--methods", "LIST", std::nullopt, bit(Action::Backtest), takeMethods},
     OptionRule{"--from", "K", std::nullopt, bit(Action::Backtest), takeFrom},
     OptionRule{"--to", "K", std::nullopt, bit(Action::Backtest), takeTo},
@@ -192,6 +198,7 @@ std::string usageText() {
          "  mirrabel --data FILE                use FILE as the history file (default: per-user)\n"
          "  mirrabel --time-of-day HH:MM:SS.hh  the clock that seeds the random generator\n"
          "  mirrabel --scale N                  whole-number window scale (default: largest)\n"
+         "  mirrabel --chance                   a script starts with chance shown (key B)\n"
          "  mirrabel --help | --version\n"
          "\n"
          "Each option is given once, and only where it has an effect:\n"
@@ -204,6 +211,7 @@ std::string usageText() {
          "                 and the newest), the picks and matches as CSV (- for stdout)\n"
          "  --scale        with the window alone\n"
          "  --append       with --import-csv\n"
+         "  --chance       with --script\n"
          "Only one window or script works on a history file at a time. Every change\n"
          "of it keeps the draws it replaces: the last five are the backups.\n"
          "\n"

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "app/ChanceSwitch.h"
 #include "app/ProtectedFiles.h"
 #include "app/StateJson.h"
 #include "base/AtomicFile.h"
@@ -25,7 +26,7 @@ std::string positionText(gfx::Point at) {
 
 class Runner {
  public:
-  Runner(ui::WindowSystem& system, const AppState& state) : system_(system), state_(state) {}
+  Runner(ui::WindowSystem& system, AppState& state) : system_(system), state_(state) {}
 
   // The error (without the line prefix) when the line cannot run; a failure
   // of what it asked for goes to failures_ instead.
@@ -43,6 +44,9 @@ class Runner {
         return pickNumber(action.id);
       case ScriptAction::Kind::Key:
         system_.keyDown(*ui::keyFromName(action.text));
+        return {};
+      case ScriptAction::Kind::Chance:
+        showChance(state_, system_, action.id == 1);
         return {};
       case ScriptAction::Kind::Shot:
       case ScriptAction::Kind::Ops:
@@ -172,7 +176,7 @@ class Runner {
   }
 
   ui::WindowSystem& system_;
-  const AppState& state_;
+  AppState& state_;
   std::vector<std::string> failures_;
 };
 

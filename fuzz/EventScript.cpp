@@ -75,6 +75,8 @@ std::string scriptLine(const ScriptAction& action) {
       return "pick " + std::to_string(action.id);
     case Kind::Key:
       return "key " + action.text;
+    case Kind::Chance:
+      return action.id == 1 ? "chance on" : "chance off";
     case Kind::Shot:
       return "shot " + action.text;
     case Kind::Ops:

@@ -55,6 +55,8 @@ std::string_view verbOf(Kind kind) {
       return "pick";
     case Kind::Key:
       return "key";
+    case Kind::Chance:
+      return "chance";
     case Kind::Shot:
       return "shot";
     case Kind::Ops:
@@ -67,6 +69,10 @@ std::string_view verbOf(Kind kind) {
 
 // Empty when the action keeps the bounds of its kind, else what it breaks.
 std::string boundsFault(const ScriptAction& action) {
+  if (action.kind == Kind::Chance) {
+    const bool plain = action.x == 0 && action.y == 0 && action.text.empty();
+    return plain && (action.id == 0 || action.id == 1) ? "" : "a chance line neither on nor off";
+  }
   const bool point = action.kind == Kind::Click || action.kind == Kind::ScreenClick;
   const bool id = action.kind == Kind::Button || action.kind == Kind::Menu;
   const bool pick = action.kind == Kind::PickNumber;
