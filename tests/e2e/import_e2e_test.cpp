@@ -113,8 +113,8 @@ TEST_F(ImportRun, WhileAnotherInstanceRunsNothingIsWrittenAndTheCodeIsOne) {
   EXPECT_FALSE(std::filesystem::exists(dataFile().string() + ".backup"));
 }
 
-TEST_F(ImportRun, TheReadmeBackupExamplesRunAsWritten) {
-  // The per-user history file, as the README's examples use it.
+TEST_F(ImportRun, TheBackupListShowsEachBackupAndAnOlderOneComesBackThroughItsCsv) {
+  // The per-user history file, and four changes of it.
   EnvChanges env = env_;
   env["XDG_DATA_HOME"] = std::nullopt;
   env["TZ"] = "UTC";
