@@ -26,7 +26,8 @@ constexpr std::uint32_t bit(Action action) {
 constexpr std::uint32_t kReadsDraws =
     bit(Action::Window) | bit(Action::Script) | bit(Action::ExportCsv) |
     bit(Action::ExportAnalyses) | bit(Action::ChanceReport) | bit(Action::ChanceReportCsv) |
-    bit(Action::ImportCsv) | bit(Action::RestoreBackup) | bit(Action::Backtest);
+    bit(Action::ImportCsv) | bit(Action::RestoreBackup) | bit(Action::RestoreBuiltIn) |
+    bit(Action::ListBackups) | bit(Action::Backtest);
 
 // The actions that read the draws without changing them, and so may look
 // back from an earlier draw.
@@ -152,6 +153,8 @@ constexpr std::array kRules{
     OptionRule{"--chance-report-csv", "DIR", Action::ChanceReportCsv, 0, takeActionPath},
     OptionRule{"--import-csv", "FILE", Action::ImportCsv, 0, takeActionPath},
     OptionRule{"--restore-backup", "", Action::RestoreBackup, 0, takeNothing},
+    OptionRule{"--restore-built-in", "", Action::RestoreBuiltIn, 0, takeNothing},
+    OptionRule{"--list-backups", "", Action::ListBackups, 0, takeNothing},
     OptionRule{"--backtest", "", Action::Backtest, 0, takeNothing},
     OptionRule{"--list-ids", "", Action::ListIds, 0, takeNothing},
     OptionRule{"--help", "", Action::Help, 0, takeNothing},
@@ -197,7 +200,11 @@ std::string usageText() {
          "                                      them, or a results page's CSV) the history\n"
          "  mirrabel --import-csv FILE --append add the draws of FILE after the newest stored one\n"
          "  mirrabel --restore-backup           put back the history as it was before its last\n"
-         "                                      change\n"
+         "                                      change (a second restore undoes the first)\n"
+         "  mirrabel --restore-built-in         put back the built-in draws, keeping the current\n"
+         "                                      history as the newest backup\n"
+         "  mirrabel --list-backups             show what the history file and its five\n"
+         "                                      backups hold\n"
          "  mirrabel --backtest [--methods LIST] [--from K] [--to K] [--csv FILE]\n"
          "                                      check each pick method against the draws\n"
          "                                      that followed, with the exact chance verdict\n"
@@ -211,7 +218,7 @@ std::string usageText() {
          "\n"
          "Each option is given once, and only where it has an effect:\n"
          "  --data         with the window, --script, the exports, the chance reports,\n"
-         "                 the import, --restore-backup and --backtest\n"
+         "                 the import, the restores, --list-backups and --backtest\n"
          "  --time-of-day  with the window, --script and --backtest (the seed of its\n"
          "                 random picks)\n"
          "  --methods, --from, --to, --csv  with --backtest: methods (comma-separated;\n"
@@ -222,7 +229,8 @@ std::string usageText() {
          "  --as-of        with --script, the exports, the chance reports and --backtest:\n"
          "                 draws 1..N only, N within 1..the newest stored draw\n"
          "  --chance       with --script\n"
-         "Only one window or script works on a history file at a time.\n"
+         "Only one window or script works on a history file at a time. Every change\n"
+         "of it keeps the draws it replaces: the last five are the backups.\n"
          "\n"
          "Keys in the window:\n"
          "  Tab, Shift+Tab  move between buttons; on the main window the arrows too\n"
@@ -239,10 +247,13 @@ std::string usageText() {
          "Exit codes:\n"
          "  0  everything asked for was done\n"
          "  1  the run went through, but something asked for failed: a file not written,\n"
-         "     a draw not saved, a script line that did not do what it said, another\n"
-         "     instance already working on the history file\n"
-         "  2  bad usage or input: an option, the history file, a script that cannot\n"
-         "     run; nothing was done, or the script stopped at the line it names\n"
+         "     a draw not saved, a script line that did not do what it said, an import\n"
+         "     or restore that failed or was not flushed to disk, another instance\n"
+         "     already working on the history file\n"
+         "  2  bad usage or input: an option, the history file, an import file with\n"
+         "     refused lines, a script that cannot run, an output that names the\n"
+         "     history file, its lock or a backup; nothing was done, or the script\n"
+         "     stopped at the line it names\n"
          "Every failure is said in one line on standard error.\n"
          "\n"
          "The draws built into the program are made up, for trying it out; they are\n"
