@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/RandomSet.h"
+#include "app/AsOfSteps.h"
 #include "app/CommandTable.h"
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
@@ -20,7 +21,6 @@
 #include "app/SingleInstance.h"
 #include "app/StandardError.h"
 #include "app/UserPaths.h"
-#include "base/AtomicFile.h"
 #include "base/Quoted.h"
 #include "base/SystemError.h"
 #include "history/HistoryBackup.h"
@@ -40,8 +40,9 @@ struct InstanceClaim {
   std::optional<InstanceLock> lock;
 };
 
-InstanceClaim claimInstance(const std::filesystem::path& historyFile) {
-  Result<std::optional<InstanceLock>> acquired = acquireInstanceLock(instanceLockPath(historyFile));
+InstanceClaim claimInstance(const std::filesystem::path& historyFile, LockHolder holder) {
+  Result<std::optional<InstanceLock>> acquired =
+      acquireInstanceLock(instanceLockPath(historyFile), holder);
   if (!acquired) {
     sayOnStderr(acquired.error().message() + "; starting without the check for another instance");
     return {};
@@ -49,10 +50,8 @@ InstanceClaim claimInstance(const std::filesystem::path& historyFile) {
   if (!acquired->has_value()) return {true, std::nullopt};
   // Only the lock's holder may clear what killed saves left: without the
   // lock, another instance could be saving into one of those files now.
-  for (const std::filesystem::path& written : {historyFile, historyBackupOf(historyFile)}) {
-    if (Result<void> cleared = removeInterruptedWrites(written); !cleared) {
-      sayOnStderr(cleared.error().message());
-    }
+  if (Result<void> cleared = clearInterruptedWrites(historyFile); !cleared) {
+    sayOnStderr(cleared.error().message());
   }
   return {false, std::move(*acquired)};
 }
@@ -108,7 +107,7 @@ Result<RunOutcome> runWindow(const Options& options) {
   const Result<std::filesystem::path> historyFile = startingHistoryFile(options);
   if (!historyFile) return historyFile.error();
   // The first window stays as it is and this start asked for nothing else.
-  const InstanceClaim claim = claimInstance(*historyFile);
+  const InstanceClaim claim = claimInstance(*historyFile, LockHolder::Window);
   if (claim.heldElsewhere) return RunOutcome::Done;
 
   ui::sdl::SdlOptions sdlOptions;
@@ -138,10 +137,10 @@ Result<RunOutcome> runScript(const Options& options) {
 
   const Result<std::filesystem::path> historyFile = startingHistoryFile(options);
   if (!historyFile) return historyFile.error();
-  const InstanceClaim claim = claimInstance(*historyFile);
+  const InstanceClaim claim = claimInstance(*historyFile, LockHolder::Script);
   if (claim.heldElsewhere) {
-    sayOnStderr("another instance is already working on " + quotedName(historyFile->string()) +
-                "; the script was not run");
+    sayOnStderr(lockHolderText(instanceLockPath(*historyFile)) + " is already working on " +
+                quotedName(historyFile->string()) + "; the script was not run");
     return RunOutcome::PartlyFailed;
   }
 
@@ -153,6 +152,11 @@ Result<RunOutcome> runScript(const Options& options) {
   if (application.historyProblem()) {
     sayOnStderr(application.historyProblem()->message());
     outcome = RunOutcome::PartlyFailed;
+  }
+  if (options.asOf) {
+    const Result<void> shown = showAsOf(application.state(), application.system(), *options.asOf);
+    if (!shown) return Error("--as-of: " + shown.error().message());
+    application.system().processPending();
   }
   const Result<RunOutcome> ran =
       runScriptActions(*actions, scriptName, application.system(), application.state(),

@@ -26,7 +26,14 @@ constexpr std::uint32_t bit(Action action) {
 constexpr std::uint32_t kReadsDraws =
     bit(Action::Window) | bit(Action::Script) | bit(Action::ExportCsv) |
     bit(Action::ExportAnalyses) | bit(Action::ChanceReport) | bit(Action::ChanceReportCsv) |
-    bit(Action::ImportCsv) | bit(Action::RestoreBackup) | bit(Action::Backtest);
+    bit(Action::ImportCsv) | bit(Action::RestoreBackup) | bit(Action::RestoreBuiltIn) |
+    bit(Action::ListBackups) | bit(Action::Backtest);
+
+// The actions that read the draws without changing them, and so may look
+// back from an earlier draw.
+constexpr std::uint32_t kLooksBack = bit(Action::Script) | bit(Action::ExportCsv) |
+                                     bit(Action::ExportAnalyses) | bit(Action::ChanceReport) |
+                                     bit(Action::ChanceReportCsv) | bit(Action::Backtest);
 
 // One option of the command line: either it chooses the action, or it
 // changes how one of the actions in `worksWith` runs. `take` stores its
@@ -125,6 +132,13 @@ Result<void> takeTo(Options& options, const std::string& value) {
   return {};
 }
 
+Result<void> takeAsOf(Options& options, const std::string& value) {
+  const Result<int> n = drawNumber("--as-of", value);
+  if (!n) return n.error();
+  options.asOf = *n;
+  return {};
+}
+
 Result<void> takeCsv(Options& options, const std::string& value) {
   options.csvFile = value;
   return {};
@@ -139,6 +153,8 @@ constexpr std::array kRules{
     OptionRule{"--chance-report-csv", "DIR", Action::ChanceReportCsv, 0, takeActionPath},
     OptionRule{"--import-csv", "FILE", Action::ImportCsv, 0, takeActionPath},
     OptionRule{"--restore-backup", "", Action::RestoreBackup, 0, takeNothing},
+    OptionRule{"--restore-built-in", "", Action::RestoreBuiltIn, 0, takeNothing},
+    OptionRule{"--list-backups", "", Action::ListBackups, 0, takeNothing},
     OptionRule{"--backtest", "", Action::Backtest, 0, takeNothing},
     OptionRule{"--list-ids", "", Action::ListIds, 0, takeNothing},
     OptionRule{"--help", "", Action::Help, 0, takeNothing},
@@ -153,6 +169,7 @@ constexpr std::array kRules{
     OptionRule{"--from", "K", std::nullopt, bit(Action::Backtest), takeFrom},
     OptionRule{"--to", "K", std::nullopt, bit(Action::Backtest), takeTo},
     OptionRule{"--csv", "FILE", std::nullopt, bit(Action::Backtest), takeCsv},
+    OptionRule{"--as-of", "N", std::nullopt, kLooksBack, takeAsOf},
 };
 
 const OptionRule* ruleOf(std::string_view flag) {
@@ -183,7 +200,11 @@ std::string usageText() {
          "                                      them, or a results page's CSV) the history\n"
          "  mirrabel --import-csv FILE --append add the draws of FILE after the newest stored one\n"
          "  mirrabel --restore-backup           put back the history as it was before its last\n"
-         "                                      change\n"
+         "                                      change (a second restore undoes the first)\n"
+         "  mirrabel --restore-built-in         put back the built-in draws, keeping the current\n"
+         "                                      history as the newest backup\n"
+         "  mirrabel --list-backups             show what the history file and its five\n"
+         "                                      backups hold\n"
          "  mirrabel --backtest [--methods LIST] [--from K] [--to K] [--csv FILE]\n"
          "                                      check each pick method against the draws\n"
          "                                      that followed, with the exact chance verdict\n"
@@ -191,12 +212,13 @@ std::string usageText() {
          "  mirrabel --data FILE                use FILE as the history file (default: per-user)\n"
          "  mirrabel --time-of-day HH:MM:SS.hh  the clock that seeds the random generator\n"
          "  mirrabel --scale N                  whole-number window scale (default: largest)\n"
+         "  mirrabel --as-of N                  look at the draws as they stood at draw N\n"
          "  mirrabel --chance                   a script starts with chance shown (key B)\n"
          "  mirrabel --help | --version\n"
          "\n"
          "Each option is given once, and only where it has an effect:\n"
          "  --data         with the window, --script, the exports, the chance reports,\n"
-         "                 the import, --restore-backup and --backtest\n"
+         "                 the import, the restores, --list-backups and --backtest\n"
          "  --time-of-day  with the window, --script and --backtest (the seed of its\n"
          "                 random picks)\n"
          "  --methods, --from, --to, --csv  with --backtest: methods (comma-separated;\n"
@@ -204,8 +226,11 @@ std::string usageText() {
          "                 and the newest), the picks and matches as CSV (- for stdout)\n"
          "  --scale        with the window alone\n"
          "  --append       with --import-csv\n"
+         "  --as-of        with --script, the exports, the chance reports and --backtest:\n"
+         "                 draws 1..N only, N within 1..the newest stored draw\n"
          "  --chance       with --script\n"
-         "Only one window or script works on a history file at a time.\n"
+         "Only one window or script works on a history file at a time. Every change\n"
+         "of it keeps the draws it replaces: the last five are the backups.\n"
          "\n"
          "Keys in the window:\n"
          "  Tab, Shift+Tab  move between buttons; on the main window the arrows too\n"
@@ -213,6 +238,8 @@ std::string usageText() {
          "  arrows          on a date screen step one draw (Left, Right) or eight (Up,\n"
          "                  Down); on the entry screen move the focus cell over the\n"
          "                  numbers, the first arrow showing it where it stands\n"
+         "  Ctrl+arrows     on the main window step the as-of draw one draw (Left, Right)\n"
+         "                  or eight (Up, Down); Home the first draw, End the newest\n"
          "  F10, F12        open the menu bar; save the screen as a picture\n"
          "  Ctrl+Q          end the program, asking first about an unsaved complete draw\n"
          "A click on a day of a date screen's calendar selects that day's draw.\n"
@@ -220,10 +247,13 @@ std::string usageText() {
          "Exit codes:\n"
          "  0  everything asked for was done\n"
          "  1  the run went through, but something asked for failed: a file not written,\n"
-         "     a draw not saved, a script line that did not do what it said, another\n"
-         "     instance already working on the history file\n"
-         "  2  bad usage or input: an option, the history file, a script that cannot\n"
-         "     run; nothing was done, or the script stopped at the line it names\n"
+         "     a draw not saved, a script line that did not do what it said, an import\n"
+         "     or restore that failed or was not flushed to disk, another instance\n"
+         "     already working on the history file\n"
+         "  2  bad usage or input: an option, the history file, an import file with\n"
+         "     refused lines, a script that cannot run, an output that names the\n"
+         "     history file, its lock or a backup; nothing was done, or the script\n"
+         "     stopped at the line it names\n"
          "Every failure is said in one line on standard error.\n"
          "\n"
          "The draws built into the program are made up, for trying it out; they are\n"

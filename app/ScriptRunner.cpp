@@ -3,7 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "app/AsOfSteps.h"
 #include "app/ChanceSwitch.h"
+#include "app/ProtectedFiles.h"
 #include "app/StateJson.h"
 #include "base/AtomicFile.h"
 #include "base/Quoted.h"
@@ -41,6 +43,8 @@ class Runner {
         return clickScreen({action.x, action.y});
       case ScriptAction::Kind::PickNumber:
         return pickNumber(action.id);
+      case ScriptAction::Kind::AsOf:
+        return showAsOf(state_, system_, action.id);
       case ScriptAction::Kind::Key:
         system_.keyDown(*ui::keyFromName(action.text));
         return {};
@@ -48,15 +52,9 @@ class Runner {
         showChance(state_, system_, action.id == 1);
         return {};
       case ScriptAction::Kind::Shot:
-        note(gfx::writePng(system_.compose(), action.text));
-        return {};
       case ScriptAction::Kind::Ops:
-        note(
-            writeOutputAtomically(action.text, system_.activeScreen()->drawingLog().toJsonLines()));
-        return {};
       case ScriptAction::Kind::State:
-        note(writeOutputAtomically(action.text, stateJson(state_, system_)));
-        return {};
+        return writeOutput(action);
     }
     return {};
   }
@@ -66,6 +64,22 @@ class Runner {
   std::vector<std::string> takeFailures() { return std::exchange(failures_, {}); }
 
  private:
+  // An output that would replace the history file or one of its companions
+  // cannot run at all; one that fails to be written is a failure of the line.
+  Result<void> writeOutput(const ScriptAction& action) {
+    if (Result<void> allowed = refuseProtectedOutput(action.text, state_.historyFile); !allowed) {
+      return allowed;
+    }
+    if (action.kind == ScriptAction::Kind::Shot) {
+      note(gfx::writePng(system_.compose(), action.text));
+    } else if (action.kind == ScriptAction::Kind::Ops) {
+      note(writeOutputAtomically(action.text, system_.activeScreen()->drawingLog().toJsonLines()));
+    } else {
+      note(writeOutputAtomically(action.text, stateJson(state_, system_)));
+    }
+    return {};
+  }
+
   void note(const Result<void>& done) {
     if (!done) noteFailure(done.error().message());
   }
@@ -139,7 +153,7 @@ class Runner {
                    quotedName(screenRow(ScreenMode::DrawEntry).caption) + ", not " +
                    quotedName(system_.activeScreen()->caption()));
     }
-    const EntryCorners cell = entryCellOutline(number);
+    const Rect cell = entryCellOutline(number);
     return pressUnlessBlocked(
         screen->clientToScreen({(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2}));
   }

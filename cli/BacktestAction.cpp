@@ -1,16 +1,14 @@
 #include "cli/BacktestAction.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "analysis/Backtest.h"
 #include "analysis/BacktestReport.h"
 #include "app/Application.h"
+#include "app/ProtectedFiles.h"
 #include "app/StandardError.h"
 #include "base/AtomicFile.h"
-#include "base/Quoted.h"
 #include "cli/ExportedDraws.h"
 
 namespace mirrabel {
@@ -36,19 +34,6 @@ Result<BacktestSpan> spanOf(const Options& options, DrawIndex newest) {
   return BacktestSpan{from, to};
 }
 
-// The CSV would replace the draws it was made from.
-Result<void> checkCsvIsNotTheHistory(const Options& options) {
-  if (!options.csvFile || *options.csvFile == kStandardOutput) return {};
-  const Result<std::filesystem::path> historyFile = historyFileOf(options);
-  if (!historyFile) return {};
-  std::error_code error;
-  if (std::filesystem::equivalent(*options.csvFile, *historyFile, error)) {
-    return Error("--csv " + quotedName(*options.csvFile) +
-                 " is the history file; the CSV needs a name of its own");
-  }
-  return {};
-}
-
 Result<void> writeStandardOutput(const std::string& text) {
   if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
     return Error("cannot write the backtest to standard output");
@@ -61,7 +46,6 @@ Result<void> writeStandardOutput(const std::string& text) {
 Result<RunOutcome> runBacktestAction(const Options& options) {
   const Result<DrawHistory> history = exportedDraws(options);
   if (!history) return history.error();
-  if (Result<void> distinct = checkCsvIsNotTheHistory(options); !distinct) return distinct.error();
   const Result<BacktestSpan> span = spanOf(options, history->lastDrawIndex());
   if (!span) return span.error();
   std::vector<PickMethod> methods = options.methods;
@@ -76,6 +60,10 @@ Result<RunOutcome> runBacktestAction(const Options& options) {
   }
   RunOutcome outcome = RunOutcome::Done;
   if (options.csvFile) {
+    if (Result<void> allowed = refuseProtectedOutput(*options.csvFile, *historyFileOf(options));
+        !allowed) {
+      return allowed.error();
+    }
     if (Result<void> written = writeFileAtomically(*options.csvFile, backtestCsv(backtest));
         !written) {
       sayOnStderr(written.error().message());

@@ -163,7 +163,8 @@ TEST(BacktestRun, RefusalsAndFailedWritesSayWhy) {
   const Finished overHistory = runIn(dir, {"--backtest", "--data", "h.bin", "--csv", "./h.bin"});
   EXPECT_EQ(overHistory.exitCode, 2);
   EXPECT_EQ(overHistory.err,
-            "mirrabel: --csv './h.bin' is the history file; the CSV needs a name of its own\n");
+            "mirrabel: cannot write './h.bin': it is the history file 'h.bin', which only the "
+            "program's saves write\n");
   EXPECT_EQ(fixtures::fileText(dir / "h.bin"), std::string(block.begin(), block.end()));
 
   const Finished toOutput = runIn(dir, {"--backtest", "--csv", "-", "--from", "1014"});
