@@ -553,8 +553,8 @@ void checkTableCounts(const TwoYearTable& table, Report& report) {
 
 // The weighted shares of the rating's five slices, oldest first with weight
 // 1: what the search aims the coldest and hottest numbers at.
-std::array<int, 52> weightedShares(const TwoYearTable& table) {
-  std::array<int, 52> share{};
+NumberArray<int> weightedShares(const TwoYearTable& table) {
+  NumberArray<int> share{};
   NumberCounts counts{};
   for (int p = 1; p <= 5; ++p) {
     const auto k = static_cast<std::size_t>(p);
@@ -615,7 +615,7 @@ void checkOverdue(const TwoYearTable& table, Report& report) {
   report.check("overdue bars: 14:0 21:328 28:20 16:44, 21 alone tallest",
                observed + "tallest " + numbersText(tallest),
                heightsHold && tallest == std::vector<int>{kColdestNumber});
-  const std::array<int, 52> share = weightedShares(table);
+  const NumberArray<int> share = weightedShares(table);
   std::string shares;
   for (int n : {14, 21, 28, 16}) {
     shares += std::to_string(n) + ":" + std::to_string(share[static_cast<std::size_t>(n)]) + " ";
