@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -82,13 +83,13 @@ struct RunPattern {
 // neighbours share their colour, so eight pixels of the last colour are
 // recognised in three compares, and the table is asked only where the colour
 // changes.
-bool indexRows(const Surface& surface, Palette& palette, std::vector<std::uint8_t>& rows) {
+bool indexRows(const Surface& surface, Palette& palette, std::uint8_t* rows) {
   const std::size_t width = static_cast<std::size_t>(surface.width());
   const Color* pixel = surface.pixels().data();
   std::uint32_t lastKey = keyOf(pixel);
   std::optional<std::uint8_t> lastIndex = palette.indexOf(lastKey);
   RunPattern run(lastKey);
-  std::uint8_t* out = rows.data();
+  std::uint8_t* out = rows;
   for (int y = 0; y < surface.height(); ++y) {
     *out++ = kNoFilter;
     const Color* const rowEnd = pixel + width;
@@ -115,10 +116,10 @@ bool indexRows(const Surface& surface, Palette& palette, std::vector<std::uint8_
 
 // Rows of one index a pixel packed two pixels a byte, in place: each packed
 // row starts no later than the indices it is made from.
-std::size_t packTwoPerByte(std::vector<std::uint8_t>& rows, std::size_t width, std::size_t height) {
+std::size_t packTwoPerByte(std::uint8_t* rows, std::size_t width, std::size_t height) {
   const std::size_t packedWidth = (width + 1) / 2;
-  std::uint8_t* out = rows.data();
-  const std::uint8_t* in = rows.data();
+  std::uint8_t* out = rows;
+  const std::uint8_t* in = rows;
   for (std::size_t y = 0; y < height; ++y) {
     *out++ = *in++;  // the filter byte
     for (std::size_t x = 0; x + 1 < width; x += 2, in += 2) {
@@ -131,15 +132,17 @@ std::size_t packTwoPerByte(std::vector<std::uint8_t>& rows, std::size_t width, s
 
 // Rows of RGB pixels, each after its filter byte: a picture of more colours
 // than a palette holds.
-void rgbRows(const Surface& surface, std::vector<std::uint8_t>& rows) {
+std::unique_ptr<std::uint8_t[]> rgbRows(const Surface& surface, std::size_t& size) {
   const std::size_t rowBytes = static_cast<std::size_t>(surface.width()) * sizeof(Color);
-  rows.resize(static_cast<std::size_t>(surface.height()) * (1 + rowBytes));
+  size = static_cast<std::size_t>(surface.height()) * (1 + rowBytes);
+  auto rows = std::make_unique_for_overwrite<std::uint8_t[]>(size);
   const auto* pixels = reinterpret_cast<const std::uint8_t*>(surface.pixels().data());
-  std::uint8_t* out = rows.data();
+  std::uint8_t* out = rows.get();
   for (int y = 0; y < surface.height(); ++y, out += 1 + rowBytes, pixels += rowBytes) {
     out[0] = kNoFilter;
     std::memcpy(out + 1, pixels, rowBytes);
   }
+  return rows;
 }
 
 void putBigEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
@@ -170,21 +173,24 @@ std::size_t openChunk(std::vector<std::uint8_t>& bytes, std::string_view type) {
 
 // `data` compressed at zlib's fastest level onto the end of `bytes`: a
 // screen is compressed in a fraction of a millisecond, and its palette still
-// keeps the file smaller than a filtered RGB one.
+// keeps the file smaller than a filtered RGB one. The output comes a few
+// kilobytes at a time, never a buffer of the worst case.
 bool appendCompressed(std::vector<std::uint8_t>& bytes, const std::uint8_t* data,
                       std::size_t size) {
   z_stream stream{};
   if (deflateInit(&stream, 1) != Z_OK) return false;
-  const std::size_t start = bytes.size();
-  bytes.resize(start + deflateBound(&stream, static_cast<uLong>(size)));
   stream.next_in = const_cast<Bytef*>(data);
   stream.avail_in = static_cast<uInt>(size);
-  stream.next_out = bytes.data() + start;
-  stream.avail_out = static_cast<uInt>(bytes.size() - start);
-  const int finished = deflate(&stream, Z_FINISH);
-  bytes.resize(start + stream.total_out);
+  std::array<std::uint8_t, 16 * 1024> out;
+  int done = Z_OK;
+  while (done == Z_OK) {
+    stream.next_out = out.data();
+    stream.avail_out = static_cast<uInt>(out.size());
+    done = deflate(&stream, Z_FINISH);
+    bytes.insert(bytes.end(), out.data(), stream.next_out);
+  }
   deflateEnd(&stream);
-  return finished == Z_STREAM_END;
+  return done == Z_STREAM_END;
 }
 
 }  // namespace
@@ -194,17 +200,17 @@ Result<std::vector<std::uint8_t>> encodePng(const Surface& surface) {
   const std::size_t width = static_cast<std::size_t>(surface.width());
   const std::size_t height = static_cast<std::size_t>(surface.height());
 
+  // Every byte is written before it is read: nothing to clear first.
   Palette palette;
-  std::vector<std::uint8_t> rows(height * (1 + width));
-  std::size_t rowBytes = rows.size();
+  std::size_t rowBytes = height * (1 + width);
+  auto rows = std::make_unique_for_overwrite<std::uint8_t[]>(rowBytes);
   int bitDepth = 8;
-  const bool indexed = indexRows(surface, palette, rows);
+  const bool indexed = indexRows(surface, palette, rows.get());
   if (!indexed) {
-    rgbRows(surface, rows);
-    rowBytes = rows.size();
+    rows = rgbRows(surface, rowBytes);
   } else if (palette.colours().size() <= 16) {
     bitDepth = 4;
-    rowBytes = packTwoPerByte(rows, width, height);
+    rowBytes = packTwoPerByte(rows.get(), width, height);
   }
 
   std::vector<std::uint8_t> bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -226,7 +232,7 @@ Result<std::vector<std::uint8_t>> encodePng(const Surface& surface) {
     closeChunk(bytes, colours);
   }
   const std::size_t image = openChunk(bytes, "IDAT");
-  if (!appendCompressed(bytes, rows.data(), rowBytes))
+  if (!appendCompressed(bytes, rows.get(), rowBytes))
     return Error("the picture cannot be compressed");
   closeChunk(bytes, image);
   closeChunk(bytes, openChunk(bytes, "IEND"));
