@@ -16,10 +16,6 @@ gfx::Point centreOf(const gfx::Rect& r) {
   return {r.left + r.width() / 2, r.top + r.height() / 2};
 }
 
-}  // namespace
-
-namespace {
-
 // Enough for the windows that lie over one another: the main window, a
 // screen, the screen it opened and a dialog.
 constexpr std::size_t kMostSpareSurfaces = 4;
