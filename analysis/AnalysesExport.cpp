@@ -22,8 +22,8 @@ std::size_t at(int index) {
   return static_cast<std::size_t>(index);
 }
 
-void frequencyCsv(const DrawStore& store, const CsvPieces& out) {
-  const TwoYearTable& table = store.table();
+void frequencyCsv(const HistoryView& history, const CsvPieces& out) {
+  const TwoYearTable& table = history.table();
   std::array<NumberCounts, kLastTablePeriod + 1> counts{};
   for (AnalysisPeriod k = kFirstPeriod; k <= kLastTablePeriod; ++k) {
     periodCounts(table, k, counts[at(k)]);
@@ -39,8 +39,8 @@ void frequencyCsv(const DrawStore& store, const CsvPieces& out) {
   }
 }
 
-void conjunctionCsv(const DrawStore& store, const CsvPieces& out) {
-  const TwoYearTable& table = store.table();
+void conjunctionCsv(const HistoryView& history, const CsvPieces& out) {
+  const TwoYearTable& table = history.table();
   CsvText csv(out);
   csv.header("period,tested,drawn").numberedHeader("with", kLowestNumber, kHighestNumber).endLine();
   for (AnalysisPeriod k = kFirstPeriod; k <= kLastTablePeriod; ++k) {
@@ -54,8 +54,8 @@ void conjunctionCsv(const DrawStore& store, const CsvPieces& out) {
   }
 }
 
-void overdueCsv(const DrawStore& store, const CsvPieces& out) {
-  const TwoYearTable& table = store.table();
+void overdueCsv(const HistoryView& history, const CsvPieces& out) {
+  const TwoYearTable& table = history.table();
   const OverdueRating rating = overdueRating(table);
   CsvText csv(out);
   csv.header("number,score,shiftedScore,height,rating").endLine();
@@ -69,8 +69,8 @@ void overdueCsv(const DrawStore& store, const CsvPieces& out) {
   }
 }
 
-void regressionCsv(const DrawStore& store, const CsvPieces& out) {
-  const TwoYearTable& table = store.table();
+void regressionCsv(const HistoryView& history, const CsvPieces& out) {
+  const TwoYearTable& table = history.table();
   CsvText csv(out);
   csv.header(
          "number,period,frequency,slope,intercept,lineStart,lineEnd,r,"
@@ -94,8 +94,7 @@ void regressionCsv(const DrawStore& store, const CsvPieces& out) {
   }
 }
 
-void skipsCsv(const DrawStore& store, const CsvPieces& out) {
-  const DrawHistory& history = store.history();
+void skipsCsv(const HistoryView& history, const CsvPieces& out) {
   CsvText csv(out);
   csv.header("number,period").numberedHeader("skip", 0, kSkipCounters - 1).endLine();
   for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
@@ -108,8 +107,7 @@ void skipsCsv(const DrawStore& store, const CsvPieces& out) {
   }
 }
 
-void cumulativeCsv(const DrawStore& store, const CsvPieces& out) {
-  const DrawHistory& history = store.history();
+void cumulativeCsv(const HistoryView& history, const CsvPieces& out) {
   CsvText csv(out);
   csv.header("draw").numberedHeader("number", kLowestNumber, kHighestNumber).endLine();
   ArchiveCounts counts{};
@@ -121,8 +119,7 @@ void cumulativeCsv(const DrawStore& store, const CsvPieces& out) {
   }
 }
 
-void trendCsv(const DrawStore& store, const CsvPieces& out) {
-  const DrawHistory& history = store.history();
+void trendCsv(const HistoryView& history, const CsvPieces& out) {
   CsvText csv(out);
   csv.header("start,number,span,final").endLine();
   FigureTexts texts;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "analysis/CsvText.h"
-#include "history/DrawStore.h"
+#include "history/HistoryView.h"
 
 namespace mirrabel {
 
@@ -15,14 +15,14 @@ struct AnalysisCsv {
   std::string text;
 };
 
-// One analysis of a store as a CSV file: the file's name and what writes its
+// One analysis of a history view as a CSV file: the file's name and what writes its
 // text in pieces, a header line first.
 struct StoreCsv {
   std::string_view fileName;
-  void (*write)(const DrawStore& store, const CsvPieces& out);
+  void (*write)(const HistoryView& history, const CsvPieces& out);
 };
 
-// Every analysis of a store: frequency.csv, conjunction.csv, overdue.csv,
+// Every analysis of a view: frequency.csv, conjunction.csv, overdue.csv,
 // regression.csv, skips.csv, cumulative.csv and trend.csv, in that order.
 // Figures carry full precision (%.17g); texts are quoted.
 const std::array<StoreCsv, 7>& analysesCsv();

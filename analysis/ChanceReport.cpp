@@ -23,7 +23,7 @@ std::size_t at(int index) {
 }
 
 // Hit or miss of every number in every draw of the window.
-std::vector<std::array<bool, 52>> hitsOf(const DrawHistory& history, DrawIndex first,
+std::vector<std::array<bool, 52>> hitsOf(const HistoryView& history, DrawIndex first,
                                          DrawIndex last) {
   std::vector<std::array<bool, 52>> hits(at(last - first + 1));
   for (DrawIndex d = first; d <= last; ++d) {
@@ -80,7 +80,7 @@ void numberCounts(WindowChance& w) {
 
 // Skips that end at a drawing inside the window, each measured back to the
 // drawing before it; the first drawing of the 1..51 game has no measured skip.
-void gaps(const DrawHistory& history, WindowChance& w) {
+void gaps(const HistoryView& history, WindowChance& w) {
   std::vector<double> p;
   for (int n = 1; n <= kNumbers; ++n) {
     std::vector<int> counts;
@@ -171,7 +171,7 @@ void familyVerdicts(WindowChance& w) {
 
 }  // namespace
 
-WindowChance windowChance(const DrawHistory& history, DrawIndex first, DrawIndex last) {
+WindowChance windowChance(const HistoryView& history, DrawIndex first, DrawIndex last) {
   WindowChance w;
   w.first = first;
   w.last = last;
@@ -185,7 +185,7 @@ WindowChance windowChance(const DrawHistory& history, DrawIndex first, DrawIndex
   return w;
 }
 
-ChanceReport chanceReport(const DrawHistory& history) {
+ChanceReport chanceReport(const HistoryView& history) {
   ChanceReport report;
   report.lastDraw = history.lastDrawIndex();
   if (report.lastDraw < kFirstDrawOf51) return report;

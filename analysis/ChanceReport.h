@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "analysis/GapTest.h"
-#include "history/DrawHistory.h"
+#include "history/HistoryView.h"
 
 namespace mirrabel {
 
@@ -67,10 +67,10 @@ struct ChanceReport {
   std::vector<WindowChance> windows;
 };
 
-ChanceReport chanceReport(const DrawHistory& history);
+ChanceReport chanceReport(const HistoryView& history);
 
 // The figures of one window of draws, all of them from the 1..51 game.
-WindowChance windowChance(const DrawHistory& history, DrawIndex first, DrawIndex last);
+WindowChance windowChance(const HistoryView& history, DrawIndex first, DrawIndex last);
 
 // Every family's most departing figure over the report whose adjusted
 // p-value is at most kChanceLevel; empty when nothing differs from chance.

@@ -4,9 +4,9 @@
 
 namespace mirrabel {
 
-ArchiveCounts cumulativeCounts(const DrawHistory& history, DrawIndex lastCounted) {
+ArchiveCounts cumulativeCounts(const HistoryView& history, DrawIndex lastCounted) {
   ArchiveCounts counts{};
-  const DrawIndex last = std::min(lastCounted, static_cast<DrawIndex>(history.archive.size()));
+  const DrawIndex last = std::min(lastCounted, history.lastDrawIndex());
   for (DrawIndex d = 1; d <= last; ++d) {
     for (Number n : history.draw(d)) ++counts[n];
   }
@@ -26,7 +26,7 @@ CumulativeFigures cumulativeFigures(const ArchiveCounts& counts) {
   return figures;
 }
 
-CumulativeFigures cumulativeFigures(const DrawHistory& history, DrawIndex selectedDraw) {
+CumulativeFigures cumulativeFigures(const HistoryView& history, DrawIndex selectedDraw) {
   return cumulativeFigures(cumulativeCounts(history, selectedDraw));
 }
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "history/DrawHistory.h"
+#include "history/HistoryView.h"
 
 namespace mirrabel {
 
@@ -11,7 +11,7 @@ using ArchiveCounts = std::array<int, kHighestStoredNumber + 1>;
 
 // How often each number was drawn in draws 1..lastCounted; draws past the
 // newest are not there to count.
-ArchiveCounts cumulativeCounts(const DrawHistory& history, DrawIndex lastCounted);
+ArchiveCounts cumulativeCounts(const HistoryView& history, DrawIndex lastCounted);
 
 // The counts from the first draw to a chosen draw with their range. Only
 // 1..51 set the range; 52 and 53 are counted all the same.
@@ -22,6 +22,6 @@ struct CumulativeFigures {
 };
 
 CumulativeFigures cumulativeFigures(const ArchiveCounts& counts);
-CumulativeFigures cumulativeFigures(const DrawHistory& history, DrawIndex selectedDraw);
+CumulativeFigures cumulativeFigures(const HistoryView& history, DrawIndex selectedDraw);
 
 }  // namespace mirrabel

@@ -38,6 +38,11 @@ bool EntryDraft::entryInvalid() const {
   return std::find(slots_.begin(), slots_.end(), 0) != slots_.end();
 }
 
+int EntryDraft::numbersHeld() const {
+  return static_cast<int>(
+      std::count_if(slots_.begin(), slots_.end(), [](Number n) { return n != 0; }));
+}
+
 Draw EntryDraft::draw() const {
   return slots_;
 }
@@ -47,7 +52,9 @@ std::string entrySlotText(Number number) {
 }
 
 Result<void> saveEntryDraft(DrawStore& store, int entryRow, const EntryDraft& draft) {
-  if (draft.entryInvalid()) return Error("the draw is incomplete: a slot is still empty");
+  if (draft.entryInvalid()) {
+    return Error("the draw holds " + std::to_string(draft.numbersHeld()) + " of 6 numbers");
+  }
   return store.saveDraw(entryRow, draft.draw());
 }
 

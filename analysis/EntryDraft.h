@@ -34,6 +34,8 @@ class EntryDraft {
 
   // Set while any slot is empty; such a draft cannot be saved.
   bool entryInvalid() const;
+  // The slots that hold a number, 0..6.
+  int numbersHeld() const;
 
   // The six numbers, valid when entryInvalid() is clear.
   Draw draw() const;

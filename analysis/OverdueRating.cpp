@@ -13,12 +13,20 @@ constexpr double kRatingPixels = 33.0;
 }  // namespace
 
 OverdueRating overdueRating(const TwoYearTable& table) {
+  OverdueSliceCounts sliceCounts{};
+  for (int p = kFirstPeriod; p <= kLastTablePeriod; ++p) {
+    countRows(table, periodFirstRow[static_cast<std::size_t>(p)],
+              periodFirstRow[static_cast<std::size_t>(p + 1)] - 1,
+              sliceCounts[static_cast<std::size_t>(p)]);
+  }
+  return overdueRating(sliceCounts);
+}
+
+OverdueRating overdueRating(const OverdueSliceCounts& sliceCounts) {
   OverdueRating rating;
   std::array<double, 52>& score = rating.unshiftedScore;
   for (int p = kFirstPeriod; p <= kLastTablePeriod; ++p) {
-    NumberCounts counts;
-    countRows(table, periodFirstRow[static_cast<std::size_t>(p)],
-              periodFirstRow[static_cast<std::size_t>(p + 1)] - 1, counts);
+    const NumberCounts& counts = sliceCounts[static_cast<std::size_t>(p)];
     const double divisor = overdueDivisor[static_cast<std::size_t>(p)];
     for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
       const std::size_t i = static_cast<std::size_t>(n);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "analysis/PeriodCounts.h"
 #include "history/TwoYearTable.h"
 
 namespace mirrabel {
@@ -27,5 +28,12 @@ struct OverdueRating {
 };
 
 OverdueRating overdueRating(const TwoYearTable& table);
+
+// The counts of each of the five slices, index 1 (oldest) to 5; index 0 unused.
+using OverdueSliceCounts = std::array<NumberCounts, 6>;
+
+// The same rating from counts made elsewhere: the backtest carries them
+// forward from one draw to the next instead of building a table for each.
+OverdueRating overdueRating(const OverdueSliceCounts& sliceCounts);
 
 }  // namespace mirrabel

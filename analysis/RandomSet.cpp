@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <random>
 #include <string>
@@ -19,13 +20,6 @@ std::optional<int> twoDigits(std::string_view text, std::size_t at, int most) {
   const int value = 10 * (high - '0') + (low - '0');
   if (value > most) return std::nullopt;
   return value;
-}
-
-// Every hundredth of the day gives a seed of its own.
-std::mt19937::result_type seedOf(const TimeOfDay& now) {
-  const long long hundredths =
-      ((now.hours * 60LL + now.minutes) * 60LL + now.seconds) * 100LL + now.hundredths;
-  return static_cast<std::mt19937::result_type>(hundredths);
 }
 
 }  // namespace
@@ -52,8 +46,20 @@ Result<TimeOfDay> parseTimeOfDay(std::string_view text) {
   return TimeOfDay{*hours, *minutes, *seconds, *hundredths};
 }
 
-RandomSet generateRandomSet(const TimeOfDay& now) {
-  std::mt19937 generator(seedOf(now));
+std::string timeOfDayText(const TimeOfDay& now) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d.%02d", now.hours, now.minutes, now.seconds,
+                now.hundredths);
+  return text;
+}
+
+std::mt19937 seededGenerator(const TimeOfDay& now) {
+  const long long hundredths =
+      ((now.hours * 60LL + now.minutes) * 60LL + now.seconds) * 100LL + now.hundredths;
+  return std::mt19937(static_cast<std::mt19937::result_type>(hundredths));
+}
+
+RandomSet drawRandomSet(std::mt19937& generator) {
   std::uniform_int_distribution<int> draw(0, kHighestNumber - 1);
   RandomSet set{};
   for (std::size_t i = 0; i < set.size();) {
@@ -65,6 +71,11 @@ RandomSet generateRandomSet(const TimeOfDay& now) {
     set[i++] = static_cast<Number>(v);
   }
   return set;
+}
+
+RandomSet generateRandomSet(const TimeOfDay& now) {
+  std::mt19937 generator = seededGenerator(now);
+  return drawRandomSet(generator);
 }
 
 RandomSet generateRandomSet(const TimeOfDayClock& clock) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <random>
+#include <string>
 #include <string_view>
 
 #include "base/Result.h"
@@ -29,8 +31,18 @@ TimeOfDay systemTimeOfDay();
 // "HH:MM:SS.hh", each field in range; any other text is an error.
 Result<TimeOfDay> parseTimeOfDay(std::string_view text);
 
-// A generator seeded from the time of day draws 1..51 six times, drawing
-// again whenever a number repeats one already chosen.
+// The same text parseTimeOfDay reads: "08:15:30.25".
+std::string timeOfDayText(const TimeOfDay& now);
+
+// The generator that a time of day seeds; every hundredth of the day gives
+// a seed of its own.
+std::mt19937 seededGenerator(const TimeOfDay& now);
+
+// Draws 1..51 six times, drawing again whenever a number repeats one
+// already chosen.
+RandomSet drawRandomSet(std::mt19937& generator);
+
+// One set from a generator seeded with the time of day.
 RandomSet generateRandomSet(const TimeOfDay& now);
 RandomSet generateRandomSet(const TimeOfDayClock& clock);
 

@@ -12,11 +12,11 @@ void countSkip(SkipHistogram& histogram, int skip) {
 
 }  // namespace
 
-SkipHistogram skipHistogram(const DrawHistory& history, int testedNumber, AnalysisPeriod period) {
+SkipHistogram skipHistogram(const HistoryView& history, int testedNumber, AnalysisPeriod period) {
   return skipHistograms(history, testedNumber)[static_cast<std::size_t>(period)];
 }
 
-SkipHistograms skipHistograms(const DrawHistory& history, int testedNumber) {
+SkipHistograms skipHistograms(const HistoryView& history, int testedNumber) {
   const DrawIndex last = history.lastDrawIndex();
   // A skip ending at draw d is counted by every period that holds d.
   std::array<DrawIndex, kAllDrawsPeriod + 1> firstOfPeriod{};

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "history/DrawHistory.h"
+#include "history/HistoryView.h"
 #include "history/PeriodTables.h"
 
 namespace mirrabel {
@@ -17,10 +17,10 @@ using SkipHistogram = std::array<int, kSkipCounters>;
 // from the previous drawing (or from the first draw), and the open skip
 // after its last drawing whatever the period. The scan always starts at the
 // first draw.
-SkipHistogram skipHistogram(const DrawHistory& history, int testedNumber, AnalysisPeriod period);
+SkipHistogram skipHistogram(const HistoryView& history, int testedNumber, AnalysisPeriod period);
 
 // The same for every period at once (index 0 unused), from one scan.
 using SkipHistograms = std::array<SkipHistogram, kAllDrawsPeriod + 1>;
-SkipHistograms skipHistograms(const DrawHistory& history, int testedNumber);
+SkipHistograms skipHistograms(const HistoryView& history, int testedNumber);
 
 }  // namespace mirrabel

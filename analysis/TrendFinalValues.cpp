@@ -28,7 +28,7 @@ constexpr double kStepOf[2] = {1.2, -9.0};
 static_assert(kStepOf[0] == 1.2 && -kStepOf[1] == 9.0);
 
 // Bit n set for each number n of the draw, for every draw (index 0 unused).
-std::vector<std::uint64_t> drawMasks(const DrawHistory& history) {
+std::vector<std::uint64_t> drawMasks(const HistoryView& history) {
   std::vector<std::uint64_t> masks(static_cast<std::size_t>(history.lastDrawIndex()) + 1);
   for (DrawIndex d = 1; d <= history.lastDrawIndex(); ++d) {
     for (Number n : history.draw(d)) masks[static_cast<std::size_t>(d)] |= std::uint64_t{1} << n;
@@ -97,7 +97,7 @@ __attribute__((target_clones("avx2", "default"))) void runBlock(
 }  // namespace
 
 void forEveryTrendStart(
-    const DrawHistory& history,
+    const HistoryView& history,
     const std::function<void(DrawIndex start, const TrendFinalValues& finals)>& each) {
   const DrawIndex last = history.lastDrawIndex();
   const std::vector<std::uint64_t> masks = drawMasks(history);

@@ -3,7 +3,7 @@
 #include <array>
 #include <functional>
 
-#include "history/DrawHistory.h"
+#include "history/HistoryView.h"
 
 namespace mirrabel {
 
@@ -15,7 +15,7 @@ using TrendFinalValues = std::array<double, 52>;
 // start order. Many starts run side by side, so that the whole history costs
 // a fraction of running every start alone; memory stays small and fixed.
 void forEveryTrendStart(
-    const DrawHistory& history,
+    const HistoryView& history,
     const std::function<void(DrawIndex start, const TrendFinalValues& finals)>& each);
 
 }  // namespace mirrabel

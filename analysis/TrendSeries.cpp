@@ -8,7 +8,7 @@ namespace mirrabel {
 
 namespace {
 
-DrawIndex spanEnd(const DrawHistory& history, DrawIndex start) {
+DrawIndex spanEnd(const HistoryView& history, DrawIndex start) {
   const int remaining = history.lastDrawIndex() - start + 1;
   return remaining > kTrendMostDraws ? start + kTrendMostDraws - 1 : history.lastDrawIndex();
 }
@@ -27,7 +27,7 @@ std::string trendEndDateText(DrawIndex n) {
   return std::string(date.weekdayName) + "  " + monthDayYearText(date);
 }
 
-TrendSeries trendSeries(const DrawHistory& history, DrawIndex start, int testedNumber) {
+TrendSeries trendSeries(const HistoryView& history, DrawIndex start, int testedNumber) {
   start = std::clamp(start, 1, history.lastDrawIndex());
   TrendSeries series;
   series.remaining = history.lastDrawIndex() - start + 1;

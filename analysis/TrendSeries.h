@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "history/DrawHistory.h"
+#include "history/HistoryView.h"
 
 namespace mirrabel {
 
@@ -30,7 +30,7 @@ struct TrendSeries {
 };
 
 // A start outside 1..lastDrawIndex is taken as the nearest draw.
-TrendSeries trendSeries(const DrawHistory& history, DrawIndex start, int testedNumber);
+TrendSeries trendSeries(const HistoryView& history, DrawIndex start, int testedNumber);
 
 // The date of a draw as the Trend Graph's "To:" line writes it: two blanks
 // after the weekday, where the other date texts have one.

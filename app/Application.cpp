@@ -12,7 +12,7 @@
 #include "app/MainWindow.h"
 #include "app/NamedHistoryFile.h"
 #include "app/Pictures.h"
-#include "app/ProgramExit.h"
+#include "app/QuitQuestion.h"
 #include "app/ScriptFile.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
@@ -74,11 +74,14 @@ Application::Application(const Options& options, const std::filesystem::path& hi
   state_.randomSet = generateRandomSet(state_.clock);
   state_.testedNumber = 1;
   system_.setShortcutHandler([this](ui::Key key) { return handleShortcutKey(key, system_); });
-  system_.setQuitHandler([this] { exitThroughScreens(state_, system_); });
-  MainWindow& mainWindow = system_.open<MainWindow>(state_);
-  if (starting_.problem) {
-    openMessageDialog(system_, mainWindow, "History File Not Used", starting_.problem->message());
-  }
+  system_.setQuitHandler([this] { return quitOrAskFirst(state_, system_); });
+  system_.open<MainWindow>(state_);
+}
+
+void Application::showHistoryProblem() {
+  if (!starting_.problem) return;
+  openMessageDialog(system_, *system_.mainWindow(), "History File Not Used",
+                    starting_.problem->message());
 }
 
 Result<std::filesystem::path> historyFileOf(const Options& options) {
@@ -119,6 +122,7 @@ Result<RunOutcome> runWindow(const Options& options) {
 
   Application application(options, *historyFile);
   if (application.historyProblem()) sayOnStderr(application.historyProblem()->message());
+  application.showHistoryProblem();
   ui::runMessageLoop(application.system(), **frontEnd);
   return RunOutcome::Done;
 }
@@ -141,7 +145,9 @@ Result<RunOutcome> runScript(const Options& options) {
 
   Application application(options, *historyFile);
   RunOutcome outcome = RunOutcome::Done;
-  // The script runs on the built-in draws, not the ones asked for.
+  // The script runs on the built-in draws, not the ones asked for; the
+  // problem is its one line, and no dialog waits for a press the script
+  // was not written to make.
   if (application.historyProblem()) {
     sayOnStderr(application.historyProblem()->message());
     outcome = RunOutcome::PartlyFailed;

@@ -13,8 +13,7 @@
 namespace mirrabel {
 
 // The running program after start-up: the working values built from the
-// history file, and the window system with the main window shown (and, over
-// it, a dialog saying what was wrong when the history file was broken).
+// history file, and the window system with the main window shown.
 class Application {
  public:
   Application(const Options& options, const std::filesystem::path& historyFile);
@@ -25,6 +24,9 @@ class Application {
   AppState& state() { return state_; }
   // Why the history file was not used, when it was not.
   const std::optional<Error>& historyProblem() const { return starting_.problem; }
+  // The window's way to say it: a dialog over the main window, when there
+  // was a problem.
+  void showHistoryProblem();
 
  private:
   StartingDraws starting_;

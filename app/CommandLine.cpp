@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -25,7 +26,8 @@ constexpr std::uint32_t bit(Action action) {
 constexpr std::uint32_t kReadsDraws = bit(Action::Window) | bit(Action::Script) |
                                       bit(Action::ExportCsv) | bit(Action::ExportAnalyses) |
                                       bit(Action::ChanceReport) | bit(Action::ChanceReportCsv) |
-                                      bit(Action::ImportCsv) | bit(Action::RestoreBackup);
+                                      bit(Action::ImportCsv) | bit(Action::RestoreBackup) |
+                                      bit(Action::Backtest);
 
 // One option of the command line: either it chooses the action, or it
 // changes how one of the actions in `worksWith` runs. `take` stores its
@@ -74,6 +76,56 @@ Result<void> takeScale(Options& options, const std::string& value) {
   return {};
 }
 
+Result<void> takeMethods(Options& options, const std::string& value) {
+  std::string_view rest = value;
+  while (true) {
+    const std::size_t comma = rest.find(',');
+    const std::string_view name = rest.substr(0, comma);
+    const std::optional<PickMethod> method = pickMethodNamed(name);
+    if (!method) {
+      std::string known;
+      for (PickMethod m : kAllPickMethods)
+        known += (known.empty() ? "" : ",") + std::string(pickMethodName(m));
+      return Error("--methods: no method " + quotedName(name) + " (the methods: " + known + ")");
+    }
+    if (std::find(options.methods.begin(), options.methods.end(), *method) !=
+        options.methods.end()) {
+      return Error("--methods names " + quotedName(name) + " twice");
+    }
+    options.methods.push_back(*method);
+    if (comma == std::string_view::npos) return {};
+    rest.remove_prefix(comma + 1);
+  }
+}
+
+Result<int> drawNumber(std::string_view flag, const std::string& value) {
+  int n = 0;
+  auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+  if (ec != std::errc() || end != value.data() + value.size() || n < 1) {
+    return Error(std::string(flag) + " wants a draw number, not " + quotedName(value));
+  }
+  return n;
+}
+
+Result<void> takeFrom(Options& options, const std::string& value) {
+  const Result<int> n = drawNumber("--from", value);
+  if (!n) return n.error();
+  options.fromDraw = *n;
+  return {};
+}
+
+Result<void> takeTo(Options& options, const std::string& value) {
+  const Result<int> n = drawNumber("--to", value);
+  if (!n) return n.error();
+  options.toDraw = *n;
+  return {};
+}
+
+Result<void> takeCsv(Options& options, const std::string& value) {
+  options.csvFile = value;
+  return {};
+}
+
 // Adding an option is one line here and its line in usageText().
 constexpr std::array kRules{
     OptionRule{"--script", "FILE", Action::Script, 0, takeActionPath},
@@ -83,14 +135,19 @@ constexpr std::array kRules{
     OptionRule{"--chance-report-csv", "DIR", Action::ChanceReportCsv, 0, takeActionPath},
     OptionRule{"--import-csv", "FILE", Action::ImportCsv, 0, takeActionPath},
     OptionRule{"--restore-backup", "", Action::RestoreBackup, 0, takeNothing},
+    OptionRule{"--backtest", "", Action::Backtest, 0, takeNothing},
     OptionRule{"--list-ids", "", Action::ListIds, 0, takeNothing},
     OptionRule{"--help", "", Action::Help, 0, takeNothing},
     OptionRule{"--version", "", Action::Version, 0, takeNothing},
     OptionRule{"--data", "FILE", std::nullopt, kReadsDraws, takeDataFile},
     OptionRule{"--time-of-day", "HH:MM:SS.hh", std::nullopt,
-               bit(Action::Window) | bit(Action::Script), takeTimeOfDay},
+               bit(Action::Window) | bit(Action::Script) | bit(Action::Backtest), takeTimeOfDay},
     OptionRule{"--scale", "N", std::nullopt, bit(Action::Window), takeScale},
     OptionRule{"--append", "", std::nullopt, bit(Action::ImportCsv), takeAppend},
+    OptionRule{"--methods", "LIST", std::nullopt, bit(Action::Backtest), takeMethods},
+    OptionRule{"--from", "K", std::nullopt, bit(Action::Backtest), takeFrom},
+    OptionRule{"--to", "K", std::nullopt, bit(Action::Backtest), takeTo},
+    OptionRule{"--csv", "FILE", std::nullopt, bit(Action::Backtest), takeCsv},
 };
 
 const OptionRule* ruleOf(std::string_view flag) {
@@ -122,6 +179,9 @@ std::string usageText() {
          "  mirrabel --import-csv FILE --append add the draws of FILE after the newest stored one\n"
          "  mirrabel --restore-backup           put back the history as it was before its last\n"
          "                                      change\n"
+         "  mirrabel --backtest [--methods LIST] [--from K] [--to K] [--csv FILE]\n"
+         "                                      check each pick method against the draws\n"
+         "                                      that followed, with the exact chance verdict\n"
          "  mirrabel --list-ids                 print the ids and keys a script may name\n"
          "  mirrabel --data FILE                use FILE as the history file (default: per-user)\n"
          "  mirrabel --time-of-day HH:MM:SS.hh  the clock that seeds the random generator\n"
@@ -130,8 +190,12 @@ std::string usageText() {
          "\n"
          "Each option is given once, and only where it has an effect:\n"
          "  --data         with the window, --script, the exports, the chance reports,\n"
-         "                 the import and --restore-backup\n"
-         "  --time-of-day  with the window and --script\n"
+         "                 the import, --restore-backup and --backtest\n"
+         "  --time-of-day  with the window, --script and --backtest (the seed of its\n"
+         "                 random picks)\n"
+         "  --methods, --from, --to, --csv  with --backtest: methods (comma-separated;\n"
+         "                 default all), first and last draw picked for (default 209\n"
+         "                 and the newest), the picks and matches as CSV (- for stdout)\n"
          "  --scale        with the window alone\n"
          "  --append       with --import-csv\n"
          "Only one window or script works on a history file at a time.\n"

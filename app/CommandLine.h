@@ -2,7 +2,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "analysis/PickMethods.h"
 #include "analysis/RandomSet.h"
 #include "base/Result.h"
 
@@ -19,6 +21,7 @@ struct Options {
     ChanceReportCsv,
     ImportCsv,
     RestoreBackup,
+    Backtest,
     ListIds,
     Help,
     Version
@@ -29,6 +32,10 @@ struct Options {
   std::optional<std::string> dataFile;  // --data
   std::optional<TimeOfDay> timeOfDay;   // --time-of-day HH:MM:SS.hh
   std::optional<int> scale;             // --scale N
+  std::vector<PickMethod> methods;      // --methods LIST; empty: every method
+  std::optional<int> fromDraw;          // --from K
+  std::optional<int> toDraw;            // --to K
+  std::optional<std::string> csvFile;   // --csv FILE, with --backtest
 };
 
 // The FILE of --export-csv that means standard output.

@@ -1,42 +1,30 @@
 #include "app/CommandTable.h"
 
 #include <algorithm>
-#include <array>
 #include <iterator>
 #include <optional>
+#include <span>
 
 #include "analysis/RandomSet.h"
 #include "app/DateNavigation.h"
 #include "app/Dialogs.h"
 #include "app/EntrySaving.h"
 #include "core/CommandIds.h"
+#include "core/SelectedDate.h"
 #include "screens/ChartRepaint.h"
-#include "screens/ScreenFactory.h"
+#include "screens/ScreenTable.h"
 
 namespace mirrabel {
 
 namespace {
 
-using enum ScreenMode;
-
-// About and the ten help items of the main menu, greyed while a screen is open.
-void enableMainMenuItems(ui::Window& mainWindow, bool enabled) {
-  mainWindow.setCommandEnabled(cmd::kAbout, enabled);
-  for (int command = cmd::kFirstMainHelp; command <= cmd::kLastMainHelp; ++command) {
-    mainWindow.setCommandEnabled(command, enabled);
+// The items of a window that are greyed while a screen lies over it.
+void enableCoveredItems(ui::Window& window, const ScreenRow& row, bool enabled) {
+  for (const CommandRange& range : row.greyedWhileCovered) {
+    for (int command = range.first; command <= range.last; ++command) {
+      window.setCommandEnabled(command, enabled);
+    }
   }
-}
-
-// The Go Back and Go Forward items of a date-selection screen and its help
-// item, greyed while its second screen is open; items its menu lacks are ignored.
-void enableDateScreenItems(ui::Window& dateScreen, ScreenMode dateMode, bool enabled) {
-  for (int command = cmd::kFirstGoBack; command <= cmd::kLastGoBack; ++command) {
-    dateScreen.setCommandEnabled(command, enabled);
-  }
-  for (int command = cmd::kFirstGoForward; command <= cmd::kLastGoForward; ++command) {
-    dateScreen.setCommandEnabled(command, enabled);
-  }
-  dateScreen.setCommandEnabled(screenModeEntry(dateMode).helpItem, enabled);
 }
 
 std::int16_t wrapNumber(int number) {
@@ -45,51 +33,52 @@ std::int16_t wrapNumber(int number) {
   return static_cast<std::int16_t>(number);
 }
 
-// The refresh a tested-number or period command asks for: the skipping table
-// is always refreshed in place, the patterns screen for Number UP and DOWN,
-// every other screen repaints its chart area.
-void refreshAfterSelection(CommandContext& context, bool patternsRefreshes) {
-  const ScreenMode mode = context.state.screenMode;
-  if (mode == SkippingHabit) {
-    context.system.sendCommand(cmd::kSkippingRefresh);
-  } else if (mode == Patterns && patternsRefreshes) {
-    context.system.sendCommand(cmd::kPatternsRefresh);
+const ScreenRow& currentRow(const CommandContext& context) {
+  return screenRow(context.state.screenMode);
+}
+
+void refreshAfterSelection(CommandContext& context, SelectionRefresh refresh) {
+  if (refresh == SelectionRefresh::RefreshCommand) {
+    context.system.sendCommand(currentRow(context).refreshCommand);
+  } else if (refresh == SelectionRefresh::WholeClient) {
+    context.window.invalidate();
   } else {
     chartRepaint(context.window);
   }
 }
 
-bool openMainScreen(CommandContext& context, int command) {
-  ui::Window* mainWindow = context.system.mainWindow();
-  const std::optional<ScreenMode> mode = modeOpenedByMainButton(command);
-  if (!mode) return true;
-  enableMainMenuItems(*mainWindow, false);
-  openScreen(context.system, context.state, *mode, *mainWindow);
+// A main button, or the button of a date screen that opens its second screen.
+bool openOver(CommandContext& context, int command) {
+  const ScreenRow& row = currentRow(context);
+  const ScreenRow* opened = rowOpenedFrom(row.mode, command);
+  if (opened == nullptr) return true;
+  enableCoveredItems(context.window, row, false);
+  openScreen(context.system, context.state, *opened, context.window);
   return true;
 }
 
-bool exitProgram(CommandContext& context, int) {
-  context.system.mainWindow()->close();
-  return true;
-}
-
+// The exit of the open screen: the mode and the items of the window beneath
+// come back; the main window's exit ends the program.
 bool exitScreen(CommandContext& context, int) {
-  ui::Window* mainWindow = context.window.parent();
-  if (mainWindow == nullptr) return true;
-  enableMainMenuItems(*mainWindow, true);
-  context.state.screenMode = Main;
+  const ScreenRow& row = currentRow(context);
+  if (!row.liesOver) {
+    context.system.mainWindow()->close();
+    return true;
+  }
+  ui::Window* beneath = context.window.parent();
+  if (beneath == nullptr) return true;
+  enableCoveredItems(*beneath, screenRow(*row.liesOver), true);
+  context.state.screenMode = *row.liesOver;
+  // The draft belongs to the entry screen, the only one that makes one.
+  context.state.entryDraft.reset();
   context.window.close();
   return true;
 }
 
-bool exitSecondScreen(CommandContext& context, int) {
-  ui::Window* dateScreen = context.window.parent();
-  if (dateScreen == nullptr) return true;
-  const std::optional<ScreenMode> dateMode = screenModeEntry(context.state.screenMode).liesOver;
-  if (!dateMode) return true;
-  enableDateScreenItems(*dateScreen, *dateMode, true);
-  context.state.screenMode = *dateMode;
-  context.window.close();
+bool chooseBacktestSpan(CommandContext& context, int command) {
+  context.state.backtestReach =
+      command == cmd::kBacktestTwoYears ? BacktestReach::TwoYears : BacktestReach::AllDraws;
+  chartRepaint(context.window);
   return true;
 }
 
@@ -100,51 +89,44 @@ bool openHelp(CommandContext& context, int command) {
 
 bool navigateDates(CommandContext& context, int command) {
   AppState& state = context.state;
-  if (state.screenMode == EntryDates) {
+  const DateSelection selects = currentRow(context).selects;
+  if (selects == DateSelection::EntryRow) {
     const std::optional<int> row = navigateEntryRow(command, state.entryRow);
     if (!row) return true;
     state.entryRow = *row;
   } else {
     const std::optional<DrawIndex> draw =
-        navigateSelectedDraw(command, state.selectedDraw, state.store.lastDrawIndex());
+        navigateSelectedDraw(command, state.selectedDraw, state.view().lastDrawIndex());
     if (!draw) return true;
     state.selectedDraw = *draw;
   }
+  composeSelectedDate(state, selects);
   // Also when the selection stayed at its limit: the screen still redraws.
-  context.system.sendCommand(cmd::kDateRefresh);
-  return true;
-}
-
-bool viewSelection(CommandContext& context, int) {
-  const ScreenMode dateMode = context.state.screenMode;
-  const std::optional<ScreenMode> second = secondScreenOver(dateMode);
-  if (!second) return true;
-  enableDateScreenItems(context.window, dateMode, false);
-  openScreen(context.system, context.state, *second, context.window);
+  context.system.sendCommand(currentRow(context).refreshCommand);
   return true;
 }
 
 bool chooseTestedNumber(CommandContext& context, int command) {
   context.state.testedNumber = static_cast<std::int16_t>(cmd::numberOfNumberToTest(command));
-  refreshAfterSelection(context, false);
+  refreshAfterSelection(context, currentRow(context).afterChoice);
   return true;
 }
 
 bool chooseMenuPeriod(CommandContext& context, int command) {
   context.state.selectedPeriod = static_cast<std::int16_t>(cmd::periodOfPeriodItem(command));
-  refreshAfterSelection(context, false);
+  refreshAfterSelection(context, currentRow(context).afterChoice);
   return true;
 }
 
 bool numberDown(CommandContext& context, int) {
   context.state.testedNumber = wrapNumber(context.state.testedNumber - 1);
-  refreshAfterSelection(context, true);
+  refreshAfterSelection(context, currentRow(context).afterNumberStep);
   return true;
 }
 
 bool numberUp(CommandContext& context, int) {
   context.state.testedNumber = wrapNumber(context.state.testedNumber + 1);
-  refreshAfterSelection(context, true);
+  refreshAfterSelection(context, currentRow(context).afterNumberStep);
   return true;
 }
 
@@ -155,73 +137,105 @@ bool choosePeriodButton(CommandContext& context, int command) {
 }
 
 bool newRandomSet(CommandContext& context, int) {
-  // The paint that follows shows the new set.
+  // The paint that follows shows the new set, in ascending order.
   chartRepaint(context.window);
   context.state.randomSet = generateRandomSet(context.state.clock);
+  sortAscending(context.state.randomSet);
   return true;
 }
 
-// Only the window that draws this refresh takes it; any other passes it on
-// to its parent.
-bool refreshScreen(CommandContext& context, int command) {
-  if (context.window.refreshCommand() != command) return false;
-  context.window.refresh();
+bool refreshScreen(CommandContext& context, int) {
+  context.window.refreshNow();
   return true;
 }
 
 bool saveEntry(CommandContext& context, int) {
-  const EntryDraft* draft = context.window.draftBeingEntered();
-  if (draft == nullptr || draft->entryInvalid()) return true;
+  const std::optional<EntryDraft>& draft = context.state.entryDraft;
+  if (!draft) return true;
+  // The screen answers an incomplete draw by doing nothing; whoever listens
+  // (a script) is told why nothing was saved.
+  if (draft->entryInvalid()) {
+    if (context.state.failureShown) {
+      context.state.failureShown("Draw Not Saved: the draw holds " +
+                                 std::to_string(draft->numbersHeld()) + " of 6 numbers");
+    }
+    return true;
+  }
   saveEnteredDraw(context, *draft);
   return true;
 }
 
-constexpr ModeSet kAnyMode = ModeSet::range(Main, DrawEntry);
-constexpr ModeSet kDateModes{FrequencyChartDates, EntryDates, TrendGraphDates};
+// Which rows act on a command of an entry: every row, or only a row that
+// names the command as the opener of a screen over it, as its exit, as its
+// refresh, or among its own commands.
+enum class Scope { AnyMode, Opener, Exit, Refresh, Own };
+
+bool answers(const ScreenRow& row, Scope scope, int command) {
+  switch (scope) {
+    case Scope::AnyMode:
+      return true;
+    case Scope::Opener:
+      return rowOpenedFrom(row.mode, command) != nullptr;
+    case Scope::Exit:
+      return row.closedBy == command;
+    case Scope::Refresh:
+      return row.refreshCommand == command;
+    case Scope::Own:
+      return std::any_of(row.answers.begin(), row.answers.end(),
+                         [command](const CommandRange& range) { return range.contains(command); });
+  }
+  return false;
+}
+
+using CommandHandler = bool (*)(CommandContext& context, int command);
+
+struct CommandEntry {
+  CommandRange commands;
+  Scope scope;  // in a mode whose row does not answer it, the command does nothing
+  CommandHandler handler;
+};
 
 constexpr CommandEntry kCommands[] = {
-    {cmd::kFirstOpenScreen, cmd::kLastOpenScreen, {Main}, openMainScreen},
-    {cmd::kSaveEntry, cmd::kSaveEntry, {DrawEntry}, saveEntry},
-    {cmd::kExitProgram, cmd::kExitProgram, {Main}, exitProgram},
-    {cmd::kExitScreen, cmd::kExitScreen, ModeSet::range(FrequencyAnalyzer, RandomNumbers),
-     exitScreen},
-    {cmd::kExitSecondScreen, cmd::kExitSecondScreen, ModeSet::range(FrequencyChart, DrawEntry),
-     exitSecondScreen},
-    {cmd::kAbout, cmd::kAbout, kAnyMode, openHelp},
-    {cmd::kFirstMainHelp, cmd::kLastMainHelp, kAnyMode, openHelp},
-    {cmd::kFrequencyChartDatesHelp, cmd::kFrequencyChartHelp, kAnyMode, openHelp},
-    {cmd::kEntryDatesHelp, cmd::kDrawEntryHelp, kAnyMode, openHelp},
-    {cmd::kTrendGraphDatesHelp, cmd::kTrendGraphHelp, kAnyMode, openHelp},
-    {cmd::kViewSelection, cmd::kViewSelection, kDateModes, viewSelection},
-    {cmd::kOneDrawBack, cmd::kLastEnteredDraw, kDateModes, navigateDates},
-    {cmd::kFirstGoBack, cmd::kLastGoBack, kDateModes, navigateDates},
-    {cmd::kFirstGoForward, cmd::kLastGoForward, kDateModes, navigateDates},
-    {cmd::kFirstNumberToTest, cmd::kLastNumberToTest, kAnyMode, chooseTestedNumber},
-    {cmd::kFirstPeriodItem, cmd::kLastPeriodItem, kAnyMode, chooseMenuPeriod},
-    {cmd::kNumberDown, cmd::kNumberDown, kAnyMode, numberDown},
-    {cmd::kNumberUp, cmd::kNumberUp, kAnyMode, numberUp},
-    {cmd::kFirstPeriodButton, cmd::kLastPeriodButton, kAnyMode, choosePeriodButton},
-    {cmd::kGenerateRandomSet, cmd::kGenerateRandomSet, {RandomNumbers}, newRandomSet},
-    {cmd::kDateRefresh, cmd::kDateRefresh, kDateModes, refreshScreen},
-    {cmd::kPatternsRefresh, cmd::kPatternsRefresh, {Patterns}, refreshScreen},
-    {cmd::kSkippingRefresh, cmd::kSkippingRefresh, {SkippingHabit}, refreshScreen},
-    {cmd::kEntryGridRefresh, cmd::kEntryGridRefresh, {DrawEntry}, refreshScreen},
+    {{cmd::kFirstOpenScreen, cmd::kLastOpenScreen}, Scope::Opener, openOver},
+    {{cmd::kViewSelection, cmd::kViewSelection}, Scope::Opener, openOver},
+    {{cmd::kSaveEntry, cmd::kSaveEntry}, Scope::Own, saveEntry},
+    {{cmd::kOpenBacktest, cmd::kOpenBacktest}, Scope::Opener, openOver},
+    {{cmd::kExitProgram, cmd::kExitProgram}, Scope::Exit, exitScreen},
+    {{cmd::kExitScreen, cmd::kExitScreen}, Scope::Exit, exitScreen},
+    {{cmd::kExitSecondScreen, cmd::kExitSecondScreen}, Scope::Exit, exitScreen},
+    {{cmd::kAbout, cmd::kAbout}, Scope::AnyMode, openHelp},
+    {{cmd::kFirstMainHelp, cmd::kLastMainHelp}, Scope::AnyMode, openHelp},
+    {{cmd::kFrequencyChartDatesHelp, cmd::kFrequencyChartHelp}, Scope::AnyMode, openHelp},
+    {{cmd::kEntryDatesHelp, cmd::kDrawEntryHelp}, Scope::AnyMode, openHelp},
+    {{cmd::kTrendGraphDatesHelp, cmd::kTrendGraphHelp}, Scope::AnyMode, openHelp},
+    {{cmd::kBacktestHelp, cmd::kBacktestHelp}, Scope::AnyMode, openHelp},
+    {{cmd::kBacktestTwoYears, cmd::kBacktestAllDraws}, Scope::Own, chooseBacktestSpan},
+    {{cmd::kOneDrawBack, cmd::kLastEnteredDraw}, Scope::Own, navigateDates},
+    {{cmd::kFirstGoBack, cmd::kLastGoBack}, Scope::Own, navigateDates},
+    {{cmd::kFirstGoForward, cmd::kLastGoForward}, Scope::Own, navigateDates},
+    {{cmd::kFirstNumberToTest, cmd::kLastNumberToTest}, Scope::AnyMode, chooseTestedNumber},
+    {{cmd::kFirstPeriodItem, cmd::kLastPeriodItem}, Scope::AnyMode, chooseMenuPeriod},
+    {{cmd::kNumberDown, cmd::kNumberDown}, Scope::AnyMode, numberDown},
+    {{cmd::kNumberUp, cmd::kNumberUp}, Scope::AnyMode, numberUp},
+    {{cmd::kFirstPeriodButton, cmd::kLastPeriodButton}, Scope::AnyMode, choosePeriodButton},
+    {{cmd::kGenerateRandomSet, cmd::kGenerateRandomSet}, Scope::Own, newRandomSet},
+    {{cmd::kDateRefresh, cmd::kEntryGridRefresh}, Scope::Refresh, refreshScreen},
 };
 
 bool isKnownCommand(int command) {
-  return std::any_of(std::begin(kCommands), std::end(kCommands), [command](const CommandEntry& e) {
-    return command >= e.first && command <= e.last;
-  });
+  return std::any_of(std::begin(kCommands), std::end(kCommands),
+                     [command](const CommandEntry& e) { return e.commands.contains(command); });
 }
 
 }  // namespace
 
 bool dispatchCommand(int command, CommandContext& context) {
+  const ScreenRow& row = currentRow(context);
   bool known = false;
   for (const CommandEntry& entry : kCommands) {
-    if (command < entry.first || command > entry.last) continue;
+    if (!entry.commands.contains(command)) continue;
     known = true;
-    if (entry.modes.contains(context.state.screenMode)) return entry.handler(context, command);
+    if (answers(row, entry.scope, command)) return entry.handler(context, command);
   }
   // A known command outside its modes is taken and does nothing.
   return known;

@@ -5,9 +5,9 @@
 
 #include "app/Dialogs.h"
 #include "core/CommandIds.h"
+#include "core/SelectedDate.h"
 #include "history/HistoryBackup.h"
 #include "history/TwoYearTable.h"
-#include "screens/ProgramWindow.h"
 
 namespace mirrabel {
 
@@ -31,6 +31,7 @@ void saveEnteredDraw(CommandContext& context, const EntryDraft& draft) {
   state.store = std::move(saved);
   // A new draw now stands in the newest row; show it, not the next empty one.
   if (state.entryRow == kNextDrawRow) state.entryRow = kTableRows;
+  composeSelectedDate(state, DateSelection::EntryRow);
   // Leaves the entry screen as "Exit without Saving" does.
   dispatchCommand(cmd::kExitSecondScreen, context);
 }

@@ -1,11 +1,8 @@
 #include "app/MainWindow.h"
 
-#include <string>
-
 #include "app/Pictures.h"
 #include "core/CommandIds.h"
 #include "core/ScreenModes.h"
-#include "resources/Menus.h"
 
 namespace mirrabel {
 
@@ -40,16 +37,22 @@ constexpr int kPictureY = 60;
 }  // namespace
 
 MainWindow::MainWindow(ui::WindowSystem& system, AppState& state)
-    : ProgramWindow(system, state, std::string(screenModeEntry(ScreenMode::Main).caption), nullptr,
-                    menuResource(screenModeEntry(ScreenMode::Main).menu), ui::CloseBox::Yes),
+    : ProgramWindow(system, state, ScreenMode::Main, nullptr, ui::CloseBox::Yes),
       picture_(mainPicture()) {
   for (const MainButton& button : kMainButtons) {
     addButton(button.id, button.text,
               gfx::Rect{button.x, button.y, button.x + button.width, button.y + button.height});
   }
+  letArrowsMoveTheFocus();
 }
 
-void MainWindow::paint(gfx::DrawContext& dc) {
+bool MainWindow::onKeyDown(ui::Key key) {
+  if (key != ui::Key::T) return false;
+  system().postCommand(*this, cmd::kOpenBacktest);
+  return true;
+}
+
+void MainWindow::paintView(gfx::DrawContext& dc, const AppState&) const {
   dc.drawBitmap(picture_, kPictureX, kPictureY);
 }
 

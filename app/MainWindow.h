@@ -8,14 +8,15 @@
 namespace mirrabel {
 
 // The main screen: the picture, ten buttons that open the analysis screens,
-// the Exit Program button and the About and Help menus. It has the close box;
-// closing it ends the program.
+// the Exit Program button and the About and Help menus; the T key opens the
+// backtest. It has the close box; closing it ends the program.
 class MainWindow final : public ProgramWindow {
  public:
   MainWindow(ui::WindowSystem& system, AppState& state);
 
  protected:
-  void paint(gfx::DrawContext& dc) override;
+  void paintView(gfx::DrawContext& dc, const AppState& state) const override;
+  bool onKeyDown(ui::Key key) override;
 
  private:
   const gfx::Bitmap& picture_;

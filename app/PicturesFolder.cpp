@@ -83,6 +83,9 @@ std::optional<std::filesystem::path> picturesFolderInUserDirs(std::string_view u
 }
 
 std::filesystem::path picturesFolder() {
+  // Set in the environment, it comes first, as xdg-user-dir reads it.
+  const char* set = std::getenv(std::string(kKey).c_str());
+  if (set != nullptr && set[0] == '/') return normalFolder(set);
   const std::filesystem::path home = homeFolder();
   const char* configHome = std::getenv("XDG_CONFIG_HOME");
   const std::filesystem::path config = configHome != nullptr && configHome[0] == '/'

@@ -13,7 +13,8 @@ namespace mirrabel {
 std::optional<std::filesystem::path> picturesFolderInUserDirs(std::string_view userDirs,
                                                               const std::filesystem::path& home);
 
-// Where the user keeps pictures: XDG_PICTURES_DIR of
+// Where the user keeps pictures: XDG_PICTURES_DIR from the environment when
+// it holds an absolute path, else XDG_PICTURES_DIR of
 // $XDG_CONFIG_HOME/user-dirs.dirs (default ~/.config/user-dirs.dirs), else
 // the home folder.
 std::filesystem::path picturesFolder();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/Quoted.h"
+#include "history/Draw.h"
 #include "platform/Key.h"
 
 namespace mirrabel {
@@ -66,6 +67,12 @@ Result<ScriptAction> parseLine(std::string_view line, int number) {
     action.kind = verb == "click" ? ScriptAction::Kind::Click : ScriptAction::Kind::ScreenClick;
     if (arguments != 2 || !parseInt(words[1], action.x) || !parseInt(words[2], action.y)) {
       return Error(std::string(verb) + " wants two whole numbers X Y");
+    }
+  } else if (verb == "pick") {
+    action.kind = ScriptAction::Kind::Pick;
+    if (arguments != 1 || !parseInt(words[1], action.id) || action.id < kLowestNumber ||
+        action.id > kHighestNumber) {
+      return Error("pick wants one number, 1..51");
     }
   } else if (verb == "key") {
     action.kind = ScriptAction::Kind::Key;

@@ -11,10 +11,10 @@ namespace mirrabel {
 
 // One line of a script, already checked for its form.
 struct ScriptAction {
-  enum class Kind { Button, Menu, Click, ScreenClick, Key, Shot, Ops, State };
+  enum class Kind { Button, Menu, Click, ScreenClick, Pick, Key, Shot, Ops, State };
   Kind kind = Kind::Button;
   int line = 0;      // 1-based line number in the script
-  int id = 0;        // Button, Menu
+  int id = 0;        // Button, Menu; the number of Pick
   int x = 0, y = 0;  // Click, ScreenClick
   std::string text;  // the key name, or the output file
 };

@@ -6,10 +6,13 @@
 #include "app/StateJson.h"
 #include "base/AtomicFile.h"
 #include "base/Quoted.h"
+#include "core/ScreenModes.h"
 #include "platform/Dialog.h"
 #include "platform/Key.h"
 #include "platform/Png.h"
 #include "platform/Window.h"
+#include "screens/EntryGridGeometry.h"
+#include "screens/ScreenTable.h"
 
 namespace mirrabel {
 
@@ -35,6 +38,8 @@ class Runner {
         return clickClient(action.x, action.y);
       case ScriptAction::Kind::ScreenClick:
         return clickScreen({action.x, action.y});
+      case ScriptAction::Kind::Pick:
+        return pickNumber(action.id);
       case ScriptAction::Kind::Key:
         system_.keyDown(*ui::keyFromName(action.text));
         return {};
@@ -120,6 +125,19 @@ class Runner {
       return Error("screen position " + positionText(at) + " lies outside the 640 x 480 screen");
     }
     return pressUnlessBlocked(at);
+  }
+
+  // A click on the centre of the number's cell of the entry screen's grid.
+  Result<void> pickNumber(int number) {
+    const ui::Window* screen = system_.activeScreen();
+    if (!state_.entryDraft) {
+      return Error("pick " + std::to_string(number) + " needs the entry screen " +
+                   quotedName(screenRow(ScreenMode::DrawEntry).caption) + ", not " +
+                   quotedName(system_.activeScreen()->caption()));
+    }
+    const EntryCorners cell = entryCellOutline(number);
+    return pressUnlessBlocked(
+        screen->clientToScreen({(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2}));
   }
 
   // An open dialog takes every press: one beside it reaches nothing.

@@ -1,5 +1,6 @@
 #include "app/StateJson.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -7,7 +8,6 @@
 #include "platform/Dialog.h"
 #include "platform/JsonString.h"
 #include "platform/Window.h"
-#include "screens/ProgramWindow.h"
 
 namespace mirrabel {
 
@@ -25,20 +25,11 @@ std::string jsonArray(const Numbers& numbers) {
   return out + "]";
 }
 
-// The draft of the open entry screen, or null.
-const EntryDraft* draftBeingEntered(const AppState& state) {
-  for (const ProgramWindow* window : state.windows) {
-    if (!window->isOpen()) continue;
-    if (const EntryDraft* draft = window->draftBeingEntered()) return draft;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 std::string stateJson(const AppState& state, const ui::WindowSystem& system) {
   const DrawHistory& history = state.store.history();
-  const EntryDraft* draft = draftBeingEntered(state);
+  const std::optional<EntryDraft>& draft = state.entryDraft;
   const ui::Window* active = system.activeScreen();
   const ui::Dialog* dialog = system.activeDialog();
 
@@ -63,7 +54,7 @@ std::string stateJson(const AppState& state, const ui::WindowSystem& system) {
       {"ringHead", number(history.ringHead)},
       {"ringLaps", number(history.ringLaps)},
       {"randomSet", jsonArray(state.randomSet)},
-      {"entryDraft", draft != nullptr ? jsonArray(draft->slots()) : "null"},
+      {"entryDraft", draft ? jsonArray(draft->slots()) : "null"},
       {"selectedDateText", jsonString(state.selectedDateText)},
       {"selectedDateLabel", jsonString(state.selectedDateLabel)},
       {"caption", textOrNull(active != nullptr ? &active->caption() : nullptr)},

@@ -117,7 +117,7 @@ void wholeExport(benchmark::State& state) {
   for (auto _ : state) {
     std::size_t bytes = 0;
     for (const StoreCsv& file : analysesCsv()) {
-      file.write(store, [&bytes](std::string_view piece) { bytes += piece.size(); });
+      file.write(store.history(), [&bytes](std::string_view piece) { bytes += piece.size(); });
     }
     benchmark::DoNotOptimize(bytes);
   }

@@ -38,7 +38,7 @@ void skippingTablePaint(benchmark::State& state) {
 
 void skippingRefreshSinceTheFirstDraw(benchmark::State& state) {
   OpenScreen open = openOf(state, {cmd::kOpenSkippingHabit, kSinceTheFirstDraw});
-  for (auto _ : state) open.screen().refresh();
+  for (auto _ : state) open.screen().refreshNow();
 }
 
 void randomNumbersPaint(benchmark::State& state) {

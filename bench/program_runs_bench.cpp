@@ -1,6 +1,6 @@
 // Whole runs of the built program, each a process of its own, timed from
 // the start to the end (wall time): a script that does nothing (what a
-// start and an exit cost), the guide's tour of the main window and all 13
+// start and an exit cost), the guide's tour of the main window and all 14
 // screens with a shot of each (docs/guide/screens.script), and
 // `--export-analyses`; on the shipped draws (argument 0) and on 30,000 draws
 // (argument 1). Each reports its peak resident memory and its processor time.

@@ -50,6 +50,7 @@ void copyOneFrame(benchmark::State& state) {
 
 BENCHMARK(openScreen)
     ->DenseRange(cmd::kFirstOpenScreen, cmd::kLastOpenScreen)
+    ->Arg(cmd::kOpenBacktest)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(copyOneFrame)->Unit(benchmark::kMicrosecond);
 

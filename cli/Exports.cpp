@@ -45,13 +45,13 @@ Result<RunOutcome> runExportCsv(const Options& options) {
 }
 
 Result<RunOutcome> runExportAnalyses(const Options& options) {
-  Result<DrawHistory> history = exportedDraws(options);
+  const Result<DrawHistory> history = exportedDraws(options);
   if (!history) return history.error();
-  const DrawStore store(std::move(*history));
+  const HistoryView view(*history);
   std::vector<FolderFile> files;
   for (const StoreCsv& file : analysesCsv()) {
     files.push_back(
-        {file.fileName, [&store, &file](const CsvPieces& out) { file.write(store, out); }});
+        {file.fileName, [&view, &file](const CsvPieces& out) { file.write(view, out); }});
   }
   return outcomeOf(writeAnalysesFolder(options.actionPath, files));
 }

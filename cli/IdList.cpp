@@ -13,7 +13,7 @@
 #include "platform/Menu.h"
 #include "platform/Window.h"
 #include "platform/WindowSystem.h"
-#include "screens/ScreenFactory.h"
+#include "screens/ScreenTable.h"
 
 namespace mirrabel {
 
@@ -35,6 +35,9 @@ void listWindow(ScreenMode mode, const ui::Window& window, std::string& out) {
   for (const ui::Button* button : window.buttons()) {
     out += "  button " + std::to_string(button->id()) + "\t" + button->text() + "\n";
   }
+  if (mode == ScreenMode::DrawEntry) {
+    out += "  pick 1..51\tthe cell of that number (50 and 51 right of the grid)\n";
+  }
   listMenu(window.menu().bar(), "", out);
 }
 
@@ -55,14 +58,14 @@ std::string idListText() {
   listWindow(ScreenMode::Main, main, out);
   for (int number = 1; number < kScreenModeCount; ++number) {
     const auto mode = static_cast<ScreenMode>(number);
-    const ScreenModeEntry& entry = screenModeEntry(mode);
+    const ScreenRow& row = screenRow(mode);
     ui::Window* parent = &main;
-    if (entry.liesOver && *entry.liesOver != ScreenMode::Main) {
-      openScreen(system, state, *entry.liesOver, main);
+    if (row.liesOver && *row.liesOver != ScreenMode::Main) {
+      openScreen(system, state, screenRow(*row.liesOver), main);
       system.processPending();
       parent = system.activeScreen();
     }
-    openScreen(system, state, mode, *parent);
+    openScreen(system, state, row, *parent);
     system.processPending();
     out += "\n";
     listWindow(mode, *system.activeScreen(), out);

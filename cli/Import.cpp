@@ -3,22 +3,27 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <system_error>
 
+#include "analysis/DrawDateCheck.h"
 #include "app/Application.h"
 #include "app/SingleInstance.h"
 #include "base/AtomicFile.h"
 #include "base/FileDescriptor.h"
+#include "base/Quoted.h"
 #include "base/SystemError.h"
 #include "history/Calendar.h"
 #include "history/DrawsImport.h"
 #include "history/HistoryBackup.h"
 #include "history/HistoryFile.h"
+#include "history/ImportText.h"
 
 namespace mirrabel {
 
@@ -94,6 +99,46 @@ void reportRefused(const std::string& file, const DrawsImport& imported) {
   }
 }
 
+void reportIgnoredColumns(const std::string& file, const DrawsImport& imported) {
+  if (imported.ignoredColumns.empty()) return;
+  std::string names;
+  for (const std::string& name : imported.ignoredColumns) {
+    names += (names.empty() ? "" : ", ") + quotedName(name);
+  }
+  sayOnStderr(file + ": columns not read: " + names);
+}
+
+// Draws after the made-up ones built into the program stand on them, and a
+// draw dated after the next draw day cannot have been drawn yet: both are
+// likely not what the user meant, and both are said, once.
+void warnAboutImportedDraws(const DrawsImport& imported, const DrawHistory& before, bool append) {
+  const std::vector<Draw>& madeUp = shippedDrawHistory().archive;
+  if (append && before.archive.size() >= madeUp.size() &&
+      std::equal(madeUp.begin(), madeUp.end(), before.archive.begin())) {
+    sayOnStderr("warning: the draws were added after the " + std::to_string(madeUp.size()) +
+                " made-up draws built into the program, which stay before them; to make a file "
+                "of real draws the whole history, import it without --append (it must then hold "
+                "every draw from draw 1)");
+  }
+  const DrawIndex newest = imported.history.lastDrawIndex();
+  const std::chrono::sys_days today = localToday();
+  DrawIndex firstBeyond = newest + 1;
+  while (firstBeyond - 1 >= std::max(imported.firstNew, 2) &&
+         isBeyondNextDraw(firstBeyond - 1, today)) {
+    --firstBeyond;
+  }
+  if (firstBeyond > newest) return;
+  const std::string newestDay = weekdayAndIsoDate(dateOfDraw(newest));
+  if (firstBeyond == newest) {
+    sayOnStderr("warning: draw " + std::to_string(newest) + ", " + newestDay +
+                ", lies beyond the next draw after today: it cannot have been drawn yet");
+  } else {
+    sayOnStderr("warning: draws " + std::to_string(firstBeyond) + ".." + std::to_string(newest) +
+                ", up to " + newestDay +
+                ", lie beyond the next draw after today: they cannot have been drawn yet");
+  }
+}
+
 Result<RunOutcome> importCsv(const Options& options, const std::filesystem::path& historyFile) {
   const std::string& file = options.actionPath;
   const Result<std::string> text = readImportFile(file);
@@ -101,7 +146,8 @@ Result<RunOutcome> importCsv(const Options& options, const std::filesystem::path
   const Result<DrawHistory> current = drawsInUse(historyFile);
   if (!current) return Error(current.error().message() + "; nothing was imported");
   const DrawsImport imported =
-      importDrawsCsv(*text, *current, options.append ? ImportMode::Append : ImportMode::Replace);
+      importDrawsFile(*text, *current, options.append ? ImportMode::Append : ImportMode::Replace);
+  reportIgnoredColumns(file, imported);
   if (!imported.accepted()) {
     reportRefused(file, imported);
     return Error("nothing was imported from " + file + ": " +
@@ -119,6 +165,7 @@ Result<RunOutcome> importCsv(const Options& options, const std::filesystem::path
       !saved) {
     return Error(saved.error().message() + "; nothing was imported");
   }
+  warnAboutImportedDraws(imported, *current, options.append);
   if (options.append) {
     std::printf("added draws %d..%d from %s; the newest is %s\n", imported.firstNew, newest,
                 file.c_str(), newestText(imported.history).c_str());

@@ -5,6 +5,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/RunOutcome.h"
+#include "cli/BacktestAction.h"
 #include "cli/Exports.h"
 #include "cli/IdList.h"
 #include "cli/Import.h"
@@ -34,6 +35,8 @@ Result<RunOutcome> run(const Options& options) {
       return mirrabel::runExportCsv(options);
     case Options::Action::ExportAnalyses:
       return mirrabel::runExportAnalyses(options);
+    case Options::Action::Backtest:
+      return mirrabel::runBacktestAction(options);
     case Options::Action::ChanceReport:
       return mirrabel::runChanceReport(options);
     case Options::Action::ChanceReportCsv:

@@ -3,14 +3,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
-#include <vector>
 
+#include "analysis/Backtest.h"
 #include "analysis/DrawDateCheck.h"
+#include "analysis/EntryDraft.h"
 #include "analysis/RandomSet.h"
 #include "core/ScreenModes.h"
 #include "history/Draw.h"
 #include "history/DrawStore.h"
+#include "history/HistoryView.h"
 
 namespace mirrabel {
 
@@ -18,18 +21,27 @@ class ProgramWindow;
 
 // Runs the one command table that every window shares for a command that
 // `window` received; returns whether it was taken. The table belongs to the
-// window program, above the screens, so start-up hands it to the windows through here.
+// window program, above the screens, so start-up hands it to the windows
+// through here.
 using CommandDispatch = bool (*)(int command, ProgramWindow& window);
 
+// What the date steps of a date-selection screen move.
+enum class DateSelection { None, Draw, EntryRow };
+
 // The program-wide working values: built at start-up, passed explicitly to
-// every window and command handler, alive for the whole run. Nothing a screen
-// computes is kept here; only what outlives a screen.
+// every window and command handler, alive for the whole run. Only command
+// and input handlers change them; the screens draw from them and keep
+// nothing of what they compute.
 struct AppState {
   explicit AppState(DrawStore drawStore) : store(std::move(drawStore)) {}
 
-  // The draws and the two-year table; ringHead, ringLaps and lastDrawIndex
-  // are read from it.
+  // The stored draws; only saving an entered draw changes them. Every
+  // analysis and screen reads them through view().
   DrawStore store;
+
+  // Draws 1..N and the two-year table of the 208 draws ending at N, N the
+  // newest stored draw.
+  HistoryView view() const { return HistoryView(store.history()); }
 
   ScreenMode screenMode = ScreenMode::Main;
   std::int16_t testedNumber = 1;
@@ -39,11 +51,19 @@ struct AppState {
   DrawIndex selectedDraw = 0;
   // The two-year table row chosen on the entry date screen.
   int entryRow = 0;
-  // Six numbers, as drawn; the generator screen's paint sorts them in place.
+  // Six numbers, as drawn until the generator screen shows them sorted.
   RandomSet randomSet{};
-  // Composed by a date-selection screen's refresh, read by its second screen.
+  // The draws the Backtest screen scores, and the time of day its random
+  // picks were seeded with when it opened.
+  BacktestReach backtestReach = BacktestReach::TwoYears;
+  TimeOfDay backtestSeed{};
+  // The selected draw's date texts, composed when the selection moves, read
+  // by the screen opened over the date screen (core/SelectedDate.h).
   std::string selectedDateText;
   std::string selectedDateLabel;
+  // The draw being entered while the entry screen is open; its clicks change
+  // it and its save reads it.
+  std::optional<EntryDraft> entryDraft;
 
   // Read to seed the generator before every random set.
   TimeOfDayClock clock;
@@ -54,15 +74,13 @@ struct AppState {
   std::filesystem::path historyFile;
 
   // Told the message of every failure the program shows in a dialog (a draw
-  // not saved), so that a script run reports it as a failure of its line;
-  // empty when nobody listens.
+  // not saved), and of a press the program answers by doing nothing (Save
+  // with an incomplete draw), so that a script run reports it as a failure
+  // of its line; empty when nobody listens.
   std::function<void(const std::string& message)> failureShown;
 
   // Null until start-up sets it: a command then does nothing.
   CommandDispatch dispatchCommand = nullptr;
-  // Every window of the program built and not yet destroyed, oldest first;
-  // each adds itself when built and leaves when destroyed.
-  std::vector<ProgramWindow*> windows;
 };
 
 }  // namespace mirrabel

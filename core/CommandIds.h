@@ -27,6 +27,7 @@ inline constexpr int kEntryDatesHelp = 1151;
 inline constexpr int kDrawEntryHelp = 1152;
 inline constexpr int kTrendGraphDatesHelp = 1161;
 inline constexpr int kTrendGraphHelp = 1162;
+inline constexpr int kBacktestHelp = 119;
 
 // The main window's buttons, each opening one analysis screen.
 inline constexpr int kOpenFrequencyAnalyzer = 1000;
@@ -42,6 +43,11 @@ inline constexpr int kOpenRandomNumbers = 1009;
 inline constexpr int kFirstOpenScreen = kOpenFrequencyAnalyzer;
 inline constexpr int kLastOpenScreen = kOpenRandomNumbers;
 inline constexpr int kExitProgram = 1010;
+// The T key of the main window: the backtest of the pick methods.
+inline constexpr int kOpenBacktest = 1030;
+// Its span buttons: the last two years' draws, or every draw from 209.
+inline constexpr int kBacktestTwoYears = 1031;
+inline constexpr int kBacktestAllDraws = 1032;
 
 // "Save New Data and Exit" on the entry screen: the number of the first main
 // button, told apart by the mode.

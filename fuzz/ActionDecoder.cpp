@@ -9,7 +9,6 @@
 #include "platform/Window.h"
 #include "platform/WindowLook.h"
 #include "screens/EntryGridGeometry.h"
-#include "screens/ProgramWindow.h"
 
 namespace mirrabel::fuzz {
 
@@ -74,14 +73,14 @@ EventAction scriptLine(ScriptAction::Kind kind, int id, int x = 0, int y = 0) {
   return scriptEvent(action);
 }
 
-EventAction button(ByteReader& bytes, const ui::WindowSystem& system) {
+EventAction button(ByteReader& bytes, const ui::WindowSystem& system, const EntryDraft*) {
   const std::vector<ui::Button*> buttons = pressedWindow(system).buttons();
   const std::size_t pick = bytes.byte() % (buttons.size() + 1);
   const int id = pick < buttons.size() ? buttons[pick]->id() : anyId(bytes, false);
   return scriptLine(ScriptAction::Kind::Button, id);
 }
 
-EventAction menu(ByteReader& bytes, const ui::WindowSystem& system) {
+EventAction menu(ByteReader& bytes, const ui::WindowSystem& system, const EntryDraft*) {
   std::vector<int> commands;
   collectCommands(system.activeScreen()->menu().bar(), commands);
   const std::size_t pick = bytes.byte() % (commands.size() + 1);
@@ -91,7 +90,7 @@ EventAction menu(ByteReader& bytes, const ui::WindowSystem& system) {
 
 // Half of them to the active screen; the others to any window of the stack,
 // covered ones too, whose greyed items a misbehaving caller may still send.
-EventAction command(ByteReader& bytes, const ui::WindowSystem& system) {
+EventAction command(ByteReader& bytes, const ui::WindowSystem& system, const EntryDraft*) {
   EventAction action;
   action.kind = EventAction::Kind::Command;
   const int target = bytes.byte();
@@ -100,7 +99,7 @@ EventAction command(ByteReader& bytes, const ui::WindowSystem& system) {
   return action;
 }
 
-EventAction send(ByteReader& bytes, const ui::WindowSystem&) {
+EventAction send(ByteReader& bytes, const ui::WindowSystem&, const EntryDraft*) {
   EventAction action;
   action.kind = EventAction::Kind::Send;
   action.id = anyId(bytes, true);
@@ -123,25 +122,25 @@ gfx::Point screenPoint(ByteReader& bytes) {
   }
 }
 
-EventAction click(ByteReader& bytes, const ui::WindowSystem&) {
+EventAction click(ByteReader& bytes, const ui::WindowSystem&, const EntryDraft*) {
   const gfx::Point at = screenPoint(bytes);
   return scriptLine(ScriptAction::Kind::Click, 0, at.x - ui::kClientAreaOnScreen.left,
                     at.y - ui::kClientAreaOnScreen.top);
 }
 
-EventAction screenClick(ByteReader& bytes, const ui::WindowSystem&) {
+EventAction screenClick(ByteReader& bytes, const ui::WindowSystem&, const EntryDraft*) {
   const gfx::Point at = screenPoint(bytes);
   return scriptLine(ScriptAction::Kind::ScreenClick, 0, at.x, at.y);
 }
 
-EventAction press(ByteReader& bytes, const ui::WindowSystem&) {
+EventAction press(ByteReader& bytes, const ui::WindowSystem&, const EntryDraft*) {
   EventAction action;
   action.kind = EventAction::Kind::Press;
   action.from = screenPoint(bytes);
   return action;
 }
 
-EventAction drag(ByteReader& bytes, const ui::WindowSystem&) {
+EventAction drag(ByteReader& bytes, const ui::WindowSystem&, const EntryDraft*) {
   EventAction action;
   action.kind = EventAction::Kind::Drag;
   action.from = screenPoint(bytes);
@@ -149,17 +148,12 @@ EventAction drag(ByteReader& bytes, const ui::WindowSystem&) {
   return action;
 }
 
-const EntryDraft* openDraft(const ui::WindowSystem& system) {
-  const auto* screen = dynamic_cast<const ProgramWindow*>(system.activeScreen());
-  return screen != nullptr ? screen->draftBeingEntered() : nullptr;
-}
-
 // The middle of a number's cell on the entry grid, wherever the click lands;
 // on the entry screen every other one takes a number out of the draft, so
 // that a draft of a stored draw changes and saves come often.
-EventAction entryCell(ByteReader& bytes, const ui::WindowSystem& system) {
+EventAction entryCell(ByteReader& bytes, const ui::WindowSystem&, const EntryDraft* draft) {
   int number = bytes.between(kLowestNumber, kHighestNumber);
-  if (const EntryDraft* draft = openDraft(system); draft != nullptr && number % 2 == 0) {
+  if (draft != nullptr && number % 2 == 0) {
     const Number held = draft->slot(1 + number / 2 % 6);
     if (held != 0) number = held;
   }
@@ -168,7 +162,7 @@ EventAction entryCell(ByteReader& bytes, const ui::WindowSystem& system) {
                     (cell.top + cell.bottom) / 2);
 }
 
-EventAction key(ByteReader& bytes, const ui::WindowSystem&) {
+EventAction key(ByteReader& bytes, const ui::WindowSystem&, const EntryDraft*) {
   constexpr std::array<const char*, 9> kNames{"Tab",  "Enter", "Space", "Escape", "F10",
                                               "Left", "Right", "Up",    "Down"};
   const std::size_t pick = bytes.byte() % (kNames.size() + 1);
@@ -184,13 +178,13 @@ EventAction key(ByteReader& bytes, const ui::WindowSystem&) {
 }
 
 // The close box sits at the left of the caption bar, inside the border.
-EventAction closeBox(ByteReader&, const ui::WindowSystem& system) {
+EventAction closeBox(ByteReader&, const ui::WindowSystem& system, const EntryDraft*) {
   const gfx::Rect frame = system.focusWindow()->frameOnScreen();
   return scriptLine(ScriptAction::Kind::ScreenClick, 0, frame.left + ui::look::kDialogBorder + 9,
                     frame.top + ui::look::kDialogBorder + 7);
 }
 
-EventAction output(ByteReader& bytes, const ui::WindowSystem&) {
+EventAction output(ByteReader& bytes, const ui::WindowSystem&, const EntryDraft*) {
   ScriptAction action;
   switch (bytes.byte() % 8) {
     case 0:
@@ -210,19 +204,19 @@ EventAction output(ByteReader& bytes, const ui::WindowSystem&) {
   return scriptEvent(action);
 }
 
-EventAction quit(ByteReader&, const ui::WindowSystem&) {
+EventAction quit(ByteReader&, const ui::WindowSystem&, const EntryDraft*) {
   EventAction action;
   action.kind = EventAction::Kind::Quit;
   return action;
 }
 
-EventAction restart(ByteReader&, const ui::WindowSystem&) {
+EventAction restart(ByteReader&, const ui::WindowSystem&, const EntryDraft*) {
   EventAction action;
   action.kind = EventAction::Kind::Restart;
   return action;
 }
 
-using Decode = EventAction (*)(ByteReader&, const ui::WindowSystem&);
+using Decode = EventAction (*)(ByteReader&, const ui::WindowSystem&, const EntryDraft*);
 struct Weighted {
   int weight;  // out of 256
   Decode decode;
@@ -253,16 +247,17 @@ int ByteReader::between(int first, int last) {
   return first + raw % count;
 }
 
-EventAction decodeAction(ByteReader& bytes, const ui::WindowSystem& system) {
+EventAction decodeAction(ByteReader& bytes, const ui::WindowSystem& system,
+                         const EntryDraft* draft) {
   int pick = bytes.byte();
   // A draft needs several clicks before it differs from the stored draw and
   // its save changes anything: on the entry screen half the actions are clicks.
-  if (openDraft(system) != nullptr && pick % 2 == 0) return entryCell(bytes, system);
+  if (draft != nullptr && pick % 2 == 0) return entryCell(bytes, system, draft);
   for (const Weighted& action : kActions) {
-    if (pick < action.weight) return action.decode(bytes, system);
+    if (pick < action.weight) return action.decode(bytes, system, draft);
     pick -= action.weight;
   }
-  return kActions.front().decode(bytes, system);
+  return kActions.front().decode(bytes, system, draft);
 }
 
 }  // namespace mirrabel::fuzz

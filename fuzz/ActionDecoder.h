@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "analysis/EntryDraft.h"
 #include "fuzz/EventScript.h"
 #include "platform/WindowSystem.h"
 
@@ -35,7 +36,9 @@ class ByteReader {
 // written to a file, the window closed by the user, and a restart of the
 // program. Every number stays within
 // a bound: coordinates within 24 pixels of the screen (40 above it for client
-// positions), ids within 16 bits.
-EventAction decodeAction(ByteReader& bytes, const ui::WindowSystem& system);
+// positions), ids within 16 bits. `draft` is the program's entry draft, null
+// outside the entry screen.
+EventAction decodeAction(ByteReader& bytes, const ui::WindowSystem& system,
+                         const EntryDraft* draft);
 
 }  // namespace mirrabel::fuzz

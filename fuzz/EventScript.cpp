@@ -71,6 +71,8 @@ std::string scriptLine(const ScriptAction& action) {
       return "click " + std::to_string(action.x) + " " + std::to_string(action.y);
     case Kind::ScreenClick:
       return "screenclick " + std::to_string(action.x) + " " + std::to_string(action.y);
+    case Kind::Pick:
+      return "pick " + std::to_string(action.id);
     case Kind::Key:
       return "key " + action.text;
     case Kind::Shot:

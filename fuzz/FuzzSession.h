@@ -40,6 +40,8 @@ class FuzzSession {
 
   ui::WindowSystem& system() { return app_->system(); }
   AppState& state() { return app_->state(); }
+  // The draft of the open entry screen, or null.
+  const EntryDraft* entryDraft() { return state().entryDraft ? &*state().entryDraft : nullptr; }
   // Every action run so far, in order.
   const EventScript& played() const { return played_; }
   const std::filesystem::path& folder() const { return folder_; }

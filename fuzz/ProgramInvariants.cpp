@@ -10,7 +10,7 @@
 #include "history/TwoYearTable.h"
 #include "platform/Dialog.h"
 #include "platform/Window.h"
-#include "screens/ProgramWindow.h"
+#include "screens/ScreenTable.h"
 
 namespace mirrabel::fuzz {
 
@@ -27,7 +27,7 @@ std::string listText(const std::vector<int>& numbers) {
 // The modes whose screens are open in `mode`, bottom (Main) to top.
 std::vector<ScreenMode> openModes(ScreenMode mode) {
   std::vector<ScreenMode> chain{mode};
-  while (std::optional<ScreenMode> under = screenModeEntry(chain.back()).liesOver) {
+  while (std::optional<ScreenMode> under = screenRow(chain.back()).liesOver) {
     chain.push_back(*under);
   }
   std::reverse(chain.begin(), chain.end());
@@ -43,7 +43,7 @@ std::string checkWindows(const AppState& state, const ui::WindowSystem& system) 
   }
   for (std::size_t i = 0; i < windows.size(); ++i) {
     const ui::Window& window = *windows[i];
-    if (window.caption() != screenModeEntry(modes[i]).caption) {
+    if (window.caption() != screenRow(modes[i]).caption) {
       return "screen mode " + std::to_string(modeNumber(state.screenMode)) + " with window '" +
              window.caption() + "' at level " + std::to_string(i);
     }
@@ -61,15 +61,6 @@ std::string checkWindows(const AppState& state, const ui::WindowSystem& system) 
 
 std::string outOfRange(const char* name, int value) {
   return std::string(name) + " " + std::to_string(value) + " out of its range";
-}
-
-const EntryDraft* openDraft(const AppState& state) {
-  for (const ProgramWindow* window : state.windows) {
-    if (window->isOpen() && window->draftBeingEntered() != nullptr) {
-      return window->draftBeingEntered();
-    }
-  }
-  return nullptr;
 }
 
 std::string checkSelections(const AppState& state) {
@@ -93,7 +84,7 @@ std::string checkSelections(const AppState& state) {
   for (Number n : state.randomSet) {
     if (n < kLowestNumber || n > kHighestNumber) return outOfRange("randomSet number", n);
   }
-  const EntryDraft* draft = openDraft(state);
+  const EntryDraft* draft = state.entryDraft ? &*state.entryDraft : nullptr;
   if ((draft != nullptr) != (mode == DrawEntry)) {
     return draft != nullptr ? "an entry draft outside the entry screen"
                             : "the entry screen without a draft";
@@ -139,7 +130,7 @@ std::vector<int> dateScreenItems(const ui::Window& window, ScreenMode dateMode) 
   };
   for (int c = cmd::kFirstGoBack; c <= cmd::kLastGoBack; ++c) add(c);
   for (int c = cmd::kFirstGoForward; c <= cmd::kLastGoForward; ++c) add(c);
-  add(screenModeEntry(dateMode).helpItem);
+  add(screenRow(dateMode).helpItem);
   std::sort(items.begin(), items.end());
   return items;
 }

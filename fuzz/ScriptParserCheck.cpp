@@ -7,6 +7,7 @@
 #include "base/Quoted.h"
 #include "fuzz/EventScript.h"
 #include "fuzz/MessageText.h"
+#include "history/Draw.h"
 #include "platform/Key.h"
 
 namespace mirrabel::fuzz {
@@ -50,6 +51,8 @@ std::string_view verbOf(Kind kind) {
       return "click";
     case Kind::ScreenClick:
       return "screenclick";
+    case Kind::Pick:
+      return "pick";
     case Kind::Key:
       return "key";
     case Kind::Shot:
@@ -66,8 +69,15 @@ std::string_view verbOf(Kind kind) {
 std::string boundsFault(const ScriptAction& action) {
   const bool point = action.kind == Kind::Click || action.kind == Kind::ScreenClick;
   const bool id = action.kind == Kind::Button || action.kind == Kind::Menu;
-  const bool named = !point && !id;
-  if (id ? action.id < 0 : action.id != 0) return "id " + std::to_string(action.id);
+  const bool pick = action.kind == Kind::Pick;
+  const bool named = !point && !id && !pick;
+  if (pick) {
+    if (action.id < kLowestNumber || action.id > kHighestNumber) {
+      return "pick " + std::to_string(action.id);
+    }
+  } else if (id ? action.id < 0 : action.id != 0) {
+    return "id " + std::to_string(action.id);
+  }
   if (!point && (action.x != 0 || action.y != 0)) return "a point on a line that has none";
   if (!named) return action.text.empty() ? "" : "a text on a line that has none";
   if (action.kind == Kind::Key) return ui::keyFromName(action.text) ? "" : "an unknown key";

@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const char* out = std::getenv("MIRRABEL_EVENT_SCRIPT_OUT")) session.echoTo(out);
   ByteReader bytes({data, size});
   for (int i = 0; i < kMaxActions && !bytes.atEnd(); ++i) {
-    const std::string fault = session.act(decodeAction(bytes, session.system()));
+    const std::string fault =
+        session.act(decodeAction(bytes, session.system(), session.entryDraft()));
     if (!fault.empty()) {
       std::fprintf(stderr, "event fuzzer: %s\nafter this event script:\n%s", fault.c_str(),
                    eventScriptText(session.played()).c_str());

@@ -17,6 +17,8 @@ constexpr int kWeeklyDraws = 50;
 constexpr std::chrono::sys_days kWeekBeforeFirstDraw{std::chrono::year{1986} /
                                                      std::chrono::October / 11};
 
+constexpr std::chrono::sys_days kFirstDrawDay = kWeekBeforeFirstDraw + std::chrono::days{7};
+
 constexpr std::size_t kLabelWidth = 29;
 constexpr std::size_t kHeaderWidth = 30;
 
@@ -42,6 +44,28 @@ DrawDate dateOfHalfWeek(HalfWeekNumber halfWeek) {
 
 DrawDate dateOfDraw(DrawIndex n) {
   return dateOfHalfWeek(halfWeekNumber(n));
+}
+
+std::optional<DrawIndex> drawOnDate(std::chrono::sys_days date) {
+  const int days = static_cast<int>((date - kFirstDrawDay).count());
+  if (days < 0) return std::nullopt;
+  const int dayOfWeek = days % 7;
+  if (dayOfWeek != 0 && dayOfWeek != 4) return std::nullopt;
+  const HalfWeekNumber halfWeek = 2 * (days / 7) + (dayOfWeek == 4 ? 1 : 0);
+  if (halfWeek <= halfWeekNumber(kWeeklyDraws)) {
+    // The weekly years had no Wednesday draws.
+    if (halfWeek % 2 == 1) return std::nullopt;
+    return halfWeek / 2 + 1;
+  }
+  return halfWeek - 48;
+}
+
+DrawIndex firstDrawFrom(std::chrono::sys_days date) {
+  if (date < kFirstDrawDay) return 1;
+  // A draw day comes at least once a week.
+  for (int ahead = 0;; ++ahead) {
+    if (const std::optional<DrawIndex> n = drawOnDate(date + std::chrono::days{ahead})) return *n;
+  }
 }
 
 std::string_view weekdayName(int weekday) {
@@ -123,10 +147,10 @@ MonthGrid monthGrid(int year, int month, int selectedDay) {
   grid.length = monthLength(year, month);
   for (int row = 1; row <= kGridRows; ++row) {
     for (int column = 1; column <= kGridColumns; ++column) {
-      const int day = kGridColumns * (row - 1) + column - (grid.firstWeekday - 1);
+      const int day = grid.day(row, column);
       std::string& text =
           grid.cells[static_cast<std::size_t>(kGridColumns * (row - 1) + column - 1)];
-      if (day < 1 || day > grid.length) {
+      if (day == 0) {
         text = "     ";
         continue;
       }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,12 @@ struct DrawDate {
 // `halfWeek` is 0 or more.
 DrawDate dateOfHalfWeek(HalfWeekNumber halfWeek);
 DrawDate dateOfDraw(DrawIndex n);
+
+// The draw the calendar holds on `date`, if that day is a draw day: a
+// Saturday from October 18, 1986, and from draw 51 on also a Wednesday.
+std::optional<DrawIndex> drawOnDate(std::chrono::sys_days date);
+// The first draw on or after `date`: draw 1 for any day before it.
+DrawIndex firstDrawFrom(std::chrono::sys_days date);
 
 std::string_view weekdayName(int weekday);  // 1 = "Sunday" .. 7 = "Saturday"
 std::string_view monthName(int month);      // 1 = "January" .. 12 = "December"
@@ -78,6 +85,11 @@ struct MonthGrid {
   }
   bool isSelected(int row, int column) const {
     return row == selectedRow && column == selectedColumn;
+  }
+  // The day of the month in a cell, 0 for a cell outside the month.
+  int day(int row, int column) const {
+    const int day = kGridColumns * (row - 1) + column - (firstWeekday - 1);
+    return day >= 1 && day <= length ? day : 0;
   }
 };
 

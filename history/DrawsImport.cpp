@@ -1,12 +1,13 @@
 #include "history/DrawsImport.h"
 
+#include <algorithm>
 #include <array>
-#include <charconv>
-#include <cstdio>
 #include <optional>
 #include <utility>
 
 #include "history/Calendar.h"
+#include "history/ImportText.h"
+#include "history/ResultsImport.h"
 
 namespace mirrabel {
 
@@ -15,41 +16,6 @@ namespace {
 constexpr std::string_view kHeader = "draw,weekday,date,n1,n2,n3,n4,n5,n6";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kFields = 9;
-// The era whose draws were made from 1..53.
-constexpr DrawIndex kFirstDrawOf53 = 338;
-constexpr DrawIndex kLastDrawOf53 = 484;
-// A field quoted in a message is cut after this many characters.
-constexpr std::size_t kShownField = 24;
-
-// A field as a message shows it: quoted, cut when long, and every byte that
-// is not printable ASCII as '?', so that a message never carries control
-// characters to the terminal.
-std::string shown(std::string_view field) {
-  std::string text = "'";
-  for (std::size_t i = 0; i < field.size() && i < kShownField; ++i) {
-    const unsigned char c = static_cast<unsigned char>(field[i]);
-    text += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?';
-  }
-  if (field.size() > kShownField) text += "...";
-  return text + "'";
-}
-
-// Plain decimal digits only: no sign, no blanks.
-std::optional<int> wholeNumber(std::string_view field) {
-  if (field.empty() || field.size() > 9) return std::nullopt;
-  int value = 0;
-  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-  if (error != std::errc() || end != field.data() + field.size() || field[0] == '-') {
-    return std::nullopt;
-  }
-  return value;
-}
-
-std::string isoDate(const DrawDate& date) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return text;
-}
 
 // Whether `field` is the date YYYY-MM-DD of `date`; compared as numbers, so
 // that no text is built for a line that is right.
@@ -65,10 +31,6 @@ bool looksLikeIsoDate(std::string_view field) {
   if (field.size() != 10 || field[4] != '-' || field[7] != '-') return false;
   return wholeNumber(field.substr(0, 4)) && wholeNumber(field.substr(5, 2)) &&
          wholeNumber(field.substr(8, 2));
-}
-
-int highestNumberOf(DrawIndex n) {
-  return n >= kFirstDrawOf53 && n <= kLastDrawOf53 ? kHighestStoredNumber : kHighestNumber;
 }
 
 // "draw 7 is missing", "draws 7..9 are missing".
@@ -97,39 +59,18 @@ Result<Draw> checkedDraw(const std::array<std::string_view, kFields>& fields, Dr
   const DrawDate date = dateOfDraw(n);
   if (!isDateOf(fields[2], date)) {
     if (!looksLikeIsoDate(fields[2])) {
-      return Error("the date " + shown(fields[2]) + " is not written YYYY-MM-DD");
+      return Error("the date " + shownField(fields[2]) + " is not written YYYY-MM-DD");
     }
     return Error("the date " + std::string(fields[2]) + " is not the date of draw " +
                  std::to_string(n) + ", " + isoDate(date));
   }
   if (fields[1] != date.weekdayName) {
-    return Error("the weekday " + shown(fields[1]) + " is not the weekday of draw " +
+    return Error("the weekday " + shownField(fields[1]) + " is not the weekday of draw " +
                  std::to_string(n) + ", " + std::string(date.weekdayName));
   }
-  const int highest = highestNumberOf(n);
-  Draw draw{};
-  for (std::size_t j = 0; j < draw.size(); ++j) {
-    const std::string_view field = fields[3 + j];
-    const std::optional<int> number = wholeNumber(field);
-    const std::string name = "n" + std::to_string(j + 1);
-    if (!number) return Error(name + " " + shown(field) + " is not a whole number");
-    if (*number < kLowestNumber || *number > highest) {
-      std::string problem =
-          name + " is " + std::to_string(*number) + ", outside 1.." + std::to_string(highest);
-      if (*number <= kHighestStoredNumber && *number > highest) {
-        problem += " (52 and 53 belong to draws 338..484 only)";
-      }
-      return Error(problem);
-    }
-    draw[j] = static_cast<Number>(*number);
-  }
-  sortAscending(draw);
-  for (std::size_t j = 1; j < draw.size(); ++j) {
-    if (draw[j] == draw[j - 1]) {
-      return Error("the number " + std::to_string(draw[j]) + " comes twice");
-    }
-  }
-  return draw;
+  std::array<std::string_view, 6> numbers;
+  std::copy(fields.begin() + 3, fields.end(), numbers.begin());
+  return checkedNumbers(numbers, {"n1", "n2", "n3", "n4", "n5", "n6"}, n);
 }
 
 // Reads the lines one by one, keeping the draws and the refused lines.
@@ -158,8 +99,8 @@ class CsvReader {
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       if (lineNumber == 1) {
         if (line != kHeader) {
-          refuse(1,
-                 "the first line is " + shown(line) + ", not the header " + std::string(kHeader));
+          refuse(1, "the first line is " + shownField(line) + ", not the header " +
+                        std::string(kHeader));
         }
         continue;
       }
@@ -189,13 +130,7 @@ class CsvReader {
   }
 
  private:
-  void refuse(int line, std::string problem) {
-    if (static_cast<int>(result_.refused.size()) == kMostRefusedLines) {
-      result_.stoppedEarly = true;
-      return;
-    }
-    result_.refused.push_back({line, std::move(problem)});
-  }
+  void refuse(int line, std::string problem) { result_.refuse(line, std::move(problem)); }
 
   void readLine(std::string_view line, int lineNumber) {
     if (line.find('"') != std::string_view::npos) {
@@ -207,7 +142,8 @@ class CsvReader {
     const std::size_t count = splitFields(line, fields);
     const std::optional<int> n = wholeNumber(fields[0]);
     if (!n || *n < 1) {
-      refuse(lineNumber, "the draw number " + shown(fields[0]) + " is not a whole number from 1");
+      refuse(lineNumber,
+             "the draw number " + shownField(fields[0]) + " is not a whole number from 1");
       skipDraw();
       return;
     }
@@ -296,6 +232,14 @@ class CsvReader {
 
 }  // namespace
 
+void DrawsImport::refuse(int line, std::string problem) {
+  if (static_cast<int>(refused.size()) == kMostRefusedLines) {
+    stoppedEarly = true;
+    return;
+  }
+  refused.push_back({line, std::move(problem)});
+}
+
 DrawHistory historyOfArchive(std::vector<Draw> archive, const std::array<std::uint8_t, 4>& kept) {
   const int count = static_cast<int>(archive.size());
   DrawHistory history;
@@ -313,6 +257,19 @@ DrawsImport importDrawsCsv(std::string_view text, const DrawHistory& current, Im
   CsvReader reader(current, mode);
   reader.read(text);
   return std::move(reader).finish();
+}
+
+DrawsImport importDrawsFile(std::string_view text, const DrawHistory& current, ImportMode mode) {
+  std::string_view first = text.substr(0, text.find('\n'));
+  if (first.starts_with(kByteOrderMark)) first.remove_prefix(kByteOrderMark.size());
+  if (first.ends_with('\r')) first.remove_suffix(1);
+  // The program's own layout is read line by line, every field checked.
+  const bool ownLayout = first == kHeader && text.find('"') == std::string_view::npos;
+  if (!ownLayout) {
+    const CsvRecords csv = readCsvRecords(text);
+    if (isResultsHeader(csv)) return importResultsCsv(csv, current, mode);
+  }
+  return importDrawsCsv(text, current, mode);
 }
 
 }  // namespace mirrabel

@@ -28,6 +28,8 @@ struct RefusedLine {
 struct DrawsImport {
   // Every line is accepted: `history` holds the draws to store.
   bool accepted() const { return refused.empty(); }
+  // Adds a refused line, up to kMostRefusedLines; the one after sets stoppedEarly.
+  void refuse(int line, std::string problem);
 
   DrawHistory history;
   // The draws the file adds: firstNew .. history.lastDrawIndex(); none in an
@@ -37,6 +39,9 @@ struct DrawsImport {
   std::vector<RefusedLine> refused;
   // Reading stopped at kMostRefusedLines: later lines were not checked.
   bool stoppedEarly = false;
+  // The header's names of the columns that were not read (a results page's
+  // bonus number, its draw numbers and the like), in their order.
+  std::vector<std::string> ignoredColumns;
 };
 
 // Checks every line against the draw calendar and the block's limits before
@@ -45,7 +50,8 @@ struct DrawsImport {
 // gives its draw and six distinct numbers in 1..51 (52 and 53 only in draws
 // 338..484, the era that drew from 53), in any order; they are stored
 // ascending. A byte-order mark, CRLF line ends and empty lines are accepted,
-// as a spreadsheet writes them; quoted fields are not.
+// as a spreadsheet writes them; quoted fields are not (importDrawsFile reads
+// such a file as a results page).
 //
 // Replace: the file holds the whole history, from draw 1, at least 208 draws
 // (the ring must be full) and at most kMostDraws; the block keeps the kept
@@ -53,6 +59,12 @@ struct DrawsImport {
 // after `current`'s newest; the draws it shares with `current` must agree,
 // and the rest are added to it.
 DrawsImport importDrawsCsv(std::string_view text, const DrawHistory& current, ImportMode mode);
+
+// The draws of a file in the layout of drawsCsv, or of a file as a game's
+// results page gives it (importResultsCsv): a header naming a date column
+// and the number columns after it, with ',' ';' or tab between quoted or
+// plain fields.
+DrawsImport importDrawsFile(std::string_view text, const DrawHistory& current, ImportMode mode);
 
 // The block whose archive is `archive` (at least 208 draws): ring head and
 // laps follow from the count, draw n sits in ring slot (n - 1) mod 208 + 1.

@@ -19,6 +19,9 @@ class TwoYearTable {
 
   // Row r is the ring slot ringHead + r, wrapping from 208 to 1.
   static TwoYearTable build(const DrawHistory& history);
+  // Row r is draw last - 208 + r of the archive; rows before the first draw
+  // hold zeros. With `last` the newest draw it equals build(history).
+  static TwoYearTable endingAt(const DrawHistory& history, DrawIndex last);
 
   Number cell(int row, int j) const {
     return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(j)];

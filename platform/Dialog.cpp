@@ -1,5 +1,7 @@
 #include "platform/Dialog.h"
 
+#include <utility>
+
 #include "platform/WindowLook.h"
 
 namespace mirrabel::ui {
@@ -60,7 +62,10 @@ void Dialog::paint(gfx::DrawContext& dc) {
 
 bool Dialog::onCommand(int command, const Button* source) {
   const bool ends = command == kOk || command == kCancel || (source != nullptr && button(command));
-  if (ends) close();
+  if (ends) {
+    close();
+    if (ended_) std::exchange(ended_, nullptr)(command);
+  }
   return ends;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/DialogLayout.h"
@@ -28,6 +29,10 @@ class Dialog final : public Window {
   static constexpr int kOk = 1;
   static constexpr int kCancel = 2;
 
+  // Told the command the dialog ended with, once it is closed: the answer of
+  // a question the owner asked.
+  void whenEnded(std::function<void(int command)> handler) { ended_ = std::move(handler); }
+
  protected:
   void paint(gfx::DrawContext& dc) override;
   bool onCommand(int command, const Button* source) override;
@@ -39,6 +44,7 @@ class Dialog final : public Window {
   std::string templateName_;
   DialogLayout layout_;
   const gfx::Bitmap* icon_;
+  std::function<void(int command)> ended_;
 };
 
 }  // namespace mirrabel::ui

@@ -11,14 +11,14 @@ namespace mirrabel::ui {
 namespace {
 
 int horizontalPx(int du) {
-  return du * 9 / 4;
+  return du * gfx::averageCharWidth() / 4;
 }
 int verticalPx(int du) {
-  return du * 2;
+  return du * gfx::kFontHeight / 8;
 }
 
 int textWidthPx(const std::string& text) {
-  return static_cast<int>(text.size()) * gfx::kGlyphWidth;
+  return gfx::textWidth(text);
 }
 
 std::vector<DialogTextLine> placeLines(const std::vector<std::string>& lines, const gfx::Rect& rect,

@@ -4,21 +4,21 @@
 #include <vector>
 
 #include "platform/DialogTemplate.h"
+#include "platform/Font.h"
 #include "platform/Geometry.h"
 
 namespace mirrabel::ui {
 
-// Dialog templates are in dialog units; the dialogs are drawn in the 7 x 14
-// font. A dialog unit is 9/4 pixels across and 2 pixels down: at 2 pixels
-// across, a dozen help texts would not fit their rectangles in 7-pixel
-// characters. Each edge is converted on its own and truncated, so rectangles
-// that touch in dialog units still touch in pixels. The widest template,
-// 274 units, becomes 617 pixels and still fits the screen with its border.
+// Dialog templates are in dialog units, which follow the font: a quarter of
+// its average character width across and an eighth of its line height down
+// (2 pixels each way with the screens' font). Each edge is converted on its
+// own and truncated, so rectangles that touch in dialog units still touch in
+// pixels.
 gfx::Rect dialogUnitsToPixels(const DialogUnitRect& du);
 
-// A text line every 9 dialog units (18 pixels), the line height the templates
-// were designed for; the 14-pixel glyphs leave 4 pixels between lines.
-inline constexpr int kDialogLinePitchPx = 18;
+// Wrapped lines follow each other at the font's line height, so a text of
+// 9 units holds one line and one of 18 units two.
+inline constexpr int kDialogLinePitchPx = gfx::kFontHeight;
 // The icon is drawn at its natural size, centred in its rectangle.
 inline constexpr int kDialogIconSizePx = 32;
 
@@ -49,8 +49,8 @@ struct DialogLayout {
 
 DialogLayout layoutDialog(const DialogTemplate& dialog);
 
-// Greedy word wrap: as many whole words a line as fit in `widthPx` at 7
-// pixels a character, one blank between words. A word wider than the line
+// Greedy word wrap: as many whole words a line as fit in `widthPx` in the
+// screens' font, one blank between words. A word wider than the line
 // stands alone on its line.
 std::vector<std::string> wrapWords(const std::string& text, int widthPx);
 

@@ -157,20 +157,31 @@ void DrawContext::rectangle(int left, int top, int right, int bottom) {
   record(RectOp{left, top, right, bottom, pen_, brush_.color});
   if (Rect{left, top, right, bottom}.isEmpty()) return;
   const int width = std::max(pen_.width, 1);
+  // The outline is centred on the edges through the first and the last
+  // column and row, as the lines of a frame through those corners are.
+  const Rect outer{spanStart(left, width), spanStart(top, width),
+                   spanStart(right - 1, width) + width, spanStart(bottom - 1, width) + width};
   const Color outline = pen_.color;
-  fillClient({left, top, right, std::min(top + width, bottom)}, outline);
-  fillClient({left, std::max(bottom - width, top), right, bottom}, outline);
-  fillClient({left, top, std::min(left + width, right), bottom}, outline);
-  fillClient({std::max(right - width, left), top, right, bottom}, outline);
-  fillClient({left + width, top + width, right - width, bottom - width}, brush_.color);
+  fillClient({outer.left, outer.top, outer.right, std::min(outer.top + width, outer.bottom)},
+             outline);
+  fillClient({outer.left, std::max(outer.bottom - width, outer.top), outer.right, outer.bottom},
+             outline);
+  fillClient({outer.left, outer.top, std::min(outer.left + width, outer.right), outer.bottom},
+             outline);
+  fillClient({std::max(outer.right - width, outer.left), outer.top, outer.right, outer.bottom},
+             outline);
+  fillClient({outer.left + width, outer.top + width, outer.right - width, outer.bottom - width},
+             brush_.color);
 }
 
 void DrawContext::textOut(int x, int y, std::string_view text) {
   record(TextOp{x, y, std::string(text), textColor_, backgroundColor_});
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const int cellLeft = x + static_cast<int>(i) * kGlyphWidth;
-    target_.blitMask(glyphRows(text[i]), kGlyphWidth, cellLeft + origin_.x, y + origin_.y,
-                     textColor_, backgroundColor_, clip_);
+  int cellLeft = x;
+  for (char c : text) {
+    const Glyph& shape = glyph(c);
+    target_.blitMask(shape.rows, shape.advance, cellLeft + origin_.x, y + origin_.y, textColor_,
+                     backgroundColor_, clip_);
+    cellLeft += shape.advance;
   }
 }
 

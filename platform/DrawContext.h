@@ -28,13 +28,18 @@ namespace mirrabel::gfx {
 //   polylines and frames have closed corners.
 // - A dotted pen paints the even steps counted from the start and skips the
 //   odd ones, restarting with every segment; wide dotted segments get no joins.
-// - rectangle(l, t, r, b) covers x in [l, r) and y in [t, b): its outline of
-//   the pen's width lies inside those bounds (always solid), the rest is
-//   filled with the brush; an empty or inverted rectangle draws nothing.
+// - rectangle(l, t, r, b) has its corners at (l, t) and (r - 1, b - 1): its
+//   outline (always solid) is a band of the pen's width centred on the edges
+//   through them, as a wide line's (so (1, 1, 637, 439) at width 3 covers
+//   x 0..637 and y 0..439, the same pixels as a frame of lines from (1, 1)
+//   to (636, 438)); the brush fills what lies inside the band. A one-pixel
+//   pen keeps the outline inside [l, r) x [t, b). An empty or inverted
+//   rectangle draws nothing.
 // - Pen widths below 1 draw as 1.
-// - textOut draws every character of the text as an opaque 7 x 14 cell, text
-//   colour on the background colour, side by side from (x, y); bytes outside
-//   ' '..'~' show as a hollow box.
+// - textOut draws every character of the text as an opaque cell of its
+//   glyph's advance by the font's 15 rows, text colour on the background
+//   colour, side by side from (x, y); bytes outside ' '..'~' show as a
+//   hollow box.
 // - drawBitmap copies the picture at its natural size, top-left at (x, y).
 class DrawContext {
  public:

@@ -7,8 +7,8 @@ namespace mirrabel::ui {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kNames{
-    "Tab", "BackTab", "Enter", "Space", "Escape", "F10", "Left", "Right", "Up", "Down",
+constexpr std::array<std::string_view, 11> kNames{
+    "Tab", "BackTab", "Enter", "Space", "Escape", "F10", "Left", "Right", "Up", "Down", "T",
 };
 
 }  // namespace

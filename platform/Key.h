@@ -8,7 +8,8 @@ namespace mirrabel::ui {
 
 // The keys the program answers. BackTab is Shift+Tab; F12 and CtrlQ (Ctrl+Q)
 // are the program's own shortcuts, the same in every window.
-enum class Key { Tab, BackTab, Enter, Space, Escape, F10, Left, Right, Up, Down, F12, CtrlQ };
+// T is a letter key of the main window (the backtest).
+enum class Key { Tab, BackTab, Enter, Space, Escape, F10, Left, Right, Up, Down, T, F12, CtrlQ };
 
 // Every key's name, in the order of Key: "Tab", "BackTab", "Enter", ... as a
 // script names them.

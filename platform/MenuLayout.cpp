@@ -18,12 +18,12 @@ constexpr int kPopupTextIndent = 14;
 constexpr int kPopupArrowColumn = 24;
 
 int barItemWidth(const MenuItem& item) {
-  return look::textWidth(item.text) + 2 * kBarItemPadding;
+  return gfx::textWidth(item.text) + 2 * kBarItemPadding;
 }
 
 PopupLayout layoutPopupAt(const std::vector<MenuItem>& items, gfx::Point topLeft) {
   int textWidth = 0;
-  for (const auto& item : items) textWidth = std::max(textWidth, look::textWidth(item.text));
+  for (const auto& item : items) textWidth = std::max(textWidth, gfx::textWidth(item.text));
   const int width = 2 * kPopupEdge + kPopupTextIndent + textWidth + kPopupArrowColumn;
   const int height = 2 * kPopupEdge + static_cast<int>(items.size()) * look::kMenuLineHeight;
   const int left = std::clamp(topLeft.x, 0, std::max(0, kScreenWidth - width));
@@ -76,7 +76,7 @@ PopupLayout layoutNestedPopup(const std::vector<MenuItem>& items, const gfx::Rec
 }
 
 gfx::Point menuTextPosition(const gfx::Rect& line, bool barItem) {
-  const int y = line.top + (line.height() - gfx::kGlyphHeight) / 2;
+  const int y = line.top + (line.height() - gfx::kFontHeight) / 2;
   return {line.left + (barItem ? kBarItemPadding : kPopupTextIndent), y};
 }
 

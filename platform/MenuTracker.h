@@ -29,6 +29,8 @@ class MenuTracker {
  public:
   bool isOpen() const { return window_ != nullptr; }
   Window* window() const { return window_; }
+  // A pop-up shows, beyond the selected bar title.
+  bool hasOpenPopup() const { return !levels_.empty(); }
   void close();
 
   // F10 on a window: its first bar item selected, no pop-up open.

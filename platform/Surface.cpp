@@ -48,15 +48,15 @@ void Surface::blit(const Surface& source, int x, int y, const Rect& clip) {
   }
 }
 
-void Surface::blitMask(std::span<const std::uint8_t> rows, int width, int x, int y, Color ink,
+void Surface::blitMask(std::span<const std::uint16_t> rows, int width, int x, int y, Color ink,
                        Color paper, const Rect& clip) {
   const int height = static_cast<int>(rows.size());
   const Rect area = Rect{x, y, x + width, y + height}.intersected(clip).intersected(bounds());
   for (int row = area.top; row < area.bottom; ++row) {
-    const std::uint8_t bits = rows[static_cast<std::size_t>(row - y)];
+    const unsigned bits = rows[static_cast<std::size_t>(row - y)];
     auto out = pixels_.begin() + static_cast<std::ptrdiff_t>(row) * width_ + area.left;
     for (int column = area.left; column < area.right; ++column, ++out) {
-      *out = (bits >> (width - 1 - (column - x))) & 1 ? ink : paper;
+      *out = (bits >> (15 - (column - x))) & 1 ? ink : paper;
     }
   }
 }

@@ -67,11 +67,11 @@ class Surface {
   void fill(const Rect& r, Color c);
   // Copies all of `source` with its top-left corner at (x, y), clipped to `clip`.
   void blit(const Surface& source, int x, int y, const Rect& clip);
-  // Paints a one-bit picture of up to 8 columns, one byte a row, with its
-  // top-left corner at (x, y): bit `width - 1` is the leftmost column, set
-  // bits get `ink`, clear ones `paper`; clipped to `clip`.
-  void blitMask(std::span<const std::uint8_t> rows, int width, int x, int y, Color ink, Color paper,
-                const Rect& clip);
+  // Paints a one-bit picture of up to 16 columns, one word a row, with its
+  // top-left corner at (x, y): bit 15 is the leftmost column, set bits get
+  // `ink`, clear ones `paper`; clipped to `clip`.
+  void blitMask(std::span<const std::uint16_t> rows, int width, int x, int y, Color ink,
+                Color paper, const Rect& clip);
 
   const Pixels& pixels() const { return pixels_; }
   // Row after row, for a decoder that writes them all.

@@ -113,6 +113,10 @@ class Window {
   virtual bool onKeyDown(Key key);
   // The focus moved to another of its buttons, or away from all of them.
   virtual void onButtonFocusChanged();
+  // From now on the arrow keys move the focus between the buttons as Tab and
+  // BackTab do (Right and Down forward, Left and Up back), for a window whose
+  // buttons are all it offers the keyboard; onKeyDown no longer sees them.
+  void letArrowsMoveTheFocus() { arrowsMoveFocus_ = true; }
   // The window is being destroyed; its children already are.
   virtual void onDestroy();
 
@@ -131,6 +135,7 @@ class Window {
   Window* parent_;
   bool isDialog_;
   bool hasCloseBox_;
+  bool arrowsMoveFocus_ = false;
   bool open_ = false;
   gfx::Rect frame_;
   gfx::Rect client_;

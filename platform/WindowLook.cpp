@@ -34,28 +34,24 @@ void drawCross(gfx::Surface& target, const gfx::Rect& box, gfx::Color c) {
 
 }  // namespace
 
-int textWidth(std::string_view text) {
-  return static_cast<int>(text.size()) * gfx::kGlyphWidth;
-}
-
 void drawText(gfx::Surface& target, gfx::Point at, std::string_view text, gfx::Color color,
               const gfx::Rect& clip) {
   const gfx::Rect visible = clip.intersected(target.bounds());
   int left = at.x;
   for (char c : text) {
-    const gfx::Rect cell{left, at.y, left + gfx::kGlyphWidth, at.y + gfx::kGlyphHeight};
+    const gfx::Glyph& shape = gfx::glyph(c);
+    const gfx::Rect cell{left, at.y, left + shape.advance, at.y + gfx::kFontHeight};
     if (!cell.intersected(visible).isEmpty()) {
-      const gfx::GlyphRows& rows = gfx::glyphRows(c);
-      for (int row = 0; row < gfx::kGlyphHeight; ++row) {
-        for (int column = 0; column < gfx::kGlyphWidth; ++column) {
-          if ((rows[row] & (0x40 >> column)) == 0) continue;
+      for (int row = 0; row < gfx::kFontHeight; ++row) {
+        for (int column = 0; column < shape.advance; ++column) {
+          if ((shape.rows[static_cast<std::size_t>(row)] & (0x8000u >> column)) == 0) continue;
           if (visible.contains({left + column, at.y + row})) {
             target.setPixel(left + column, at.y + row, color);
           }
         }
       }
     }
-    left += gfx::kGlyphWidth;
+    left += shape.advance;
   }
 }
 
@@ -107,10 +103,10 @@ void drawCaptionBar(gfx::Surface& target, const gfx::Rect& bar, std::string_view
     drawCross(target, closeBox, kBlack);
     textArea.left = closeBox.right + 2;
   }
-  const int width = textWidth(caption);
+  const int width = gfx::textWidth(caption);
   int x = bar.left + (bar.width() - width) / 2;
   if (x < textArea.left) x = textArea.left;
-  const int y = bar.top + (bar.height() - gfx::kGlyphHeight) / 2;
+  const int y = bar.top + (bar.height() - gfx::kFontHeight) / 2;
   drawText(target, {x, y}, caption, active ? kActiveCaptionText : kInactiveCaptionText, textArea);
 }
 
@@ -138,12 +134,12 @@ void drawPushButton(gfx::Surface& target, const gfx::Rect& r, std::string_view t
   const int shift = pressed ? 1 : 0;
   const gfx::Rect face{inner.left + 1, inner.top + 1, inner.right - 2, inner.bottom - 2};
   const gfx::Rect faceClip = face.intersected(clip);
-  const gfx::Point at{r.left + (r.width() - textWidth(text)) / 2 + shift,
-                      r.top + (r.height() - gfx::kGlyphHeight) / 2 + shift};
+  const gfx::Point at{r.left + (r.width() - gfx::textWidth(text)) / 2 + shift,
+                      r.top + (r.height() - gfx::kFontHeight) / 2 + shift};
   drawText(target, at, text, kText, faceClip);
   if (focused) {
-    const gfx::Rect around{at.x - 3, at.y - 1, at.x + textWidth(text) + 3,
-                           at.y + gfx::kGlyphHeight + 1};
+    const gfx::Rect around{at.x - 3, at.y - 1, at.x + gfx::textWidth(text) + 3,
+                           at.y + gfx::kFontHeight + 1};
     drawDottedOutline(target, around.intersected(face), kText, faceClip);
   }
 }

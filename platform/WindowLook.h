@@ -24,10 +24,8 @@ inline constexpr gfx::Color kGreyedText{128, 128, 128};
 
 inline constexpr int kCaptionHeight = 18;
 inline constexpr int kDialogBorder = 3;
-// Text cells are 14 pixels high; a menu line leaves two above and two below.
+// Text cells are 15 pixels high; a menu line leaves one above and two below.
 inline constexpr int kMenuLineHeight = 18;
-
-int textWidth(std::string_view text);
 
 // Glyphs only: the pixels between them keep their colour.
 void drawText(gfx::Surface& target, gfx::Point at, std::string_view text, gfx::Color color,

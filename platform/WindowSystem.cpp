@@ -60,7 +60,12 @@ void WindowSystem::postCommand(Window& target, int command) {
 }
 
 bool WindowSystem::sendCommand(int command) {
-  for (Window* window = focusWindow(); window != nullptr; window = window->parent()) {
+  Window* focus = focusWindow();
+  return focus != nullptr && sendCommandTo(*focus, command);
+}
+
+bool WindowSystem::sendCommandTo(Window& target, int command) {
+  for (Window* window = &target; window != nullptr; window = window->parent()) {
     if (window->isOpen() && window->onCommand(command, nullptr)) return true;
   }
   return false;
@@ -145,8 +150,15 @@ void WindowSystem::postChosen(std::optional<int> command, Window* window) {
 
 void WindowSystem::handleMouseDown(gfx::Point at) {
   if (menu_->isOpen()) {
-    menu_->mouseDown(*menu_->window(), at);
-    return;
+    Window& menuWindow = *menu_->window();
+    // With only a bar title selected (after F10, or Escape out of the last
+    // pop-up) nothing covers the window: a press beside the bar closes the
+    // menu and still reaches what lies under it.
+    if (menu_->hasOpenPopup() || MenuTracker::isOnBarItem(menuWindow, at)) {
+      menu_->mouseDown(menuWindow, at);
+      return;
+    }
+    menu_->close();
   }
   Window* top = focusWindow();
   if (top == nullptr || !top->frameOnScreen().contains(at)) return;
@@ -244,7 +256,14 @@ void WindowSystem::handleKey(Key key) {
     case Key::Right:
     case Key::Up:
     case Key::Down:
-      if (top->onKeyDown(key)) focusButton(*top, nullptr);
+      if (top->arrowsMoveFocus_) {
+        moveFocus(*top, key == Key::Right || key == Key::Down);
+      } else if (top->onKeyDown(key)) {
+        focusButton(*top, nullptr);
+      }
+      break;
+    case Key::T:
+      top->onKeyDown(key);
       break;
     case Key::F12:
     case Key::CtrlQ:
@@ -396,7 +415,7 @@ bool WindowSystem::isMenuOpen() const {
 }
 
 void WindowSystem::quit() {
-  if (quitHandler_ && !quit_) quitHandler_();
+  if (quitHandler_ && !quit_ && !quitHandler_()) return;
   if (Window* main = mainWindow()) closeWindow(*main);
 }
 

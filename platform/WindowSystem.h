@@ -67,6 +67,8 @@ class WindowSystem {
   // focus, or else by its parent, and so on up to the main window. Returns
   // whether some window handled it.
   bool sendCommand(int command);
+  // The same, to `window` and then up its parent chain.
+  bool sendCommandTo(Window& window, int command);
   // Handles every queued message, paints included, until nothing is left.
   void processPending();
 
@@ -105,7 +107,7 @@ class WindowSystem {
   // True once the main window has been destroyed: the program ends.
   bool hasQuit() const { return quit_; }
   // The user closed the program's window: runs the quit handler, then closes
-  // the main window if the handler left it open.
+  // the main window if the handler left it open and did not hold the quit back.
   void quit();
 
   // Keys that mean the same in every window (the program's shortcuts) go to
@@ -113,8 +115,9 @@ class WindowSystem {
   // returns whether it took the key.
   using ShortcutHandler = std::function<bool(Key)>;
   void setShortcutHandler(ShortcutHandler handler) { shortcuts_ = std::move(handler); }
-  // What the program does before it ends when the user closes its window.
-  void setQuitHandler(std::function<void()> handler) { quitHandler_ = std::move(handler); }
+  // What the program does before it ends when the user closes its window;
+  // it returns false to hold the quit back (to ask the user first).
+  void setQuitHandler(std::function<bool()> handler) { quitHandler_ = std::move(handler); }
 
  private:
   friend class Window;
@@ -168,7 +171,7 @@ class WindowSystem {
   int keepClosed_ = 0;
   bool quit_ = false;
   ShortcutHandler shortcuts_;
-  std::function<void()> quitHandler_;
+  std::function<bool()> quitHandler_;
 };
 
 }  // namespace mirrabel::ui

@@ -219,6 +219,21 @@ std::vector<DialogTemplate> buildTemplates() {
              "Button.",
              {6, 16, 155, 18}),
         okButton(61, 38)}},
+      {"DIALOG_B",
+       "Backtest Help",
+       {61, 14, 199, 122},
+       {text("Each Pick Method chooses Six Numbers for every Draw from the Draws before it only, "
+             "and its Matches are counted.",
+             {6, 4, 185, 18}),
+        text("Bar: the Mean Matches per Draw. Cyan Band: where a fair Game puts the Mean 95 "
+             "Times in 100. Green Mark: the Mean of Chance.",
+             {6, 26, 185, 27}),
+        text("A Method beats Chance when it does so after Adjustment for all Ten Methods; its "
+             "Bar is then red.",
+             {6, 57, 185, 18}),
+        text("'2 Years': the 208 newest Draws. 'All Draws': every Draw from 209.",
+             {6, 79, 185, 18}),
+        okButton(79, 100)}},
       {"ABOUT",
        "About ",
        {85, 14, 149, 145},

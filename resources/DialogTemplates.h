@@ -8,7 +8,7 @@
 
 namespace mirrabel {
 
-// The help dialogs DIALOG_0..DIALOG_9, DIALOG_5A, DIALOG_5B, DIALOG_7A, DIALOG_7B,
+// The help dialogs DIALOG_0..DIALOG_9, DIALOG_B, DIALOG_5A, DIALOG_5B, DIALOG_7A, DIALOG_7B,
 // DIALOG_8A, DIALOG_8B and the About dialog ABOUT, each with its caption.
 std::span<const ui::DialogTemplate> dialogTemplates();
 
@@ -38,6 +38,7 @@ inline constexpr HelpCommand kHelpCommands[] = {
     {cmd::kTrendGraphHelp, "DIALOG_8B"},
     {cmd::kSkippingHabitHelp, "DIALOG_9"},
     {cmd::kRandomNumbersHelp, "DIALOG_0"},
+    {cmd::kBacktestHelp, "DIALOG_B"},
     {cmd::kAbout, "ABOUT"},
 };
 

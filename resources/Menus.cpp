@@ -74,6 +74,7 @@ std::vector<MenuResource> buildMenus() {
                    item("Enter New or Change Old Data Help", cmd::kEntryMainHelp),
                    item("Random Generator Help", cmd::kRandomNumbersHelp)})}},
       {"MENU0", {helpPopup({item("Random Number Generator Help", cmd::kRandomNumbersHelp)})}},
+      {"MENU_B", {helpPopup({item("Backtest Help", cmd::kBacktestHelp)})}},
       {"MENU1", {helpPopup({item("Frequency Analyzer Help", cmd::kFrequencyAnalyzerHelp)})}},
       {"MENU2",
        {numberToTestPopup(),

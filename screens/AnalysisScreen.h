@@ -14,20 +14,15 @@ namespace mirrabel {
 // A screen of one analysis: 640 x 480 over the main window (or, for the second
 // screens, over the date-selection screen that opened it), with the caption
 // and menu of its mode and no close box: only its exit button closes it.
-// Constructing it makes its mode the program's ScreenMode.
 class AnalysisScreen : public ProgramWindow {
  public:
-  AnalysisScreen(ui::WindowSystem& system, AppState& state, ScreenMode mode, ui::Window& parent);
-
-  ScreenMode mode() const { return mode_; }
+  AnalysisScreen(ui::WindowSystem& system, AppState& state, ScreenMode mode, ui::Window& parent)
+      : ProgramWindow(system, state, mode, &parent, ui::CloseBox::No) {}
 
   // x, y, width and height in client pixels, as the screens list them.
   void addButtonAt(int id, std::string text, int x, int y, int width, int height) {
     addButton(id, std::move(text), gfx::Rect{x, y, x + width, y + height});
   }
-
- private:
-  ScreenMode mode_;
 };
 
 }  // namespace mirrabel

@@ -37,32 +37,29 @@ ConjunctionAnalyzerScreen::ConjunctionAnalyzerScreen(ui::WindowSystem& system, A
                                                      ui::Window& parent)
     : AnalysisScreen(system, state, ScreenMode::ConjunctionAnalyzer, parent) {
   addPeriodButtonRow(*this);
-  state.selectedPeriod = 1;
 }
 
+// The click picks its column's number at once; while the screen is open
+// nothing else changes the tested number, so every later paint shows it as
+// the paints that applied the click again used to.
 void ConjunctionAnalyzerScreen::onLeftButtonDown(gfx::Point client) {
-  conjunctionClickX_ = static_cast<std::int16_t>(client.x);
-  if (barchart::isOnColumns(client.x, client.y)) {
-    chartRepaint(*this);
-  } else {
-    // A refused click also drops the last accepted one.
-    conjunctionClickX_ = kNoClick;
-  }
+  if (!barchart::isOnColumns(client.x, client.y)) return;
+  state().testedNumber = static_cast<std::int16_t>(barchart::numberOfColumn(client.x));
+  chartRepaint(*this);
 }
 
-void ConjunctionAnalyzerScreen::paint(gfx::DrawContext& dc) {
+void ConjunctionAnalyzerScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
   using namespace barchart;
-  const AnalysisPeriod period = state().selectedPeriod;
+  const AnalysisPeriod period = state.selectedPeriod;
   NumberBarChart chart(dc);
   chart.drawFrame();
-  applyLastClick();
-  const int tested = state().testedNumber;
+  const int tested = state.testedNumber;
   chart.drawNumberLabels(palette::darkRed, tested, palette::yellow);
   chart.drawCountAxis();
   chart.drawText(kHeadingX, kTitleY, periodHeadingText(period), palette::darkRed);
 
   NumberCounts counts;
-  const int drawn = conjunctionCounts(state().store.table(), period, tested, counts);
+  const int drawn = conjunctionCounts(state.view().table(), period, tested, counts);
   chart.drawText(kNumberX, kTitleY, fixedDecimal(tested, 0, kNumberWidth), palette::yellow);
   chart.drawText(kDrawnX, kTitleY, fixedDecimal(drawn, 0, kCountWidth), palette::yellow);
   chart.drawText(kNumberLabelX, kTitleY, "Number:", palette::darkMagenta);
@@ -89,12 +86,6 @@ void ConjunctionAnalyzerScreen::paint(gfx::DrawContext& dc) {
     chart.drawBar(n, top, palette::darkBlue);
     if (count != range.smallest) chart.drawGuide(kGuideLeft, top, n);
   }
-}
-
-void ConjunctionAnalyzerScreen::applyLastClick() {
-  // The click stays: every later paint picks the same number again.
-  if (conjunctionClickX_ > barchart::kColumnsRight) return;
-  state().testedNumber = static_cast<std::int16_t>(barchart::numberOfColumn(conjunctionClickX_));
 }
 
 }  // namespace mirrabel

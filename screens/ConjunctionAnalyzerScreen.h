@@ -13,17 +13,8 @@ class ConjunctionAnalyzerScreen final : public AnalysisScreen {
   ConjunctionAnalyzerScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
 
  protected:
-  void paint(gfx::DrawContext& dc) override;
+  void paintView(gfx::DrawContext& dc, const AppState& state) const override;
   void onLeftButtonDown(gfx::Point client) override;
-
- private:
-  static constexpr std::int16_t kNoClick = 1000;
-
-  // Makes the number of the clicked column the tested number.
-  void applyLastClick();
-
-  // The x of the last accepted click, applied by every paint; kNoClick: none.
-  std::int16_t conjunctionClickX_ = kNoClick;
 };
 
 }  // namespace mirrabel

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "analysis/FixedDecimal.h"
+#include "core/SelectedDate.h"
 #include "history/Calendar.h"
 #include "history/TwoYearTable.h"
 #include "screens/Palette.h"
 #include "screens/Primitives.h"
 #include "screens/ScreenBorder.h"
+#include "screens/ScreenTable.h"
 
 namespace mirrabel {
 
@@ -23,34 +25,8 @@ constexpr int kNumbersY = 168;
 // The shown date is widened to this many characters so that it covers a longer one.
 constexpr std::size_t kShownDateWidth = 50;
 
-const char* openButtonText(ScreenMode mode) {
-  switch (mode) {
-    case ScreenMode::FrequencyChartDates:
-      return "View Chart";
-    case ScreenMode::EntryDates:
-      return "Enter/Change Data";
-    default:
-      return "View Graph";
-  }
-}
-
-void drawPrompt(gfx::DrawContext& dc, ScreenMode mode) {
-  constexpr int kPromptY = 276;
-  switch (mode) {
-    case ScreenMode::FrequencyChartDates:
-      dc.textOut(330, kPromptY, "Select End-Date for the Chart using Calendar");
-      break;
-    case ScreenMode::EntryDates:
-      dc.textOut(350, kPromptY, "Please use Calendar to Select the Date");
-      break;
-    default:
-      dc.textOut(324, kPromptY, "Select Start-Date for the Graph using Calendar");
-      break;
-  }
-}
-
+constexpr int kPromptY = 276;
 constexpr int kShownDateY = 96;
-constexpr int kTextHeight = 14;
 
 // The vertical calendar line left of column k + 1 (k = 0..7): the outer two
 // also close the title band.
@@ -61,19 +37,6 @@ void drawColumnLine(gfx::DrawContext& dc, int k) {
   } else {
     drawLine(dc, x, 50, x, 300, PenStyle::Solid, kCalendarLineWidth, palette::blue);
   }
-}
-
-// At 7 pixels a character the blanks that wipe old texts reach a little
-// further than the cells and the panel: the fifth blank of an empty day cell
-// covers the next column line, and the widened date runs past the right
-// panel's edge and the border. Those pieces are drawn again.
-void restoreLinesUnderBlanks(gfx::DrawContext& dc) {
-  for (int k = 1; k <= 7; ++k) drawColumnLine(dc, k);
-  const int top = kShownDateY;
-  const int bottom = kShownDateY + kTextHeight - 1;
-  drawLine(dc, 632, top, 632, bottom, PenStyle::Solid, kPanelWidth, palette::magenta);
-  drawLine(dc, kFramedBorder.right, top, kFramedBorder.right, bottom, PenStyle::Solid, kBorderWidth,
-           palette::red);
 }
 
 // A blank at each end until the text is at least kShownDateWidth long.
@@ -97,41 +60,85 @@ Draw tableRowDraw(const TwoYearTable& table, int row) {
 }  // namespace
 
 DateSelectionScreen::DateSelectionScreen(ui::WindowSystem& system, AppState& state,
-                                         ui::Window& parent, ScreenMode mode)
-    : AnalysisScreen(system, state, mode, parent) {
-  addButtonAt(cmd::kViewSelection, openButtonText(mode), 318, 310, 310, 60);
+                                         ui::Window& parent, ScreenMode mode,
+                                         const DateScreenLook& look)
+    : AnalysisScreen(system, state, mode, parent), look_(look) {
+  addButtonAt(cmd::kViewSelection, std::string(look.openButton), 318, 310, 310, 60);
   addButtonAt(cmd::kExitScreen, "Exit", 318, 370, 310, 60);
   addButtonAt(cmd::kOneDrawBack, "1 Draw Back", 10, 310, 150, 40);
   addButtonAt(cmd::kEightDrawsBack, "8 Draws Back", 10, 350, 150, 40);
-  if (mode != ScreenMode::EntryDates)
+  if (look.firstDrawButton)
     addButtonAt(cmd::kFirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40);
   addButtonAt(cmd::kOneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40);
   addButtonAt(cmd::kEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40);
-  if (mode == ScreenMode::EntryDates) {
-    addButtonAt(cmd::kLastEnteredDraw, "Last Entered Draw", 10, 390, 300, 40);
-  } else {
+  if (look.firstDrawButton) {
     addButtonAt(cmd::kLastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40);
-  }
-
-  if (mode == ScreenMode::FrequencyChartDates) {
-    state.selectedDraw = state.store.lastDrawIndex();
-  } else if (mode == ScreenMode::EntryDates) {
-    state.entryRow = kTableRows;
   } else {
-    state.selectedDraw = 1;
+    addButtonAt(cmd::kLastEnteredDraw, "Last Entered Draw", 10, 390, 300, 40);
   }
 }
 
-void DateSelectionScreen::paint(gfx::DrawContext& dc) {
-  paintDateSelection(dc, mode(), state());
+void DateSelectionScreen::onLeftButtonDown(gfx::Point client) {
+  AppState& app = state();
+  const DateSelection selects = screenRow(mode()).selects;
+  const HistoryView view = app.view();
+  const std::optional<std::chrono::sys_days> day =
+      calendarDayAt(client, dateOfDraw(shownDraw(app, selects)));
+  if (!day) return;
+  const std::optional<DrawIndex> drawn = drawOnDate(*day);
+  if (!drawn) return;
+  if (selects == DateSelection::EntryRow) {
+    const int row = *drawn - view.lastDrawIndex() + kTableRows;
+    if (row < 1 || row > kNextDrawRow) return;
+    app.entryRow = row;
+  } else {
+    if (*drawn > view.lastDrawIndex()) return;
+    app.selectedDraw = *drawn;
+  }
+  composeSelectedDate(app, selects);
+  refreshNow();
 }
 
-void DateSelectionScreen::refresh() {
-  gfx::DrawContext dc = drawingContext();
-  refreshSelectedDate(dc, mode(), state());
+bool DateSelectionScreen::onKeyDown(ui::Key key) {
+  switch (key) {
+    case ui::Key::Left:
+      return system().sendCommand(cmd::kOneDrawBack);
+    case ui::Key::Right:
+      return system().sendCommand(cmd::kOneDrawAhead);
+    case ui::Key::Up:
+      return system().sendCommand(cmd::kEightDrawsBack);
+    case ui::Key::Down:
+      return system().sendCommand(cmd::kEightDrawsAhead);
+    default:
+      return false;
+  }
 }
 
-void paintDateSelection(gfx::DrawContext& dc, ScreenMode mode, AppState& state) {
+void DateSelectionScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
+  paintDateSelection(dc, look_, screenRow(mode()).selects, state);
+}
+
+void DateSelectionScreen::refreshView(gfx::DrawContext& dc, const AppState& state) const {
+  refreshSelectedDate(dc, screenRow(mode()).selects, state);
+}
+
+std::optional<std::chrono::sys_days> calendarDayAt(gfx::Point client, const DrawDate& shown) {
+  // Day cells are 40 x 36 pixels, column 1 from x = 20, row 1 from y = 86.
+  constexpr int kCellsLeft = 20;
+  constexpr int kCellsTop = 86;
+  constexpr int kCellWidth = 40;
+  constexpr int kCellHeight = 36;
+  if (client.x < kCellsLeft || client.y < kCellsTop) return std::nullopt;
+  const int column = (client.x - kCellsLeft) / kCellWidth + 1;
+  const int row = (client.y - kCellsTop) / kCellHeight + 1;
+  if (column > kGridColumns || row > kGridRows) return std::nullopt;
+  const int day = monthGrid(shown).day(row, column);
+  if (day == 0) return std::nullopt;
+  return std::chrono::sys_days(std::chrono::year{shown.year} / shown.month / day);
+}
+
+void paintDateSelection(gfx::DrawContext& dc, const DateScreenLook& look, DateSelection selects,
+                        const AppState& state) {
   dc.setBackgroundColor(palette::lightGrey);
   drawFrame(dc, kFramedBorder.left, kFramedBorder.top, kFramedBorder.right, kFramedBorder.bottom,
             kBorderWidth, palette::red);
@@ -141,7 +148,7 @@ void paintDateSelection(gfx::DrawContext& dc, ScreenMode mode, AppState& state) 
 
   dc.setTextColor(palette::darkBlue);
   dc.textOut(330, 60, "Quorvane 'Mirrabel' Numbers Drawn on:");
-  drawPrompt(dc, mode);
+  dc.textOut(look.promptX, kPromptY, look.prompt);
 
   // Columns 20 + 40k, rows 50 + 36k: a title band, the weekday band and six
   // rows of 40 x 36 day cells; the k-th number box beside them.
@@ -159,46 +166,42 @@ void paintDateSelection(gfx::DrawContext& dc, ScreenMode mode, AppState& state) 
   dc.setTextColor(palette::yellow);
   for (int k = 0; k <= 6; ++k) dc.textOut(27 + 40 * k, 60, weekdayName(k + 1).substr(0, 3));
 
-  refreshSelectedDate(dc, mode, state);
+  refreshSelectedDate(dc, selects, state);
 }
 
-void refreshSelectedDate(gfx::DrawContext& dc, ScreenMode mode, AppState& state) {
+void refreshSelectedDate(gfx::DrawContext& dc, DateSelection selects, const AppState& state) {
   dc.setBackgroundColor(palette::lightGrey);
-  const bool entry = mode == ScreenMode::EntryDates;
-  const DrawIndex shown = entry ? state.store.drawIndexOfRow(state.entryRow) : state.selectedDraw;
+  const bool entry = selects == DateSelection::EntryRow;
+  const HistoryView view = state.view();
+  const DrawIndex shown = shownDraw(state, selects);
   const DrawDate date = dateOfDraw(shown);
 
-  state.selectedDateText = dateText(date);
   dc.setTextColor(palette::yellow);
-  dc.textOut(320, kShownDateY, widened(state.selectedDateText));
-  state.selectedDateLabel = selectedDateLabel(state.selectedDateText, state.selectedDraw);
+  dc.textOut(320, kShownDateY, widened(dateText(date)));
 
   dc.setTextColor(palette::black);
   dc.textOut(82, 24, monthHeader(date.year, date.month));
 
-  // Cell (r, c) in character units X = 5c - 3, Y = 2r + 3: its text, then a
-  // mark for the selected day and a light-grey one elsewhere to wipe an
-  // earlier mark. The mark goes last because at 7 pixels a character the
-  // text's trailing blank reaches the mark's right side.
+  // Cell (r, c) in character units X = 5c - 3, Y = 2r + 3: a mark for the
+  // selected day and a light-grey one elsewhere to wipe an earlier mark, then
+  // the cell's text, which stays inside the mark.
   const MonthGrid grid = monthGrid(date);
   dc.setTextColor(palette::black);
   for (int r = 1; r <= kGridRows; ++r) {
     for (int c = 1; c <= kGridColumns; ++c) {
       const int x = 5 * c - 3;
       const int y = 2 * r + 3;
-      dc.textOut(8 * x + 12, 18 * y + 6, grid.cell(r, c));
       drawFrame(dc, 8 * x + 9, 18 * y + 1, 8 * x + 38, 18 * y + 26, kDayMarkWidth,
                 grid.isSelected(r, c) ? palette::red : palette::lightGrey);
+      dc.textOut(8 * x + 12, 18 * y + 6, grid.cell(r, c));
     }
   }
 
   dc.setTextColor(palette::blue);
-  const Draw numbers =
-      entry ? tableRowDraw(state.store.table(), state.entryRow) : state.store.history().draw(shown);
+  const Draw numbers = entry ? tableRowDraw(view.table(), state.entryRow) : view.draw(shown);
   for (int j = 1; j <= 6; ++j) {
     dc.textOut(294 + 48 * j, kNumbersY, numberInBox(numbers[static_cast<std::size_t>(j - 1)]));
   }
-  restoreLinesUnderBlanks(dc);
 }
 
 }  // namespace mirrabel

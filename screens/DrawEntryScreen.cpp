@@ -46,20 +46,32 @@ void drawBox(gfx::DrawContext& dc, const EntryCorners& c, int width, gfx::Color 
 }  // namespace
 
 DrawEntryScreen::DrawEntryScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent)
-    : AnalysisScreen(system, state, ScreenMode::DrawEntry, parent),
-      entryDraft_(EntryDraft::ofRow(state.store.table(), state.entryRow)) {
+    : AnalysisScreen(system, state, ScreenMode::DrawEntry, parent) {
   addButtonAt(cmd::kSaveEntry, "Save New Data and Exit", 353, 67, 279, 80);
   addButtonAt(cmd::kExitSecondScreen, "Exit without Saving", 353, 356, 279, 80);
 }
 
-int DrawEntryScreen::refreshCommand() const {
-  return cmd::kEntryGridRefresh;
-}
-
 void DrawEntryScreen::onLeftButtonDown(gfx::Point client) {
-  lastClickX_ = static_cast<std::int16_t>(client.x);
-  lastClickY_ = static_cast<std::int16_t>(client.y);
-  if (entryClickAccepted(client.x, client.y)) system().sendCommand(cmd::kEntryGridRefresh);
+  if (!entryClickAccepted(client.x, client.y)) return;
+  std::optional<EntryDraft>& draft = state().entryDraft;
+  const std::optional<int> clicked = entryCellNumber(client.x, client.y);
+  if (clicked && draft) {
+    // The toggle takes a held number out (deselect), puts another into the
+    // lowest empty slot (select), ignores a seventh, and sorts the slots.
+    // Its frame goes first, then the refresh shows the slots.
+    gfx::DrawContext dc = drawingContext();
+    switch (draft->toggle(*clicked)) {
+      case EntryDraft::Toggle::Deselected:
+        drawCorners(dc, entrySelectionFrame(*clicked), kSelectionFrameWidth, palette::lightGrey);
+        break;
+      case EntryDraft::Toggle::Selected:
+        drawCorners(dc, entrySelectionFrame(*clicked), kSelectionFrameWidth, palette::red);
+        break;
+      case EntryDraft::Toggle::Ignored:
+        break;
+    }
+  }
+  refreshNow();
 }
 
 bool DrawEntryScreen::onKeyDown(ui::Key key) {
@@ -95,26 +107,25 @@ bool DrawEntryScreen::numbersHaveTheKeyboard() const {
   return focusCellShown_ && focusedButton() == nullptr;
 }
 
-void DrawEntryScreen::drawFocusCell(gfx::DrawContext& dc) {
+void DrawEntryScreen::drawFocusCell(gfx::DrawContext& dc) const {
   drawCorners(dc, entryCellOutline(focusCell_), kCellOutlineWidth,
               numbersHaveTheKeyboard() ? kFocusCellColor : palette::darkBlue);
 }
 
-void DrawEntryScreen::paint(gfx::DrawContext& dc) {
+void DrawEntryScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
   dc.setBackgroundColor(palette::lightGrey);
   drawFrame(dc, kFramedBorder.left, kFramedBorder.top, kFramedBorder.right, kFramedBorder.bottom,
             kBorderWidth, palette::red);
   drawBox(dc, kInstructionBox, kInstructionBoxWidth, palette::red);
-  lastClickX_ = kEntryNoClickX;
 
   drawText(dc, 373, 224, "Use  Left Mouse Button  to  Select  or", palette::darkBlue);
   drawText(dc, 373, 244, "Deselect  Numbers.    Unwanted  Old", palette::darkBlue);
   drawText(dc, 373, 264, "Numbers Should be First Deselected.", palette::darkBlue);
   drawText(dc, 41, 7, "Enter New Data for:", palette::darkBlue);
-  drawText(dc, 80, 33, state().selectedDateText, palette::yellow);
+  drawText(dc, 80, 33, state.selectedDateText, palette::yellow);
   // A warning only: the draw can still be saved.
-  if (state().entryRow == kNextDrawRow &&
-      isBeyondNextDraw(state().store.lastDrawIndex() + 1, state().today())) {
+  if (state.entryRow == kNextDrawRow &&
+      isBeyondNextDraw(state.view().lastDrawIndex() + 1, state.today())) {
     drawText(dc, kFutureDateWarningAt, kFutureDateWarning, palette::red);
   }
 
@@ -125,41 +136,22 @@ void DrawEntryScreen::paint(gfx::DrawContext& dc) {
     drawCorners(dc, entryCellOutline(number), kCellOutlineWidth, palette::darkBlue);
     drawText(dc, entryCellTextAt(number), fixedDecimal(number, 0, 2), palette::darkBlue);
   }
-  refreshGrid(dc);
+  refreshView(dc, state);
 }
 
-void DrawEntryScreen::refresh() {
-  gfx::DrawContext dc = drawingContext();
+void DrawEntryScreen::refreshView(gfx::DrawContext& dc, const AppState& state) const {
   dc.setBackgroundColor(palette::lightGrey);
-  refreshGrid(dc);
-}
-
-void DrawEntryScreen::refreshGrid(gfx::DrawContext& dc) {
-  if (const std::optional<int> clicked = entryCellNumber(lastClickX_, lastClickY_)) {
-    // The toggle takes a held number out (deselect), puts another into the
-    // lowest empty slot (select), ignores a seventh, and sorts the slots.
-    switch (entryDraft_.toggle(*clicked)) {
-      case EntryDraft::Toggle::Deselected:
-        drawCorners(dc, entrySelectionFrame(*clicked), kSelectionFrameWidth, palette::lightGrey);
-        break;
-      case EntryDraft::Toggle::Selected:
-        drawCorners(dc, entrySelectionFrame(*clicked), kSelectionFrameWidth, palette::red);
-        break;
-      case EntryDraft::Toggle::Ignored:
-        break;
-    }
-  }
-
+  const EntryDraft draft = state.entryDraft.value_or(EntryDraft{});
   for (int slot = 1; slot <= 6; ++slot) {
-    drawText(dc, entrySlotTextAt(slot), entrySlotText(entryDraft_.slot(slot)), palette::blue);
+    drawText(dc, entrySlotTextAt(slot), entrySlotText(draft.slot(slot)), palette::blue);
   }
   for (int slot = 1; slot <= 6; ++slot) {
-    const Number number = entryDraft_.slot(slot);
+    const Number number = draft.slot(slot);
     if (number != 0) {
       drawCorners(dc, entrySelectionFrame(number), kSelectionFrameWidth, palette::red);
     }
   }
-  if (!entryDraft_.entryInvalid()) {
+  if (!draft.entryInvalid()) {
     drawText(dc, 62, 114, kValidMessage, palette::blue);
   } else {
     drawText(dc, 65, 114, kInvalidMessage, palette::red);

@@ -21,8 +21,6 @@ struct EntryCorners {
 
 inline constexpr int kEntryGridSize = 7;      // columns and rows of numbers 1..49
 inline constexpr int kEntryGridNumbers = 49;  // 50 and 51 have cells beside the grid
-// Right of every cell: no cell was clicked.
-inline constexpr std::int16_t kEntryNoClickX = 1000;
 
 // Numbers 1..49 lie on the grid: number 7c + r + 1 at column c and row r,
 // 0..6. Numbers 50 and 51 continue the grid's column pitch to the right, in
@@ -52,8 +50,7 @@ int entryCellNextTo(int number, EntryStep step);
 // The number whose cell a click falls on. On the grid, column
 // trunc((x - 38) / 41) and row trunc((y - 140) / 39), both 0..6, hold
 // 7 x column + row + 1; each of 50 and 51 takes a zone with the same margins
-// around its cell as a grid cell has. Nothing for any other place, such as
-// x = kEntryNoClickX.
+// around its cell as a grid cell has. Nothing for any other place.
 std::optional<int> entryCellNumber(int clickX, int clickY);
 
 }  // namespace mirrabel

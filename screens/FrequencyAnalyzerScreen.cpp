@@ -31,12 +31,11 @@ FrequencyAnalyzerScreen::FrequencyAnalyzerScreen(ui::WindowSystem& system, AppSt
                                                  ui::Window& parent)
     : AnalysisScreen(system, state, ScreenMode::FrequencyAnalyzer, parent) {
   addPeriodButtonRow(*this);
-  state.selectedPeriod = 1;
 }
 
-void FrequencyAnalyzerScreen::paint(gfx::DrawContext& dc) {
+void FrequencyAnalyzerScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
   using namespace barchart;
-  const AnalysisPeriod period = state().selectedPeriod;
+  const AnalysisPeriod period = state.selectedPeriod;
   NumberBarChart chart(dc);
   chart.drawFrame();
   chart.drawNumberLabels(palette::yellow);
@@ -44,7 +43,7 @@ void FrequencyAnalyzerScreen::paint(gfx::DrawContext& dc) {
   chart.drawText(kHeadingX, kHeadingY, periodHeadingText(period), palette::darkRed);
 
   NumberCounts counts;
-  periodCounts(state().store.table(), period, counts);
+  periodCounts(state.view().table(), period, counts);
   const BarChartScale range = frequencyChartScale(counts);
 
   for (int k = 1; k * range.scale < kMarksBelow; ++k) {

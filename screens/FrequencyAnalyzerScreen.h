@@ -10,7 +10,7 @@ class FrequencyAnalyzerScreen final : public AnalysisScreen {
   FrequencyAnalyzerScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
 
  protected:
-  void paint(gfx::DrawContext& dc) override;
+  void paintView(gfx::DrawContext& dc, const AppState& state) const override;
 };
 
 }  // namespace mirrabel

@@ -1,5 +1,7 @@
 #include "screens/FrequencyChartGeometry.h"
 
+#include <algorithm>
+
 #include "analysis/FixedDecimal.h"
 
 namespace mirrabel {
@@ -11,6 +13,8 @@ constexpr double kLowestScale = 0.1;
 constexpr double kMarksEnd = 350.0;
 constexpr int kMarksBelow = 335;
 constexpr int kLabelWidth = 4;
+// The top of the chart: the height the most-drawn number reaches at full scale.
+constexpr int kHighestBarTop = kFrequencyBaselineY - static_cast<int>(kRangePixels);
 
 }  // namespace
 
@@ -48,6 +52,9 @@ FrequencyChartLayout frequencyChartLayout(const CumulativeFigures& figures) {
     bar.x = frequencyBarX(n);
     bar.top = kFrequencyBaselineY - static_cast<int>((count - figures.min) * layout.scale);
     if (bar.top == kFrequencyBaselineY) bar.top = kFrequencyStubTop;
+    // At the scale's floor counts more than 3,310 apart would run past the
+    // title and the border; such a bar stops at the chart's top.
+    bar.top = std::max(bar.top, kHighestBarTop);
     bar.hasGuide = count != figures.min;
     layout.bars.push_back(bar);
   }

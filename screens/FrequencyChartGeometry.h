@@ -41,7 +41,8 @@ struct FrequencyChartLayout {
   std::vector<FrequencyChartBar> bars;
 };
 
-// The most-drawn number reaches 331 pixels above the least-drawn one. When
+// The most-drawn number reaches 331 pixels above the least-drawn one, and no
+// bar higher, also when the scale stops at its floor of 0.1. When
 // every count is the same there is no range to spread: a range of one count
 // keeps the axis marked and stands every bar on the baseline.
 FrequencyChartLayout frequencyChartLayout(const CumulativeFigures& figures);

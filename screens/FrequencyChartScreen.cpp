@@ -37,8 +37,8 @@ FrequencyChartScreen::FrequencyChartScreen(ui::WindowSystem& system, AppState& s
   addButtonAt(cmd::kExitSecondScreen, "Exit", 433, 396, 200, 40);
 }
 
-void FrequencyChartScreen::paint(gfx::DrawContext& dc) {
-  paintFrequencyChart(dc, state());
+void FrequencyChartScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
+  paintFrequencyChart(dc, state);
 }
 
 void paintFrequencyChart(gfx::DrawContext& dc, const AppState& state) {
@@ -61,7 +61,7 @@ void paintFrequencyChart(gfx::DrawContext& dc, const AppState& state) {
   drawLine(dc, kAxisX, 5, kAxisX, 356, PenStyle::Solid, kAxisWidth, palette::darkGreen);
 
   const FrequencyChartLayout chart =
-      frequencyChartLayout(cumulativeFigures(state.store.history(), state.selectedDraw));
+      frequencyChartLayout(cumulativeFigures(state.view(), state.selectedDraw));
 
   dc.setTextColor(palette::darkMagenta);
   for (const FrequencyChartMark& mark : chart.marks) {

@@ -12,7 +12,7 @@ class FrequencyChartScreen final : public AnalysisScreen {
   FrequencyChartScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
 
  protected:
-  void paint(gfx::DrawContext& dc) override;
+  void paintView(gfx::DrawContext& dc, const AppState& state) const override;
 };
 
 // The whole chart of draws 1..selectedDraw, counted afresh.

@@ -26,18 +26,16 @@ OverdueChartScreen::OverdueChartScreen(ui::WindowSystem& system, AppState& state
                                        ui::Window& parent)
     : AnalysisScreen(system, state, ScreenMode::OverdueChart, parent) {
   addButtonAt(cmd::kExitScreen, "Exit", 7, 395, 625, 40);
-  // Set as on every period screen, although the rating always covers two years.
-  state.selectedPeriod = 1;
 }
 
-void OverdueChartScreen::paint(gfx::DrawContext& dc) {
+void OverdueChartScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
   using namespace barchart;
   NumberBarChart chart(dc);
   chart.drawFrame();
   chart.drawNumberLabels(palette::yellow);
   chart.drawCountAxis();
 
-  const OverdueRating rating = overdueRating(state().store.table());
+  const OverdueRating rating = overdueRating(state.view().table());
 
   for (int k = 0; k <= kHighestRating; ++k) {
     chart.drawText(kRatingLabelX, markLabelY(k, kRatingPixels), fixedDecimal(k, 0, kRatingWidth),

@@ -10,8 +10,6 @@ namespace mirrabel {
 
 namespace {
 
-constexpr std::int16_t kNoClick = -1;
-
 // Two-year table row k (1..208) is the column x = 3k + 5: 8 for the oldest
 // draw, 629 for the newest.
 constexpr int columnX(int row) {
@@ -47,18 +45,16 @@ constexpr int kIndicatedNumberY = 5;
 
 PatternsScreen::PatternsScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent)
     : AnalysisScreen(system, state, ScreenMode::Patterns, parent) {
-  // Set as on every screen that opens with the two-year period.
-  state.selectedPeriod = 1;
   addButtonAt(cmd::kExitScreen, "Exit", 7, 395, 625, 40);
 }
 
 void PatternsScreen::onLeftButtonDown(gfx::Point client) {
   if (!isOnANumberBand(client.y)) return;
-  lastClickY_ = static_cast<std::int16_t>(client.y);
-  system().sendCommand(cmd::kPatternsRefresh);
+  state().testedNumber = static_cast<std::int16_t>(numberOfBandAt(client.y));
+  refreshNow();
 }
 
-void PatternsScreen::paint(gfx::DrawContext& dc) {
+void PatternsScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
   dc.setBackgroundColor(palette::lightGrey);
   drawFrame(dc, kFramedBorder.left, kFramedBorder.top, kFramedBorder.right, kFramedBorder.bottom,
             kBorderWidth, palette::violet);
@@ -73,21 +69,17 @@ void PatternsScreen::paint(gfx::DrawContext& dc) {
   dc.textOut(270, kCaptionY, "Two Year Draws");
   dc.setTextColor(palette::darkRed);
   dc.textOut(480, kIndicatedNumberY, "Indicated Number:");
-  refresh();
+  refreshView(dc, state);
 }
 
-void PatternsScreen::refresh() {
-  gfx::DrawContext dc = drawingContext();
+void PatternsScreen::refreshView(gfx::DrawContext& dc, const AppState& state) const {
   dc.setBackgroundColor(palette::lightGrey);
   dc.setTextColor(palette::blue);
-  if (lastClickY_ != kNoClick) {
-    state().testedNumber = static_cast<std::int16_t>(numberOfBandAt(lastClickY_));
-    lastClickY_ = kNoClick;
-  }
-  const int indicated = state().testedNumber;
+  const int indicated = state.testedNumber;
   dc.textOut(kIndicatedNumberX, kIndicatedNumberY, fixedDecimal(indicated, 0, 2) + " ");
 
-  const TwoYearTable& table = state().store.table();
+  const HistoryView view = state.view();
+  const TwoYearTable& table = view.table();
   for (int k = 1; k <= kTableRows; ++k) {
     for (int j = 1; j <= kCellsPerRow; ++j) {
       const int n = table.cell(k, j);

@@ -12,18 +12,13 @@ class PatternsScreen final : public AnalysisScreen {
  public:
   PatternsScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
 
-  int refreshCommand() const override { return cmd::kPatternsRefresh; }
   // Applies a pending click, then shows the indicated number and redraws
   // every mark, the indicated number's in yellow.
-  void refresh() override;
+  void refreshView(gfx::DrawContext& dc, const AppState& state) const override;
 
  protected:
-  void paint(gfx::DrawContext& dc) override;
+  void paintView(gfx::DrawContext& dc, const AppState& state) const override;
   void onLeftButtonDown(gfx::Point client) override;
-
- private:
-  // The y of a click on a number row that no refresh has used yet; -1: none.
-  std::int16_t lastClickY_ = -1;
 };
 
 }  // namespace mirrabel

@@ -1,18 +1,26 @@
 #include "screens/ProgramWindow.h"
 
-#include <algorithm>
+#include "resources/Menus.h"
+#include "screens/ScreenTable.h"
 
 namespace mirrabel {
 
-ProgramWindow::ProgramWindow(ui::WindowSystem& system, AppState& state, std::string caption,
-                             ui::Window* parent, const ui::MenuResource& menu,
-                             ui::CloseBox closeBox)
-    : ui::Window(system, std::move(caption), parent, &menu, closeBox), state_(state) {
-  state_.windows.push_back(this);
+ProgramWindow::ProgramWindow(ui::WindowSystem& system, AppState& state, ScreenMode mode,
+                             ui::Window* parent, ui::CloseBox closeBox)
+    : ui::Window(system, std::string(screenRow(mode).caption), parent,
+                 &menuResource(screenRow(mode).menu), closeBox),
+      state_(state),
+      mode_(mode) {}
+
+void ProgramWindow::refreshNow() {
+  gfx::DrawContext dc = drawingContext();
+  refreshView(dc, state_);
 }
 
-ProgramWindow::~ProgramWindow() {
-  std::erase(state_.windows, this);
+void ProgramWindow::refreshView(gfx::DrawContext&, const AppState&) const {}
+
+void ProgramWindow::paint(gfx::DrawContext& dc) {
+  paintView(dc, state_);
 }
 
 bool ProgramWindow::onCommand(int command, const ui::Button*) {

@@ -38,11 +38,11 @@ RandomNumbersScreen::RandomNumbersScreen(ui::WindowSystem& system, AppState& sta
   addButtonAt(cmd::kExitScreen, "Exit", 417, 386, 215, 50);
 }
 
-void RandomNumbersScreen::paint(gfx::DrawContext& dc) {
+void RandomNumbersScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
   drawFrame(dc, kFramedBorder.left, kFramedBorder.top, kFramedBorder.right, kFramedBorder.bottom,
             kBorderWidth, palette::magenta);
-  RandomSet& set = state().randomSet;
-  sortAscending(set);
+  // Sorted when the screen opened or the set was made.
+  const RandomSet& set = state.randomSet;
   for (int q = 1; q <= static_cast<int>(set.size()); ++q) {
     const RandomNumberBox layout = randomNumberBox(q, set[static_cast<std::size_t>(q - 1)]);
     const PositionColours& colours = kColours[static_cast<std::size_t>(q - 1)];

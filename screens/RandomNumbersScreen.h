@@ -11,8 +11,7 @@ class RandomNumbersScreen final : public AnalysisScreen {
   RandomNumbersScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
 
  protected:
-  // Sorts the program's random set in place, then draws it.
-  void paint(gfx::DrawContext& dc) override;
+  void paintView(gfx::DrawContext& dc, const AppState& state) const override;
 };
 
 }  // namespace mirrabel

@@ -27,15 +27,13 @@ constexpr std::array<gfx::Color, kLastTablePeriod + 1> kPeriodColors{
 RegressionAnalyzerScreen::RegressionAnalyzerScreen(ui::WindowSystem& system, AppState& state,
                                                    ui::Window& parent)
     : AnalysisScreen(system, state, ScreenMode::RegressionAnalyzer, parent) {
-  // Set as on every screen that opens with the two-year period; this one shows all five.
-  state.selectedPeriod = 1;
   addButtonAt(cmd::kNumberDown, "Number DOWN", 7, 395, 208, 40);
   addButtonAt(cmd::kNumberUp, "Number UP", 215, 395, 208, 40);
   addButtonAt(cmd::kExitScreen, "Exit", 423, 395, 209, 40);
 }
 
-void RegressionAnalyzerScreen::paint(gfx::DrawContext& dc) {
-  paintRegressionAnalyzer(dc, state().store.table(), state().testedNumber);
+void RegressionAnalyzerScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
+  paintRegressionAnalyzer(dc, state.view().table(), state.testedNumber);
 }
 
 void paintRegressionAnalyzer(gfx::DrawContext& dc, const TwoYearTable& table, int testedNumber) {

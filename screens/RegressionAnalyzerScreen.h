@@ -13,7 +13,7 @@ class RegressionAnalyzerScreen final : public AnalysisScreen {
   RegressionAnalyzerScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
 
  protected:
-  void paint(gfx::DrawContext& dc) override;
+  void paintView(gfx::DrawContext& dc, const AppState& state) const override;
 };
 
 // The whole picture for `testedNumber`, recomputed from `table`: the screen's

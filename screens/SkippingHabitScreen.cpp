@@ -1,10 +1,10 @@
 #include "screens/SkippingHabitScreen.h"
 
 #include <string>
-#include <string_view>
 
 #include "analysis/FixedDecimal.h"
 #include "analysis/PeriodCounts.h"
+#include "analysis/SkipCellText.h"
 #include "analysis/SkipHistogram.h"
 #include "screens/Palette.h"
 #include "screens/Primitives.h"
@@ -27,7 +27,6 @@ constexpr int cellTextY(int row) {
 constexpr int kCellClearTop = 3;
 constexpr int kCellClearBottom = 13;
 constexpr int kCellClearWidth = 25;
-constexpr std::string_view kEmptyCell = "   ";
 
 constexpr int kColumnHeadingY = 40;
 constexpr int kRowHeadingX = 111;
@@ -44,13 +43,12 @@ constexpr int kTestedNumberX = 610;
 SkippingHabitScreen::SkippingHabitScreen(ui::WindowSystem& system, AppState& state,
                                          ui::Window& parent)
     : AnalysisScreen(system, state, ScreenMode::SkippingHabit, parent) {
-  state.selectedPeriod = 1;
   addButtonAt(cmd::kNumberDown, "Number DN", 7, 395, 208, 40);
   addButtonAt(cmd::kNumberUp, "Number UP", 215, 395, 208, 40);
   addButtonAt(cmd::kExitScreen, "Exit", 423, 395, 209, 40);
 }
 
-void SkippingHabitScreen::paint(gfx::DrawContext& dc) {
+void SkippingHabitScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
   dc.setBackgroundColor(palette::lightGrey);
   dc.setTextColor(palette::black);
   drawFrame(dc, kFramedBorder.left, kFramedBorder.top, kFramedBorder.right, kFramedBorder.bottom,
@@ -72,31 +70,26 @@ void SkippingHabitScreen::paint(gfx::DrawContext& dc) {
   drawLine(dc, 539, 35, 539, 363, gfx::PenStyle::Solid, kOutlineWidth, palette::red);
   dc.setTextColor(palette::darkBlue);
   dc.textOut(500, kTopLineY, "Tested Number:");
-  refresh();
+  refreshView(dc, state);
 }
 
-void SkippingHabitScreen::refresh() {
-  const AppState& values = state();
-  const AnalysisPeriod period = values.selectedPeriod;
-  const SkipHistogram histogram =
-      skipHistogram(values.store.history(), values.testedNumber, period);
+void SkippingHabitScreen::refreshView(gfx::DrawContext& dc, const AppState& state) const {
+  const AnalysisPeriod period = state.selectedPeriod;
+  const HistoryView view = state.view();
+  const SkipHistogram histogram = skipHistogram(view, state.testedNumber, period);
 
-  gfx::DrawContext dc = drawingContext();
   dc.setBackgroundColor(palette::lightGrey);
   dc.setTextColor(palette::yellow);
-  dc.textOut(kTestedNumberX, kTopLineY, fixedDecimal(values.testedNumber, 0, 2) + "  ");
+  dc.textOut(kTestedNumberX, kTopLineY, fixedDecimal(state.testedNumber, 0, 2) + "  ");
 
   dc.setTextColor(palette::darkMagenta);
   for (int r = 0; r < kGridSize; ++r) {
     for (int c = 0; c < kGridSize; ++c) {
       drawFilledRectangle(dc, cellX(c), cellTextY(r) + kCellClearTop, cellX(c) + kCellClearWidth,
                           cellTextY(r) + kCellClearBottom, 1, palette::lightGrey);
-      // The rectangle leaves the top row of our font's digits standing, so
-      // an empty cell is also written over with blanks: a count that fell to
-      // 0 leaves nothing behind.
+      // The rectangle covers every digit's ink, so a zero count is left empty.
       const int count = histogram[static_cast<std::size_t>(kGridSize * r + c)];
-      dc.textOut(cellX(c), cellTextY(r),
-                 count > 0 ? fixedDecimal(count, 0, 3) : std::string(kEmptyCell));
+      if (count > 0) dc.textOut(cellX(c), cellTextY(r), skipCellText(count));
     }
   }
 
@@ -105,7 +98,7 @@ void SkippingHabitScreen::refresh() {
   dc.textOut(kLabelX, kTopLineY, periodPaddedHeadingText(period));
   if (period == kAllDrawsPeriod) {
     dc.setTextColor(palette::yellow);
-    dc.textOut(kCountX, kTopLineY, std::to_string(values.store.lastDrawIndex()));
+    dc.textOut(kCountX, kTopLineY, std::to_string(view.lastDrawIndex()));
   }
 }
 

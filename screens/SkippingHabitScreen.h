@@ -10,13 +10,12 @@ class SkippingHabitScreen final : public AnalysisScreen {
  public:
   SkippingHabitScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
 
-  int refreshCommand() const override { return cmd::kSkippingRefresh; }
   // Recounts the skips and writes the tested number, every cell and the
   // period's label over the old ones.
-  void refresh() override;
+  void refreshView(gfx::DrawContext& dc, const AppState& state) const override;
 
  protected:
-  void paint(gfx::DrawContext& dc) override;
+  void paintView(gfx::DrawContext& dc, const AppState& state) const override;
 };
 
 }  // namespace mirrabel

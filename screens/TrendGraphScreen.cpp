@@ -41,13 +41,12 @@ TrendGraphScreen::TrendGraphScreen(ui::WindowSystem& system, AppState& state, ui
   addButtonAt(cmd::kExitSecondScreen, "Exit", 423, 395, 209, 40);
 }
 
-void TrendGraphScreen::paint(gfx::DrawContext& dc) {
-  paintTrendGraph(dc, state());
+void TrendGraphScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
+  paintTrendGraph(dc, state);
 }
 
 void paintTrendGraph(gfx::DrawContext& dc, const AppState& state) {
-  const TrendSeries series =
-      trendSeries(state.store.history(), state.selectedDraw, state.testedNumber);
+  const TrendSeries series = trendSeries(state.view(), state.selectedDraw, state.testedNumber);
 
   dc.setBackgroundColor(palette::lightGrey);
   drawFilledRectangle(dc, kFilledBorder.left, kFilledBorder.top, kFilledBorder.right,

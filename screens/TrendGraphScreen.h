@@ -11,7 +11,7 @@ class TrendGraphScreen final : public AnalysisScreen {
   TrendGraphScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
 
  protected:
-  void paint(gfx::DrawContext& dc) override;
+  void paintView(gfx::DrawContext& dc, const AppState& state) const override;
 };
 
 // The whole graph of testedNumber over up to 600 draws from selectedDraw.

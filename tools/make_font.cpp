@@ -1,62 +1,44 @@
-// Makes platform/Font7x14.cpp, the screens' 7 x 14 font, from GNU Unifont's
-// unifont.hex: columns 1..7 of rows 2..15 of each 8 x 16 ASCII glyph.
+// Makes platform/FontGlyphs.cpp, the screens' proportional font, from the
+// 12-pixel bold sans serif bitmap font of the Debian package xfonts-75dpi,
+// read through FreeType:
 //
-//   make_font /usr/share/unifont/unifont.hex platform/Font7x14.cpp
+//   make_font /usr/share/fonts/X11/75dpi/helvB12-ISO8859-1.pcf.gz platform/FontGlyphs.cpp
+//
+// Each glyph keeps its own advance and pixels; the source's 14-pixel line is
+// set one row down in a 15-pixel line, so that capitals and digits stand on
+// rows 3..11 of a text, inside every clearing rectangle the screens draw,
+// and texts 15 pixels apart keep their descenders.
+// The tool refuses a source that breaks what the screens rely on.
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <map>
-#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int kFirst = 0x20;
 constexpr int kLast = 0x7E;
-constexpr int kSourceRows = 16;
-constexpr int kFirstKeptRow = 2;
-constexpr int kKeptRows = 14;
+constexpr int kLineHeight = 15;
+constexpr int kAscent = 12;
+constexpr int kMaxWidth = 16;
+// Digits and capitals must lie in rows 3..12 of the line.
+constexpr int kFirstFigureRow = 3;
+constexpr int kLastFigureRow = 12;
 
-using SourceGlyph = std::array<std::uint8_t, kSourceRows>;
-
-// Only 8-pixel-wide glyphs (32 hex digits) of the printable ASCII range.
-std::optional<std::map<int, SourceGlyph>> readAsciiGlyphs(const std::string& path,
-                                                          std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = "cannot read " + path;
-    return std::nullopt;
-  }
-  std::map<int, SourceGlyph> glyphs;
-  std::string line;
-  while (std::getline(in, line)) {
-    const auto colon = line.find(':');
-    if (colon == std::string::npos) continue;
-    const int code = std::stoi(line.substr(0, colon), nullptr, 16);
-    if (code < kFirst || code > kLast) continue;
-    const std::string bits = line.substr(colon + 1);
-    if (bits.size() != 2 * kSourceRows) {
-      error = "glyph " + std::to_string(code) + " is not 8 x 16";
-      return std::nullopt;
-    }
-    SourceGlyph glyph{};
-    for (int row = 0; row < kSourceRows; ++row) {
-      glyph[row] = static_cast<std::uint8_t>(std::stoi(bits.substr(2 * row, 2), nullptr, 16));
-    }
-    glyphs[code] = glyph;
-  }
-  for (int code = kFirst; code <= kLast; ++code) {
-    if (!glyphs.contains(code)) {
-      error = "glyph " + std::to_string(code) + " is missing";
-      return std::nullopt;
-    }
-  }
-  return glyphs;
-}
+struct Glyph {
+  int advance = 0;
+  std::array<std::uint16_t, kLineHeight> rows{};
+  int topInkRow = kLineHeight;
+  int bottomInkRow = -1;
+};
 
 std::string describe(int code) {
   if (code == '\\') return "backslash";
@@ -64,59 +46,132 @@ std::string describe(int code) {
   return std::string("'") + static_cast<char>(code) + "'";
 }
 
+// The glyph as the source draws it. A glyph whose ink starts left of its
+// origin (only 'j') is moved right and widened by as much, so that every
+// glyph's ink lies inside its own cell.
+bool renderGlyph(FT_Face face, int code, Glyph& glyph, std::string& error) {
+  if (FT_Load_Char(face, static_cast<FT_ULong>(code),
+                   FT_LOAD_RENDER | FT_LOAD_MONOCHROME | FT_LOAD_TARGET_MONO) != 0) {
+    error = "glyph " + describe(code) + " cannot be loaded";
+    return false;
+  }
+  const FT_GlyphSlot slot = face->glyph;
+  const FT_Bitmap& bitmap = slot->bitmap;
+  if (bitmap.rows > 0 && bitmap.pixel_mode != FT_PIXEL_MODE_MONO) {
+    error = "glyph " + describe(code) + " is not a one-bit bitmap";
+    return false;
+  }
+  const int shift = slot->bitmap_left < 0 ? -slot->bitmap_left : 0;
+  glyph.advance = static_cast<int>(slot->advance.x >> 6) + shift;
+  const int left = slot->bitmap_left + shift;
+  const int top = kAscent - slot->bitmap_top;
+  if (glyph.advance > kMaxWidth) {
+    error = "glyph " + describe(code) + " is wider than " + std::to_string(kMaxWidth);
+    return false;
+  }
+  for (int row = 0; row < static_cast<int>(bitmap.rows); ++row) {
+    const unsigned char* bits = bitmap.buffer + row * bitmap.pitch;
+    for (int column = 0; column < static_cast<int>(bitmap.width); ++column) {
+      if ((bits[column / 8] & (0x80 >> (column % 8))) == 0) continue;
+      const int x = left + column;
+      const int y = top + row;
+      if (x < 0 || x >= glyph.advance || y < 0 || y >= kLineHeight) {
+        error = "glyph " + describe(code) + " has ink outside its cell";
+        return false;
+      }
+      glyph.rows[static_cast<std::size_t>(y)] |= static_cast<std::uint16_t>(0x8000u >> x);
+      glyph.topInkRow = std::min(glyph.topInkRow, y);
+      glyph.bottomInkRow = std::max(glyph.bottomInkRow, y);
+    }
+  }
+  return true;
+}
+
+// What the screens' layout needs of the font.
+bool checkShapes(const std::vector<Glyph>& glyphs, std::string& error) {
+  const auto at = [&](int code) -> const Glyph& { return glyphs[code - kFirst]; };
+  for (int code = kFirst; code <= kLast; ++code) {
+    const bool figure = (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z');
+    if (figure &&
+        (at(code).topInkRow < kFirstFigureRow || at(code).bottomInkRow > kLastFigureRow)) {
+      error = "glyph " + describe(code) + " has ink outside rows 3..12";
+      return false;
+    }
+    if (code >= '0' && code <= '9' && at(code).advance != at('0').advance) {
+      error = "digit " + describe(code) + " is not as wide as '0'";
+      return false;
+    }
+  }
+  if (at(' ').advance >= at('0').advance) {
+    error = "a blank is not narrower than a digit";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::cerr << "usage: make_font UNIFONT_HEX OUTPUT_CPP\n";
+    std::cerr << "usage: make_font FONT_FILE OUTPUT_CPP\n";
     return 2;
   }
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, argv[1], 0, &face) != 0) {
+    std::cerr << "make_font: cannot read " << argv[1] << "\n";
+    return 2;
+  }
+  if (face->num_fixed_sizes != 1 || FT_Select_Size(face, 0) != 0 ||
+      face->size->metrics.ascender >> 6 != 11 || face->size->metrics.descender >> 6 != -3) {
+    std::cerr << "make_font: " << argv[1] << " is not one bitmap strike 11 up and 3 down\n";
+    return 2;
+  }
+
+  std::vector<Glyph> glyphs(kLast - kFirst + 1);
   std::string error;
-  const auto glyphs = readAsciiGlyphs(argv[1], error);
-  if (!glyphs) {
+  for (int code = kFirst; code <= kLast; ++code) {
+    if (!renderGlyph(face, code, glyphs[code - kFirst], error)) {
+      std::cerr << "make_font: " << error << "\n";
+      return 2;
+    }
+  }
+  if (!checkShapes(glyphs, error)) {
     std::cerr << "make_font: " << error << "\n";
     return 2;
   }
 
   std::ostringstream out;
-  out << "// Generated by tools/make_font.cpp from GNU Unifont (unifont.hex); do not edit.\n"
-         "// GNU Unifont is dual-licensed: GNU GPL version 2 or later with the GNU font\n"
-         "// embedding exception, or SIL Open Font License 1.1.\n"
-         "// Each glyph is columns 1..7 of rows 2..15 of the 8 x 16 Unifont glyph.\n"
+  out << "// Generated by tools/make_font.cpp from helvB12-ISO8859-1.pcf.gz of the Debian\n"
+         "// package xfonts-75dpi; do not edit. The font's copyright and permission\n"
+         "// notice are in NOTICE.\n"
+         "// Each glyph: its advance, then one word a pixel row of the 15-pixel line, bit 15\n"
+         "// the leftmost column.\n"
          "\n"
          "#include \"platform/Font.h\"\n"
          "\n"
          "namespace mirrabel::gfx {\n"
          "\n"
-         "const std::array<GlyphRows, kLastGlyph - kFirstGlyph + 1> printableAsciiGlyphs = {{\n";
-  for (const auto& [code, glyph] : *glyphs) {
-    for (int row = 0; row < kSourceRows; ++row) {
-      const bool keptRow = row >= kFirstKeptRow && row < kFirstKeptRow + kKeptRows;
-      if ((glyph[row] & 0x80) != 0) {
-        std::cerr << "make_font: glyph " << code << " has ink in column 0\n";
-        return 2;
-      }
-      // The backtick's top sits in row 1; every other glyph must fit whole.
-      if (!keptRow && glyph[row] != 0) {
-        if (code != '`') {
-          std::cerr << "make_font: glyph " << describe(code) << " has ink in row " << row << "\n";
-          return 2;
-        }
-        std::cerr << "make_font: note: " << describe(code) << " loses its row " << row << "\n";
-      }
+         "// One glyph a line, as the tool writes them.\n"
+         "// clang-format off\n"
+         "const std::array<Glyph, kLastGlyph - kFirstGlyph + 1> printableAsciiGlyphs = {{\n";
+  for (int code = kFirst; code <= kLast; ++code) {
+    const Glyph& glyph = glyphs[code - kFirst];
+    out << "    {" << glyph.advance << ", {{";
+    for (int row = 0; row < kLineHeight; ++row) {
+      char word[8];
+      std::snprintf(word, sizeof word, "0x%04X", glyph.rows[static_cast<std::size_t>(row)]);
+      out << word << (row + 1 < kLineHeight ? ", " : "");
     }
-    out << "    {{";
-    for (int row = kFirstKeptRow; row < kFirstKeptRow + kKeptRows; ++row) {
-      char byte[8];
-      std::snprintf(byte, sizeof byte, "0x%02X", glyph[row]);
-      out << byte << (row + 1 < kFirstKeptRow + kKeptRows ? ", " : "");
-    }
-    out << "}},  // " << describe(code) << "\n";
+    out << "}}},  // " << describe(code) << "\n";
   }
   out << "}};\n"
+         "// clang-format on\n"
          "\n"
          "}  // namespace mirrabel::gfx\n";
 
+  FT_Done_Face(face);
+  FT_Done_FreeType(library);
   std::ofstream file(argv[2], std::ios::binary);
   file << out.str();
   if (!file.flush()) {

@@ -5,7 +5,7 @@
 //
 //   make_pictures resources desktop/icons
 //
-// All are drawn from shapes and the 7 x 14 font, each at its own size, so
+// All are drawn from shapes and the screens' font, each at its own size, so
 // they can be made again at any time; the output is the same on every run.
 
 #include <png.h>
@@ -57,19 +57,18 @@ struct Mask {
 };
 
 Mask textMask(const std::string& text) {
-  using mirrabel::gfx::kGlyphHeight;
-  using mirrabel::gfx::kGlyphWidth;
-  Mask mask{static_cast<int>(text.size()) * kGlyphWidth, kGlyphHeight, {}};
+  using mirrabel::gfx::kFontHeight;
+  Mask mask{mirrabel::gfx::textWidth(text), kFontHeight, {}};
   mask.bits.assign(mask.width * mask.height, false);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto& rows = mirrabel::gfx::glyphRows(text[i]);
-    for (int y = 0; y < kGlyphHeight; ++y) {
-      for (int x = 0; x < kGlyphWidth; ++x) {
-        if (rows[y] & (1 << (kGlyphWidth - 1 - x))) {
-          mask.bits[y * mask.width + static_cast<int>(i) * kGlyphWidth + x] = true;
-        }
+  int left = 0;
+  for (char c : text) {
+    const auto& shape = mirrabel::gfx::glyph(c);
+    for (int y = 0; y < kFontHeight; ++y) {
+      for (int x = 0; x < shape.advance; ++x) {
+        if (shape.rows[y] & (0x8000u >> x)) mask.bits[y * mask.width + left + x] = true;
       }
     }
+    left += shape.advance;
   }
   return mask;
 }

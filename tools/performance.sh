@@ -39,7 +39,7 @@ run_bench() {
 
 load_at_start=$(cut -d' ' -f1 /proc/loadavg)
 for bench in bar_chart_screens regression_screen date_screens pattern_screens \
-  main_and_entry_screens startup screen_opening; do
+  main_and_entry_screens startup screen_opening backtest; do
   run_bench $bench $bench
 done
 TMPDIR=$memory_folder run_bench png png
@@ -72,8 +72,6 @@ cpu_median() {
       * (if $unit == "us" then 1000 else 1 end)' "$results/$bench.json"
 }
 figure() { printf "%.${2:-1}f" "$1"; }
-# The largest of the numbers on standard input.
-largest() { sort -g | tail -n 1; }
 # "met" when VALUE is below LIMIT.
 verdict() { awk -v v="$1" -v l="$2" 'BEGIN { print (v < l ? "met" : "**missed**") }'; }
 
@@ -94,10 +92,24 @@ run_row() {
   echo "| $what | $(figure "$t0") ms | $(figure "$p0") ms | $(figure "$m0") MB | $(figure "$t1") ms | $(figure "$p1") ms | $(figure "$m1") MB |"
 }
 
+# The slowest single method of the backtest on history size SIZE (0 or 1).
+slowest_method() {
+  jq -r --arg size "$1" '[.benchmarks[] | select(.aggregate_name == "median")
+    | select(.run_name | startswith("oneMethod/" + $size + "/")) | .real_time] | max' \
+    "$results/backtest.json"
+}
+backtest_row() {
+  local m=$1
+  local name
+  name=$(jq -r --arg run "oneMethod/0/$m" '.benchmarks[] | select(.run_name == $run and .aggregate_name == "median") | .label' "$results/backtest.json")
+  echo "| \`$name\` | $(figure "$(median backtest "oneMethod/0/$m" ms)" 2) | $(figure "$(median backtest "oneMethod/1/$m" ms)") |"
+}
+
 startup=$(median startup StartupToFirstPaint ms)
-opening=$(for b in 1000 1001 1002 1003 1004 1005 1006 1007 1008 1009; do
-  median screen_opening "openScreen/$b" us
-done | largest)
+opening=$(jq -r '[.benchmarks[] | select(.aggregate_name == "median")
+  | select(.run_name | startswith("openScreen/"))
+  | .real_time * ({"ns": 1e-3, "us": 1, "ms": 1e3}[.time_unit])] | max' \
+  "$results/screen_opening.json")
 frame_copy=$(median screen_opening copyOneFrame us)
 shot=$(median png writeScreen/0 us)
 shot_cpu=$(cpu_median png writeScreen/0 us)
@@ -116,6 +128,8 @@ export_cpu=$(counter program_runs exportAnalyses/1/real_time processor_ms)
 export_memory=$(counter program_runs exportAnalyses/1/real_time peak_resident_MB)
 export_bytes=$(counter program_runs writeTheExportsBytes/1/real_time bytes)
 export_write=$(median program_runs writeTheExportsBytes/1/real_time ms)
+backtest_shipped=$(slowest_method 0)
+backtest_large=$(slowest_method 1)
 tour=$(median program_runs tourOfEveryScreen/0/real_time ms)
 tour_large=$(median program_runs tourOfEveryScreen/1/real_time ms)
 tour_memory=$(counter program_runs tourOfEveryScreen/1/real_time peak_resident_MB)
@@ -146,9 +160,9 @@ figure is what the machine needs at least for the same work.
 
 | what | measured | processor | target | | limit it is compared with |
 |---|---|---|---|---|---|
-| Opening a screen from the main window, whole (made, surface filled, first paint), the slowest of the ten | $(figure "$opening" 0) µs | | 200 µs | $(verdict "$opening" 200) | one frame's 921,600 bytes copied (memory bandwidth): $(figure "$frame_copy" 0) µs |
+| Opening a screen from the main window, whole (made, surface filled, first paint), the slowest of them | $(figure "$opening" 0) µs | | 200 µs | $(verdict "$opening" 200) | one frame's 921,600 bytes copied (memory bandwidth): $(figure "$frame_copy" 0) µs |
 | One screenshot of the main window: composed, encoded, written (in $memory_folder) | $(figure "$shot" 0) µs | $(figure "$shot_cpu" 0) µs | 400 µs | $(verdict "$shot" 400) | zlib's fastest level on the frame's $(figure "$zlib_frame_bytes" 0) bytes of rows: $(figure "$zlib_frame" 0) µs |
-| The guide's tour, main window and 13 screens, $shots PNGs, one process, files on the disk ($disk_folder) | $(figure "$tour_disk") ms | $(figure "$tour_disk_cpu") ms | 12 ms (set for 11 PNGs) | $(verdict "$tour_disk" 12) | a process that does nothing and $shots times zlib's fastest level on one frame: $(figure "$tour_limit") ms |
+| The guide's tour, main window and every screen, $shots PNGs, one process, files on the disk ($disk_folder) | $(figure "$tour_disk") ms | $(figure "$tour_disk_cpu") ms | 12 ms (set for 11 PNGs) | $(verdict "$tour_disk" 12) | a process that does nothing and $shots times zlib's fastest level on one frame: $(figure "$tour_limit") ms |
 | \`--export-analyses\`, 30,000 draws: processor time | $(figure "$export_wall") ms | $(figure "$export_cpu") ms | 150 ms of processor | $(verdict "$export_cpu" 150) | writing its $(awk -v b="$export_bytes" 'BEGIN { printf "%.1f", b / 1e6 }') MB: $(figure "$export_write") ms |
 | \`--export-analyses\`, 30,000 draws: peak resident memory | $(figure "$export_memory") MB | | 20 MB | $(verdict "$export_memory" 20) | |
 | An empty script run, a whole process | $(figure "$empty" 2) ms | $(figure "$empty_cpu" 2) ms | 2 ms | $(verdict "$empty" 2) | a process that does nothing (\`/bin/true\`): $(figure "$nothing" 2) ms |
@@ -156,6 +170,8 @@ figure is what the machine needs at least for the same work.
 | The tour in $memory_folder, shipped draws | $(figure "$tour") ms | | 40 ms | $(verdict "$tour" 40) | |
 | The same on 30,000 draws | $(figure "$tour_large") ms | | 120 ms | $(verdict "$tour_large" 120) | |
 | Peak resident memory of the tour, the larger of the two histories | $(figure "$tour_memory") MB | | 20 MB | $(verdict "$tour_memory" 20) | |
+| The backtest of the slowest pick method over the shipped draws (806 draws picked for) | $(figure "$backtest_shipped" 2) ms | | 30 ms | $(verdict "$backtest_shipped" 30) | |
+| The same over 30,000 draws | $(figure "$backtest_large") ms | | 1 s | $(verdict "$backtest_large" 1000) | |
 
 Pictures, drawing logs, state files and exports are written whole and
 renamed into place but not flushed to the disk (docs/robustness.md says
@@ -173,13 +189,27 @@ and system); the rest of the wall time is spent waiting.
 | run | shipped draws | processor | peak memory | 30,000 draws | processor | peak memory |
 |---|---|---|---|---|---|---|
 $(run_row "A start and an exit (an empty script)" emptyScript)
-$(run_row "The tour: main window and 13 screens, a PNG of each" tourOfEveryScreen)
+$(run_row "The tour: main window and 14 screens, a PNG of each" tourOfEveryScreen)
 $(run_row "\`--export-analyses\` (seven CSV files)" exportAnalyses)
 
 The export streams: each file goes to the atomic file writer a few
 kilobytes at a time, so its peak memory stays the same whatever the number
 of draws, though on 30,000 draws \`trend.csv\` (51 figures for every draw)
 alone is some 50 MB.
+
+## The backtest
+
+Each pick method alone, from draw 209 to the newest: its picks for every
+draw, carried forward from the draw before, their matches and the exact law
+of chance for the total, in milliseconds. On 30,000 draws about half of the
+time goes to the convolution of the law of chance over the draws scored.
+
+| method | shipped draws (1014) | 30,000 draws |
+|---|---|---|
+$(for m in 0 1 2 3 4 5 6 7 8 9; do backtest_row $m; done)
+| every method at once, as \`--backtest\` runs them | $(figure "$(median backtest everyMethod/0 ms)" 2) | $(figure "$(median backtest everyMethod/1 ms)") |
+| the Backtest screen's whole paint, the 208 newest draws (as it opens) | $(figure "$(median backtest backtestPaintTwoYears/0 ms)" 2) | $(figure "$(median backtest backtestPaintTwoYears/1 ms)" 2) |
+| the Backtest screen's whole paint, every draw from 209 | $(figure "$(median backtest backtestPaintAllDraws/0 ms)" 2) | $(figure "$(median backtest backtestPaintAllDraws/1 ms)") |
 
 ## One screenshot
 

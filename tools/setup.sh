@@ -24,7 +24,13 @@ fi
 build=${BUILD_DIR:-build}
 jobs=$(nproc)
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${CMAKE_EXTRA_ARGS:-}
-cmake --build "$build" -j "$jobs"
+# The program alone for run and install (everything they use); the tests,
+# benchmarks and fuzzers only for test.
+if [ "$what" = test ]; then
+  cmake --build "$build" -j "$jobs"
+else
+  cmake --build "$build" -j "$jobs" --target mirrabel
+fi
 
 if [ "$what" = run ]; then
   exec "$build/mirrabel" "${@:2}"

@@ -125,6 +125,9 @@ std::optional<Key> translateKey(const SDL_KeyboardEvent& key) {
     case SDLK_q:
       if ((key.keysym.mod & KMOD_CTRL) != 0) return Key::CtrlQ;
       return std::nullopt;
+    case SDLK_t:
+      if ((key.keysym.mod & (KMOD_CTRL | KMOD_ALT)) != 0) return std::nullopt;
+      return Key::T;
     case SDLK_LEFT:
       return Key::Left;
     case SDLK_RIGHT:
@@ -139,10 +142,13 @@ std::optional<Key> translateKey(const SDL_KeyboardEvent& key) {
 }
 
 // Hands one event to the system; false when the user closed the window.
-bool translate(const SDL_Event& event, WindowSystem& system) {
+void translate(const SDL_Event& event, WindowSystem& system) {
   switch (event.type) {
     case SDL_QUIT:
-      return false;
+      // The user closed the window: the program may still ask first (an
+      // unsaved draw), so the input goes on.
+      system.quit();
+      break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT)
         system.mouseDown({event.button.x, event.button.y});
@@ -166,7 +172,6 @@ bool translate(const SDL_Event& event, WindowSystem& system) {
     default:
       break;
   }
-  return true;
 }
 
 }  // namespace
@@ -237,10 +242,8 @@ void SdlFrontEnd::present(const gfx::Surface& screen, std::string_view title) {
 bool SdlFrontEnd::waitForInput(WindowSystem& system) {
   SDL_Event event;
   if (impl_->sdl.waitEvent(&event) == 0) return false;
-  if (!translate(event, system)) return false;
-  while (impl_->sdl.pollEvent(&event) != 0) {
-    if (!translate(event, system)) return false;
-  }
+  translate(event, system);
+  while (impl_->sdl.pollEvent(&event) != 0) translate(event, system);
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/AnalysesExport.h"
+#include "history/DrawStore.h"
 #include "history/fixture_history.h"
 
 namespace mirrabel {
@@ -43,7 +44,8 @@ DrawStore exampleStore() {
 std::string textOf(const DrawStore& store, std::string_view name) {
   std::string text;
   for (const StoreCsv& file : analysesCsv()) {
-    if (file.fileName == name) file.write(store, [&](std::string_view piece) { text += piece; });
+    if (file.fileName == name)
+      file.write(store.history(), [&](std::string_view piece) { text += piece; });
   }
   return text;
 }
@@ -117,7 +119,7 @@ TEST(AnalysesExportTest, ALargeFileComesInPiecesOfAFewKilobytesThatEndAtALine) {
   ASSERT_EQ(trend.fileName, "trend.csv");
   std::size_t pieces = 0;
   std::size_t lines = 0;
-  trend.write(store, [&](std::string_view piece) {
+  trend.write(store.history(), [&](std::string_view piece) {
     ++pieces;
     EXPECT_LE(piece.size(), 64u * 1024u);
     ASSERT_FALSE(piece.empty());

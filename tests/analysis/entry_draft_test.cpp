@@ -76,8 +76,7 @@ TEST(EntryDraftTest, SavingReplacesAStoredDrawOrRefusesAnIncompleteOne) {
   EntryDraft draft = EntryDraft::ofRow(store.table(), 1);
   draft.toggle(6);
   const std::vector<std::uint8_t> before = serializeDrawHistory(store.history());
-  EXPECT_EQ(saveEntryDraft(store, 1, draft).error().message(),
-            "the draw is incomplete: a slot is still empty");
+  EXPECT_EQ(saveEntryDraft(store, 1, draft).error().message(), "the draw holds 5 of 6 numbers");
   EXPECT_EQ(serializeDrawHistory(store.history()), before);
 
   draft.toggle(9);

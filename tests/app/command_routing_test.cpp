@@ -4,7 +4,9 @@
 #include <array>
 
 #include "app/CommandTable.h"
+#include "core/CommandIds.h"
 #include "platform/Geometry.h"
+#include "screens/drawing_log_queries.h"
 #include "shell_fixture.h"
 
 namespace mirrabel::testing {
@@ -17,7 +19,17 @@ TEST_F(ShellTest, ASourcelessRefreshReachesTheOpenDateScreenThroughTheFocus) {
   state().selectedDraw = 52;
   // From the focused button's window up the parent chain, as the refresh of
   // a navigation command travels.
-  EXPECT_TRUE(system().sendCommand(11115));
+  EXPECT_TRUE(system().sendCommand(cmd::kDateRefresh));
+  EXPECT_NE(
+      lastTextAt(system().activeScreen()->drawingLog(), 320, 96).find("Saturday October  3, 1987"),
+      std::string::npos);
+}
+
+TEST_F(ShellTest, EveryDateStepComposesTheTextsThatTheSecondScreenReads) {
+  run("button 1007");
+  EXPECT_EQ(state().selectedDateLabel, "Saturday October 18, 1986     (1 Draw)");
+  state().selectedDraw = 51;
+  run("button 1022");
   EXPECT_EQ(state().selectedDateText, "Saturday October  3, 1987");
   EXPECT_EQ(state().selectedDateLabel, "Saturday October  3, 1987     (52 Draws)");
 }

@@ -54,5 +54,22 @@ TEST_F(ShellTest, MainWindowHasItsButtonsInTabOrderAndPaintsThePicture) {
   EXPECT_EQ(picture->y, 60);
 }
 
+TEST_F(ShellTest, ArrowsMoveTheFocusBetweenTheMainButtonsAsTabDoes) {
+  auto focused = [&] {
+    const ui::Button* button = system().focusedButton();
+    return button != nullptr ? button->id() : 0;
+  };
+  run("key Right");
+  EXPECT_EQ(focused(), 1000) << "the first arrow, like the first Tab, focuses the first button";
+  run("key Down\nkey Down");
+  EXPECT_EQ(focused(), 1002);
+  run("key Up");
+  EXPECT_EQ(focused(), 1001);
+  run("key Left\nkey Left");
+  EXPECT_EQ(focused(), 1010) << "back past the first button to the last, Exit Program";
+  run("key Right\nkey Enter");
+  EXPECT_EQ(caption(), "Frequency Analyzer") << "Enter presses the button the arrows reached";
+}
+
 }  // namespace
 }  // namespace mirrabel::testing

@@ -55,8 +55,17 @@ TEST(PicturesFolder, FollowsConfigHomeAndFallsBackToTheHomeFolder) {
       << "XDG_PICTURES_DIR=\"$HOME/Shots\"\n";
 
   ScopedEnv homeVariable("HOME", home.string());
+  ScopedEnv noPictures("XDG_PICTURES_DIR", std::nullopt);
   {
     ScopedEnv config("XDG_CONFIG_HOME", std::nullopt);
+    EXPECT_EQ(picturesFolder(), home / "Fotos");
+  }
+  {
+    // Set in the environment, it comes before the file; a relative one does not count.
+    ScopedEnv config("XDG_CONFIG_HOME", std::nullopt);
+    ScopedEnv set("XDG_PICTURES_DIR", (folder.path() / "Bilder" / "").string());
+    EXPECT_EQ(picturesFolder(), folder.path() / "Bilder");
+    ScopedEnv relative("XDG_PICTURES_DIR", "Bilder");
     EXPECT_EQ(picturesFolder(), home / "Fotos");
   }
   {

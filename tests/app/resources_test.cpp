@@ -80,6 +80,7 @@ TEST(Menus, EveryScreenMenuEndsWithItsOneHelpItemAtTheRight) {
       {"MENU_1", {"Help"}, "Frequency Chart Help", 1132},
       {"MENU_2", {"Number to Test", "Help"}, "Trend Graph Help", 1162},
       {"MENU_3", {"Help"}, "Enter New or Change Old Data Help", 1152},
+      {"MENU_B", {"Help"}, "Backtest Help", 119},
   };
   for (const Case& c : cases) {
     const ui::MenuResource& menu = menuResource(c.menu);
@@ -93,7 +94,7 @@ TEST(Menus, EveryScreenMenuEndsWithItsOneHelpItemAtTheRight) {
     EXPECT_EQ(help.children[0].text, c.helpText) << c.menu;
     EXPECT_EQ(help.children[0].command, c.helpCommand) << c.menu;
   }
-  EXPECT_EQ(menuResources().size(), 14u) << "MENUM, MENU0..MENU9, MENU_1..MENU_3";
+  EXPECT_EQ(menuResources().size(), 15u) << "MENUM, MENU0..MENU9, MENU_1..MENU_3, MENU_B";
 }
 
 TEST(Menus, NumberToTestIsTheSameEightPopupsOfNumbersInEveryMenu) {
@@ -164,6 +165,7 @@ TEST(DialogTemplates, EveryHelpCommandOpensItsTemplateWithItsCaption) {
       {1162, "DIALOG_8B", "Trend Graph Help"},
       {117, "DIALOG_9", "Skipping Habit Table Help"},
       {118, "DIALOG_0", "Random Number Generator Help"},
+      {119, "DIALOG_B", "Backtest Help"},
       {12, "ABOUT", "About "},
   };
   for (const Case& c : cases) {
@@ -172,10 +174,10 @@ TEST(DialogTemplates, EveryHelpCommandOpensItsTemplateWithItsCaption) {
     EXPECT_EQ(dialog->name, c.name) << c.command;
     EXPECT_EQ(dialog->caption, c.caption) << c.command;
   }
-  for (int other : {0, 1, 13, 108, 119, 1130, 1133, 1013}) {
+  for (int other : {0, 1, 13, 108, 120, 1130, 1133, 1013}) {
     EXPECT_EQ(helpDialogTemplate(other), nullptr) << other;
   }
-  EXPECT_EQ(dialogTemplates().size(), 17u);
+  EXPECT_EQ(dialogTemplates().size(), 18u);
   EXPECT_EQ(findDialogTemplate("DIALOG_10"), nullptr);
 }
 

@@ -25,11 +25,12 @@ TEST(ScriptParser, ReadsEveryActionAndSkipsBlankAndCommentLines) {
       "key Escape\n"
       "shot out dir/a b.png\n"
       "ops ops.jsonl\n"
-      "state s.json",
+      "state s.json\n"
+      "pick 51",
       "run.txt");
   ASSERT_TRUE(parsed) << parsed.error().message();
   const std::vector<ScriptAction>& actions = *parsed;
-  ASSERT_EQ(actions.size(), 8u);
+  ASSERT_EQ(actions.size(), 9u);
   using Kind = ScriptAction::Kind;
   EXPECT_EQ(actions[0].kind, Kind::Button);
   EXPECT_EQ(actions[0].id, 1000);
@@ -49,6 +50,8 @@ TEST(ScriptParser, ReadsEveryActionAndSkipsBlankAndCommentLines) {
   EXPECT_EQ(actions[6].kind, Kind::Ops);
   EXPECT_EQ(actions[7].kind, Kind::State);
   EXPECT_EQ(actions[7].text, "s.json");
+  EXPECT_EQ(actions[8].kind, Kind::Pick);
+  EXPECT_EQ(actions[8].id, 51);
 }
 
 TEST(ScriptParser, NamesTheLineAndTheFaultOfAMalformedLine) {
@@ -60,9 +63,12 @@ TEST(ScriptParser, NamesTheLineAndTheFaultOfAMalformedLine) {
       {"menu -5", "menu wants one id, a whole number"},
       {"click 10", "click wants two whole numbers X Y"},
       {"screenclick a b", "screenclick wants two whole numbers X Y"},
-      {"key", "key wants one of Tab, BackTab, Enter, Space, Escape, F10, Left, Right, Up, Down"},
+      {"key", "key wants one of Tab, BackTab, Enter, Space, Escape, F10, Left, Right, Up, Down, T"},
       {"key escape",
-       "key wants one of Tab, BackTab, Enter, Space, Escape, F10, Left, Right, Up, Down"},
+       "key wants one of Tab, BackTab, Enter, Space, Escape, F10, Left, Right, Up, Down, T"},
+      {"pick 0", "pick wants one number, 1..51"},
+      {"pick 52", "pick wants one number, 1..51"},
+      {"pick", "pick wants one number, 1..51"},
       {"shot", "shot wants a file name"},
       {"state   ", "state wants a file name"},
       {"shot a" + std::string(kLongestScriptLine, 'b'), "the line is longer than 4096 bytes"},
@@ -186,6 +192,16 @@ TEST_F(ShellTest, KeysReachTheFocusedButton) {
   EXPECT_EQ(state().screenMode, ScreenMode::RegressionAnalyzer);
   run("key Tab\nkey Tab\nkey Tab\nkey Enter");
   EXPECT_EQ(state().screenMode, ScreenMode::Main);
+}
+
+TEST_F(ShellTest, AClickAfterEscapeOutOfAMenuIsNotLost) {
+  // (10, 28) lies on the main window's first menu title; Escape closes its
+  // pop-up and leaves the title selected.
+  run("screenclick 10 28\nkey Escape");
+  ASSERT_TRUE(system().isMenuOpen());
+  run("button 1004");
+  EXPECT_FALSE(system().isMenuOpen());
+  EXPECT_EQ(state().screenMode, ScreenMode::FrequencyChartDates);
 }
 
 TEST_F(ShellTest, ShotWritesTheWholeScreenAsAPng) {

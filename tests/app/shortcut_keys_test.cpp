@@ -24,7 +24,8 @@ class ShortcutKeys : public ShellTest {
   ShortcutKeys()
       : home_(folder_.path() / "home"),
         homeVariable_("HOME", home_.string()),
-        configVariable_("XDG_CONFIG_HOME", std::nullopt) {
+        configVariable_("XDG_CONFIG_HOME", std::nullopt),
+        picturesVariable_("XDG_PICTURES_DIR", std::nullopt) {
     std::filesystem::create_directories(home_ / ".config");
     std::ofstream(home_ / ".config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
   }
@@ -57,6 +58,7 @@ class ShortcutKeys : public ShellTest {
   path home_;
   ScopedEnv homeVariable_;
   ScopedEnv configVariable_;
+  ScopedEnv picturesVariable_;
 };
 
 TEST_F(ShortcutKeys, F12SavesTheWholeScreenNamedAfterItsCaptionAndSaysWhere) {

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "analysis/DrawDateCheck.h"
 #include "app/SingleInstance.h"
 #include "app/scoped_env.h"
 #include "cli/Exports.h"
 #include "file_contents.h"
+#include "history/Calendar.h"
 #include "history/DrawHistory.h"
 #include "history/DrawsCsv.h"
 #include "history/DrawsImport.h"
@@ -144,6 +146,49 @@ TEST_F(ImportTest, AppendWithAndWithoutOverlap) {
   ASSERT_EQ(import(newOnly, true).value_or(-1), 0);
   EXPECT_EQ(fs::last_write_time(history_), written);
   EXPECT_EQ(fileText(backup_), bytesText(serializeDrawHistory(historyOfCount(1017))));
+}
+
+TEST_F(ImportTest, AResultsPageFileIsAppendedAndWhatWasNotReadOrMayBeWrongIsSaid) {
+  // No history file yet: the draws go after the made-up ones built in.
+  const fs::path csv = folder_.path() / "results.csv";
+  writeText(csv,
+            "Draw;Date;Ball 1;Ball 2;Ball 3;Ball 4;Ball 5;Ball 6;Bonus\n"
+            "1016;28.12.1996;6;5;4;3;2;1;9\n"
+            "1015;25.12.1996;1;2;3;4;5;7;9\n");
+  ::testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStdout();
+  const Result<int> imported = import(csv, true);
+  ::testing::internal::GetCapturedStdout();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  ASSERT_EQ(imported.value_or(-1), 0) << said;
+  EXPECT_NE(said.find("mirrabel: " + csv.string() + ": columns not read: 'Draw', 'Bonus'\n"),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find("mirrabel: warning: the draws were added after the 1014 made-up draws"),
+            std::string::npos)
+      << said;
+  const Result<std::optional<DrawHistory>> stored = loadHistoryFile(history_);
+  ASSERT_TRUE(stored && stored->has_value());
+  EXPECT_EQ((*stored)->lastDrawIndex(), 1016);
+  EXPECT_EQ((*stored)->draw(1015), (Draw{1, 2, 3, 4, 5, 7}));
+}
+
+TEST_F(ImportTest, DrawsDatedBeyondTheNextDrawAreImportedWithAWarning) {
+  ASSERT_EQ(errorText(saveHistoryFile(history_, historyOfCount(1020))), "");
+  // Three draws past the first draw day from today on.
+  const DrawIndex last = firstDrawFrom(localToday()) + 3;
+  const fs::path csv = folder_.path() / "future.csv";
+  writeText(csv, drawsCsv(historyOfCount(last)));
+  ::testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStdout();
+  const Result<int> imported = import(csv);
+  ::testing::internal::GetCapturedStdout();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  ASSERT_EQ(imported.value_or(-1), 0) << said;
+  EXPECT_EQ(said.rfind("mirrabel: warning: draws ", 0), 0u) << said;
+  EXPECT_NE(said.find(".." + std::to_string(last) + ", up to "), std::string::npos) << said;
+  EXPECT_NE(said.find("lie beyond the next draw after today"), std::string::npos) << said;
+  EXPECT_EQ(said.find("made-up"), std::string::npos) << "not an append" << said;
 }
 
 TEST_F(ImportTest, ARefusedFileWritesNothing) {

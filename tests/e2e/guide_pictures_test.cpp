@@ -99,7 +99,7 @@ TEST_F(GuidePictures, CommittedPicturesAreWhatTheScriptMakesToday) {
       << "docs/guide/ holds exactly the pictures that docs/guide/screens.script makes";
 }
 
-// Each picture is taken on a screen of its own, the main window and all 13
+// Each picture is taken on a screen of its own, the main window and all 14
 // screens, and the guide shows each of them.
 TEST_F(GuidePictures, TheScriptShowsEveryScreenOnceAndTheGuideShowsEveryPicture) {
   // The tour once more, with the working values written beside each picture.
@@ -132,8 +132,8 @@ TEST_F(GuidePictures, TheScriptShowsEveryScreenOnceAndTheGuideShowsEveryPicture)
     modes.push_back(std::stoi(match[1]));
   }
   std::sort(modes.begin(), modes.end());
-  std::vector<int> everyMode(14);
-  for (int mode = 0; mode < 14; ++mode) everyMode[mode] = mode;
+  std::vector<int> everyMode(15);
+  for (int mode = 0; mode < 15; ++mode) everyMode[mode] = mode;
   EXPECT_EQ(modes, everyMode);
 
   const std::string guide = fileText(kSource / "docs" / "guide.md");

@@ -71,6 +71,10 @@ TEST_F(InstalledProgram, DesktopEntryIsValidAndItsExecAndIconResolve) {
     EXPECT_EQ(read->height(), size) << icon;
   }
 
+  // The font's copyright and permission notice travel with the program.
+  EXPECT_NE(fileText(share() / "doc" / "mirrabel" / "NOTICE").find("Digital Equipment Corporation"),
+            std::string::npos);
+
   if (!onPath("desktop-file-validate")) GTEST_SKIP() << "needs desktop-file-validate";
   const Finished validated =
       runToEnd({"desktop-file-validate", entryFile().string()}, {}, folder_.path());

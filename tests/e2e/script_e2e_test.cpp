@@ -248,16 +248,17 @@ TEST_F(ScriptRun, ASaveOverTheFileSizeLimitIsReportedNotKilled) {
 
 TEST_F(ScriptRun, ABrokenHistoryFileIsKeptAsideAndReported) {
   writeFile(dataFile(), "not a draw history");
-  const Finished run = runScript("state " + path("state.json").string() + "\nbutton 1\nstate " +
-                                 path("closed.json").string() + "\n");
-  // The script ran, but on the built-in draws rather than the file's.
+  const Finished run = runScript("state " + path("state.json").string() + "\nbutton 1004\nstate " +
+                                 path("opened.json").string() + "\n");
+  // The script ran to its end, but on the built-in draws rather than the
+  // file's: one line says so, and no dialog stood in its way.
   ASSERT_EQ(run.exitCode, 1) << run.err;
   EXPECT_EQ(run.err.rfind("mirrabel: ", 0), 0u);
   EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
   const std::string state = fileText(path("state.json"));
-  EXPECT_NE(state.find("\"dialog\":\"History File Not Used\""), std::string::npos) << state;
+  EXPECT_NE(state.find("\"dialog\":null"), std::string::npos) << state;
   EXPECT_NE(state.find("\"lastDrawIndex\":1014"), std::string::npos);
-  EXPECT_NE(fileText(path("closed.json")).find("\"dialog\":null"), std::string::npos);
+  EXPECT_NE(fileText(path("opened.json")).find("\"screenMode\":5"), std::string::npos);
   // Never overwritten: the broken bytes survive under another name.
   bool keptAside = false;
   for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {

@@ -154,6 +154,7 @@ TEST_P(RealWindow, MatchesItsDesktopEntrySavesAPictureOnF12AndEndsOnCtrlQ) {
                        {{"DISPLAY", display_->name()},
                         {"HOME", home.string()},
                         {"XDG_CONFIG_HOME", std::nullopt},
+                        {"XDG_PICTURES_DIR", std::nullopt},
                         {"XDG_RUNTIME_DIR", (folder_.path() / "run").string()},
                         {"ASAN_OPTIONS", "detect_leaks=0"}},
                        folder_.path());

@@ -54,7 +54,7 @@ TEST(ActionDecoder, RandomBytesDecodeToBoundedActionsThatReadBack) {
     return at.x >= -24 && at.x < 640 + 24 && at.y >= -24 && at.y < 480 + 24;
   };
   for (int i = 0; i < 3000 && !reader.atEnd(); ++i) {
-    const EventAction action = decodeAction(reader, session.system());
+    const EventAction action = decodeAction(reader, session.system(), session.entryDraft());
     const std::string line = eventLine(action);
     SCOPED_TRACE(line);
     const Result<EventScript> parsed = parseEventScript(line);

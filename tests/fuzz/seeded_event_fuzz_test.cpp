@@ -90,7 +90,8 @@ EpisodeFault runEpisode(long seed, long episode, long actions, HangWatch& watch)
   FuzzSession session;
   if (const char* out = std::getenv("MIRRABEL_EVENT_SCRIPT_OUT")) session.echoTo(out);
   for (long i = 0; i < actions; ++i) {
-    const std::string fault = session.act(decodeAction(reader, session.system()));
+    const std::string fault =
+        session.act(decodeAction(reader, session.system(), session.entryDraft()));
     watch.progress(seed, episode);
     if (!fault.empty()) return {fault, session.played()};
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 namespace mirrabel {
@@ -228,6 +229,42 @@ TEST(CalendarTest, MonthGridsOfLongAndShortMonths) {
   const MonthGrid outside = monthGrid(1987, 2, 30);
   EXPECT_EQ(outside.selectedRow, 0);
   EXPECT_EQ(outside.selectedColumn, 0);
+}
+
+// Dates from the calendar's own fixed points: draw 1 on Saturday October 18,
+// 1986; the weekly draws end with draw 50 on Saturday September 26, 1987, and
+// draw 51 on Wednesday September 30 is the first half-week draw; draw 1014 on
+// Saturday December 21, 1996 and 1015 on Wednesday December 25.
+TEST(DrawCalendar, FindsTheDrawOfADateAndTheNextDrawDay) {
+  struct Case {
+    year_month_day date;
+    std::optional<DrawIndex> drawn;
+    DrawIndex firstFrom;
+  };
+  const Case cases[] = {
+      {1986y / October / 17, std::nullopt, 1},
+      {1986y / October / 18, 1, 1},
+      {1986y / October / 22, std::nullopt, 2},  // no Wednesday draws in the weekly year
+      {1987y / September / 21, std::nullopt, 50},
+      {1987y / September / 23, std::nullopt, 50},
+      {1987y / September / 26, 50, 50},
+      {1987y / September / 27, std::nullopt, 51},
+      {1987y / September / 30, 51, 51},
+      {1987y / October / 3, 52, 52},
+      {1996y / December / 19, std::nullopt, 1014},
+      {1996y / December / 21, 1014, 1014},
+      {1996y / December / 25, 1015, 1015},
+  };
+  for (const Case& c : cases) {
+    const std::string day = std::to_string(static_cast<int>(c.date.year())) + "-" +
+                            std::to_string(static_cast<unsigned>(c.date.month())) + "-" +
+                            std::to_string(static_cast<unsigned>(c.date.day()));
+    EXPECT_EQ(drawOnDate(sys_days(c.date)), c.drawn) << day;
+    EXPECT_EQ(firstDrawFrom(sys_days(c.date)), c.firstFrom) << day;
+  }
+  for (DrawIndex n : {1, 49, 50, 51, 52, 1014, 3000}) {
+    EXPECT_EQ(drawOnDate(sys_days(dateOfDraw(n).ymd)), n);
+  }
 }
 
 }  // namespace

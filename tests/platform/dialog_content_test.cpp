@@ -102,7 +102,7 @@ TEST(DialogContent, CentredTextsIconAndBlackFrame) {
 
   const gfx::Rect client = dialog.clientOnScreen();
   const auto& text = lines[0];
-  const int textCentre = client.left + text.x + static_cast<int>(text.text.size()) * 7 / 2;
+  const int textCentre = client.left + text.x + gfx::textWidth(text.text) / 2;
   const auto& framePen = std::get<gfx::LineOp>(ops[2]);
   const int frameCentre = client.left + (framePen.x1 + framePen.x2) / 2;
   EXPECT_NEAR(textCentre, frameCentre, 4) << "centred like the frame around it";

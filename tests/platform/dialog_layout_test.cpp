@@ -18,38 +18,42 @@ std::string describe(const gfx::Rect& r) {
          std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
 }
 
-TEST(DialogLayout, ConvertsEachEdgeAtNineQuarterPixelsAcrossAndTwoDown) {
+// The font's letters average 8 pixels and its line is 15 pixels high: a
+// dialog unit is a quarter of the one across (2 pixels) and an eighth of the
+// other down (15/8 pixels, truncated).
+TEST(DialogLayout, ConvertsEachEdgeAtTwoPixelsAcrossAndFifteenEighthsDown) {
   struct Case {
     DialogUnitRect du;
     gfx::Rect px;
   };
   const Case cases[] = {
-      {{0, 0, 4, 1}, {0, 0, 9, 2}},
-      {{1, 1, 1, 1}, {2, 2, 4, 4}},
-      {{6, 3, 157, 18}, {13, 6, 366, 42}},
-      {{22, 14, 274, 151}, {49, 28, 666, 330}},
+      {{0, 0, 4, 1}, {0, 0, 8, 1}},
+      {{1, 1, 1, 1}, {2, 1, 4, 3}},
+      {{6, 3, 157, 18}, {12, 5, 326, 39}},
+      {{22, 14, 274, 151}, {44, 26, 592, 309}},
       // Touching in dialog units, touching in pixels: 62 + 40 = 102.
-      {{62, 23, 40, 18}, {139, 46, 229, 82}},
-      {{102, 23, 10, 18}, {229, 46, 252, 82}},
+      {{62, 23, 40, 18}, {124, 43, 204, 76}},
+      {{102, 23, 10, 18}, {204, 43, 224, 76}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(dialogUnitsToPixels(c.du), c.px) << describe(c.px);
   }
 }
 
-TEST(DialogLayout, WrapsWholeWordsGreedily) {
+TEST(DialogLayout, WrapsWholeWordsGreedilyByTheGlyphsAdvances) {
   struct Case {
     std::string text;
     int widthPx;
     std::vector<std::string> lines;
   };
+  // Advances: a b c d e 7, blank 4; "Up/Dn" 36, "Buttons," 51, "or" 12.
   const Case cases[] = {
-      {"abc de", 42, {"abc de"}},          // exactly six characters
-      {"abc de", 41, {"abc", "de"}},       // one pixel short
+      {"abc de", 39, {"abc de"}},          // exactly 3 * 7 + 4 + 2 * 7
+      {"abc de", 38, {"abc", "de"}},       // one pixel short
       {"  one   two  ", 70, {"one two"}},  // blanks collapse
       {"a verylongword b", 35, {"a", "verylongword", "b"}},
       {"", 70, {}},
-      {"Up/Dn Buttons, or choose", 70, {"Up/Dn", "Buttons,", "or choose"}},
+      {"Up/Dn Buttons, or choose", 70, {"Up/Dn", "Buttons, or", "choose"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(wrapWords(c.text, c.widthPx), c.lines) << c.text << " in " << c.widthPx;
@@ -57,15 +61,15 @@ TEST(DialogLayout, WrapsWholeWordsGreedily) {
 }
 
 TEST(DialogLayout, CutsControlsToTheClientArea) {
-  // The text reaches 20 units beyond the dialog: wrapped to the 90 visible
-  // pixels, not to its 135.
+  // The text reaches 20 units beyond the dialog: wrapped to the 80 visible
+  // pixels, not to its 120 ("abcdefghij klm" is 86 wide).
   const DialogTemplate wide{
       "WIDE",
       "Wide",
       {0, 0, 40, 20},
       {{.kind = Kind::Text, .text = "abcdefghij klm", .rect = {0, 0, 60, 20}}}};
   const DialogLayout layout = layoutDialog(wide);
-  EXPECT_EQ(layout.controls[0].rect, (gfx::Rect{0, 0, 90, 40}));
+  EXPECT_EQ(layout.controls[0].rect, (gfx::Rect{0, 0, 80, 37}));
   ASSERT_EQ(layout.controls[0].lines.size(), 2u);
   EXPECT_EQ(layout.controls[0].lines[0].text, "abcdefghij");
   EXPECT_EQ(layout.controls[0].lines[1].text, "klm");

@@ -63,25 +63,33 @@ TEST_F(DialogModal, EndsOnEnterEscapeCloseBoxOrOk) {
   struct Case {
     const char* how;
     std::function<void(WindowSystem&, Dialog&)> act;
+    int endedWith;
   };
   const Case cases[] = {
-      {"Enter", [](WindowSystem& s, Dialog&) { s.keyDown(Key::Enter); }},
-      {"Space on OK", [](WindowSystem& s, Dialog&) { s.keyDown(Key::Space); }},
-      {"Escape", [](WindowSystem& s, Dialog&) { s.keyDown(Key::Escape); }},
+      {"Enter", [](WindowSystem& s, Dialog&) { s.keyDown(Key::Enter); }, Dialog::kOk},
+      {"Space on OK", [](WindowSystem& s, Dialog&) { s.keyDown(Key::Space); }, Dialog::kOk},
+      {"Escape", [](WindowSystem& s, Dialog&) { s.keyDown(Key::Escape); }, Dialog::kCancel},
       {"OK",
        [](WindowSystem& s, Dialog& d) {
          s.mouseDown(d.button(1)->centreOnScreen());
          s.mouseUp(d.button(1)->centreOnScreen());
-       }},
+       },
+       Dialog::kOk},
       {"close box",
        [](WindowSystem& s, Dialog& d) {
          const gfx::Point box{d.frameOnScreen().left + 10, d.frameOnScreen().top + 10};
          s.mouseDown(box);
          s.mouseUp(box);
-       }},
+       },
+       Dialog::kCancel},
   };
   for (const Case& c : cases) {
     Dialog& dialog = system_.openDialog(owner_, helpTemplate());
+    std::vector<int> ended;
+    dialog.whenEnded([&](int command) {
+      EXPECT_FALSE(dialog.isOpen()) << "told once it is closed";
+      ended.push_back(command);
+    });
     system_.processPending();
     const gfx::Rect client = owner_.clientOnScreen();
     const gfx::Rect covered =
@@ -91,6 +99,7 @@ TEST_F(DialogModal, EndsOnEnterEscapeCloseBoxOrOk) {
     c.act(system_, dialog);
     system_.processPending();
     EXPECT_EQ(system_.activeDialog(), nullptr) << c.how;
+    EXPECT_EQ(ended, (std::vector<int>{c.endedWith})) << c.how;
     EXPECT_EQ(take(owner_), (Events{"paint"})) << c.how << ": the uncovered part is repainted";
     EXPECT_EQ(owner_.paintClips.back(), covered) << c.how;
     EXPECT_EQ(system_.focusedButton(), owner_.button(1016)) << c.how;

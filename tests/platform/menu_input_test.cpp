@@ -90,6 +90,29 @@ TEST_F(MenuInput, SecondClickOnTheBarItemOrAClickOutsideClosesTheMenu) {
   EXPECT_FALSE(system_.isMenuOpen()) << "released away from the menu";
 }
 
+TEST_F(MenuInput, APressBesideTheBarAfterEscapeOrF10ClosesTheMenuAndIsNotLost) {
+  window_.addButton(5, "Five", {100, 100, 200, 140});
+  const gfx::Point file = centre(places_.bar[0]);
+  const gfx::Point button = window_.button(5)->centreOnScreen();
+  input({MouseDown{file}, MouseUp{file}});
+  keys({Key::Escape});
+  ASSERT_TRUE(system_.isMenuOpen()) << "Escape closes the pop-up; the title stays selected";
+  input({MouseDown{button}, MouseUp{button}});
+  EXPECT_FALSE(system_.isMenuOpen());
+  EXPECT_EQ(take(window_), (Events{"command 5 from button 5"}));
+
+  keys({Key::F10});
+  const gfx::Point client = testing::onScreen(400, 300);
+  input({MouseDown{client}, MouseUp{client}});
+  EXPECT_FALSE(system_.isMenuOpen());
+  EXPECT_EQ(take(window_), (Events{"press 400,300"}));
+
+  keys({Key::F10});
+  input({MouseDown{file}, MouseUp{file}});
+  EXPECT_TRUE(system_.isMenuOpen()) << "a press on a title still opens its pop-up";
+  EXPECT_TRUE(take(window_).empty());
+}
+
 TEST_F(MenuInput, MovingAlongTheBarSwitchesTheOpenPopup) {
   const gfx::Point file = centre(places_.bar[0]);
   const gfx::Point help = centre(places_.bar[2]);

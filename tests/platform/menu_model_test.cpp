@@ -42,9 +42,10 @@ TEST(MenuModel, BarRunsLeftToRightWithHelpAtTheRightEnd) {
   Menu menu(testing::sampleMenu());
   const auto bar = layoutMenuBar(menu);
   ASSERT_EQ(bar.size(), 3u);
-  EXPECT_EQ(bar[0], (gfx::Rect{3, 19, 45, 38}));
-  EXPECT_EQ(bar[1], (gfx::Rect{45, 19, 80, 38}));
-  EXPECT_EQ(bar[2], (gfx::Rect{595, 19, 637, 38}));
+  // Each text's advances and 7 pixels either side: "File" 20, "Run" 23, "Help" 26.
+  EXPECT_EQ(bar[0], (gfx::Rect{3, 19, 37, 38}));
+  EXPECT_EQ(bar[1], (gfx::Rect{37, 19, 74, 38}));
+  EXPECT_EQ(bar[2], (gfx::Rect{597, 19, 637, 38}));
 
   const PopupLayout help = layoutBarPopup(menu.bar()[2].children, bar[2]);
   EXPECT_LE(help.box.right, 640) << "moved left to stay on the screen";

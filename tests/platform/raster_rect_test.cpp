@@ -20,7 +20,7 @@ struct RectCase {
   std::string expected;
 };
 
-TEST(RasterRectangle, OutlineLiesInsideTheExclusiveBoundsAndTheBrushFillsTheRest) {
+TEST(RasterRectangle, OutlineIsCentredOnTheEdgesAndTheBrushFillsTheRest) {
   const std::vector<RectCase> cases = {
       {{1, 1, 6, 5},
        1,
@@ -32,16 +32,28 @@ TEST(RasterRectangle, OutlineLiesInsideTheExclusiveBoundsAndTheBrushFillsTheRest
        "........\n"
        "........\n"
        "........\n"},
+      // An even width puts its extra pixel above or left of each edge.
       {{1, 1, 7, 7},
        2,
-       "........\n"
-       ".######.\n"
-       ".######.\n"
-       ".##++##.\n"
-       ".##++##.\n"
-       ".######.\n"
-       ".######.\n"
+       "#######.\n"
+       "#######.\n"
+       "##+++##.\n"
+       "##+++##.\n"
+       "##+++##.\n"
+       "#######.\n"
+       "#######.\n"
        "........\n"},
+      // Width 3 over corners (2, 2) and (6, 6): one pixel out, one in.
+      {{2, 2, 7, 7},
+       3,
+       "........\n"
+       ".#######\n"
+       ".#######\n"
+       ".#######\n"
+       ".###+###\n"
+       ".#######\n"
+       ".#######\n"
+       ".#######\n"},
       // One pixel wide with a one-pixel pen: a vertical line five high.
       {{2, 1, 3, 6},
        1,
@@ -56,11 +68,11 @@ TEST(RasterRectangle, OutlineLiesInsideTheExclusiveBoundsAndTheBrushFillsTheRest
       // A pen wider than half the rectangle leaves no inside to fill.
       {{1, 1, 5, 4},
        3,
-       "........\n"
-       ".####...\n"
-       ".####...\n"
-       ".####...\n"
-       "........\n"
+       "######..\n"
+       "######..\n"
+       "######..\n"
+       "######..\n"
+       "######..\n"
        "........\n"
        "........\n"
        "........\n"},

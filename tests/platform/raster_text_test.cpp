@@ -17,73 +17,65 @@ using testing::picture;
 constexpr Color kRed{255, 0, 0};
 constexpr Color kBlack{0, 0, 0};
 
-TEST(RasterText, DrawsAnOpaqueSevenByFourteenCellAtTheTopLeftCorner) {
-  Surface surface(9, 16, kWhite);
+TEST(RasterText, DrawsAnOpaqueCellOfTheGlyphsAdvanceAtTheTopLeftCorner) {
+  Surface surface(10, 17, kWhite);
   DrawContext context(surface, nullptr);
   context.setTextColor(kInk);
   context.setBackgroundColor(kFill);
   context.textOut(1, 1, "A");
   EXPECT_EQ(picture(surface, {{kInk, '#'}, {kFill, '+'}}),
-            ".........\n"
-            ".+++++++.\n"
-            ".+++++++.\n"
-            ".++##+++.\n"
-            ".+#++#++.\n"
-            ".+#++#++.\n"
-            ".#++++#+.\n"
-            ".#++++#+.\n"
-            ".######+.\n"
-            ".#++++#+.\n"
-            ".#++++#+.\n"
-            ".#++++#+.\n"
-            ".#++++#+.\n"
-            ".+++++++.\n"
-            ".+++++++.\n"
-            ".........\n");
+            "..........\n"
+            ".++++++++.\n"
+            ".++++++++.\n"
+            ".++++++++.\n"
+            ".+++##+++.\n"
+            ".++####++.\n"
+            ".++#++#++.\n"
+            ".+##++##+.\n"
+            ".+##++##+.\n"
+            ".+######+.\n"
+            ".##++++##.\n"
+            ".##++++##.\n"
+            ".##++++##.\n"
+            ".++++++++.\n"
+            ".++++++++.\n"
+            ".++++++++.\n"
+            "..........\n");
 }
 
-TEST(RasterText, EveryCharacterOfTheCountGetsACellBlanksAndStrayBytesIncluded) {
-  Surface surface(4 * kGlyphWidth + 2, kGlyphHeight, kRed);
+TEST(RasterText, EachCharacterTakesItsOwnAdvanceBlanksAndStrayBytesIncluded) {
+  // '-' 5, ' ' 4, then two boxes of 8.
+  Surface surface(5 + 4 + 8 + 8 + 2, kFontHeight, kRed);
   DrawContext context(surface, nullptr);
   context.setTextColor(kBlack);
   context.setBackgroundColor(kFill);
   context.textOut(0, 0, std::string_view("- \0\x7f", 4));
 
-  const Rect cells{0, 0, 4 * kGlyphWidth, kGlyphHeight};
-  for (int y = 0; y < kGlyphHeight; ++y) {
+  const Rect cells{0, 0, 25, kFontHeight};
+  for (int y = 0; y < kFontHeight; ++y) {
     for (int x = 0; x < surface.width(); ++x) {
       EXPECT_EQ(surface.pixel(x, y) == kRed, !cells.contains({x, y})) << x << "," << y;
     }
   }
-  const std::string blank =
-      "+++++++\n+++++++\n+++++++\n+++++++\n+++++++\n+++++++\n+++++++\n"
-      "+++++++\n+++++++\n+++++++\n+++++++\n+++++++\n+++++++\n+++++++\n";
-  const std::string box =
-      "+++++++\n"
-      "+++++++\n"
-      "+#####+\n"
-      "+#+++#+\n"
-      "+#+++#+\n"
-      "+#+++#+\n"
-      "+#+++#+\n"
-      "+#+++#+\n"
-      "+#+++#+\n"
-      "+#+++#+\n"
-      "+#+++#+\n"
-      "+#####+\n"
-      "+++++++\n"
-      "+++++++\n";
-  const auto cell = [&](int index) {
-    return picture(surface, {{kBlack, '#'}, {kFill, '+'}},
-                   {index * kGlyphWidth, 0, (index + 1) * kGlyphWidth, kGlyphHeight});
+  const auto cell = [&](int left, int right) {
+    return picture(surface, {{kBlack, '#'}, {kFill, '+'}}, {left, 0, right, kFontHeight});
   };
-  EXPECT_EQ(cell(1), blank);
-  EXPECT_EQ(cell(2), box);
-  EXPECT_EQ(cell(3), box);
+  EXPECT_EQ(cell(0, 5),
+            "+++++\n+++++\n+++++\n+++++\n+++++\n+++++\n+++++\n+++++\n"
+            "####+\n+++++\n+++++\n+++++\n+++++\n+++++\n+++++\n");
+  EXPECT_EQ(cell(5, 9),
+            "++++\n++++\n++++\n++++\n++++\n++++\n++++\n++++\n"
+            "++++\n++++\n++++\n++++\n++++\n++++\n++++\n");
+  EXPECT_EQ(cell(9, 17), cell(17, 25));
+  EXPECT_EQ(cell(9, 17).substr(3 * 9, 4 * 9),
+            "+#####++\n"
+            "+#+++#++\n"
+            "+#+++#++\n"
+            "+#+++#++\n");
 }
 
 TEST(RasterText, StackedDigitsThirteenPixelsApartKeepBothWhole) {
-  Surface surface(kGlyphWidth, 27, kWhite);
+  Surface surface(7, 28, kWhite);
   DrawContext context(surface, nullptr);
   context.setTextColor(kInk);
   context.setBackgroundColor(kFill);
@@ -92,29 +84,30 @@ TEST(RasterText, StackedDigitsThirteenPixelsApartKeepBothWhole) {
   EXPECT_EQ(picture(surface, {{kInk, '#'}, {kFill, '+'}}),
             "+++++++\n"
             "+++++++\n"
-            "+++#+++\n"
+            "+++++++\n"
             "++##+++\n"
-            "+#+#+++\n"
-            "+++#+++\n"
-            "+++#+++\n"
-            "+++#+++\n"
-            "+++#+++\n"
-            "+++#+++\n"
-            "+++#+++\n"
-            "+#####+\n"
+            "####+++\n"
+            "++##+++\n"
+            "++##+++\n"
+            "++##+++\n"
+            "++##+++\n"
+            "++##+++\n"
+            "++##+++\n"
+            "++##+++\n"
+            "+++++++\n"
             "+++++++\n"
             "+++++++\n"
             "+++++++\n"
             "######+\n"
-            "+++++#+\n"
-            "+++++#+\n"
-            "++++#++\n"
-            "++++#++\n"
-            "++++#++\n"
-            "+++#+++\n"
-            "+++#+++\n"
-            "+++#+++\n"
-            "+++#+++\n"
+            "++++##+\n"
+            "+++##++\n"
+            "+++##++\n"
+            "++##+++\n"
+            "++##+++\n"
+            "++##+++\n"
+            "+##++++\n"
+            "+##++++\n"
+            "+++++++\n"
             "+++++++\n"
             "+++++++\n");
 }

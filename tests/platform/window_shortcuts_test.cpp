@@ -40,14 +40,19 @@ TEST(WindowShortcuts, QuitRunsTheQuitHandlerBeforeTheMainWindowCloses) {
   auto& screen = system.open<RecordingWindow>("Screen", &main);
   main.journal = &journal;
   screen.journal = &journal;
+  bool goOn = false;
   system.setQuitHandler([&] {
     journal.push_back("quit handler");
-    screen.close();
+    if (goOn) screen.close();
+    return goOn;
   });
   system.quit();
+  EXPECT_FALSE(system.hasQuit()) << "the handler held the quit back";
+  goOn = true;
+  system.quit();
   EXPECT_TRUE(system.hasQuit());
-  EXPECT_EQ(journal,
-            (std::vector<std::string>{"quit handler", "Screen: destroy", "Main: destroy"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"quit handler", "quit handler", "Screen: destroy",
+                                               "Main: destroy"}));
 }
 
 TEST(WindowShortcuts, TheScaleIsTheLargestWholeNumberThatFits) {

@@ -5,6 +5,7 @@
 
 #include "app/shell_fixture.h"
 #include "bar_chart_queries.h"
+#include "core/CommandIds.h"
 #include "history/fixture_history.h"
 #include "one_number_fixture.h"
 #include "screens/Palette.h"
@@ -118,7 +119,7 @@ TEST(ConjunctionAnalyzer, AClickOnAColumnPicksItsNumber) {
   }
 }
 
-TEST(ConjunctionAnalyzer, TheClickIsAppliedAgainByEveryPaintUntilARefusedClickDropsIt) {
+TEST(ConjunctionAnalyzer, TheClickedNumberStaysAndAPaintChangesNoNumber) {
   ShellProgram program;
   program.run("button 1002\n" + clickOn(14));
   ASSERT_EQ(program.state().testedNumber, 14);
@@ -127,14 +128,11 @@ TEST(ConjunctionAnalyzer, TheClickIsAppliedAgainByEveryPaintUntilARefusedClickDr
   EXPECT_EQ(program.state().testedNumber, 14);
   EXPECT_EQ(onlyText(program.activeLog(), 480, 5), "14");
   EXPECT_FALSE(barOf(program.activeLog(), 14));
-  // The next paint picks the clicked column again, whatever chose a number since.
-  program.system().sendCommand(609);
-  program.system().processPending();
-  EXPECT_EQ(program.state().testedNumber, 14);
-  // A refused click keeps the number and drops the click.
+  // A refused click keeps the number.
   program.run("click 300 393");
   EXPECT_EQ(program.state().testedNumber, 14);
-  program.system().sendCommand(609);
+  // The paint after another choice shows that choice: it never picks a number itself.
+  program.system().sendCommand(cmd::kFirstNumberToTest + 8);
   program.system().processPending();
   EXPECT_EQ(program.state().testedNumber, 9);
   EXPECT_EQ(onlyText(program.activeLog(), 480, 5), " 9");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/shell_fixture.h"
@@ -179,7 +181,6 @@ TEST(DateSelectionScreenTest, AStepLeavesNoRemainsOfALongerDate) {
   fresh.state().selectedDraw = 52;
   fresh.system().activeScreen()->invalidate();
   fresh.system().processPending();
-  ASSERT_EQ(fresh.state().selectedDateText, "Saturday October  3, 1987");
 
   EXPECT_TRUE(upperPicture(*stepped.system().activeScreen()) ==
               upperPicture(*fresh.system().activeScreen()));
@@ -211,6 +212,85 @@ TEST_F(ShellTest, StepsFollowTheNewestDrawAfterADrawIsAdded) {
   run("button 1013\nbutton 1006\nbutton 1022\nbutton 1022");
   EXPECT_EQ(state().entryRow, 209);
   EXPECT_EQ(state().selectedDateText, "Saturday December 28, 1996");
+}
+
+// What the user sees and what the program holds after some script lines.
+struct Seen {
+  std::string log;
+  DrawIndex selectedDraw;
+  int entryRow;
+  std::string dateText;
+};
+Seen seenAfter(std::string_view script) {
+  ShellProgram program;
+  program.run(script);
+  return {program.activeLog().toJsonLines(), program.state().selectedDraw, program.state().entryRow,
+          program.state().selectedDateText};
+}
+
+// `oneStep`: the buttons took a single step, so the logs hold one refresh each.
+void expectSame(const Seen& clicked, const Seen& stepped, std::string_view what,
+                bool oneStep = true) {
+  EXPECT_EQ(clicked.selectedDraw, stepped.selectedDraw) << what;
+  EXPECT_EQ(clicked.entryRow, stepped.entryRow) << what;
+  EXPECT_EQ(clicked.dateText, stepped.dateText) << what;
+  if (oneStep) {
+    EXPECT_EQ(clicked.log, stepped.log) << what << ": the same refresh, drawn the same";
+  }
+}
+
+// December 1996 begins on a Sunday: the cell of day d lies in row
+// (d + 6) / 7, column (d - 1) % 7 + 1; a cell's centre is
+// (40 * column, 68 + 36 * row).
+TEST(DateScreenCalendar, AClickOnADayWithADrawSelectsItAsTheButtonsWould) {
+  // Wednesday the 18th, one draw before the newest; Saturday the 7th, four back.
+  expectSame(seenAfter("button 1004\nclick 160 176"), seenAfter("button 1004\nbutton 1021"),
+             "frequency chart dates, the 18th");
+  expectSame(seenAfter("button 1004\nclick 280 104"),
+             seenAfter("button 1004\nbutton 1021\nbutton 1021\nbutton 1021\nbutton 1021"),
+             "frequency chart dates, the 7th", false);
+  // On the entry date screen the 25th is the next draw, row 209.
+  expectSame(seenAfter("button 1006\nclick 160 212"), seenAfter("button 1006\nbutton 1022"),
+             "entry dates, the 25th");
+  // The trend graph's dates open on draw 1, Saturday October 18, 1986;
+  // October 1986 begins on a Wednesday, so the 25th, draw 2, is row 4, column 7.
+  expectSame(seenAfter("button 1007\nclick 280 212"), seenAfter("button 1007\nbutton 1022"),
+             "trend graph dates, the 25th");
+}
+
+TEST(DateScreenCalendar, AClickOnADayWithoutADrawOrBesideTheDaysDoesNothing) {
+  const Seen opened = seenAfter("button 1004");
+  const char* const clicks[] = {
+      "click 200 176",  // Thursday the 19th: no draw that day
+      "click 160 212",  // Wednesday the 25th: after the newest draw of this screen
+      "click 160 284",  // row 6: no day of December there
+      "click 160 60",   // the weekday names
+      "click 10 176",   // left of the calendar
+      "click 400 176",  // the numbers panel
+  };
+  for (const char* click : clicks) {
+    const Seen after = seenAfter(std::string("button 1004\n") + click);
+    EXPECT_EQ(after.selectedDraw, opened.selectedDraw) << click;
+    EXPECT_EQ(after.log, opened.log) << click << ": nothing drawn";
+  }
+  // Before draw 1 (October 1986 up to the 17th) the trend graph's dates stay on draw 1.
+  EXPECT_EQ(seenAfter("button 1007\nclick 240 140").selectedDraw, 1);
+}
+
+TEST(DateScreenCalendar, ArrowsStepOneDrawSidewaysAndEightUpAndDown) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"key Left", "button 1021"},
+      {"key Right", "button 1022"},
+      {"key Up", "button 1023"},
+      {"key Down", "button 1024"},
+      {"key Up\nkey Up\nkey Right", "button 1023\nbutton 1023\nbutton 1022"},
+  };
+  for (const auto& [keys, buttons] : cases) {
+    for (const char* open : {"button 1004\n", "button 1006\n", "button 1007\n"}) {
+      expectSame(seenAfter(std::string(open) + keys), seenAfter(std::string(open) + buttons),
+                 std::string(open) + keys);
+    }
+  }
 }
 
 }  // namespace

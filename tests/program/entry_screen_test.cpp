@@ -133,11 +133,35 @@ TEST_F(EntryScreenTest, TheNextDrawOpensEmptyAndInvalidAndCannotBeSaved) {
   EXPECT_EQ(message[0].text, kInvalid);
   EXPECT_EQ(message[0].color, palette::red);
 
-  program_.run(kSave);
+  // The window answers by doing nothing; a script is told why.
+  const std::string before = log.toJsonLines();
+  const ScriptOutcome saved = program_.tryRun(kSave);
+  EXPECT_EQ(saved.exitCode, 1);
+  EXPECT_EQ(saved.message, "test.txt:1: Draw Not Saved: the draw holds 0 of 6 numbers");
   EXPECT_EQ(program_.state().screenMode, ScreenMode::DrawEntry);
   EXPECT_EQ(program_.dialogCaption(), "(none)");
+  EXPECT_EQ(program_.activeLog().toJsonLines(), before) << "nothing drawn";
   EXPECT_EQ(program_.state().store.lastDrawIndex(), 1014);
   EXPECT_FALSE(std::filesystem::exists(program_.historyFile()));
+
+  EXPECT_EQ(program_.tryRun("pick 7\n" + std::string(kSave)).message,
+            "test.txt:2: Draw Not Saved: the draw holds 1 of 6 numbers");
+}
+
+TEST_F(EntryScreenTest, PickClicksTheCellOfItsNumber) {
+  program_.run(kOpenNextDraw);
+  program_.run("pick 1\npick 49\npick 50\npick 51\npick 23\npick 8\npick 23\n");
+  EXPECT_EQ(slotTexts(program_.activeLog()),
+            (std::vector<std::string>{"  0 ", "  1 ", "  8 ", " 49 ", " 50 ", " 51 "}))
+      << "23 picked twice is out again";
+  program_.run("pick 2\n" + std::string(kSave));
+  EXPECT_EQ(program_.state().store.history().draw(1015), (Draw{1, 2, 8, 49, 50, 51}));
+
+  const ScriptOutcome elsewhere = program_.tryRun("pick 3");
+  EXPECT_EQ(elsewhere.exitCode, 2);
+  EXPECT_EQ(elsewhere.message,
+            "test.txt:1: pick 3 needs the entry screen 'Enter New Data', not "
+            "'Enter New or Change Old Data - Select Date'");
 }
 
 TEST_F(EntryScreenTest, DeselectThenSelectRedrawsFramesSlotsAndMessage) {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/shell_fixture.h"
+#include "core/CommandIds.h"
 #include "platform/Geometry.h"
-#include "resources/Menus.h"
 #include "screens/ProgramWindow.h"
 
 namespace mirrabel::testing {
@@ -15,7 +15,7 @@ namespace {
 const gfx::Rect kChartArea{3, 3, 637, 394};
 
 // How the open screen shows a new selection.
-enum class Refresh { ChartRepaint, InPlace };
+enum class Refresh { ChartRepaint, WholeClient, InPlace };
 
 struct Command {
   int id;
@@ -38,6 +38,8 @@ Refresh refreshOf(ScreenMode mode, int command) {
   const bool numberButton = command == 1015 || command == 1016;
   if (mode == ScreenMode::SkippingHabit && !periodButton) return Refresh::InPlace;
   if (mode == ScreenMode::Patterns && numberButton) return Refresh::InPlace;
+  // The trend line may run outside the chart area, so all of it is painted.
+  if (mode == ScreenMode::TrendGraph && !periodButton) return Refresh::WholeClient;
   return Refresh::ChartRepaint;
 }
 
@@ -75,6 +77,8 @@ TEST(SelectionCommands, EveryModeStoresTheValueAndAsksForItsRefresh) {
       EXPECT_EQ(program.state().screenMode, mode);
       if (refreshOf(mode, c.id) == Refresh::ChartRepaint) {
         EXPECT_EQ(screen.invalidArea(), kChartArea);
+      } else if (refreshOf(mode, c.id) == Refresh::WholeClient) {
+        EXPECT_EQ(screen.invalidArea(), screen.clientRect());
       } else {
         EXPECT_TRUE(screen.invalidArea().isEmpty());
       }
@@ -83,43 +87,43 @@ TEST(SelectionCommands, EveryModeStoresTheValueAndAsksForItsRefresh) {
   }
 }
 
-// A screen that answers one refresh command and notes what it saw.
+// Stands for the screen of a mode that refreshes in place, and notes what
+// each of its refreshes saw.
 class RefreshProbe final : public ProgramWindow {
  public:
-  RefreshProbe(ui::WindowSystem& system, AppState& state, ui::Window& parent, int command)
-      : ProgramWindow(system, state, "Probe", &parent, menuResource("MENU9"), ui::CloseBox::No),
-        command_(command) {}
+  RefreshProbe(ui::WindowSystem& system, AppState& state, ui::Window& parent, ScreenMode mode)
+      : ProgramWindow(system, state, mode, &parent, ui::CloseBox::No) {}
 
-  int refreshCommand() const override { return command_; }
-  void refresh() override { seen.emplace_back(state().testedNumber, state().selectedPeriod); }
+  // testedNumber and selectedPeriod at each refresh; a note, not a result.
+  mutable std::vector<std::pair<int, int>> seen;
 
-  std::vector<std::pair<int, int>> seen;  // testedNumber and selectedPeriod at each refresh
-
- private:
-  int command_;
+ protected:
+  void paintView(gfx::DrawContext&, const AppState&) const override {}
+  void refreshView(gfx::DrawContext&, const AppState& state) const override {
+    seen.emplace_back(state.testedNumber, state.selectedPeriod);
+  }
 };
 
 TEST(SelectionCommands, TheRefreshInPlaceAlreadySeesTheNewValue) {
   struct Case {
     ScreenMode mode;
-    int refreshCommand;
     Command command;
   };
   const Case cases[] = {
-      {ScreenMode::SkippingHabit, 11117, {1015, 1, 51, 3}},
-      {ScreenMode::SkippingHabit, 11117, {1016, 51, 1, 3}},
-      {ScreenMode::SkippingHabit, 11117, {625, 30, 25, 3}},
-      {ScreenMode::SkippingHabit, 11117, {106, 30, 30, 6}},
-      {ScreenMode::SkippingHabit, 11117, {101, 30, 30, 1}},
-      {ScreenMode::Patterns, 11116, {1015, 1, 51, 3}},
-      {ScreenMode::Patterns, 11116, {1016, 7, 8, 3}},
+      {ScreenMode::SkippingHabit, {cmd::kNumberDown, 1, 51, 3}},
+      {ScreenMode::SkippingHabit, {cmd::kNumberUp, 51, 1, 3}},
+      {ScreenMode::SkippingHabit, {cmd::kFirstNumberToTest + 24, 30, 25, 3}},
+      {ScreenMode::SkippingHabit, {cmd::kLastPeriodItem, 30, 30, 6}},
+      {ScreenMode::SkippingHabit, {cmd::kFirstPeriodItem, 30, 30, 1}},
+      {ScreenMode::Patterns, {cmd::kNumberDown, 1, 51, 3}},
+      {ScreenMode::Patterns, {cmd::kNumberUp, 7, 8, 3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("mode " + std::to_string(modeNumber(c.mode)) + ", command " +
                  std::to_string(c.command.id));
     ShellProgram program;
-    auto& probe = program.system().open<RefreshProbe>(
-        program.state(), *program.system().mainWindow(), c.refreshCommand);
+    auto& probe = program.system().open<RefreshProbe>(program.state(),
+                                                      *program.system().mainWindow(), c.mode);
     program.system().processPending();
     program.state().screenMode = c.mode;
     program.state().testedNumber = static_cast<std::int16_t>(c.command.testedBefore);
@@ -133,8 +137,8 @@ TEST(SelectionCommands, TheRefreshInPlaceAlreadySeesTheNewValue) {
 
 TEST(SelectionCommands, ChoosingTheSelectionAlreadyMadeStillRefreshes) {
   ShellProgram program;
-  auto& probe =
-      program.system().open<RefreshProbe>(program.state(), *program.system().mainWindow(), 11117);
+  auto& probe = program.system().open<RefreshProbe>(program.state(), *program.system().mainWindow(),
+                                                    ScreenMode::SkippingHabit);
   program.system().processPending();
   program.state().screenMode = ScreenMode::SkippingHabit;
   program.state().testedNumber = 12;

@@ -7,6 +7,7 @@
 
 #include "app/shell_fixture.h"
 #include "history/fixture_history.h"
+#include "platform/DrawContext.h"
 #include "screens/Palette.h"
 #include "screens/drawing_log_queries.h"
 
@@ -18,7 +19,7 @@ using Cells = std::map<Cell, std::string>;
 
 // The texts of the table's cells drawn from index `from` of the log on, by
 // cell; every cell must be cleared first by its light-grey rectangle, and an
-// empty one is written over with blanks.
+// empty one gets no text at all.
 Cells cellsDrawn(const gfx::DrawingLog& log, std::size_t from) {
   std::vector<gfx::RectOp> clears = opsOf<gfx::RectOp>(log, from);
   EXPECT_EQ(clears.size(), 100u);
@@ -34,10 +35,11 @@ Cells cellsDrawn(const gfx::DrawingLog& log, std::size_t from) {
       EXPECT_EQ(clears[i].pen, (gfx::Pen{gfx::PenStyle::Solid, 1, palette::lightGrey}));
       EXPECT_EQ(clears[i].fill, palette::lightGrey);
       const std::vector<gfx::TextOp> texts = textsAt(log, 40 * c + 147, 30 * r + 70, from);
-      EXPECT_EQ(texts.size(), 1u) << "row " << r << " column " << c;
+      EXPECT_LE(texts.size(), 1u) << "row " << r << " column " << c;
       if (texts.empty()) continue;
       EXPECT_EQ(texts[0].color, palette::darkMagenta);
-      if (texts[0].text != "   ") cells[{r, c}] = texts[0].text;
+      EXPECT_NE(texts[0].text, "   ") << "row " << r << " column " << c;
+      cells[{r, c}] = texts[0].text;
     }
   }
   return cells;
@@ -181,11 +183,37 @@ TEST_F(ShellTest, SkippingTableCountsTheSkipsOfTheTestedNumberInThePeriod) {
   EXPECT_TRUE(anyPixelOf(screen, {467, 340, 491, 354}, palette::darkMagenta));
 }
 
+// 30,000 draws, each holding 1: since the first draw 1 was drawn 30,000
+// times, every time after a skip of 0, five digits that three cannot hold.
+TEST_F(ShellTest, ACountBeyondThreeDigitsIsWrittenInThousandsAndLeavesNothingBehind) {
+  restartOn(fixtures::historyOf(std::vector<Draw>(30000, Draw{1, 2, 3, 4, 5, 6})));
+  run("button 1008\nmenu 601\nmenu 106");
+  ui::Window& screen = *system().activeScreen();
+  EXPECT_EQ(lastTextAt(screen.drawingLog(), 147, 70), "30k");
+  EXPECT_EQ(lastTextAt(screen.drawingLog(), 200, 7), "30000");
+  // The cell's clearing rectangle is x 147..171, y 73..82; "30k" is 21 wide.
+  EXPECT_TRUE(anyPixelOf(screen, {147, 73, 168, 83}, palette::darkMagenta));
+  EXPECT_FALSE(anyPixelOf(screen, {168, 70, 179, 86}, palette::darkMagenta));
+
+  // Back to two years: 208 skips of 0, and not a pixel of "30k" stays
+  // between the cell's left edge and the next grid line.
+  const std::size_t from = screen.drawingLog().ops().size();
+  run("menu 101");
+  EXPECT_EQ(lastTextAt(screen.drawingLog(), 147, 70, from), "208");
+  const std::vector<gfx::Color> shown = clientPixels(screen, {147, 70, 178, 86});
+  gfx::Surface expected(31, 16, palette::lightGrey);
+  gfx::DrawContext dc(expected, nullptr);
+  dc.setTextColor(palette::darkMagenta);
+  dc.setBackgroundColor(palette::lightGrey);
+  dc.textOut(0, 0, "208");
+  EXPECT_EQ(shown, std::vector<gfx::Color>(expected.pixels().begin(), expected.pixels().end()));
+}
+
 TEST_F(ShellTest, SkippingTableOnTheShippedDrawsSinceTheFirstDraw) {
   run("button 1008\nmenu 604\nmenu 106");
   const gfx::DrawingLog& log = activeLog();
   // 4 is in the first draw: a skip of 0 counts in the cell of row 0, column 0.
-  EXPECT_NE(lastTextAt(log, 147, 70), "   ");
+  EXPECT_FALSE(textsAt(log, 147, 70).empty());
   EXPECT_EQ(lastTextAt(log, 200, 7), "1014");
   EXPECT_EQ(lastTextAt(log, 240, 7), "  Draws since October 18, 1986");
 }

@@ -32,8 +32,8 @@ std::string words(const std::string& text) {
 }
 
 gfx::Rect lineBox(const DialogTextLine& line) {
-  return {line.at.x, line.at.y, line.at.x + static_cast<int>(line.text.size()) * gfx::kGlyphWidth,
-          line.at.y + gfx::kGlyphHeight};
+  return {line.at.x, line.at.y, line.at.x + gfx::textWidth(line.text),
+          line.at.y + gfx::kFontHeight};
 }
 
 bool inside(const gfx::Rect& inner, const gfx::Rect& outer) {
@@ -144,50 +144,51 @@ std::vector<std::string> templateNames() {
 INSTANTIATE_TEST_SUITE_P(Templates, EveryDialog, ::testing::ValuesIn(templateNames()),
                          [](const auto& info) { return info.param; });
 
-TEST(DialogLayout, PlacesLinesEighteenPixelsApartLeftAlignedOrCentred) {
+TEST(DialogLayout, PlacesLinesOneFontLineApartLeftAlignedOrCentred) {
   const DialogLayout help = layoutDialog(*findDialogTemplate("DIALOG_1"));
-  EXPECT_EQ(help.client, (gfx::Rect{175, 28, 544, 118}));
+  EXPECT_EQ(help.client, (gfx::Rect{156, 26, 484, 110}));
   const DialogControlLayout& text = help.controls[0];
-  EXPECT_EQ(text.rect, (gfx::Rect{13, 6, 366, 42}));
+  EXPECT_EQ(text.rect, (gfx::Rect{12, 5, 326, 39}));
   ASSERT_EQ(text.lines.size(), 2u);
-  EXPECT_EQ(text.lines[0].text, "Analyze how many Times Numbers were drawn during");
-  EXPECT_EQ(text.lines[0].at, (gfx::Point{13, 6}));
-  EXPECT_EQ(text.lines[1].text, "Indicated Period of Time.");
-  EXPECT_EQ(text.lines[1].at, (gfx::Point{13, 24}));
+  EXPECT_EQ(text.lines[0].text, "Analyze how many Times Numbers were drawn");
+  EXPECT_EQ(text.lines[0].at, (gfx::Point{12, 5}));
+  EXPECT_EQ(text.lines[1].text, "during Indicated Period of Time.");
+  EXPECT_EQ(text.lines[1].at, (gfx::Point{12, 20}));
   EXPECT_EQ(help.controls[1].kind, Kind::Button);
   EXPECT_EQ(help.controls[1].id, 1);
   EXPECT_EQ(help.controls[1].text, "OK");
-  EXPECT_EQ(help.controls[1].rect, (gfx::Rect{139, 46, 229, 82}));
+  EXPECT_EQ(help.controls[1].rect, (gfx::Rect{124, 43, 204, 76}));
 
   const DialogLayout about = layoutDialog(*findDialogTemplate("ABOUT"));
-  // 33 characters, 231 pixels, centred in 20..315.
+  // 200 pixels of advances, centred in 18..280.
   ASSERT_EQ(about.controls[0].lines.size(), 1u);
-  EXPECT_EQ(about.controls[0].lines[0].at, (gfx::Point{52, 30}));
-  // The 32-pixel icon centred in its 36 x 32 rectangle at (148, 80).
+  EXPECT_EQ(about.controls[0].lines[0].at, (gfx::Point{49, 28}));
+  // The 32-pixel icon centred on its 32 x 30 rectangle at (132, 75).
   EXPECT_EQ(about.controls[1].kind, Kind::Icon);
   EXPECT_EQ(about.controls[1].text, "QM");
-  EXPECT_EQ(about.controls[1].rect, (gfx::Rect{150, 80, 182, 112}));
-  // 21 characters, 147 pixels, centred in 54..279.
-  EXPECT_EQ(about.controls[2].lines[0].at, (gfx::Point{93, 128}));
+  EXPECT_EQ(about.controls[1].rect, (gfx::Rect{132, 74, 164, 106}));
+  // "for the Linux Desktop", 128 pixels, centred in 48..248.
+  EXPECT_EQ(about.controls[2].lines[0].at, (gfx::Point{84, 120}));
   EXPECT_EQ(about.controls[3].kind, Kind::Frame);
-  EXPECT_EQ(about.controls[3].rect, (gfx::Rect{18, 16, 317, 228}));
+  EXPECT_EQ(about.controls[3].rect, (gfx::Rect{16, 15, 282, 213}));
 }
 
 TEST(DialogLayout, FrameStaysWhereTheTemplatePutsItUnlessItWouldLeaveTheScreen) {
   const DialogFrameMetrics metrics{3, 18};
   const gfx::Rect screen{0, 0, 640, 480};
-  // DIALOG_1: client at (1 + 175, 39 + 28), frame three pixels out and a caption above.
+  // DIALOG_1: client at (1 + 156, 39 + 26), frame three pixels out and a caption above.
   EXPECT_EQ(
       dialogFrameOnScreen(layoutDialog(*findDialogTemplate("DIALOG_1")), {1, 39}, metrics, screen),
-      (gfx::Rect{173, 46, 548, 160}));
-  // DIALOG_2 is 617 pixels wide at x 49: moved left until its right edge is on the screen.
-  EXPECT_EQ(
-      dialogFrameOnScreen(layoutDialog(*findDialogTemplate("DIALOG_2")), {1, 39}, metrics, screen),
-      (gfx::Rect{17, 46, 640, 372}));
+      (gfx::Rect{154, 44, 488, 152}));
+  // DIALOG_2, 554 pixels wide with its frame, under an owner at x 200: moved
+  // left until its right edge is on the screen.
+  EXPECT_EQ(dialogFrameOnScreen(layoutDialog(*findDialogTemplate("DIALOG_2")), {200, 39}, metrics,
+                                screen),
+            (gfx::Rect{86, 44, 640, 351}));
   // An owner near the top left: the caption bar would start above the screen.
   EXPECT_EQ(dialogFrameOnScreen(layoutDialog(*findDialogTemplate("DIALOG_1")), {-180, -60}, metrics,
                                 screen),
-            (gfx::Rect{0, 0, 375, 114}));
+            (gfx::Rect{0, 0, 334, 108}));
 }
 
 }  // namespace

@@ -52,8 +52,9 @@ TEST(EntryGridGeometry, ClicksMapToCells) {
       EXPECT_EQ(entryCellNumber(c.x, c.y).value_or(0), c.number);
     }
   }
-  EXPECT_FALSE(entryCellNumber(kEntryNoClickX, 200));
-  EXPECT_FALSE(entryCellNumber(kEntryNoClickX, 177));
+  // Right of every cell, on the rows of 50 and 51.
+  EXPECT_FALSE(entryCellNumber(1000, 200));
+  EXPECT_FALSE(entryCellNumber(1000, 177));
 }
 
 TEST(EntryGridGeometry, CellsFramesAndSlots) {

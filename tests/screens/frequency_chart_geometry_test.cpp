@@ -76,14 +76,20 @@ TEST(FrequencyChartGeometryTest, EqualCountsTakeARangeOfOne) {
   }
 }
 
-TEST(FrequencyChartGeometryTest, ScaleStopsAtItsFloor) {
+TEST(FrequencyChartGeometryTest, ScaleStopsAtItsFloorAndBarsAtTheChartsTop) {
   ArchiveCounts counts{};
   counts[1] = 5000;
   counts[2] = 4;
+  counts[5] = 3000;
+  counts[6] = 3400;
   const FrequencyChartLayout chart = frequencyChartLayout(cumulativeFigures(counts));
   EXPECT_EQ(chart.scale, 0.1);
   EXPECT_EQ(chart.labelStep, 161);
-  EXPECT_EQ(barOf(chart, 1).top, -145);
+  // 5000 and 3400 draws would be 500 and 340 pixels high: both stop 331
+  // above the baseline, at y = 24; 3000 draws stand 300 high.
+  EXPECT_EQ(barOf(chart, 1).top, 24);
+  EXPECT_EQ(barOf(chart, 6).top, 24);
+  EXPECT_EQ(barOf(chart, 5).top, 55);
   // Four draws are less than a pixel: a stub, but still with its guide.
   EXPECT_EQ(barOf(chart, 2).top, 356);
   EXPECT_TRUE(barOf(chart, 2).hasGuide);

@@ -6,10 +6,9 @@
 #include "history/DrawStore.h"
 #include "platform/Window.h"
 #include "platform/WindowSystem.h"
-#include "resources/Menus.h"
 #include "screen_mode_print.h"
 #include "screens/ProgramWindow.h"
-#include "screens/ScreenFactory.h"
+#include "screens/ScreenTable.h"
 
 namespace mirrabel::testing {
 
@@ -18,9 +17,10 @@ namespace mirrabel::testing {
 class BaseWindow final : public ProgramWindow {
  public:
   BaseWindow(ui::WindowSystem& system, AppState& state)
-      : ProgramWindow(system, state, std::string(screenModeEntry(ScreenMode::Main).caption),
-                      nullptr, menuResource(screenModeEntry(ScreenMode::Main).menu),
-                      ui::CloseBox::Yes) {}
+      : ProgramWindow(system, state, ScreenMode::Main, nullptr, ui::CloseBox::Yes) {}
+
+ protected:
+  void paintView(gfx::DrawContext&, const AppState&) const override {}
 };
 
 // The working values over `history` (the shipped draws unless told) and a
@@ -40,9 +40,9 @@ class ScreenBench {
   // Builds the screen of `mode` over the active screen, as its opening
   // command does, and lets it paint.
   ProgramWindow& open(ScreenMode mode) {
-    openScreen(system_, state_, mode, *system_.activeScreen());
+    ProgramWindow& screen = openScreen(system_, state_, screenRow(mode), *system_.activeScreen());
     system_.processPending();
-    return *state_.windows.back();
+    return screen;
   }
 
  private:

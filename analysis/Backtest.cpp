@@ -1,0 +1,187 @@
+#include "analysis/Backtest.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "analysis/HolmAdjustment.h"
+#include "history/GameEras.h"
+
+namespace mirrabel {
+
+namespace {
+
+// The point of the standard normal law below which 80 % of it lies.
+constexpr double kNormal80 = 0.8416212335729143;
+constexpr double kBandTail = 0.025;
+
+int matchesOf(const Pick& pick, const Draw& drawn) {
+  int matches = 0;
+  for (Number v : pick) matches += contains(drawn, v) ? 1 : 0;
+  return matches;
+}
+
+// Numbers of the pick that the draw's era can draw at all.
+int inPlay(const Pick& pick, DrawIndex draw) {
+  const int highest = highestNumberDrawnIn(draw);
+  return static_cast<int>(
+      std::count_if(pick.begin(), pick.end(), [&](Number v) { return v <= highest; }));
+}
+
+// How many draws of the run share each law: by era and by numbers in play.
+std::vector<DrawLawCount> lawCounts(const MethodRun& run, BacktestSpan span) {
+  std::vector<DrawLawCount> counts;
+  for (std::size_t i = 0; i < run.picks.size(); ++i) {
+    const DrawIndex drawn = span.from + static_cast<int>(i);
+    const DrawLawCount law{highestNumberDrawnIn(drawn), inPlay(run.picks[i], drawn), 1};
+    auto same = std::find_if(counts.begin(), counts.end(), [&](const DrawLawCount& c) {
+      return c.drawnFrom == law.drawnFrom && c.inPlay == law.inPlay;
+    });
+    if (same == counts.end()) {
+      counts.push_back(law);
+    } else {
+      ++same->draws;
+    }
+  }
+  return counts;
+}
+
+MethodScore scoreOf(const MethodRun& run, BacktestSpan span, int methodsRun) {
+  MethodScore score;
+  score.method = run.method;
+  score.draws = static_cast<int>(run.matches.size());
+  for (int m : run.matches) {
+    score.totalMatches += m;
+    ++score.drawsWithMatches[static_cast<std::size_t>(m)];
+  }
+  const std::vector<DrawLawCount> laws = lawCounts(run, span);
+  for (const DrawLawCount& law : laws) {
+    const std::array<double, kPickSize + 1> one = drawMatchLaw(law.drawnFrom, law.inPlay);
+    for (std::size_t m = 0; m < one.size(); ++m) score.chanceDraws[m] += law.draws * one[m];
+  }
+  const MatchSumLaw chance(laws);
+  if (score.draws == 0) return score;
+  const double draws = score.draws;
+  score.meanMatches = score.totalMatches / draws;
+  score.chanceMean = chance.mean() / draws;
+  score.chanceLow = chance.quantile(kBandTail) / draws;
+  score.chanceHigh = chance.quantile(1.0 - kBandTail) / draws;
+  score.pValue = chance.atLeast(score.totalMatches);
+  // A lone method beating chance after the adjustment must reach the level
+  // divided by the methods run; past that total, a gain whose mean puts 80 %
+  // of the (normal, chance-wide) spread beyond it is found four times in five.
+  const int critical = chance.criticalValue(kVerdictLevel / methodsRun);
+  const double needed = critical - 0.5 + kNormal80 * chance.standardDeviation();
+  score.smallestGain = std::max(0.0, (needed - chance.mean()) / draws);
+  return score;
+}
+
+}  // namespace
+
+Backtest runBacktest(std::span<const Draw> draws, BacktestSpan span,
+                     std::span<const PickMethod> methods, const TimeOfDay& seed) {
+  Backtest backtest;
+  backtest.span = span;
+  backtest.seed = seed;
+  for (PickMethod method : methods) {
+    MethodRun run;
+    run.method = method;
+    run.picks.reserve(static_cast<std::size_t>(span.draws()));
+    run.matches.reserve(static_cast<std::size_t>(span.draws()));
+    backtest.runs.push_back(std::move(run));
+  }
+  PickWalker walker(draws, span.from, seed);
+  for (DrawIndex k = span.from; k <= span.to; ++k) {
+    const Draw& drawn = draws[static_cast<std::size_t>(k - 1)];
+    for (MethodRun& run : backtest.runs) {
+      const Pick pick = walker.pick(run.method);
+      run.picks.push_back(pick);
+      run.matches.push_back(matchesOf(pick, drawn));
+    }
+    if (k < span.to) walker.advance();
+  }
+
+  const int methodsRun = static_cast<int>(methods.size());
+  std::vector<double> pValues;
+  for (const MethodRun& run : backtest.runs) {
+    backtest.scores.push_back(scoreOf(run, span, methodsRun));
+    pValues.push_back(backtest.scores.back().pValue);
+  }
+  const std::vector<double> adjusted = holmAdjusted(pValues);
+  for (std::size_t i = 0; i < backtest.scores.size(); ++i) {
+    MethodScore& score = backtest.scores[i];
+    score.adjustedPValue = adjusted[i];
+    if (score.adjustedPValue <= kVerdictLevel) {
+      score.verdict = Verdict::BeatsChance;
+    } else if (score.pValue <= kVerdictLevel) {
+      score.verdict = Verdict::BeatsChanceAlone;
+    }
+  }
+  return backtest;
+}
+
+BacktestSpan backtestSpan(BacktestReach reach, DrawIndex newest) {
+  if (reach == BacktestReach::AllDraws) return {kFirstPickedDraw, newest};
+  return {std::max(kFirstPickedDraw, newest - kTableRows + 1), newest};
+}
+
+std::string pValueText(double p) {
+  if (p < MatchSumLaw::kSmallestTail) return "< 1e-30";
+  char text[32];
+  if (p >= 0.01) {
+    std::snprintf(text, sizeof text, "%.2f", p);
+  } else if (p >= 0.0001) {
+    std::snprintf(text, sizeof text, "%.4f", p);
+  } else {
+    std::snprintf(text, sizeof text, "%.1e", p);
+  }
+  return text;
+}
+
+namespace {
+
+// "p = 0.03", or "p < 1e-30" below what the law can tell.
+std::string pIs(const std::string& name, double p) {
+  const std::string text = pValueText(p);
+  return name + (text.front() == '<' ? " " : " = ") + text;
+}
+
+}  // namespace
+
+std::string backtestVerdictLine(const Backtest& backtest) {
+  const int methodsRun = static_cast<int>(backtest.scores.size());
+  const std::string over = std::to_string(methodsRun) + (methodsRun == 1 ? " method" : " methods");
+  std::vector<const MethodScore*> winners;
+  double smallest = 1.0;
+  for (const MethodScore& score : backtest.scores) {
+    if (score.verdict == Verdict::BeatsChance) winners.push_back(&score);
+    smallest = std::min(smallest, score.adjustedPValue);
+  }
+  if (winners.empty()) {
+    return "No method beats chance over " + over + " (smallest " + pIs("Holm p", smallest) + ")";
+  }
+  const std::string first(pickMethodName(winners.front()->method));
+  if (winners.size() == 1) {
+    return first + " beats chance: " + pIs("Holm p", winners.front()->adjustedPValue) + " over " +
+           over;
+  }
+  return std::to_string(winners.size()) + " methods beat chance over " + over + ", " + first +
+         " first";
+}
+
+std::string verdictText(const MethodScore& score, int methodsRun) {
+  const std::string adjusting =
+      methodsRun == 1 ? std::string()
+                      : " after adjusting for " + std::to_string(methodsRun) + " methods";
+  switch (score.verdict) {
+    case Verdict::BeatsChance:
+      return "beats chance, " + pIs("p", score.adjustedPValue) + adjusting;
+    case Verdict::BeatsChanceAlone:
+      return "no better than chance: " + pIs("p", score.pValue) + " alone, " +
+             pValueText(score.adjustedPValue) + adjusting;
+    case Verdict::LikeChance:
+      break;
+  }
+  return "no better than chance, " + pIs("p", score.pValue);
+}
+
+}  // namespace mirrabel

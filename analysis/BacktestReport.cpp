@@ -1,0 +1,91 @@
+#include "analysis/BacktestReport.h"
+
+#include <cstdio>
+
+namespace mirrabel {
+
+namespace {
+
+constexpr int kNameWidth = 11;
+
+template <class... Values>
+std::string formatted(const char* format, Values... values) {
+  std::string text(static_cast<std::size_t>(std::snprintf(nullptr, 0, format, values...)), '\0');
+  std::snprintf(text.data(), text.size() + 1, format, values...);
+  return text;
+}
+
+int methodsRun(const Backtest& backtest) {
+  return static_cast<int>(backtest.scores.size());
+}
+
+std::string scoreTable(const Backtest& backtest) {
+  std::string text =
+      formatted("%-*s %6s %7s %6s %6s %-11s %8s %8s %6s  %s\n", kNameWidth, "method", "draws",
+                "matches", "mean", "chance", "95% chance", "p", "Holm p", "gain80", "verdict");
+  for (const MethodScore& score : backtest.scores) {
+    const std::string band = formatted("%.3f-%.3f", score.chanceLow, score.chanceHigh);
+    text += formatted("%-*s %6d %7d %6.3f %6.3f %-11s %8s %8s %6.3f  %s\n", kNameWidth,
+                      std::string(pickMethodName(score.method)).c_str(), score.draws,
+                      score.totalMatches, score.meanMatches, score.chanceMean, band.c_str(),
+                      pValueText(score.pValue).c_str(), pValueText(score.adjustedPValue).c_str(),
+                      score.smallestGain, verdictText(score, methodsRun(backtest)).c_str());
+  }
+  return text;
+}
+
+std::string matchesTable(const Backtest& backtest) {
+  std::string text = formatted("%-*s", kNameWidth, "matches");
+  for (int m = 0; m <= kPickSize; ++m) text += formatted(" %8d", m);
+  text += '\n';
+  for (const MethodScore& score : backtest.scores) {
+    text += formatted("%-*s", kNameWidth, std::string(pickMethodName(score.method)).c_str());
+    for (int count : score.drawsWithMatches) text += formatted(" %8d", count);
+    text += formatted("\n%-*s", kNameWidth, "  chance");
+    for (double expected : score.chanceDraws) text += formatted(" %8.2f", expected);
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string backtestReportText(const Backtest& backtest) {
+  const BacktestSpan span = backtest.span;
+  const std::string seed = timeOfDayText(backtest.seed);
+  std::string text =
+      formatted("Backtest of draws %d..%d (%d draws), each picked from the draws before it.\n",
+                span.from, span.to, span.draws());
+  text += "Random picks seeded with the time of day " + seed + " (repeat with --time-of-day " +
+          seed + ").\n\n";
+  text += scoreTable(backtest);
+  text += "\nDraws by matches, and what chance gives:\n";
+  text += matchesTable(backtest);
+  text += "\nThe methods:\n";
+  for (const MethodScore& score : backtest.scores) {
+    text += formatted("%-*s %s\n", kNameWidth, std::string(pickMethodName(score.method)).c_str(),
+                      std::string(pickMethodTitle(score.method)).c_str());
+  }
+  text += formatted(
+      "\np: the chance that a fair game gives at least these matches (exact); Holm p: the\n"
+      "same adjusted for the %d methods run; gain80: the smallest gain in mean matches a\n"
+      "draw that this run finds four times in five. A method beats chance when its Holm p\n"
+      "is 0.05 or less.\n",
+      methodsRun(backtest));
+  return text;
+}
+
+std::string backtestCsv(const Backtest& backtest) {
+  std::string csv = "method,draw,pick1,pick2,pick3,pick4,pick5,pick6,matches\n";
+  for (const MethodRun& run : backtest.runs) {
+    const std::string name(pickMethodName(run.method));
+    for (std::size_t i = 0; i < run.picks.size(); ++i) {
+      csv += name + ',' + std::to_string(backtest.span.from + static_cast<int>(i));
+      for (Number v : run.picks[i]) csv += ',' + std::to_string(v);
+      csv += ',' + std::to_string(run.matches[i]) + '\n';
+    }
+  }
+  return csv;
+}
+
+}  // namespace mirrabel

@@ -1,0 +1,133 @@
+#include "analysis/MatchSumLaw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "analysis/ExactLaws.h"
+
+namespace mirrabel {
+
+namespace {
+
+// A law over the totals lowest .. lowest + size - 1.
+struct Law {
+  int lowest = 0;
+  std::vector<double> p{1.0};  // the law of no draws: S = 0
+};
+
+// Drops the negligible ends, so a law over thousands of draws keeps only
+// the few hundred totals that carry its weight.
+void trim(Law& law) {
+  std::size_t first = 0;
+  std::size_t end = law.p.size();
+  while (first + 1 < end && law.p[first] < MatchSumLaw::kNegligible) ++first;
+  while (end - 1 > first && law.p[end - 1] < MatchSumLaw::kNegligible) --end;
+  law.p = std::vector<double>(law.p.begin() + static_cast<std::ptrdiff_t>(first),
+                              law.p.begin() + static_cast<std::ptrdiff_t>(end));
+  law.lowest += static_cast<int>(first);
+}
+
+Law convolve(const Law& a, const Law& b) {
+  Law sum;
+  sum.lowest = a.lowest + b.lowest;
+  sum.p.assign(a.p.size() + b.p.size() - 1, 0.0);
+  for (std::size_t i = 0; i < a.p.size(); ++i) {
+    const double ai = a.p[i];
+    double* out = sum.p.data() + i;
+    for (std::size_t j = 0; j < b.p.size(); ++j) out[j] += ai * b.p[j];
+  }
+  trim(sum);
+  return sum;
+}
+
+// The law of `times` draws of one law, by squaring: a law over K draws costs
+// about (width of K draws)^2 instead of K times its width.
+Law power(const Law& one, int times) {
+  Law result;
+  Law square = one;
+  while (times > 0) {
+    if (times & 1) result = convolve(result, square);
+    times >>= 1;
+    if (times > 0) square = convolve(square, square);
+  }
+  return result;
+}
+
+}  // namespace
+
+std::array<double, kPickSize + 1> drawMatchLaw(int drawnFrom, int inPlay) {
+  std::array<double, kPickSize + 1> law{};
+  double total = 0.0;
+  for (int m = 0; m <= kPickSize; ++m) {
+    law[static_cast<std::size_t>(m)] = hypergeometricPmf(drawnFrom, inPlay, kPickSize, m);
+    total += law[static_cast<std::size_t>(m)];
+  }
+  // The shared law is right to about 1e-14 of each value; a sum of exactly 1
+  // keeps that from growing into the law of thousands of draws.
+  for (double& p : law) p /= total;
+  return law;
+}
+
+MatchSumLaw::MatchSumLaw(std::span<const DrawLawCount> laws) {
+  Law total;
+  double variance = 0.0;
+  for (const DrawLawCount& count : laws) {
+    if (count.draws <= 0) continue;
+    const std::array<double, kPickSize + 1> one = drawMatchLaw(count.drawnFrom, count.inPlay);
+    double mean = 0.0;
+    double square = 0.0;
+    for (int m = 0; m <= kPickSize; ++m) {
+      mean += m * one[static_cast<std::size_t>(m)];
+      square += m * m * one[static_cast<std::size_t>(m)];
+    }
+    draws_ += count.draws;
+    mean_ += count.draws * mean;
+    variance += count.draws * (square - mean * mean);
+    Law single;
+    single.p.assign(one.begin(), one.end());
+    trim(single);
+    total = convolve(total, power(single, count.draws));
+  }
+  deviation_ = std::sqrt(variance);
+  lowest_ = total.lowest;
+  pmf_ = std::move(total.p);
+  tail_.assign(pmf_.size(), 0.0);
+  double above = 0.0;
+  for (std::size_t i = pmf_.size(); i-- > 0;) {
+    above += pmf_[i];
+    tail_[i] = above;
+  }
+}
+
+double MatchSumLaw::at(int s) const {
+  const long i = static_cast<long>(s) - lowest_;
+  if (i < 0 || i >= static_cast<long>(pmf_.size())) return 0.0;
+  return pmf_[static_cast<std::size_t>(i)];
+}
+
+double MatchSumLaw::atLeast(int s) const {
+  const long i = static_cast<long>(s) - lowest_;
+  if (i <= 0) return 1.0;
+  if (i >= static_cast<long>(tail_.size())) return 0.0;
+  const double p = std::min(1.0, tail_[static_cast<std::size_t>(i)]);
+  return p < kSmallestTail ? 0.0 : p;
+}
+
+int MatchSumLaw::quantile(double q) const {
+  double below = 0.0;
+  for (std::size_t i = 0; i < pmf_.size(); ++i) {
+    below += pmf_[i];
+    if (below >= q) return lowest_ + static_cast<int>(i);
+  }
+  return lowest_ + static_cast<int>(pmf_.size()) - 1;
+}
+
+int MatchSumLaw::criticalValue(double alpha) const {
+  for (std::size_t i = 0; i < tail_.size(); ++i) {
+    if (tail_[i] <= alpha) return lowest_ + static_cast<int>(i);
+  }
+  return lowest_ + static_cast<int>(tail_.size());
+}
+
+}  // namespace mirrabel

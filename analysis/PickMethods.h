@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <random>
+#include <span>
+#include <string_view>
+
+#include "analysis/OverdueRating.h"
+#include "analysis/PeriodCounts.h"
+#include "analysis/RandomSet.h"
+#include "history/Draw.h"
+#include "history/TwoYearTable.h"
+
+namespace mirrabel {
+
+// The ways of picking six numbers for a draw from the draws before it, each
+// as a screen of the program would show them.
+enum class PickMethod {
+  Frequent2Years,  // the six most frequent of each look-back period,
+  Frequent1Year,   // ties to the lower number
+  Frequent6Months,
+  Frequent3Months,
+  Frequent6Weeks,
+  Least2Years,   // the six least frequent in the two years
+  Overdue,       // the six highest 'OVERDUE' ratings
+  LongestSkips,  // the six longest current skips
+  SameAgain,     // the six of the draw before
+  Random,        // the random numbers generator
+};
+
+inline constexpr std::array kAllPickMethods{
+    PickMethod::Frequent2Years,  PickMethod::Frequent1Year,  PickMethod::Frequent6Months,
+    PickMethod::Frequent3Months, PickMethod::Frequent6Weeks, PickMethod::Least2Years,
+    PickMethod::Overdue,         PickMethod::LongestSkips,   PickMethod::SameAgain,
+    PickMethod::Random,
+};
+
+// The name that --methods and the CSV use: "frequent-2y".
+std::string_view pickMethodName(PickMethod method);
+std::optional<PickMethod> pickMethodNamed(std::string_view name);
+// What the method picks, in words: "the six most frequent of the past 2 years".
+std::string_view pickMethodTitle(PickMethod method);
+
+// The first draw with a full two-year table before it.
+inline constexpr DrawIndex kFirstPickedDraw = kTableRows + 1;
+
+// Six numbers, ascending.
+using Pick = Draw;
+
+// Walks the history oldest first and picks for one draw at a time from the
+// draws before it only. The counts of each draw's picks are carried forward
+// from the draw before: one step adds the newest draw and drops the one
+// that leaves each window, so a run over K draws costs K steps, not K
+// recounts of the table.
+class PickWalker {
+ public:
+  // Ready to pick for draw `first` (kFirstPickedDraw .. draws.size() + 1)
+  // from draws 1..first - 1; `seed` seeds the random picks, one set a draw.
+  PickWalker(std::span<const Draw> draws, DrawIndex first, const TimeOfDay& seed);
+
+  DrawIndex drawPicked() const { return next_; }
+  Pick pick(PickMethod method) const;
+  // Takes in draw drawPicked(), then picks for the draw after it.
+  void advance();
+
+ private:
+  // The counts of draws next_ - oldestBack .. next_ - newestBack.
+  struct Window {
+    int oldestBack = 0;
+    int newestBack = 0;
+    NumberCounts counts{};
+  };
+  static constexpr int kPeriods = 5;
+
+  const Draw& draw(DrawIndex n) const { return draws_[static_cast<std::size_t>(n - 1)]; }
+  void count(Window& window, DrawIndex n, int by) const;
+  void drawRandomPick();
+
+  std::span<const Draw> draws_;
+  DrawIndex next_;
+  std::array<Window, kPeriods> periods_;                   // look-back period p at index p - 1
+  std::array<Window, kPeriods> slices_;                    // 'OVERDUE' slice p at index p - 1
+  std::array<DrawIndex, kHighestNumber + 1> lastDrawn_{};  // 0: not drawn yet
+  std::mt19937 generator_;
+  Pick randomPick_{};
+};
+
+}  // namespace mirrabel

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/AppState.h"
+#include "platform/WindowSystem.h"
+
+namespace mirrabel {
+
+// The program's answer to Ctrl+Q or the window's close box. With a complete
+// draw on the entry screen that differs from the stored one, it asks first
+// whether to save it ("Save", "Discard", "Cancel") and returns false: the
+// program then ends only once the answer is Save (and the save worked) or
+// Discard. Otherwise it ends the program the way the user would, through
+// every open screen's exit, and returns true.
+bool quitOrAskFirst(AppState& state, ui::WindowSystem& system);
+
+// The question's buttons: Save is the dialog's OK, so that Enter saves;
+// Escape and the close box cancel.
+inline constexpr int kQuitSave = 1;
+inline constexpr int kQuitCancel = 2;
+inline constexpr int kQuitDiscard = 3;
+
+}  // namespace mirrabel

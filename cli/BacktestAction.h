@@ -1,0 +1,16 @@
+#pragma once
+
+#include "base/Result.h"
+#include "app/CommandLine.h"
+#include "app/RunOutcome.h"
+
+namespace mirrabel {
+
+// --backtest: reads the draws as the exports do, checks the span (209 or
+// later, up to the newest draw), prints the report and writes --csv FILE
+// ("-" prints the CSV in place of the report). A bad span or an unusable
+// history file is the error; a CSV that cannot be written is said on
+// standard error and makes the run PartlyFailed, the report still printed.
+Result<RunOutcome> runBacktestAction(const Options& options);
+
+}  // namespace mirrabel

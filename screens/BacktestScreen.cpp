@@ -1,0 +1,114 @@
+#include "screens/BacktestScreen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "analysis/Backtest.h"
+#include "screens/Palette.h"
+#include "screens/Primitives.h"
+#include "screens/ScreenBorder.h"
+
+namespace mirrabel {
+
+namespace {
+
+constexpr int kHeadingX = 12;
+constexpr int kHeadingY = 7;
+constexpr int kScaleNoteX = 420;
+
+// One row a method, 30 pixels apart; the bars run along the middle of the
+// row's text.
+constexpr int kFirstRowY = 40;
+constexpr int kRowPixels = 30;
+constexpr int kTextHalfHeight = 7;
+constexpr int kNameX = 12;
+constexpr int kValueX = 568;
+
+// Mean matches a draw 0..1.2 across x = 110..560, chance's 0.706 near the
+// middle; a longer bar stops at 1.2 and its figure tells the rest.
+constexpr int kChartLeft = 110;
+constexpr double kPixelsPerMatch = 375.0;
+constexpr double kHighestShown = 1.2;
+constexpr int kBandWidth = 16;
+constexpr int kBarWidth = 6;
+constexpr int kChanceMarkOver = 10;
+constexpr int kChanceMarkWidth = 2;
+
+constexpr int kAxisY = 345;
+constexpr int kTickLength = 5;
+constexpr double kTickStep = 0.1;
+constexpr int kAxisLabelY = 352;
+constexpr int kAxisLabelOffset = 10;
+constexpr int kVerdictY = 372;
+
+int matchX(double meanMatches) {
+  return kChartLeft + static_cast<int>(std::min(meanMatches, kHighestShown) * kPixelsPerMatch);
+}
+
+int rowMiddle(int row) {
+  return kFirstRowY + kRowPixels * row + kTextHalfHeight;
+}
+
+std::string fixed(double value, int decimals) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+}  // namespace
+
+BacktestScreen::BacktestScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent)
+    : AnalysisScreen(system, state, ScreenMode::Backtest, parent) {
+  addButtonAt(cmd::kBacktestTwoYears, "2 Years", 7, 395, 208, 40);
+  addButtonAt(cmd::kBacktestAllDraws, "All Draws", 215, 395, 208, 40);
+  addButtonAt(cmd::kExitScreen, "Exit", 423, 395, 209, 40);
+}
+
+void BacktestScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
+  const HistoryView view = state.view();
+  const BacktestSpan span = backtestSpan(state.backtestReach, view.lastDrawIndex());
+  const Backtest backtest = runBacktest(view.draws(), span, kAllPickMethods, state.backtestSeed);
+
+  dc.setBackgroundColor(palette::lightGrey);
+  drawFilledRectangle(dc, kFilledBorder.left, kFilledBorder.top, kFilledBorder.right,
+                      kFilledBorder.bottom, kBorderWidth, palette::darkBlue);
+  drawText(dc, kHeadingX, kHeadingY,
+           "Backtest of Draws " + std::to_string(span.from) + ".." + std::to_string(span.to) +
+               " - " + std::to_string(span.draws()) + " Draws",
+           palette::darkRed);
+  drawText(dc, kScaleNoteX, kHeadingY, "Mean Matches per Draw", palette::darkBlue);
+
+  for (std::size_t i = 0; i < backtest.scores.size(); ++i) {
+    const MethodScore& score = backtest.scores[i];
+    const int row = static_cast<int>(i);
+    const int y = rowMiddle(row);
+    drawText(dc, kNameX, y - kTextHalfHeight, pickMethodName(score.method), palette::black);
+    // The band first, then chance's mean across it, then the bar over both.
+    drawLine(dc, matchX(score.chanceLow), y, matchX(score.chanceHigh), y, gfx::PenStyle::Solid,
+             kBandWidth, palette::cyan);
+    const int chanceX = matchX(score.chanceMean);
+    drawLine(dc, chanceX, y - kChanceMarkOver, chanceX, y + kChanceMarkOver + 1,
+             gfx::PenStyle::Solid, kChanceMarkWidth, palette::darkGreen);
+    const bool beats = score.verdict == Verdict::BeatsChance;
+    drawLine(dc, kChartLeft, y, matchX(score.meanMatches), y, gfx::PenStyle::Solid, kBarWidth,
+             beats ? palette::red : palette::darkBlue);
+    drawText(dc, kValueX, y - kTextHalfHeight, fixed(score.meanMatches, 3),
+             beats ? palette::red : palette::darkBlue);
+  }
+
+  drawLine(dc, kChartLeft, kAxisY, matchX(kHighestShown) + 1, kAxisY, gfx::PenStyle::Solid, 1,
+           palette::blue);
+  // Counted in whole steps, so that no sum of tenths falls short of 1.2.
+  const int ticks = static_cast<int>(kHighestShown / kTickStep + 0.5);
+  for (int t = 0; t <= ticks; ++t) {
+    const int x = matchX(t * kTickStep);
+    drawLine(dc, x, kAxisY, x, kAxisY + kTickLength, gfx::PenStyle::Solid, 1, palette::blue);
+    if (t % 2 == 0) {
+      drawText(dc, x - kAxisLabelOffset, kAxisLabelY, fixed(t * kTickStep, 1), palette::darkBlue);
+    }
+  }
+  drawText(dc, kNameX, kVerdictY, backtestVerdictLine(backtest), palette::darkRed);
+}
+
+}  // namespace mirrabel
