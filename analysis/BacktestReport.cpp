@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "analysis/FixedDecimal.h"
+
 namespace mirrabel {
 
 namespace {
@@ -24,12 +26,15 @@ std::string scoreTable(const Backtest& backtest) {
       formatted("%-*s %6s %7s %6s %6s %-11s %8s %8s %6s  %s\n", kNameWidth, "method", "draws",
                 "matches", "mean", "chance", "95% chance", "p", "Holm p", "gain80", "verdict");
   for (const MethodScore& score : backtest.scores) {
-    const std::string band = formatted("%.3f-%.3f", score.chanceLow, score.chanceHigh);
-    text += formatted("%-*s %6d %7d %6.3f %6.3f %-11s %8s %8s %6.3f  %s\n", kNameWidth,
+    const std::string band =
+        fixedDecimal(score.chanceLow, 3) + "-" + fixedDecimal(score.chanceHigh, 3);
+    text += formatted("%-*s %6d %7d %6s %6s %-11s %8s %8s %6s  %s\n", kNameWidth,
                       std::string(pickMethodName(score.method)).c_str(), score.draws,
-                      score.totalMatches, score.meanMatches, score.chanceMean, band.c_str(),
+                      score.totalMatches, fixedDecimal(score.meanMatches, 3).c_str(),
+                      fixedDecimal(score.chanceMean, 3).c_str(), band.c_str(),
                       pValueText(score.pValue).c_str(), pValueText(score.adjustedPValue).c_str(),
-                      score.smallestGain, verdictText(score, methodsRun(backtest)).c_str());
+                      fixedDecimal(score.smallestGain, 3).c_str(),
+                      verdictText(score, methodsRun(backtest)).c_str());
   }
   return text;
 }
@@ -42,7 +47,7 @@ std::string matchesTable(const Backtest& backtest) {
     text += formatted("%-*s", kNameWidth, std::string(pickMethodName(score.method)).c_str());
     for (int count : score.drawsWithMatches) text += formatted(" %8d", count);
     text += formatted("\n%-*s", kNameWidth, "  chance");
-    for (double expected : score.chanceDraws) text += formatted(" %8.2f", expected);
+    for (double expected : score.chanceDraws) text += " " + fixedDecimal(expected, 2, 8);
     text += '\n';
   }
   return text;

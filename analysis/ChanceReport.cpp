@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "analysis/CompletedSkips.h"
 #include "analysis/ExactLaws.h"
 #include "analysis/GameEras.h"
 #include "analysis/HolmAdjustment.h"
@@ -78,28 +79,11 @@ void numberCounts(WindowChance& w) {
   for (int n = 1; n <= kNumbers; ++n) w.numbers[at(n)].pHolm = adjusted[at(n - 1)];
 }
 
-// Skips that end at a drawing inside the window, each measured back to the
-// drawing before it; the first drawing of the 1..51 game has no measured skip.
 void gaps(const HistoryView& history, WindowChance& w) {
   std::vector<double> p;
   for (int n = 1; n <= kNumbers; ++n) {
-    std::vector<int> counts;
-    DrawIndex previous = 0;
-    for (DrawIndex d = kFirstDrawOf51; d <= w.last; ++d) {
-      const Draw& draw = history.draw(d);
-      if (std::find(draw.begin(), draw.end(), n) == draw.end()) continue;
-      if (previous != 0 && d >= w.first) {
-        const int skip = d - previous - 1;
-        if (at(skip) >= counts.size()) counts.resize(at(skip + 1), 0);
-        ++counts[at(skip)];
-      }
-      previous = d;
-    }
-    // A last counter of its own, so that the longest skip is not read as a
-    // lumped "or more".
-    counts.push_back(0);
     NumberChance& number = w.numbers[at(n)];
-    number.gap = gapTest(counts, kOneNumber);
+    number.gap = gapTest(completedSkipCounts(history, n, w.first, w.last), kOneNumber);
     p.push_back(number.gap.defined() ? number.gap.p : 1.0);
   }
   const std::vector<double> adjusted = holmAdjusted(p);

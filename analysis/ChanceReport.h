@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/ChanceLevel.h"
 #include "analysis/GapTest.h"
 #include "history/HistoryView.h"
 
@@ -12,7 +13,6 @@ namespace mirrabel {
 // What chance alone would make of the history, measured on the draws of the
 // 1..51 game (from draw 485 on; the earlier draws came from other numbers):
 // the whole of them and each look-back period of 208..12 draws.
-inline constexpr double kChanceLevel = 0.05;
 
 struct NumberChance {
   int count = 0;

@@ -70,4 +70,9 @@ OverdueRating overdueRating(const OverdueSliceCounts& sliceCounts) {
   return rating;
 }
 
+int barHeightOf(const OverdueRating& rating, double unshiftedScore) {
+  const double shift = rating.unshiftedLowest < 0.0 ? rating.unshiftedLowest : 0.0;
+  return 4 * static_cast<int>((unshiftedScore - shift) * rating.factor);
+}
+
 }  // namespace mirrabel

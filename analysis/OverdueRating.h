@@ -29,6 +29,10 @@ struct OverdueRating {
 
 OverdueRating overdueRating(const TwoYearTable& table);
 
+// The height in pixels that an unshifted score would have on the chart of
+// `rating`: shifted and scaled as its bars are.
+int barHeightOf(const OverdueRating& rating, double unshiftedScore);
+
 // The counts of each of the five slices, index 1 (oldest) to 5; index 0 unused.
 using OverdueSliceCounts = std::array<NumberCounts, 6>;
 

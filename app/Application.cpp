@@ -73,7 +73,9 @@ Application::Application(const Options& options, const std::filesystem::path& hi
   state_.clock = clockOf(options);
   state_.randomSet = generateRandomSet(state_.clock);
   state_.testedNumber = 1;
-  system_.setShortcutHandler([this](ui::Key key) { return handleShortcutKey(key, system_); });
+  state_.chanceShown = options.chance;
+  system_.setShortcutHandler(
+      [this](ui::Key key) { return handleShortcutKey(key, system_, state_); });
   system_.setQuitHandler([this] { return quitOrAskFirst(state_, system_); });
   system_.open<MainWindow>(state_);
 }

@@ -23,11 +23,10 @@ constexpr std::uint32_t bit(Action action) {
 }
 
 // The actions that read the draws, and so take --data.
-constexpr std::uint32_t kReadsDraws = bit(Action::Window) | bit(Action::Script) |
-                                      bit(Action::ExportCsv) | bit(Action::ExportAnalyses) |
-                                      bit(Action::ChanceReport) | bit(Action::ChanceReportCsv) |
-                                      bit(Action::ImportCsv) | bit(Action::RestoreBackup) |
-                                      bit(Action::Backtest);
+constexpr std::uint32_t kReadsDraws =
+    bit(Action::Window) | bit(Action::Script) | bit(Action::ExportCsv) |
+    bit(Action::ExportAnalyses) | bit(Action::ChanceReport) | bit(Action::ChanceReportCsv) |
+    bit(Action::ImportCsv) | bit(Action::RestoreBackup) | bit(Action::Backtest);
 
 // One option of the command line: either it chooses the action, or it
 // changes how one of the actions in `worksWith` runs. `take` stores its
@@ -51,6 +50,11 @@ Result<void> takeNothing(Options&, const std::string&) {
 
 Result<void> takeAppend(Options& options, const std::string&) {
   options.append = true;
+  return {};
+}
+
+Result<void> takeChance(Options& options, const std::string&) {
+  options.chance = true;
   return {};
 }
 
@@ -144,6 +148,7 @@ constexpr std::array kRules{
                bit(Action::Window) | bit(Action::Script) | bit(Action::Backtest), takeTimeOfDay},
     OptionRule{"--scale", "N", std::nullopt, bit(Action::Window), takeScale},
     OptionRule{"--append", "", std::nullopt, bit(Action::ImportCsv), takeAppend},
+    OptionRule{"--chance", "", std::nullopt, bit(Action::Script), takeChance},
     OptionRule{"--methods", "LIST", std::nullopt, bit(Action::Backtest), takeMethods},
     OptionRule{"--from", "K", std::nullopt, bit(Action::Backtest), takeFrom},
     OptionRule{"--to", "K", std::nullopt, bit(Action::Backtest), takeTo},
@@ -186,6 +191,7 @@ std::string usageText() {
          "  mirrabel --data FILE                use FILE as the history file (default: per-user)\n"
          "  mirrabel --time-of-day HH:MM:SS.hh  the clock that seeds the random generator\n"
          "  mirrabel --scale N                  whole-number window scale (default: largest)\n"
+         "  mirrabel --chance                   a script starts with chance shown (key B)\n"
          "  mirrabel --help | --version\n"
          "\n"
          "Each option is given once, and only where it has an effect:\n"
@@ -198,6 +204,7 @@ std::string usageText() {
          "                 and the newest), the picks and matches as CSV (- for stdout)\n"
          "  --scale        with the window alone\n"
          "  --append       with --import-csv\n"
+         "  --chance       with --script\n"
          "Only one window or script works on a history file at a time.\n"
          "\n"
          "Exit codes:\n"

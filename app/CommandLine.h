@@ -29,6 +29,7 @@ struct Options {
   Action action = Action::Window;
   std::string actionPath;               // the FILE or DIR of --script, the exports and the import
   bool append = false;                  // --append, with --import-csv
+  bool chance = false;                  // --chance, with --script
   std::optional<std::string> dataFile;  // --data
   std::optional<TimeOfDay> timeOfDay;   // --time-of-day HH:MM:SS.hh
   std::optional<int> scale;             // --scale N

@@ -69,7 +69,7 @@ Result<ScriptAction> parseLine(std::string_view line, int number) {
       return Error(std::string(verb) + " wants two whole numbers X Y");
     }
   } else if (verb == "pick") {
-    action.kind = ScriptAction::Kind::Pick;
+    action.kind = ScriptAction::Kind::PickNumber;
     if (arguments != 1 || !parseInt(words[1], action.id) || action.id < kLowestNumber ||
         action.id > kHighestNumber) {
       return Error("pick wants one number, 1..51");
@@ -78,6 +78,12 @@ Result<ScriptAction> parseLine(std::string_view line, int number) {
     action.kind = ScriptAction::Kind::Key;
     if (arguments != 1 || !ui::keyFromName(words[1])) return Error("key wants one of " + keyList());
     action.text = std::string(words[1]);
+  } else if (verb == "chance") {
+    action.kind = ScriptAction::Kind::Chance;
+    if (arguments != 1 || (words[1] != "on" && words[1] != "off")) {
+      return Error("chance wants on or off");
+    }
+    action.id = words[1] == "on" ? 1 : 0;
   } else if (verb == "shot" || verb == "ops" || verb == "state") {
     action.kind = verb == "shot"  ? ScriptAction::Kind::Shot
                   : verb == "ops" ? ScriptAction::Kind::Ops

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "app/ChanceSwitch.h"
 #include "app/StateJson.h"
 #include "base/AtomicFile.h"
 #include "base/Quoted.h"
@@ -24,7 +25,7 @@ std::string positionText(gfx::Point at) {
 
 class Runner {
  public:
-  Runner(ui::WindowSystem& system, const AppState& state) : system_(system), state_(state) {}
+  Runner(ui::WindowSystem& system, AppState& state) : system_(system), state_(state) {}
 
   // The error (without the line prefix) when the line cannot run; a failure
   // of what it asked for goes to failures_ instead.
@@ -38,10 +39,13 @@ class Runner {
         return clickClient(action.x, action.y);
       case ScriptAction::Kind::ScreenClick:
         return clickScreen({action.x, action.y});
-      case ScriptAction::Kind::Pick:
+      case ScriptAction::Kind::PickNumber:
         return pickNumber(action.id);
       case ScriptAction::Kind::Key:
         system_.keyDown(*ui::keyFromName(action.text));
+        return {};
+      case ScriptAction::Kind::Chance:
+        showChance(state_, system_, action.id == 1);
         return {};
       case ScriptAction::Kind::Shot:
         note(gfx::writePng(system_.compose(), action.text));
@@ -161,7 +165,7 @@ class Runner {
   }
 
   ui::WindowSystem& system_;
-  const AppState& state_;
+  AppState& state_;
   std::vector<std::string> failures_;
 };
 

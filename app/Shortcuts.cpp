@@ -4,6 +4,7 @@
 #include <chrono>
 #include <string>
 
+#include "app/ChanceSwitch.h"
 #include "app/Dialogs.h"
 #include "app/PicturesFolder.h"
 #include "app/Screenshot.h"
@@ -32,13 +33,16 @@ void saveScreenPicture(ui::WindowSystem& system) {
 
 }  // namespace
 
-bool handleShortcutKey(ui::Key key, ui::WindowSystem& system) {
+bool handleShortcutKey(ui::Key key, ui::WindowSystem& system, AppState& state) {
   switch (key) {
     case ui::Key::F12:
       if (system.focusWindow() != nullptr) saveScreenPicture(system);
       return true;
     case ui::Key::CtrlQ:
       system.quit();
+      return true;
+    case ui::Key::B:
+      showChance(state, system, !state.chanceShown);
       return true;
     default:
       return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AppState.h"
 #include "platform/Key.h"
 #include "platform/WindowSystem.h"
 
@@ -7,8 +8,8 @@ namespace mirrabel {
 
 // The keys that do the same on every screen: F12 saves the whole screen as a
 // picture in the user's pictures folder and says where in a message dialog;
-// Ctrl+Q ends the program as closing its window does. Returns whether the
-// key was one of them.
-bool handleShortcutKey(ui::Key key, ui::WindowSystem& system);
+// Ctrl+Q ends the program as closing its window does; B shows or hides what
+// chance alone would show. Returns whether the key was one of them.
+bool handleShortcutKey(ui::Key key, ui::WindowSystem& system, AppState& state);
 
 }  // namespace mirrabel

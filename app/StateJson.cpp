@@ -50,6 +50,7 @@ std::string stateJson(const AppState& state, const ui::WindowSystem& system) {
       {"selectedPeriod", number(state.selectedPeriod)},
       {"selectedDraw", number(state.selectedDraw)},
       {"entryRow", number(state.entryRow)},
+      {"chance", state.chanceShown ? "true" : "false"},
       {"lastDrawIndex", number(history.lastDrawIndex())},
       {"ringHead", number(history.ringHead)},
       {"ringLaps", number(history.ringLaps)},

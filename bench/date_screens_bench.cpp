@@ -40,7 +40,7 @@ void dateSelectionRefresh(benchmark::State& state) {
   for (auto _ : state) {
     log.clear();
     gfx::DrawContext context(screen, {1, 20}, {1, 20, 639, 479}, &log);
-    refreshSelectedDate(context, DateSelection::Draw, open.state());
+    refreshSelectedDate(context, DateSelection::SelectedDraw, open.state());
     benchmark::DoNotOptimize(screen.pixels().data());
   }
   state.counters["ops"] = static_cast<double>(log.ops().size());

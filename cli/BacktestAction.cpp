@@ -5,9 +5,9 @@
 
 #include "analysis/Backtest.h"
 #include "analysis/BacktestReport.h"
+#include "app/StandardError.h"
 #include "base/AtomicFile.h"
 #include "cli/ExportedDraws.h"
-#include "app/StandardError.h"
 
 namespace mirrabel {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/Result.h"
 #include "app/CommandLine.h"
 #include "app/RunOutcome.h"
+#include "base/Result.h"
 
 namespace mirrabel {
 

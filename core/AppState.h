@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analysis/Backtest.h"
+#include "analysis/ChanceEnvelopes.h"
 #include "analysis/DrawDateCheck.h"
 #include "analysis/EntryDraft.h"
 #include "analysis/RandomSet.h"
@@ -26,7 +27,7 @@ class ProgramWindow;
 using CommandDispatch = bool (*)(int command, ProgramWindow& window);
 
 // What the date steps of a date-selection screen move.
-enum class DateSelection { None, Draw, EntryRow };
+enum class DateSelection { None, SelectedDraw, EntryRow };
 
 // The program-wide working values: built at start-up, passed explicitly to
 // every window and command handler, alive for the whole run. Only command
@@ -49,6 +50,12 @@ struct AppState {
   std::int16_t selectedPeriod = 0;
   // The draw chosen on the frequency-chart and trend-graph date screens.
   DrawIndex selectedDraw = 0;
+  // Whether the screens show what chance alone would (the B key, the script
+  // action "chance on|off", --chance); off, they draw as they always have.
+  bool chanceShown = false;
+  // The simulated chance figures: made the first time a screen shows them
+  // and kept for the run, so that a paint only reads them.
+  ChanceEnvelopes chanceEnvelopes;
   // The two-year table row chosen on the entry date screen.
   int entryRow = 0;
   // Six numbers, as drawn until the generator screen shows them sorted.

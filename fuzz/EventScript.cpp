@@ -71,10 +71,12 @@ std::string scriptLine(const ScriptAction& action) {
       return "click " + std::to_string(action.x) + " " + std::to_string(action.y);
     case Kind::ScreenClick:
       return "screenclick " + std::to_string(action.x) + " " + std::to_string(action.y);
-    case Kind::Pick:
+    case Kind::PickNumber:
       return "pick " + std::to_string(action.id);
     case Kind::Key:
       return "key " + action.text;
+    case Kind::Chance:
+      return action.id == 1 ? "chance on" : "chance off";
     case Kind::Shot:
       return "shot " + action.text;
     case Kind::Ops:

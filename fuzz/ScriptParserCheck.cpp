@@ -51,10 +51,12 @@ std::string_view verbOf(Kind kind) {
       return "click";
     case Kind::ScreenClick:
       return "screenclick";
-    case Kind::Pick:
+    case Kind::PickNumber:
       return "pick";
     case Kind::Key:
       return "key";
+    case Kind::Chance:
+      return "chance";
     case Kind::Shot:
       return "shot";
     case Kind::Ops:
@@ -67,9 +69,13 @@ std::string_view verbOf(Kind kind) {
 
 // Empty when the action keeps the bounds of its kind, else what it breaks.
 std::string boundsFault(const ScriptAction& action) {
+  if (action.kind == Kind::Chance) {
+    const bool plain = action.x == 0 && action.y == 0 && action.text.empty();
+    return plain && (action.id == 0 || action.id == 1) ? "" : "a chance line neither on nor off";
+  }
   const bool point = action.kind == Kind::Click || action.kind == Kind::ScreenClick;
   const bool id = action.kind == Kind::Button || action.kind == Kind::Menu;
-  const bool pick = action.kind == Kind::Pick;
+  const bool pick = action.kind == Kind::PickNumber;
   const bool named = !point && !id && !pick;
   if (pick) {
     if (action.id < kLowestNumber || action.id > kHighestNumber) {

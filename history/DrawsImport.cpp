@@ -158,8 +158,8 @@ class CsvReader {
       result_.stoppedEarly = true;
     } else if (Result<Draw> draw = checkedDraw(fields, *n); !draw) {
       refuse(lineNumber, draw.error().message());
-    } else if (std::optional<std::string> problem = storedProblem(*n, *draw)) {
-      refuse(lineNumber, std::move(*problem));
+    } else if (std::optional<std::string> stored = storedProblem(*n, *draw)) {
+      refuse(lineNumber, std::move(*stored));
     } else if (result_.accepted()) {
       // Once a line is refused nothing will be built: the draws need not be kept.
       draws_.push_back(*draw);

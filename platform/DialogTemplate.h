@@ -18,14 +18,14 @@ struct DialogControl {
   Kind kind = Kind::Text;
   std::string text;  // the text, the button label, or the icon's resource name
   DialogUnitRect rect;
-  int id = -1;            // buttons: the command they end the dialog with (OK is 1)
-  bool centred = false;   // texts: centred in their rectangle instead of left-aligned
+  int id = -1;           // buttons: the command they end the dialog with (OK is 1)
+  bool centred = false;  // texts: centred in their rectangle instead of left-aligned
 };
 
 // A modal dialog: caption, system-menu close box, its controls. The rectangle
 // places the dialog relative to its owner's client area.
 struct DialogTemplate {
-  std::string name;     // DIALOG_1 ... ABOUT
+  std::string name;  // DIALOG_1 ... ABOUT
   std::string caption;
   DialogUnitRect rect;
   std::vector<DialogControl> controls;

@@ -106,11 +106,11 @@ void DrawContext::paintSegment(Point from, Point to) {
 
   // A solid horizontal or vertical segment is one rectangle.
   if (minorDelta == 0 && !dotted) {
-    const std::int64_t from = std::max(first, reversed ? steps - lastStep : 0);
-    const std::int64_t to = std::min(last, reversed ? steps : lastStep);
-    if (from > to) return;
-    const int majorBegin = static_cast<int>(majorLow + from);
-    const int majorEnd = static_cast<int>(majorLow + to + 1);
+    const std::int64_t begin = std::max(first, reversed ? steps - lastStep : 0);
+    const std::int64_t end = std::min(last, reversed ? steps : lastStep);
+    if (begin > end) return;
+    const int majorBegin = static_cast<int>(majorLow + begin);
+    const int majorEnd = static_cast<int>(majorLow + end + 1);
     const int across = spanStart(xMajor ? low.y : low.x, width);
     fillClient(xMajor ? Rect{majorBegin, across, majorEnd, across + width}
                       : Rect{across, majorBegin, across + width, majorEnd},

@@ -8,9 +8,9 @@ Surface::Surface(int width, int height, Color fill)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * height_) {
-  // One filled row copied down: a window's surface is made in a fraction of
-  // the time that setting it pixel by pixel takes.
-  this->fill(bounds(), fill);
+  // Zeroed memory and one filled row copied down: a window's surface is made
+  // in a fraction of the time that filling it pixel by pixel takes.
+  if (fill != Color{}) this->fill(bounds(), fill);
 }
 
 Color Surface::pixel(int x, int y) const {

@@ -1,11 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <new>
 #include <span>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -13,29 +10,6 @@
 #include "platform/Geometry.h"
 
 namespace mirrabel::gfx {
-
-// Leaves new pixels unset: a surface fills them itself, row by row, at a
-// fraction of the cost of setting each pixel to black first. A colour is
-// plain bytes, which the allocation itself brings to life.
-template <class T>
-struct UnsetPixels : std::allocator<T> {
-  template <class U>
-  struct rebind {
-    using other = UnsetPixels<U>;
-  };
-  UnsetPixels() = default;
-  template <class U>
-  UnsetPixels(const UnsetPixels<U>&) {}
-  template <class U>
-  void construct(U*) noexcept {
-    static_assert(std::is_trivially_copyable_v<U> && std::is_trivially_destructible_v<U>);
-  }
-  template <class U, class... Args>
-  void construct(U* at, Args&&... args) {
-    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
-  }
-};
-using Pixels = std::vector<Color, UnsetPixels<Color>>;
 
 // A block of RGB pixels, row by row from the top left. A window's pixels,
 // the 640 x 480 screen and a picture resource are all surfaces.
@@ -73,14 +47,14 @@ class Surface {
   void blitMask(std::span<const std::uint16_t> rows, int width, int x, int y, Color ink,
                 Color paper, const Rect& clip);
 
-  const Pixels& pixels() const { return pixels_; }
+  const std::vector<Color>& pixels() const { return pixels_; }
   // Row after row, for a decoder that writes them all.
   Color* pixelData() { return pixels_.data(); }
 
  private:
   int width_ = 0;
   int height_ = 0;
-  Pixels pixels_;
+  std::vector<Color> pixels_;
 };
 
 // A named picture (BITMAP_1, the icon QM) as the drawing log names it.

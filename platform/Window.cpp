@@ -84,6 +84,12 @@ void Window::invalidate(gfx::Rect client) {
   invalid_ = invalid_.united(client.intersected(clientRect()));
 }
 
+void Window::eraseAndInvalidate() {
+  const gfx::Point origin = clientOriginInSurface();
+  surface_.fill(clientRect().translated(origin.x, origin.y), look::kFace);
+  invalidate();
+}
+
 gfx::DrawContext Window::drawingContext() {
   const gfx::Point origin = clientOriginInSurface();
   return gfx::DrawContext(surface_, origin, clientRect().translated(origin.x, origin.y), &log_);

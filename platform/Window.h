@@ -75,6 +75,11 @@ class Window {
   // everything invalidated since the last paint.
   void invalidate(gfx::Rect client);
   void invalidate() { invalidate(clientRect()); }
+  // Clears the client area to the face colour a new window starts with and
+  // asks for a whole paint: for a change that the window's own paint does not
+  // draw over everywhere. The clearing is no drawing of the window's and is
+  // not logged.
+  void eraseAndInvalidate();
   // The area waiting for a paint, in client pixels; empty when none.
   gfx::Rect invalidArea() const { return invalid_; }
 

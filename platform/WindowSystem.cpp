@@ -267,6 +267,7 @@ void WindowSystem::handleKey(Key key) {
       break;
     case Key::F12:
     case Key::CtrlQ:
+    case Key::B:
       // The program's own shortcuts: they reach a window only when no
       // shortcut handler took them, and a window has no use for them.
       break;

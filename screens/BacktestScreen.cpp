@@ -1,10 +1,10 @@
 #include "screens/BacktestScreen.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "analysis/Backtest.h"
+#include "analysis/FixedDecimal.h"
 #include "screens/Palette.h"
 #include "screens/Primitives.h"
 #include "screens/ScreenBorder.h"
@@ -50,12 +50,6 @@ int rowMiddle(int row) {
   return kFirstRowY + kRowPixels * row + kTextHalfHeight;
 }
 
-std::string fixed(double value, int decimals) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
-
 }  // namespace
 
 BacktestScreen::BacktestScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent)
@@ -73,6 +67,15 @@ void BacktestScreen::paintView(gfx::DrawContext& dc, const AppState& state) cons
   dc.setBackgroundColor(palette::lightGrey);
   drawFilledRectangle(dc, kFilledBorder.left, kFilledBorder.top, kFilledBorder.right,
                       kFilledBorder.bottom, kBorderWidth, palette::darkBlue);
+  if (span.draws() <= 0) {
+    // The first 208 draws only fill the two years that every pick comes from.
+    drawText(dc, kHeadingX, kHeadingY, "No draw to score yet", palette::darkRed);
+    drawText(dc, kNameX, kVerdictY,
+             "The picks start at draw " + std::to_string(kFirstPickedDraw) +
+                 ", after two full years of draws",
+             palette::darkRed);
+    return;
+  }
   drawText(dc, kHeadingX, kHeadingY,
            "Backtest of Draws " + std::to_string(span.from) + ".." + std::to_string(span.to) +
                " - " + std::to_string(span.draws()) + " Draws",
@@ -93,7 +96,7 @@ void BacktestScreen::paintView(gfx::DrawContext& dc, const AppState& state) cons
     const bool beats = score.verdict == Verdict::BeatsChance;
     drawLine(dc, kChartLeft, y, matchX(score.meanMatches), y, gfx::PenStyle::Solid, kBarWidth,
              beats ? palette::red : palette::darkBlue);
-    drawText(dc, kValueX, y - kTextHalfHeight, fixed(score.meanMatches, 3),
+    drawText(dc, kValueX, y - kTextHalfHeight, fixedDecimal(score.meanMatches, 3),
              beats ? palette::red : palette::darkBlue);
   }
 
@@ -105,7 +108,8 @@ void BacktestScreen::paintView(gfx::DrawContext& dc, const AppState& state) cons
     const int x = matchX(t * kTickStep);
     drawLine(dc, x, kAxisY, x, kAxisY + kTickLength, gfx::PenStyle::Solid, 1, palette::blue);
     if (t % 2 == 0) {
-      drawText(dc, x - kAxisLabelOffset, kAxisLabelY, fixed(t * kTickStep, 1), palette::darkBlue);
+      drawText(dc, x - kAxisLabelOffset, kAxisLabelY, fixedDecimal(t * kTickStep, 1),
+               palette::darkBlue);
     }
   }
   drawText(dc, kNameX, kVerdictY, backtestVerdictLine(backtest), palette::darkRed);

@@ -3,6 +3,7 @@
 #include "analysis/BarChartScale.h"
 #include "analysis/FixedDecimal.h"
 #include "analysis/PeriodCounts.h"
+#include "screens/ChanceMarks.h"
 #include "screens/ChartRepaint.h"
 #include "screens/NumberBarChart.h"
 #include "screens/NumberBarChartGeometry.h"
@@ -30,6 +31,9 @@ constexpr int kTickLeft = 36;
 constexpr int kTickRight = 40;
 constexpr int kSmallestY = 348;
 constexpr int kGuideLeft = 44;
+// The chance line stands under the title, above the tallest bar (top 38).
+constexpr int kChanceX = 50;
+constexpr int kChanceY = 20;
 
 }  // namespace
 
@@ -76,6 +80,14 @@ void ConjunctionAnalyzerScreen::paintView(gfx::DrawContext& dc, const AppState& 
   }
   chart.drawText(kMarkLabelX, kSmallestY, fixedDecimal(range.smallest, 0, kCountWidth),
                  palette::darkMagenta);
+
+  if (state.chanceShown) {
+    const ChartBands bands = companionBands(state.view(), period, tested, counts);
+    drawChartBands(dc, bands,
+                   {double(range.smallest), double(range.scale), kBaselineY, kCountAxisTop},
+                   tested);
+    drawBandsSummary(dc, kChanceX, kChanceY, bands, kHighestNumber - 1);
+  }
 
   // From 51 down, so that a number's guide is covered by the lower bars it
   // crosses. The tested number's column has no bar: its yellow label marks it.

@@ -3,6 +3,7 @@
 #include "analysis/BarChartScale.h"
 #include "analysis/FixedDecimal.h"
 #include "analysis/PeriodCounts.h"
+#include "screens/ChanceMarks.h"
 #include "screens/NumberBarChart.h"
 #include "screens/NumberBarChartGeometry.h"
 #include "screens/Palette.h"
@@ -24,6 +25,9 @@ constexpr int kTickRight = 39;
 constexpr int kSmallestY = 350;
 constexpr int kCountWidth = 3;
 constexpr int kGuideLeft = 41;
+// The chance line stands left of the heading, above the tallest bar.
+constexpr int kChanceX = 50;
+constexpr int kChanceY = 5;
 
 }  // namespace
 
@@ -58,6 +62,15 @@ void FrequencyAnalyzerScreen::paintView(gfx::DrawContext& dc, const AppState& st
   }
   chart.drawText(kMarkLabelX, kSmallestY, fixedDecimal(range.smallest, 0, kCountWidth),
                  palette::darkBlue);
+
+  if (state.chanceShown) {
+    const DrawIndex last = state.view().lastDrawIndex();
+    const ChartBands bands =
+        frequencyBands(last - periodLength[static_cast<std::size_t>(period)] + 1, last, counts);
+    drawChartBands(dc, bands,
+                   {double(range.smallest), double(range.scale), kBaselineY, kCountAxisTop});
+    drawBandsSummary(dc, kChanceX, kChanceY, bands, kHighestNumber);
+  }
 
   // From 51 down, so that a number's guide is covered by the lower bars it crosses.
   for (int n = kHighestNumber; n >= kLowestNumber; --n) {

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "analysis/ChanceBands.h"
 #include "analysis/FixedDecimal.h"
+#include "screens/ChanceMarks.h"
 #include "screens/FrequencyChartGeometry.h"
 #include "screens/Palette.h"
 #include "screens/Primitives.h"
@@ -20,6 +22,20 @@ constexpr int kAxisX = 40;
 constexpr int kTensY = 363;
 constexpr int kUnitsY = 376;
 constexpr int kLabelAboveTick = 8;
+constexpr int kAxisTop = 5;
+// The chance line stands right of the title, above the tallest bar.
+constexpr int kChanceX = 265;
+constexpr int kChanceY = 5;
+
+// The counts of 1..51 as the bands read them.
+NumberCounts countsOfChart(const CumulativeFigures& figures) {
+  NumberCounts counts{};
+  for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
+    counts[static_cast<std::size_t>(n)] =
+        static_cast<std::int16_t>(figures.counts[static_cast<std::size_t>(n)]);
+  }
+  return counts;
+}
 
 // The tens digit above the units digit, a blank for 1..9.
 void drawNumberLabel(gfx::DrawContext& dc, int number) {
@@ -58,10 +74,10 @@ void paintFrequencyChart(gfx::DrawContext& dc, const AppState& state) {
   dc.textOut(51, 395, "Saturday October 18, 1986");
   dc.textOut(51, 415, state.selectedDateLabel);
 
-  drawLine(dc, kAxisX, 5, kAxisX, 356, PenStyle::Solid, kAxisWidth, palette::darkGreen);
+  drawLine(dc, kAxisX, kAxisTop, kAxisX, 356, PenStyle::Solid, kAxisWidth, palette::darkGreen);
 
-  const FrequencyChartLayout chart =
-      frequencyChartLayout(cumulativeFigures(state.view(), state.selectedDraw));
+  const CumulativeFigures figures = cumulativeFigures(state.view(), state.selectedDraw);
+  const FrequencyChartLayout chart = frequencyChartLayout(figures);
 
   dc.setTextColor(palette::darkMagenta);
   for (const FrequencyChartMark& mark : chart.marks) {
@@ -73,6 +89,12 @@ void paintFrequencyChart(gfx::DrawContext& dc, const AppState& state) {
     }
   }
   dc.textOut(3, kFrequencyBaselineY, chart.minText);
+
+  if (state.chanceShown) {
+    const ChartBands bands = frequencyBands(1, state.selectedDraw, countsOfChart(figures));
+    drawChartBands(dc, bands, {double(figures.min), chart.scale, kFrequencyBaselineY, kAxisTop});
+    drawBandsSummary(dc, kChanceX, kChanceY, bands, kHighestNumber);
+  }
 
   for (const FrequencyChartBar& bar : chart.bars) {
     drawLine(dc, bar.x, kFrequencyBaselineY, bar.x, bar.top, PenStyle::Solid, kBarWidth,

@@ -1,10 +1,15 @@
 #include "screens/OverdueChartScreen.h"
 
+#include <algorithm>
+#include <string>
+
 #include "analysis/FixedDecimal.h"
 #include "analysis/OverdueRating.h"
+#include "screens/ChanceMarks.h"
 #include "screens/NumberBarChart.h"
 #include "screens/NumberBarChartGeometry.h"
 #include "screens/Palette.h"
+#include "screens/Primitives.h"
 
 namespace mirrabel {
 
@@ -19,6 +24,10 @@ constexpr int kTickLeft = 36;
 constexpr int kTickRight = 39;
 // A bar's guide runs one pixel above its top.
 constexpr int kGuideLeft = 45;
+// The line of the tallest bar of fair histories spans the bars' columns.
+constexpr int kFairLineRight = 616;
+constexpr int kChanceX = 50;
+constexpr int kChanceY = 5;
 
 }  // namespace
 
@@ -41,6 +50,27 @@ void OverdueChartScreen::paintView(gfx::DrawContext& dc, const AppState& state) 
     chart.drawText(kRatingLabelX, markLabelY(k, kRatingPixels), fixedDecimal(k, 0, kRatingWidth),
                    palette::darkBlue);
     if (k > 0) chart.drawTick(kTickLeft, kTickRight, markY(k, kRatingPixels), palette::blue);
+  }
+
+  if (state.chanceShown) {
+    const double fairHighest =
+        state.chanceEnvelopes.overdueHighest(state.view().drawIndexOfRow(1));
+    const int lineY = kBaselineY - barHeightOf(rating, fairHighest);
+    const bool onChart = lineY >= kCountAxisTop && lineY <= kBaselineY;
+    if (onChart) {
+      drawLine(dc, kGuideLeft, lineY, kFairLineRight, lineY, gfx::PenStyle::Solid, 1,
+               chancemarks::kAllNumbers);
+    }
+    // How often chance alone makes the most overdue number more overdue.
+    const double higher = state.chanceEnvelopes.overdueHigherShare(
+        state.view().drawIndexOfRow(1), rating.unshiftedHighest);
+    const auto most = std::max_element(rating.unshiftedScore.begin() + kLowestNumber,
+                                       rating.unshiftedScore.begin() + kHighestNumber + 1);
+    const int mostOverdue = static_cast<int>(most - rating.unshiftedScore.begin());
+    drawText(dc, kChanceX, kChanceY,
+             "Fair histories with a number more overdue than " + std::to_string(mostOverdue) +
+                 ": " + shareText(higher) + (onChart ? "; 5% pass the orange line" : ""),
+             chancemarks::kAllNumbers);
   }
 
   // From 51 down, so that a number's guide is covered by the lower bars it crosses.

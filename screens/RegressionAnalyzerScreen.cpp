@@ -5,6 +5,7 @@
 
 #include "analysis/PeriodCounts.h"
 #include "analysis/RegressionFigures.h"
+#include "screens/ChanceMarks.h"
 #include "screens/Palette.h"
 #include "screens/Primitives.h"
 #include "screens/RegressionChartLayout.h"
@@ -18,6 +19,12 @@ using namespace regression_chart;
 using gfx::PenStyle;
 
 // Each period's texts and line; element 0 unused.
+// With chance shown, a column between the correlation percent (370..432)
+// and "Freq=" (470): the share of fair periods whose slope is as steep,
+// under its heading in the top line.
+constexpr int kSteeperShareX = 440;
+constexpr int kSteeperHeadingX = 433;
+
 constexpr std::array<gfx::Color, kLastTablePeriod + 1> kPeriodColors{
     palette::black, palette::blue, palette::darkGreen,
     palette::grey,  palette::red,  palette::magenta};
@@ -33,11 +40,11 @@ RegressionAnalyzerScreen::RegressionAnalyzerScreen(ui::WindowSystem& system, App
 }
 
 void RegressionAnalyzerScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
-  paintRegressionAnalyzer(dc, state.view().table(), state.testedNumber);
+  paintRegressionAnalyzer(dc, state);
 }
 
-void paintRegressionAnalyzer(gfx::DrawContext& dc, const TwoYearTable& table, int testedNumber) {
-  const RegressionFigures figures = regressionFigures(table, testedNumber);
+void paintRegressionAnalyzer(gfx::DrawContext& dc, const AppState& state) {
+  const RegressionFigures figures = regressionFigures(state.view().table(), state.testedNumber);
 
   dc.setBackgroundColor(palette::lightGrey);
   drawFilledRectangle(dc, kFilledBorder.left, kFilledBorder.top, kFilledBorder.right,
@@ -49,6 +56,7 @@ void paintRegressionAnalyzer(gfx::DrawContext& dc, const TwoYearTable& table, in
   drawText(dc, 7, 375, "<-Two Years Back", palette::darkBlue);
   drawText(dc, 569, 375, "Present->", palette::darkBlue);
   drawText(dc, 500, 3, "Tested Number:", palette::darkBlue);
+  if (state.chanceShown) drawText(dc, kSteeperHeadingX, 3, "chance", palette::darkBlue);
 
   for (int row = 1; row <= kTableRows; ++row) {
     drawLine(dc, drawX(row), kTickTopY, drawX(row), kTickBottomY, PenStyle::Solid, 2,
@@ -74,6 +82,12 @@ void paintRegressionAnalyzer(gfx::DrawContext& dc, const TwoYearTable& table, in
     drawText(dc, 370, y, texts.correlationPercent, color);
     drawText(dc, 130, y, "Reg.Factor=", color);
     drawText(dc, 205, y, texts.regressionFactor, color);
+    if (state.chanceShown) {
+      // How many fair periods of this length slope at least as steeply, either way.
+      const double share = state.chanceEnvelopes.steeperShare(k, state.view().drawIndexOfRow(1),
+                                                              figures.results[at].slope);
+      drawText(dc, kSteeperShareX, y, shareText(share), color);
+    }
     drawText(dc, 470, y, "Freq=", color);
     drawText(dc, 510, y, texts.frequency, color);
     drawText(dc, 570, y, kExpectedFrequencyText, color);

@@ -16,8 +16,8 @@ class RegressionAnalyzerScreen final : public AnalysisScreen {
   void paintView(gfx::DrawContext& dc, const AppState& state) const override;
 };
 
-// The whole picture for `testedNumber`, recomputed from `table`: the screen's
+// The whole picture for the tested number, recomputed from the table: the screen's
 // paint, callable without a window.
-void paintRegressionAnalyzer(gfx::DrawContext& dc, const TwoYearTable& table, int testedNumber);
+void paintRegressionAnalyzer(gfx::DrawContext& dc, const AppState& state);
 
 }  // namespace mirrabel

@@ -46,11 +46,11 @@ constexpr DateScreenLook kGraphDates{"View Graph", 324,
 
 void startAtNewestDraw(AppState& state) {
   state.selectedDraw = state.view().lastDrawIndex();
-  composeSelectedDate(state, DateSelection::Draw);
+  composeSelectedDate(state, DateSelection::SelectedDraw);
 }
 void startAtFirstDraw(AppState& state) {
   state.selectedDraw = 1;
-  composeSelectedDate(state, DateSelection::Draw);
+  composeSelectedDate(state, DateSelection::SelectedDraw);
 }
 void startAtNewestRow(AppState& state) {
   state.entryRow = kTableRows;
@@ -148,7 +148,7 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .greyedWhileCovered = kChartDateItems,
      .refreshCommand = cmd::kDateRefresh,
      .opening = startAtNewestDraw,
-     .selects = DateSelection::Draw,
+     .selects = DateSelection::SelectedDraw,
      .answers = kDateSteps},
     {.mode = Patterns,
      .caption = "Patterns",
@@ -185,7 +185,7 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .greyedWhileCovered = kGraphDateItems,
      .refreshCommand = cmd::kDateRefresh,
      .opening = startAtFirstDraw,
-     .selects = DateSelection::Draw,
+     .selects = DateSelection::SelectedDraw,
      .answers = kDateSteps},
     {.mode = SkippingHabit,
      .caption = "Skipping Habit Table",

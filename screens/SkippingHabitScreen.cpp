@@ -1,11 +1,17 @@
 #include "screens/SkippingHabitScreen.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string>
 
+#include "analysis/ChanceBands.h"
+#include "analysis/ChanceLevel.h"
 #include "analysis/FixedDecimal.h"
 #include "analysis/PeriodCounts.h"
 #include "analysis/SkipCellText.h"
 #include "analysis/SkipHistogram.h"
+#include "screens/ChanceMarks.h"
 #include "screens/Palette.h"
 #include "screens/Primitives.h"
 #include "screens/ScreenBorder.h"
@@ -37,6 +43,46 @@ constexpr int kTopLineY = 7;
 constexpr int kCountX = 200;
 constexpr int kLabelX = 240;
 constexpr int kTestedNumberX = 610;
+
+// With chance shown, the strip under a cell's count holds a bar of its
+// expected count and a tick at its count, on one scale for the table: the
+// longest is kStripLength pixels.
+constexpr int kStripLeft = 142;  // column 0; 40 pixels a column
+constexpr int kStripLength = 34;
+constexpr int kStripTop = 84;  // row 0; 30 pixels a row
+constexpr int kStripBottom = 91;
+constexpr int kExpectedBarY = 87;
+constexpr int kExpectedBarWidth = 3;
+constexpr int stripX(int column) {
+  return 40 * column + kStripLeft;
+}
+constexpr int stripY(int row, int y) {
+  return 30 * row + y;
+}
+// The gap test and the legend, under the table; padded so that a shorter
+// line covers a longer one before it.
+constexpr int kVerdictX = 8;
+constexpr int kVerdictY = 367;
+constexpr int kLegendY = 381;
+constexpr std::size_t kVerdictWidth = 88;
+
+std::string padded(std::string text) {
+  text.resize(std::max(text.size(), kVerdictWidth), ' ');
+  return text;
+}
+
+std::string gapTestText(const GapTest& test, AnalysisPeriod period) {
+  const std::string skips =
+      std::to_string(test.skips) + (period == kAllDrawsPeriod ? " skips since draw 485" : " skips");
+  if (!test.defined()) {
+    return "Gap test: " + skips + " are too few (every bin must expect 5)";
+  }
+  char figures[96];
+  std::snprintf(figures, sizeof figures, ": chi-square %.2f on %d df, p = %.3g - ", test.chiSquare,
+                test.degrees, test.p);
+  return "Gap test of " + skips + figures +
+         (test.p <= kChanceLevel ? "differs from chance" : "within chance");
+}
 
 }  // namespace
 
@@ -93,6 +139,8 @@ void SkippingHabitScreen::refreshView(gfx::DrawContext& dc, const AppState& stat
     }
   }
 
+  if (state.chanceShown) drawChance(dc, state, histogram);
+
   dc.setTextColor(palette::blue);
   dc.textOut(kCountX, kTopLineY, "          ");
   dc.textOut(kLabelX, kTopLineY, periodPaddedHeadingText(period));
@@ -100,6 +148,44 @@ void SkippingHabitScreen::refreshView(gfx::DrawContext& dc, const AppState& stat
     dc.setTextColor(palette::yellow);
     dc.textOut(kCountX, kTopLineY, std::to_string(view.lastDrawIndex()));
   }
+}
+
+void SkippingHabitScreen::drawChance(gfx::DrawContext& dc, const AppState& state,
+                                     const SkipHistogram& histogram) {
+  int skips = 0;
+  for (int count : histogram) skips += count;
+  const auto expected = expectedSkipCounts(skips);
+  double longest = 1.0;
+  for (int s = 0; s < kSkipCounters; ++s) {
+    longest = std::max({longest, expected[static_cast<std::size_t>(s)],
+                        double(histogram[static_cast<std::size_t>(s)])});
+  }
+  auto length = [longest](double value) {
+    return static_cast<int>(std::lround(value / longest * kStripLength));
+  };
+  for (int r = 0; r < kGridSize; ++r) {
+    for (int c = 0; c < kGridSize; ++c) {
+      const auto s = static_cast<std::size_t>(kGridSize * r + c);
+      drawFilledRectangle(dc, stripX(c) - 1, stripY(r, kStripTop), stripX(c) + kStripLength + 2,
+                          stripY(r, kStripBottom), 1, palette::lightGrey);
+      const int bar = length(expected[s]);
+      if (bar > 0) {
+        drawLine(dc, stripX(c), stripY(r, kExpectedBarY), stripX(c) + bar, stripY(r, kExpectedBarY),
+                 gfx::PenStyle::Solid, kExpectedBarWidth, chancemarks::kFair);
+      }
+      if (histogram[s] > 0) {
+        const int tick = stripX(c) + length(histogram[s]);
+        drawLine(dc, tick, stripY(r, kStripTop), tick, stripY(r, kStripBottom) - 1,
+                 gfx::PenStyle::Solid, 1, palette::darkMagenta);
+      }
+    }
+  }
+  const GapTest test = periodGapTest(state.view(), state.testedNumber, state.selectedPeriod);
+  drawText(dc, kVerdictX, kVerdictY, padded(gapTestText(test, state.selectedPeriod)),
+           chancemarks::kFair);
+  drawText(dc, kVerdictX, kLegendY,
+           padded("Green bars: the skips chance alone expects in each cell; ticks: the counts"),
+           chancemarks::kFair);
 }
 
 }  // namespace mirrabel

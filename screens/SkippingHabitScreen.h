@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/SkipHistogram.h"
 #include "screens/AnalysisScreen.h"
 
 namespace mirrabel {
@@ -16,6 +17,11 @@ class SkippingHabitScreen final : public AnalysisScreen {
 
  protected:
   void paintView(gfx::DrawContext& dc, const AppState& state) const override;
+
+ private:
+  // Each cell's expected count beside its count, and the gap test.
+  static void drawChance(gfx::DrawContext& dc, const AppState& state,
+                         const SkipHistogram& histogram);
 };
 
 }  // namespace mirrabel

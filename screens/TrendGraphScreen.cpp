@@ -1,10 +1,14 @@
 #include "screens/TrendGraphScreen.h"
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 
+#include "analysis/ChanceBands.h"
+#include "analysis/ChanceLevel.h"
 #include "analysis/FixedDecimal.h"
 #include "analysis/TrendSeries.h"
+#include "screens/ChanceMarks.h"
 #include "screens/Palette.h"
 #include "screens/Primitives.h"
 #include "screens/ScreenBorder.h"
@@ -30,6 +34,33 @@ void drawTrendLine(gfx::DrawContext& dc, const TrendSeries& series) {
     dc.lineTo(point.x, point.y);
   }
   dc.selectPen(previous);
+}
+
+// One edge of the fair walk's band, through the same x as the walk.
+void drawBandEdge(gfx::DrawContext& dc, const std::vector<double>& edge) {
+  const gfx::Pen previous = dc.selectPen({PenStyle::Solid, 1, chancemarks::kFair});
+  dc.moveTo(kTrendStartX, kTrendZeroY);
+  for (std::size_t i = 0; i < edge.size(); ++i) {
+    const TrendPoint point = trendPoint(static_cast<int>(i) + 1, edge[i]);
+    dc.lineTo(point.x, point.y);
+  }
+  dc.selectPen(previous);
+}
+
+// The band under the walk, and in free space beside the "To:" date how often
+// the walk left it.
+void drawChance(gfx::DrawContext& dc, const TrendSeries& series, int testedNumber) {
+  constexpr int kChanceX = 338;
+  constexpr int kChanceY = 20;
+  const DrawIndex start = series.end - series.drawCount + 1;
+  const TrendBand band = trendBand(start, testedNumber, series.values);
+  drawBandEdge(dc, band.low);
+  drawBandEdge(dc, band.high);
+  drawText(dc, kChanceX, kChanceY,
+           "Out of green band: " + std::to_string(band.outside) + " of " +
+               std::to_string(series.drawCount) + " (chance ~" +
+               std::to_string(static_cast<int>(std::lround(kChanceLevel * series.drawCount))) + ")",
+           chancemarks::kFair);
 }
 
 }  // namespace
@@ -78,6 +109,7 @@ void paintTrendGraph(gfx::DrawContext& dc, const AppState& state) {
     dc.textOut(616, below - 8, "-" + digits);
   }
 
+  if (state.chanceShown) drawChance(dc, series, state.testedNumber);
   drawTrendLine(dc, series);
 }
 

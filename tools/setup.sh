@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of tools/debian-packages.txt, builds, and then
-# runs the program (`run`), every test (`test`), or installs the program for
-# the desktop under a prefix (`install PREFIX`). Run as root on Debian.
+# runs the program (`run`), every test (`test`), installs the program for the
+# desktop under a prefix (`install PREFIX`), or makes the Debian package
+# mirrabel_VERSION_ARCH.deb in the current folder (`package`). Run as root on
+# Debian.
 set -euo pipefail
+caller=$PWD
 cd "$(dirname "$0")/.."
 
 what=${1:-}
 case "$what" in
-  run | test) ;;
+  run | test | package) ;;
   install)
     if [ -z "${2:-}" ]; then echo "usage: tools/setup.sh install PREFIX" >&2; exit 2; fi ;;
-  *) echo "usage: tools/setup.sh run|test|install PREFIX" >&2; exit 2 ;;
+  *) echo "usage: tools/setup.sh run|test|package|install PREFIX" >&2; exit 2 ;;
 esac
 
 packages=$(grep -v '^#' tools/debian-packages.txt | tr '\n' ' ')
@@ -21,8 +24,27 @@ if [ "$missing" != 0 ] || ! dpkg-query -W $packages >/dev/null 2>&1; then
   apt-get install -y -qq --no-install-recommends $packages
 fi
 
-build=${BUILD_DIR:-build}
 jobs=$(nproc)
+if [ "$what" = package ]; then
+  # A build of its own, of the program alone (cpack then installs it without
+  # building everything else). The file times in the package are those of
+  # the commit (or of the changelog's newest entry outside git), so that the
+  # same commit always gives the same bytes.
+  build=${BUILD_DIR:-build-package}
+  if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null ||
+      dpkg-parsechangelog -l packaging/changelog -S Timestamp)
+  fi
+  export SOURCE_DATE_EPOCH
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+    -DMIRRABEL_BENCH=OFF -DMIRRABEL_REPRODUCIBLE=ON -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+    ${CMAKE_EXTRA_ARGS:-}
+  cmake --build "$build" -j "$jobs" --target mirrabel
+  cd "$build"
+  exec cpack -D CPACK_OUTPUT_FILE_PREFIX="$caller"
+fi
+
+build=${BUILD_DIR:-build}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${CMAKE_EXTRA_ARGS:-}
 # The program alone for run and install (everything they use); the tests,
 # benchmarks and fuzzers only for test.

@@ -125,6 +125,9 @@ std::optional<Key> translateKey(const SDL_KeyboardEvent& key) {
     case SDLK_q:
       if ((key.keysym.mod & KMOD_CTRL) != 0) return Key::CtrlQ;
       return std::nullopt;
+    case SDLK_b:
+      if ((key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) return Key::B;
+      return std::nullopt;
     case SDLK_t:
       if ((key.keysym.mod & (KMOD_CTRL | KMOD_ALT)) != 0) return std::nullopt;
       return Key::T;

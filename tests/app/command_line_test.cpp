@@ -37,6 +37,10 @@ TEST(CommandLine, ReadsEveryOption) {
   const auto toOutput = parse({"--export-csv", "-"});
   ASSERT_TRUE(toOutput) << toOutput.error().message();
   EXPECT_EQ(toOutput->actionPath, kStandardOutput);
+  const auto shown = parse({"--chance", "--script", "run.txt"});
+  ASSERT_TRUE(shown) << shown.error().message();
+  EXPECT_TRUE(shown->chance);
+  EXPECT_FALSE(script->chance);
   const auto report = parse({"--data", "mine.bin", "--chance-report-csv", "out"});
   ASSERT_TRUE(report) << report.error().message();
   EXPECT_EQ(report->action, Options::Action::ChanceReportCsv);
@@ -63,6 +67,7 @@ TEST(CommandLine, RefusesWithOneLine) {
       {{"--scale", "2", "--script", "x"}, "option --scale has no effect with --script"},
       {{"--export-csv", "x", "--scale", "2"}, "option --scale has no effect with --export-csv"},
       {{"--chance-report", "--scale", "2"}, "option --scale has no effect with --chance-report"},
+      {{"--chance"}, "option --chance has no effect with the window"},
       {{"--chance-report", "--chance-report-csv", "d"},
        "option --chance-report-csv cannot be combined with --chance-report"},
       {{"--time-of-day", "08:15:30.25", "--export-analyses", "d"},

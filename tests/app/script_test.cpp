@@ -50,7 +50,7 @@ TEST(ScriptParser, ReadsEveryActionAndSkipsBlankAndCommentLines) {
   EXPECT_EQ(actions[6].kind, Kind::Ops);
   EXPECT_EQ(actions[7].kind, Kind::State);
   EXPECT_EQ(actions[7].text, "s.json");
-  EXPECT_EQ(actions[8].kind, Kind::Pick);
+  EXPECT_EQ(actions[8].kind, Kind::PickNumber);
   EXPECT_EQ(actions[8].id, 51);
 }
 
@@ -69,6 +69,9 @@ TEST(ScriptParser, NamesTheLineAndTheFaultOfAMalformedLine) {
       {"pick 0", "pick wants one number, 1..51"},
       {"pick 52", "pick wants one number, 1..51"},
       {"pick", "pick wants one number, 1..51"},
+      {"chance", "chance wants on or off"},
+      {"chance yes", "chance wants on or off"},
+      {"chance on off", "chance wants on or off"},
       {"shot", "shot wants a file name"},
       {"state   ", "state wants a file name"},
       {"shot a" + std::string(kLongestScriptLine, 'b'), "the line is longer than 4096 bytes"},
@@ -269,6 +272,7 @@ TEST_F(ShellTest, StateHoldsTheWorkingValuesAndTheWindows) {
            "\"selectedPeriod\":0",
            "\"selectedDraw\":0",
            "\"entryRow\":208",
+           "\"chance\":false",
            "\"lastDrawIndex\":1014",
            "\"ringHead\":182",
            "\"ringLaps\":4",
@@ -286,6 +290,19 @@ TEST_F(ShellTest, StateHoldsTheWorkingValuesAndTheWindows) {
        }) {
     EXPECT_TRUE(hasField(json, field)) << field << "\nin " << json;
   }
+}
+
+TEST_F(ShellTest, ChanceOnAndOffAreInTheStateAndRepaintTheScreens) {
+  const auto on = folder_.path() / "on.json";
+  const auto off = folder_.path() / "off.json";
+  const auto opsOn = folder_.path() / "on.ops";
+  const auto opsOff = folder_.path() / "off.ops";
+  run("button 1000\nops " + opsOff.string() + "\nchance on\nstate " + on.string() + "\nops " +
+      opsOn.string() + "\nchance off\nstate " + off.string());
+  EXPECT_TRUE(hasField(fileText(on), "\"chance\":true"));
+  EXPECT_TRUE(hasField(fileText(off), "\"chance\":false"));
+  // The Frequency Analyzer drew more once chance was on.
+  EXPECT_GT(fileText(opsOn).size(), fileText(opsOff).size());
 }
 
 TEST_F(ShellTest, EntryDraftIsNullWithoutAnEntryScreenAndZerosForTheNextDraw) {

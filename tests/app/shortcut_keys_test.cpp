@@ -61,6 +61,17 @@ class ShortcutKeys : public ShellTest {
   ScopedEnv picturesVariable_;
 };
 
+TEST_F(ShortcutKeys, BShowsAndHidesChanceOnEveryScreen) {
+  run("button 1003");
+  const std::size_t plain = system().activeScreen()->drawingLog().ops().size();
+  press(ui::Key::B);
+  EXPECT_TRUE(state().chanceShown);
+  EXPECT_GT(system().activeScreen()->drawingLog().ops().size(), plain);
+  press(ui::Key::B);
+  EXPECT_FALSE(state().chanceShown);
+  EXPECT_EQ(system().activeScreen()->drawingLog().ops().size(), plain);
+}
+
 TEST_F(ShortcutKeys, F12SavesTheWholeScreenNamedAfterItsCaptionAndSaysWhere) {
   run("button 1001");
   const gfx::Surface before = system().compose();

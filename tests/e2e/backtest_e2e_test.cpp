@@ -251,5 +251,26 @@ TEST(BacktestRun, TheScreenShowsWhatTheReportSays) {
   }
 }
 
+TEST(BacktestRun, AHistoryOfTwoYearsOnlyHasNoDrawToScore) {
+  TempFolder folder;
+  const fs::path dir = folder.path();
+  const std::vector<std::uint8_t> block = serializeDrawHistory(fixtures::historyOfCount(208));
+  writeFile(dir / "h.bin", std::string(block.begin(), block.end()));
+  writeFile(dir / "s.txt", "key T\nbutton 1032\nops all.jsonl\n");
+  const Finished shown = runIn(dir, {"--data", "h.bin", "--script", "s.txt"});
+  ASSERT_EQ(shown.exitCode, 0) << shown.err;
+  std::vector<std::string> texts;
+  for (const std::string& line : linesOf(fixtures::fileText(dir / "all.jsonl"))) {
+    if (field(line, "op") == "text") texts.push_back(field(line, "text"));
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "No draw to score yet",
+                       "The picks start at draw 209, after two full years of draws"}));
+
+  const Finished report = runIn(dir, {"--backtest", "--data", "h.bin"});
+  EXPECT_EQ(report.exitCode, 2);
+  EXPECT_EQ(report.err, "mirrabel: the history holds 208 draws: a backtest needs 209 or more\n");
+}
+
 }  // namespace
 }  // namespace mirrabel::testing

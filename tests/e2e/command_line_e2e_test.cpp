@@ -205,6 +205,17 @@ std::vector<Case> cases() {
          EXPECT_EQ(fileText(folder / "chance" / "chance-windows.csv").rfind("window,first,", 0),
                    0u);
        }},
+      {"--chance starts a script with chance shown",
+       {kMirrabel, "--data", "@/h.bin", "--chance", "--script", "@/s.txt"},
+       [](const fs::path& folder) {
+         writeFile(folder / "h.bin", shippedBlock());
+         writeScript(folder, "state " + (folder / "st.json").string() + "\n");
+       },
+       0,
+       "",
+       [](const fs::path& folder, const Finished&) {
+         EXPECT_NE(fileText(folder / "st.json").find("\"chance\":true"), std::string::npos);
+       }},
       {"the chance report of a missing --data",
        {kMirrabel, "--data", "@/missing.bin", "--chance-report-csv", "@/chance"},
        nullptr,

@@ -15,10 +15,9 @@ namespace {
 TEST(FontTable, IsWhatTheToolMakesFromThePackagesFont) {
   fixtures::TempFolder folder;
   const std::string made = (folder.path() / "FontGlyphs.cpp").string();
-  const Finished run =
-      runToEnd({MIRRABEL_BUILD_DIR "/tools/make_font",
-                "/usr/share/fonts/X11/75dpi/helvB12-ISO8859-1.pcf.gz", made},
-               {}, folder.path());
+  const Finished run = runToEnd({MIRRABEL_BUILD_DIR "/tools/make_font",
+                                 "/usr/share/fonts/X11/75dpi/helvB12-ISO8859-1.pcf.gz", made},
+                                {}, folder.path());
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(fixtures::fileText(made),
             fixtures::fileText(MIRRABEL_SOURCE_DIR "/platform/FontGlyphs.cpp"));

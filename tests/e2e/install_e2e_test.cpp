@@ -6,6 +6,8 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "platform/Png.h"
@@ -122,9 +124,31 @@ TEST_F(InstalledProgram, TheInstalledBinaryRunsWithoutADisplay) {
   EXPECT_EQ(window.exitCode, 2);
 }
 
+// A gzip member as `gzip -9n` writes it: no file name and no time in the
+// header (so the same text always gives the same bytes), and the flag of the
+// best compression.
+void expectGzip9n(const std::string& bytes, const path& file) {
+  ASSERT_GE(bytes.size(), 10u) << file;
+  EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0x1f) << file;
+  EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0x8b) << file;
+  constexpr unsigned char kNameFlag = 0x08;
+  EXPECT_EQ(static_cast<unsigned char>(bytes[3]) & kNameFlag, 0) << file << " names its input";
+  EXPECT_EQ(bytes.substr(4, 4), std::string(4, '\0')) << file << " holds a time";
+  constexpr unsigned char kBestCompression = 2;
+  EXPECT_EQ(static_cast<unsigned char>(bytes[8]), kBestCompression) << file;
+}
+
+// What `gzip -dc` makes of a file.
+std::string gunzipped(const path& file, const path& folder) {
+  const Finished run = runToEnd({"gzip", "-dc", file.string()}, {}, folder);
+  EXPECT_EQ(run.exitCode, 0) << file << run.err;
+  return run.out;
+}
+
 TEST_F(InstalledProgram, TheManPageDescribesEveryOption) {
-  const path page = share() / "man" / "man1" / "mirrabel.1";
-  const std::string text = fileText(page);
+  const path page = share() / "man" / "man1" / "mirrabel.1.gz";
+  expectGzip9n(fileText(page), page);
+  const std::string text = gunzipped(page, folder_.path());
   ASSERT_FALSE(text.empty()) << page;
   // Every option of --help, as roff writes the dashes.
   std::istringstream usage(usageText());
@@ -142,10 +166,109 @@ TEST_F(InstalledProgram, TheManPageDescribesEveryOption) {
   EXPECT_GT(options, 0);
 
   if (!onPath("groff")) GTEST_SKIP() << "needs groff";
-  const Finished formatted =
-      runToEnd({"groff", "-man", "-z", "-ww", page.string()}, {}, folder_.path());
+  writeFile(folder_.path() / "mirrabel.1", text);
+  const Finished formatted = runToEnd(
+      {"groff", "-man", "-z", "-ww", (folder_.path() / "mirrabel.1").string()}, {}, folder_.path());
   EXPECT_EQ(formatted.exitCode, 0);
   EXPECT_EQ(formatted.err, "") << "groff warns";
+}
+
+TEST_F(InstalledProgram, TheChangelogReleasesThisVersion) {
+  const path changelog = share() / "doc" / "mirrabel" / "changelog.gz";
+  expectGzip9n(fileText(changelog), changelog);
+  const std::string text = gunzipped(changelog, folder_.path());
+  EXPECT_TRUE(text.starts_with("mirrabel (" MIRRABEL_VERSION ") ")) << text.substr(0, 80);
+
+  if (!onPath("dpkg-parsechangelog")) GTEST_SKIP() << "needs dpkg-parsechangelog";
+  writeFile(folder_.path() / "changelog", text);
+  const Finished parsed = runToEnd(
+      {"dpkg-parsechangelog", "-l", (folder_.path() / "changelog").string(), "-S", "Version"}, {},
+      folder_.path());
+  EXPECT_EQ(parsed.exitCode, 0) << parsed.err;
+  EXPECT_EQ(parsed.out, MIRRABEL_VERSION "\n");
+  EXPECT_EQ(parsed.err, "") << "dpkg-parsechangelog warns";
+}
+
+// The machine-readable copyright's Files patterns, each with its License.
+std::vector<std::pair<std::string, std::string>> filesParagraphs(const std::string& text) {
+  std::vector<std::pair<std::string, std::string>> paragraphs;
+  std::istringstream lines(text);
+  std::string line;
+  std::vector<std::string> patterns;
+  bool inFiles = false;
+  while (std::getline(lines, line)) {
+    if (line.starts_with("Files:")) {
+      patterns.clear();
+      std::istringstream words(line.substr(6));
+      std::string word;
+      while (words >> word) patterns.push_back(word);
+      inFiles = true;
+    } else if (inFiles && line.starts_with(" ") && !patterns.empty()) {
+      std::istringstream words(line);
+      std::string word;
+      while (words >> word) patterns.push_back(word);
+    } else if (line.starts_with("License:")) {
+      for (const std::string& pattern : patterns) paragraphs.emplace_back(pattern, line.substr(9));
+      patterns.clear();
+      inFiles = false;
+    } else if (!line.starts_with(" ")) {
+      inFiles = false;
+    }
+  }
+  return paragraphs;
+}
+
+TEST_F(InstalledProgram, TheCopyrightCoversEveryThirdPartyPiece) {
+  const path file = share() / "doc" / "mirrabel" / "copyright";
+  const std::string text = fileText(file);
+  EXPECT_TRUE(text.starts_with(
+      "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+  const auto paragraphs = filesParagraphs(text);
+  ASSERT_FALSE(paragraphs.empty());
+  EXPECT_EQ(paragraphs.front().first, "*") << "the first paragraph covers the whole tree";
+
+  // Every named file is in the source tree, so a renamed file cannot leave
+  // its paragraph behind; and every table that a tool generated from a font
+  // (the only generated sources of platform/) has a paragraph of its own,
+  // whose licence is not ours.
+  const path source = MIRRABEL_SOURCE_DIR;
+  std::map<std::string, std::string> licenceOf;
+  for (const auto& [pattern, licence] : paragraphs) {
+    if (pattern == "*") continue;
+    EXPECT_TRUE(std::filesystem::exists(source / pattern)) << pattern << " is not in the tree";
+    licenceOf[pattern] = licence;
+  }
+  EXPECT_EQ(licenceOf.count("history/draw_history.bin"), 1u) << "the made-up draws";
+  int fonts = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(source / "platform")) {
+    if (!entry.is_regular_file()) continue;
+    if (fileText(entry.path()).find("Generated by tools/") == std::string::npos) continue;
+    const std::string name = std::filesystem::relative(entry.path(), source).string();
+    ASSERT_EQ(licenceOf.count(name), 1u) << name << " has no paragraph";
+    EXPECT_NE(licenceOf[name], paragraphs.front().second) << name;
+    ++fonts;
+  }
+  EXPECT_GT(fonts, 0) << "no font table found";
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
+TEST(BuiltProgram, IsHardenedAsDebianBuildsItsPackages) {
+  if (!onPath("hardening-check")) GTEST_SKIP() << "needs hardening-check";
+  // Debian 12's C start-up files carry no control-flow protection marks; the
+  // sanitizer builds leave out the fortified calls, which would bypass their
+  // checks.
+  std::vector<std::string> args{"hardening-check", "--nocfprotection"};
+  if (kSanitized) args.push_back("--nofortify");
+  args.push_back(MIRRABEL_BINARY);
+  const Finished checked = runToEnd(args, {}, MIRRABEL_BUILD_DIR);
+  EXPECT_EQ(checked.exitCode, 0) << checked.out << checked.err;
 }
 
 }  // namespace

@@ -210,12 +210,12 @@ TEST(PngDecoding, PaletteAndAlphaPicturesComeOutAsRgb) {
   const Result<Surface> palette =
       readPng(encode(PNG_FORMAT_RGB_COLORMAP, {1, 0}, {0, 0, 128, 192, 192, 192}));
   ASSERT_TRUE(palette) << palette.error().message();
-  EXPECT_EQ(palette->pixels(), (Pixels{{192, 192, 192}, {0, 0, 128}}));
+  EXPECT_EQ(palette->pixels(), (std::vector<Color>{{192, 192, 192}, {0, 0, 128}}));
 
   const Result<Surface> alpha =
       readPng(encode(PNG_FORMAT_RGBA, {255, 0, 0, 255, 0, 255, 0, 0}, {}));
   ASSERT_TRUE(alpha) << alpha.error().message();
-  EXPECT_EQ(alpha->pixels(), (Pixels{{255, 0, 0}, {0, 0, 0}}));
+  EXPECT_EQ(alpha->pixels(), (std::vector<Color>{{255, 0, 0}, {0, 0, 0}}));
 }
 
 }  // namespace

@@ -64,7 +64,10 @@ TEST(WindowSdl, RealWindowShowsTheScreenScaledAndTakesAClick) {
   std::thread clicker([&] {
     for (int attempt = 0; attempt < 50 && !arrived; ++attempt) {
       std::this_thread::sleep_for(std::chrono::milliseconds(200));
-      if (!arrived) std::system("xdotool mousemove 100 100 click 1");
+      if (!arrived) {
+        // Whether xdotool managed or not, only the click's arrival counts.
+        [[maybe_unused]] const int status = std::system("xdotool mousemove 100 100 click 1");
+      }
     }
     if (!arrived) {
       std::fprintf(stderr, "no click reached the window in 10 seconds\n");

@@ -206,7 +206,7 @@ TEST_F(ShellTest, ACountBeyondThreeDigitsIsWrittenInThousandsAndLeavesNothingBeh
   dc.setTextColor(palette::darkMagenta);
   dc.setBackgroundColor(palette::lightGrey);
   dc.textOut(0, 0, "208");
-  EXPECT_EQ(shown, std::vector<gfx::Color>(expected.pixels().begin(), expected.pixels().end()));
+  EXPECT_EQ(shown, expected.pixels());
 }
 
 TEST_F(ShellTest, SkippingTableOnTheShippedDrawsSinceTheFirstDraw) {

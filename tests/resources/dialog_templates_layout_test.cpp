@@ -142,7 +142,7 @@ std::vector<std::string> templateNames() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, EveryDialog, ::testing::ValuesIn(templateNames()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& test) { return test.param; });
 
 TEST(DialogLayout, PlacesLinesOneFontLineApartLeftAlignedOrCentred) {
   const DialogLayout help = layoutDialog(*findDialogTemplate("DIALOG_1"));

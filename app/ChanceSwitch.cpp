@@ -1,0 +1,15 @@
+#include "app/ChanceSwitch.h"
+
+#include "platform/Window.h"
+
+namespace mirrabel {
+
+void showChance(AppState& state, ui::WindowSystem& system, bool shown) {
+  state.chanceShown = shown;
+  // The skipping table's paint leaves what it does not draw as it was.
+  for (ui::Window* window : system.windows()) {
+    if (!window->isDialog()) window->eraseAndInvalidate();
+  }
+}
+
+}  // namespace mirrabel
