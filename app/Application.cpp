@@ -20,7 +20,6 @@
 #include "app/SingleInstance.h"
 #include "app/StandardError.h"
 #include "app/UserPaths.h"
-#include "base/AtomicFile.h"
 #include "base/Quoted.h"
 #include "base/SystemError.h"
 #include "history/HistoryBackup.h"
@@ -40,8 +39,9 @@ struct InstanceClaim {
   std::optional<InstanceLock> lock;
 };
 
-InstanceClaim claimInstance(const std::filesystem::path& historyFile) {
-  Result<std::optional<InstanceLock>> acquired = acquireInstanceLock(instanceLockPath(historyFile));
+InstanceClaim claimInstance(const std::filesystem::path& historyFile, LockHolder holder) {
+  Result<std::optional<InstanceLock>> acquired =
+      acquireInstanceLock(instanceLockPath(historyFile), holder);
   if (!acquired) {
     sayOnStderr(acquired.error().message() + "; starting without the check for another instance");
     return {};
@@ -49,10 +49,8 @@ InstanceClaim claimInstance(const std::filesystem::path& historyFile) {
   if (!acquired->has_value()) return {true, std::nullopt};
   // Only the lock's holder may clear what killed saves left: without the
   // lock, another instance could be saving into one of those files now.
-  for (const std::filesystem::path& written : {historyFile, historyBackupOf(historyFile)}) {
-    if (Result<void> cleared = removeInterruptedWrites(written); !cleared) {
-      sayOnStderr(cleared.error().message());
-    }
+  if (Result<void> cleared = clearInterruptedWrites(historyFile); !cleared) {
+    sayOnStderr(cleared.error().message());
   }
   return {false, std::move(*acquired)};
 }
@@ -108,7 +106,7 @@ Result<RunOutcome> runWindow(const Options& options) {
   const Result<std::filesystem::path> historyFile = startingHistoryFile(options);
   if (!historyFile) return historyFile.error();
   // The first window stays as it is and this start asked for nothing else.
-  const InstanceClaim claim = claimInstance(*historyFile);
+  const InstanceClaim claim = claimInstance(*historyFile, LockHolder::Window);
   if (claim.heldElsewhere) return RunOutcome::Done;
 
   ui::sdl::SdlOptions sdlOptions;
@@ -138,10 +136,10 @@ Result<RunOutcome> runScript(const Options& options) {
 
   const Result<std::filesystem::path> historyFile = startingHistoryFile(options);
   if (!historyFile) return historyFile.error();
-  const InstanceClaim claim = claimInstance(*historyFile);
+  const InstanceClaim claim = claimInstance(*historyFile, LockHolder::Script);
   if (claim.heldElsewhere) {
-    sayOnStderr("another instance is already working on " + quotedName(historyFile->string()) +
-                "; the script was not run");
+    sayOnStderr(lockHolderText(instanceLockPath(*historyFile)) + " is already working on " +
+                quotedName(historyFile->string()) + "; the script was not run");
     return RunOutcome::PartlyFailed;
   }
 

@@ -26,7 +26,8 @@ constexpr std::uint32_t bit(Action action) {
 constexpr std::uint32_t kReadsDraws =
     bit(Action::Window) | bit(Action::Script) | bit(Action::ExportCsv) |
     bit(Action::ExportAnalyses) | bit(Action::ChanceReport) | bit(Action::ChanceReportCsv) |
-    bit(Action::ImportCsv) | bit(Action::RestoreBackup) | bit(Action::Backtest);
+    bit(Action::ImportCsv) | bit(Action::RestoreBackup) | bit(Action::RestoreBuiltIn) |
+    bit(Action::ListBackups) | bit(Action::Backtest);
 
 // One option of the command line: either it chooses the action, or it
 // changes how one of the actions in `worksWith` runs. `take` stores its
@@ -139,6 +140,8 @@ constexpr std::array kRules{
     OptionRule{"--chance-report-csv", "DIR", Action::ChanceReportCsv, 0, takeActionPath},
     OptionRule{"--import-csv", "FILE", Action::ImportCsv, 0, takeActionPath},
     OptionRule{"--restore-backup", "", Action::RestoreBackup, 0, takeNothing},
+    OptionRule{"--restore-built-in", "", Action::RestoreBuiltIn, 0, takeNothing},
+    OptionRule{"--list-backups", "", Action::ListBackups, 0, takeNothing},
     OptionRule{"--backtest", "", Action::Backtest, 0, takeNothing},
     OptionRule{"--list-ids", "", Action::ListIds, 0, takeNothing},
     OptionRule{"--help", "", Action::Help, 0, takeNothing},
@@ -180,10 +183,14 @@ std::string usageText() {
          "  mirrabel --chance-report            say whether the draws differ from chance\n"
          "  mirrabel --chance-report-csv DIR    write the figures of that report as CSV files\n"
          "  mirrabel --import-csv FILE          make the draws of FILE (as --export-csv writes\n"
-         "                                      them) the history\n"
+         "                                      them, or a results page's CSV) the history\n"
          "  mirrabel --import-csv FILE --append add the draws of FILE after the newest stored one\n"
          "  mirrabel --restore-backup           put back the history as it was before its last\n"
-         "                                      change\n"
+         "                                      change (a second restore undoes the first)\n"
+         "  mirrabel --restore-built-in         put back the built-in draws, keeping the current\n"
+         "                                      history as the newest backup\n"
+         "  mirrabel --list-backups             show what the history file and its five\n"
+         "                                      backups hold\n"
          "  mirrabel --backtest [--methods LIST] [--from K] [--to K] [--csv FILE]\n"
          "                                      check each pick method against the draws\n"
          "                                      that followed, with the exact chance verdict\n"
@@ -196,7 +203,7 @@ std::string usageText() {
          "\n"
          "Each option is given once, and only where it has an effect:\n"
          "  --data         with the window, --script, the exports, the chance reports,\n"
-         "                 the import, --restore-backup and --backtest\n"
+         "                 the import, the restores, --list-backups and --backtest\n"
          "  --time-of-day  with the window, --script and --backtest (the seed of its\n"
          "                 random picks)\n"
          "  --methods, --from, --to, --csv  with --backtest: methods (comma-separated;\n"
@@ -205,15 +212,29 @@ std::string usageText() {
          "  --scale        with the window alone\n"
          "  --append       with --import-csv\n"
          "  --chance       with --script\n"
-         "Only one window or script works on a history file at a time.\n"
+         "Only one window or script works on a history file at a time. Every change\n"
+         "of it keeps the draws it replaces: the last five are the backups.\n"
+         "\n"
+         "Keys in the window:\n"
+         "  Tab, Shift+Tab  move between buttons; on the main window the arrows too\n"
+         "  Space, Enter    press the focused button\n"
+         "  arrows          on a date screen step one draw (Left, Right) or eight (Up,\n"
+         "                  Down); on the entry screen move the focus cell over the\n"
+         "                  numbers, the first arrow showing it where it stands\n"
+         "  F10, F12        open the menu bar; save the screen as a picture\n"
+         "  Ctrl+Q          end the program, asking first about an unsaved complete draw\n"
+         "A click on a day of a date screen's calendar selects that day's draw.\n"
          "\n"
          "Exit codes:\n"
          "  0  everything asked for was done\n"
          "  1  the run went through, but something asked for failed: a file not written,\n"
-         "     a draw not saved, a script line that did not do what it said, another\n"
-         "     instance already working on the history file\n"
-         "  2  bad usage or input: an option, the history file, a script that cannot\n"
-         "     run; nothing was done, or the script stopped at the line it names\n"
+         "     a draw not saved, a script line that did not do what it said, an import\n"
+         "     or restore that failed or was not flushed to disk, another instance\n"
+         "     already working on the history file\n"
+         "  2  bad usage or input: an option, the history file, an import file with\n"
+         "     refused lines, a script that cannot run, an output that names the\n"
+         "     history file, its lock or a backup; nothing was done, or the script\n"
+         "     stopped at the line it names\n"
          "Every failure is said in one line on standard error.\n"
          "\n"
          "The draws built into the program are made up, for trying it out; they are\n"

@@ -21,6 +21,8 @@ struct Options {
     ChanceReportCsv,
     ImportCsv,
     RestoreBackup,
+    RestoreBuiltIn,
+    ListBackups,
     Backtest,
     ListIds,
     Help,

@@ -1,5 +1,6 @@
 #include "app/EntrySaving.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -17,11 +18,17 @@ void saveEnteredDraw(CommandContext& context, const EntryDraft& draft) {
   // program's store change, so a failure leaves both as they were.
   DrawStore saved = state.store;
   Result<void> stored = saveEntryDraft(saved, state.entryRow, draft);
-  // The draws before the save stay as the backup, so that a wrong correction
-  // can be undone with --restore-backup.
+  // The draws before the save stay as the newest backup, so that a wrong
+  // correction can be undone with --restore-backup.
+  std::optional<Error> caveat;
   if (stored) {
-    stored =
+    const Result<HistoryReplaced> replaced =
         saveHistoryFileKeepingBackup(state.historyFile, saved.history(), state.store.history());
+    if (replaced) {
+      caveat = replaced->caveat;
+    } else {
+      stored = replaced.error();
+    }
   }
   if (!stored) {
     openFailureDialog(state, context.system, context.window, "Draw Not Saved",
@@ -34,6 +41,11 @@ void saveEnteredDraw(CommandContext& context, const EntryDraft& draft) {
   composeSelectedDate(state, DateSelection::EntryRow);
   // Leaves the entry screen as "Exit without Saving" does.
   dispatchCommand(cmd::kExitSecondScreen, context);
+  // The file holds the draw, so the program does too; what went wrong after
+  // that is said over the screen it went back to.
+  if (ui::Window* screen = context.system.activeScreen(); caveat && screen != nullptr) {
+    openFailureDialog(state, context.system, *screen, "Draw Saved", caveat->message());
+  }
 }
 
 }  // namespace mirrabel

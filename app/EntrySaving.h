@@ -10,7 +10,9 @@ namespace mirrabel {
 // closes back to its date-selection screen, which then shows the saved draw.
 // When the store refuses the draw or the file cannot be written, nothing
 // changes (store, file, screen and draft) and a dialog over the entry screen
-// says why.
+// says why. A file that took the draw but whose folder could not be flushed
+// (or whose backups could not move on) counts as saved: the screen closes and
+// a "Draw Saved" dialog over the date-selection screen says what went wrong.
 void saveEnteredDraw(CommandContext& context, const EntryDraft& draft);
 
 }  // namespace mirrabel

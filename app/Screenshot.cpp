@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/AtomicFile.h"
+#include "base/Quoted.h"
 #include "platform/Png.h"
 
 namespace mirrabel {
@@ -51,9 +52,16 @@ Result<std::filesystem::path> saveScreenshot(const gfx::Surface& screen, std::st
                                              const std::filesystem::path& folder,
                                              std::chrono::system_clock::time_point when) {
   auto failure = [&](const std::string& why) {
-    return Error("cannot save the screen in " + folder.string() + ": " + why);
+    return Error("cannot save the screen in " + quotedName(folder.string()) + ": " + why);
   };
+  // A link that leads nowhere is no folder to make: say where it leads.
   std::error_code error;
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(folder, error)) &&
+      !std::filesystem::exists(folder, error)) {
+    return failure("it is a link to " +
+                   quotedName(std::filesystem::read_symlink(folder, error).string()) +
+                   ", which does not exist");
+  }
   std::filesystem::create_directories(folder, error);
   if (error) return failure(error.message());
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/ChanceSwitch.h"
+#include "app/ProtectedFiles.h"
 #include "app/StateJson.h"
 #include "base/AtomicFile.h"
 #include "base/Quoted.h"
@@ -48,15 +49,9 @@ class Runner {
         showChance(state_, system_, action.id == 1);
         return {};
       case ScriptAction::Kind::Shot:
-        note(gfx::writePng(system_.compose(), action.text));
-        return {};
       case ScriptAction::Kind::Ops:
-        note(
-            writeOutputAtomically(action.text, system_.activeScreen()->drawingLog().toJsonLines()));
-        return {};
       case ScriptAction::Kind::State:
-        note(writeOutputAtomically(action.text, stateJson(state_, system_)));
-        return {};
+        return writeOutput(action);
     }
     return {};
   }
@@ -66,6 +61,22 @@ class Runner {
   std::vector<std::string> takeFailures() { return std::exchange(failures_, {}); }
 
  private:
+  // An output that would replace the history file or one of its companions
+  // cannot run at all; one that fails to be written is a failure of the line.
+  Result<void> writeOutput(const ScriptAction& action) {
+    if (Result<void> allowed = refuseProtectedOutput(action.text, state_.historyFile); !allowed) {
+      return allowed;
+    }
+    if (action.kind == ScriptAction::Kind::Shot) {
+      note(gfx::writePng(system_.compose(), action.text));
+    } else if (action.kind == ScriptAction::Kind::Ops) {
+      note(writeOutputAtomically(action.text, system_.activeScreen()->drawingLog().toJsonLines()));
+    } else {
+      note(writeOutputAtomically(action.text, stateJson(state_, system_)));
+    }
+    return {};
+  }
+
   void note(const Result<void>& done) {
     if (!done) noteFailure(done.error().message());
   }

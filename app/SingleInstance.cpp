@@ -2,8 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -21,7 +24,53 @@ std::filesystem::path instanceLockPath(const std::filesystem::path& historyFile)
   return target.parent_path() / nameWithSuffix(target.filename().string(), ".lock");
 }
 
-Result<std::optional<InstanceLock>> acquireInstanceLock(const std::filesystem::path& lockFile) {
+namespace {
+
+struct HolderName {
+  LockHolder holder;
+  std::string_view word;  // in the lock file
+  std::string_view text;  // in messages
+};
+
+constexpr HolderName kHolderNames[] = {
+    {LockHolder::Window, "window", "the analyzer's window"},
+    {LockHolder::Script, "script", "a script"},
+    {LockHolder::Import, "import", "an import"},
+    {LockHolder::Restore, "restore", "a restore"},
+};
+
+// "window 4242\n": read by the next start while this process holds the lock.
+void writeHolder(int fd, LockHolder holder) {
+  for (const HolderName& name : kHolderNames) {
+    if (name.holder != holder) continue;
+    const std::string line = std::string(name.word) + " " + std::to_string(::getpid()) + "\n";
+    // Only a message depends on it: a lock file that cannot say is no failure.
+    if (::ftruncate(fd, 0) == 0) {
+      [[maybe_unused]] const ssize_t put = ::pwrite(fd, line.data(), line.size(), 0);
+    }
+  }
+}
+
+}  // namespace
+
+std::string lockHolderText(const std::filesystem::path& lockFile) {
+  FileDescriptor fd(::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  char text[64] = {};
+  const ssize_t got = fd.valid() ? ::read(fd.get(), text, sizeof text - 1) : -1;
+  const std::string_view line(text, got > 0 ? static_cast<std::size_t>(got) : 0);
+  for (const HolderName& name : kHolderNames) {
+    if (!line.starts_with(std::string(name.word) + " ")) continue;
+    const std::string_view rest = line.substr(name.word.size() + 1);
+    int pid = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+    if (error != std::errc() || pid <= 0 || end == rest.data() + rest.size() || *end != '\n') break;
+    return std::string(name.text) + " (process " + std::to_string(pid) + ")";
+  }
+  return "another instance";
+}
+
+Result<std::optional<InstanceLock>> acquireInstanceLock(const std::filesystem::path& lockFile,
+                                                        LockHolder holder) {
   std::error_code folderError;
   if (lockFile.has_parent_path()) {
     std::filesystem::create_directories(lockFile.parent_path(), folderError);
@@ -37,6 +86,7 @@ Result<std::optional<InstanceLock>> acquireInstanceLock(const std::filesystem::p
     if (errno == EWOULDBLOCK) return std::optional<InstanceLock>();
     return systemError("cannot lock " + quotedName(lockFile.string()), errno);
   }
+  writeHolder(fd.get(), holder);
   return std::optional<InstanceLock>(InstanceLock(std::move(fd)));
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "base/FileDescriptor.h"
@@ -22,10 +23,20 @@ class InstanceLock {
   FileDescriptor fd_;
 };
 
+// What works on the history file while it holds the lock.
+enum class LockHolder { Unnamed, Window, Script, Import, Restore };
+
 // Tries once and never waits: the lock when this process is now the one
 // instance, nothing when another running process holds it. An error means no
-// lock could be taken; the program may still run.
-Result<std::optional<InstanceLock>> acquireInstanceLock(const std::filesystem::path& lockFile);
+// lock could be taken; the program may still run. The lock file then says
+// who holds it and the process id, for the message of the next start.
+Result<std::optional<InstanceLock>> acquireInstanceLock(const std::filesystem::path& lockFile,
+                                                        LockHolder holder = LockHolder::Unnamed);
+
+// Who holds the lock, as a message names it: "the analyzer's window
+// (process 4242)", "a script (process 4242)", or "another instance" when the
+// lock file does not say.
+std::string lockHolderText(const std::filesystem::path& lockFile);
 
 // The lock file for a history file: in the folder of the file a link leads
 // to, named after it ("draw_history.bin.lock"). Not the history file itself,

@@ -152,14 +152,17 @@ bool isTemporaryOf(const std::string& name, const std::string& pattern) {
 
 Result<void> writeReplacing(const std::filesystem::path& given, const Filler& fill,
                             FileAccess access, Durability durability) {
+  // A pipe, a terminal or a device is written in place through the name as
+  // given: /dev/stdout leads through /proc to a pipe that has no path to
+  // follow, but opening the name itself reaches it.
+  struct stat info {};
+  if (::stat(given.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+    return writeThrough(given, fill);
+  }
   // A link stays a link: the file it points to is the one replaced.
   const std::filesystem::path path = linkTarget(given);
-  struct stat info {};
   std::optional<struct stat> replaced;
-  if (::stat(path.c_str(), &info) == 0) {
-    if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) return writeThrough(path, fill);
-    if (S_ISREG(info.st_mode)) replaced = info;
-  }
+  if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) replaced = info;
   const Temporary temporary =
       writeTemporary(folderOf(path), path.filename().string(), fill, access, replaced, durability);
   int failure = temporary.failure;
@@ -220,6 +223,25 @@ Result<std::filesystem::path> writeNewFileAtomically(
   return writeUnderNewName(candidates, fillerOf(bytes), access, Durability::Flushed);
 }
 
+Result<std::filesystem::path> writeTemporaryBeside(const std::filesystem::path& path,
+                                                   std::span<const std::uint8_t> bytes,
+                                                   FileAccess access) {
+  struct stat info {};
+  std::optional<struct stat> replaced;
+  if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) replaced = info;
+  const Temporary temporary =
+      writeTemporary(folderOf(path), path.filename().string(), fillerOf(bytes), access, replaced,
+                     Durability::Flushed);
+  if (temporary.failure != 0) {
+    return systemError("cannot write " + quotedName(path.string()), temporary.failure);
+  }
+  return std::filesystem::path(temporary.path);
+}
+
+Result<void> flushFolderOf(const std::filesystem::path& path) {
+  return flushedFolderOf(path);
+}
+
 Result<void> writeOutputAtomically(const std::filesystem::path& path,
                                    std::span<const std::uint8_t> bytes) {
   return writeReplacing(path, fillerOf(bytes), FileAccess::Shared, Durability::Remade);
@@ -247,7 +269,8 @@ Result<void> removeInterruptedWrites(const std::filesystem::path& given) {
   std::filesystem::directory_iterator entries(folder, error);
   if (error == std::errc::no_such_file_or_directory) return {};
   if (error) {
-    return Error("cannot look for unfinished saves in " + folder.string() + ": " + error.message());
+    return Error("cannot look for unfinished saves in " + quotedName(folder.string()) + ": " +
+                 error.message());
   }
   std::optional<Error> failed;
   for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
@@ -258,7 +281,8 @@ Result<void> removeInterruptedWrites(const std::filesystem::path& given) {
       continue;
     }
     if (::unlink(found.c_str()) != 0 && errno != ENOENT && !failed) {
-      failed = systemError("cannot remove the unfinished save " + found.string(), errno);
+      failed =
+          systemError("cannot remove the unfinished save " + quotedName(found.string()), errno);
     }
   }
   if (failed) return *failed;

@@ -31,6 +31,19 @@ Result<void> writeFileAtomically(const std::filesystem::path& path,
 Result<void> writeFileAtomically(const std::filesystem::path& path, std::string_view text,
                                  FileAccess access = FileAccess::Shared);
 
+// The first half of a whole-file write, for a caller that renames the file
+// itself: `bytes` in a new temporary file beside `path`, flushed to disk and
+// closed, with the mode (and owner) of the file at `path` when there is one,
+// else as `access` says. Returns the temporary file's name; on failure
+// nothing is left.
+Result<std::filesystem::path> writeTemporaryBeside(const std::filesystem::path& path,
+                                                   std::span<const std::uint8_t> bytes,
+                                                   FileAccess access);
+
+// Makes the renames in the folder of `path` durable. The error names `path`
+// as written: its new name was made, but may not survive a crash.
+Result<void> flushFolderOf(const std::filesystem::path& path);
+
 // The same, but never over an existing file: the bytes go under the first of
 // `candidates` (names in one folder) that is free, which is returned.
 Result<std::filesystem::path> writeNewFileAtomically(

@@ -88,6 +88,16 @@ int renameWithoutReplacing(const char* from, const char* to) {
   return 0;
 }
 
+int link(const char* from, const char* to) {
+  if (const int fault = faultFor(Call::Link); fault > 0) return failWith(fault);
+  return ::link(from, to);
+}
+
+int exchange(const char* one, const char* other) {
+  if (const int fault = faultFor(Call::Exchange); fault > 0) return failWith(fault);
+  return ::renameat2(AT_FDCWD, one, AT_FDCWD, other, RENAME_EXCHANGE);
+}
+
 int close(int fd) {
   const int fault = faultFor(Call::Close);
   const int closed = ::close(fd);

@@ -10,7 +10,18 @@ namespace mirrabel::sys {
 // The file system calls that writing and reading the program's files make,
 // in one place that a test can make fail. Each returns what the system call
 // returns and leaves the reason in errno.
-enum class Call { Open, Read, Write, ChangeMode, SyncFile, Rename, SyncFolder, Close };
+enum class Call {
+  Open,
+  Read,
+  Write,
+  ChangeMode,
+  SyncFile,
+  Rename,
+  SyncFolder,
+  Close,
+  Link,
+  Exchange
+};
 
 // What a fault hook makes of one call: 0 lets it through to the system; an
 // errno makes it fail with that error, nothing done (a close still releases
@@ -35,6 +46,11 @@ int rename(const char* from, const char* to);
 // Renames unless `to` exists (EEXIST then), also on file systems that lack
 // renameat2's RENAME_NOREPLACE.
 int renameWithoutReplacing(const char* from, const char* to);
+// A second name for a file (link(2)).
+int link(const char* from, const char* to);
+// Swaps two names in one step (renameat2's RENAME_EXCHANGE); EINVAL where
+// the file system cannot.
+int exchange(const char* one, const char* other);
 int close(int fd);
 
 }  // namespace mirrabel::sys

@@ -107,9 +107,17 @@ Result<void> writeAnalysesFolder(const fs::path& given, std::span<const FolderFi
     if (const int failure = shareFolder(staging.path()); failure != 0) {
       return systemError(into, failure);
     }
-    if (::rename(staging.path().c_str(), folder.c_str()) != 0) return systemError(into, errno);
-    staging.release();
-    return {};
+    if (::rename(staging.path().c_str(), folder.c_str()) == 0) {
+      staging.release();
+      return {};
+    }
+    // Another export made the folder in the meantime: the files go into it
+    // one by one, as into any folder that was there.
+    const int failure = errno;
+    if ((failure != ENOTEMPTY && failure != EEXIST) || ::stat(folder.c_str(), &info) != 0 ||
+        !S_ISDIR(info.st_mode)) {
+      return systemError(into, failure);
+    }
   }
   std::size_t moved = 0;
   for (const FolderFile& file : files) {

@@ -5,6 +5,8 @@
 
 #include "analysis/Backtest.h"
 #include "analysis/BacktestReport.h"
+#include "app/Application.h"
+#include "app/ProtectedFiles.h"
 #include "app/StandardError.h"
 #include "base/AtomicFile.h"
 #include "cli/ExportedDraws.h"
@@ -58,7 +60,11 @@ Result<RunOutcome> runBacktestAction(const Options& options) {
   }
   RunOutcome outcome = RunOutcome::Done;
   if (options.csvFile) {
-    if (Result<void> written = writeFileAtomically(*options.csvFile, backtestCsv(backtest));
+    if (Result<void> allowed = refuseProtectedOutput(*options.csvFile, *historyFileOf(options));
+        !allowed) {
+      return allowed.error();
+    }
+    if (Result<void> written = writeOutputAtomically(*options.csvFile, backtestCsv(backtest));
         !written) {
       sayOnStderr(written.error().message());
       outcome = RunOutcome::PartlyFailed;

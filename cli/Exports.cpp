@@ -8,6 +8,8 @@
 #include "analysis/AnalysesExport.h"
 #include "analysis/ChanceReport.h"
 #include "analysis/ChanceReportText.h"
+#include "app/Application.h"
+#include "app/ProtectedFiles.h"
 #include "app/StandardError.h"
 #include "base/AtomicFile.h"
 #include "base/Quoted.h"
@@ -41,6 +43,10 @@ Result<RunOutcome> runExportCsv(const Options& options) {
   const std::string csv = drawsCsv(*history);
   if (options.actionPath == kStandardOutput)
     return outcomeOf(writeStandardOutput(csv, "the draws"));
+  if (Result<void> allowed = refuseProtectedOutput(options.actionPath, *historyFileOf(options));
+      !allowed) {
+    return allowed.error();
+  }
   return outcomeOf(writeOutputAtomically(options.actionPath, csv));
 }
 
@@ -52,6 +58,11 @@ Result<RunOutcome> runExportAnalyses(const Options& options) {
   for (const StoreCsv& file : analysesCsv()) {
     files.push_back(
         {file.fileName, [&view, &file](const CsvPieces& out) { file.write(view, out); }});
+    if (Result<void> allowed = refuseProtectedOutput(
+            std::filesystem::path(options.actionPath) / file.fileName, *historyFileOf(options));
+        !allowed) {
+      return allowed.error();
+    }
   }
   return outcomeOf(writeAnalysesFolder(options.actionPath, files));
 }
@@ -68,6 +79,11 @@ Result<RunOutcome> runChanceReportCsv(const Options& options) {
   const std::vector<AnalysisCsv> texts = chanceReportCsv(chanceReport(*history));
   std::vector<FolderFile> files;
   for (const AnalysisCsv& text : texts) {
+    if (Result<void> allowed = refuseProtectedOutput(
+            std::filesystem::path(options.actionPath) / text.fileName, *historyFileOf(options));
+        !allowed) {
+      return allowed.error();
+    }
     files.push_back({text.fileName, [&text](const CsvPieces& out) { out(text.text); }});
   }
   return outcomeOf(writeAnalysesFolder(options.actionPath, files));

@@ -10,16 +10,16 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "analysis/DrawDateCheck.h"
 #include "app/Application.h"
 #include "app/SingleInstance.h"
-#include "base/AtomicFile.h"
+#include "app/StandardError.h"
 #include "base/FileDescriptor.h"
 #include "base/Quoted.h"
 #include "base/SystemError.h"
-#include "history/Calendar.h"
+#include "cli/NewestDraw.h"
+#include "cli/RestoreRuns.h"
 #include "history/DrawsImport.h"
 #include "history/HistoryBackup.h"
 #include "history/HistoryFile.h"
@@ -33,16 +33,13 @@ namespace {
 // small enough to read whole: a larger file is not a file of draws.
 constexpr std::size_t kLargestImportFile = 16u << 20;
 
-void sayOnStderr(const std::string& line) {
-  std::fprintf(stderr, "mirrabel: %s\n", line.c_str());
-}
-
 Result<std::string> readImportFile(const std::string& path) {
+  const std::string what = "cannot read " + quotedName(path);
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!file.valid()) return systemError("cannot read " + path, errno);
+  if (!file.valid()) return systemError(what, errno);
   struct stat info {};
-  if (::fstat(file.get(), &info) != 0) return systemError("cannot read " + path, errno);
-  if (S_ISDIR(info.st_mode)) return Error("cannot read " + path + ": it is a folder");
+  if (::fstat(file.get(), &info) != 0) return systemError(what, errno);
+  if (S_ISDIR(info.st_mode)) return Error(what + ": it is a folder");
   std::string text;
   std::size_t done = 0;
   while (true) {
@@ -50,52 +47,30 @@ Result<std::string> readImportFile(const std::string& path) {
     text.resize(std::min(kLargestImportFile + 1, done + (1u << 20)));
     const ssize_t got = ::read(file.get(), text.data() + done, text.size() - done);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return systemError("cannot read " + path, errno);
+    if (got < 0) return systemError(what, errno);
     if (got == 0) break;
     done += static_cast<std::size_t>(got);
     if (done > kLargestImportFile) {
-      return Error(path + " is larger than 16 MiB, more than any file of draws; nothing was " +
-                   "imported");
+      return Error(quotedName(path) +
+                   " is larger than 16 MiB, more than any file of draws; nothing was imported");
     }
   }
   text.resize(done);
   return text;
 }
 
-// The draws the program uses now: the history file's, else the built-in
-// draws. A broken file has been kept aside by the load, as at start-up; a
-// file that cannot be read is still there and must not be replaced.
-Result<DrawHistory> drawsInUse(const std::filesystem::path& historyFile) {
-  Result<std::optional<DrawHistory>> loaded = loadHistoryFile(historyFile);
-  if (loaded) return loaded->has_value() ? std::move(**loaded) : shippedDrawHistory();
-  std::error_code error;
-  if (std::filesystem::exists(std::filesystem::symlink_status(historyFile, error))) {
-    return loaded.error();
-  }
-  sayOnStderr(loaded.error().message() + "; the built-in draws stand in for it");
-  return shippedDrawHistory();
-}
-
-std::string newestText(const DrawHistory& history) {
-  const DrawIndex newest = history.lastDrawIndex();
-  const DrawDate date = dateOfDraw(newest);
-  char text[64];
-  std::snprintf(text, sizeof text, "draw %d, %s %04d-%02d-%02d", newest,
-                std::string(date.weekdayName).c_str(), date.year, date.month, date.day);
-  return text;
-}
-
 void reportRefused(const std::string& file, const DrawsImport& imported) {
+  const std::string name = printableName(file);
   for (const RefusedLine& refused : imported.refused) {
     if (refused.line == 0) {
-      std::fprintf(stderr, "%s: %s\n", file.c_str(), refused.problem.c_str());
+      std::fprintf(stderr, "%s: %s\n", name.c_str(), refused.problem.c_str());
     } else {
-      std::fprintf(stderr, "%s:%d: %s\n", file.c_str(), refused.line, refused.problem.c_str());
+      std::fprintf(stderr, "%s:%d: %s\n", name.c_str(), refused.line, refused.problem.c_str());
     }
   }
   if (imported.stoppedEarly) {
     std::fprintf(stderr, "%s: stopped after %d refused lines; the lines after were not checked\n",
-                 file.c_str(), kMostRefusedLines);
+                 name.c_str(), kMostRefusedLines);
   }
 }
 
@@ -105,7 +80,7 @@ void reportIgnoredColumns(const std::string& file, const DrawsImport& imported) 
   for (const std::string& name : imported.ignoredColumns) {
     names += (names.empty() ? "" : ", ") + quotedName(name);
   }
-  sayOnStderr(file + ": columns not read: " + names);
+  sayOnStderr(printableName(file) + ": columns not read: " + names);
 }
 
 // Draws after the made-up ones built into the program stand on them, and a
@@ -139,64 +114,67 @@ void warnAboutImportedDraws(const DrawsImport& imported, const DrawHistory& befo
   }
 }
 
+// Every line is checked against the draws in use before anything on disk
+// changes: a refused file leaves even a broken history file where it is.
 Result<RunOutcome> importCsv(const Options& options, const std::filesystem::path& historyFile) {
   const std::string& file = options.actionPath;
   const Result<std::string> text = readImportFile(file);
   if (!text) return text.error();
-  const Result<DrawHistory> current = drawsInUse(historyFile);
-  if (!current) return Error(current.error().message() + "; nothing was imported");
+  const Result<HistoryFileContents> inUse = readHistoryFile(historyFile);
+  if (!inUse) return Error(inUse.error().message() + "; nothing was imported");
+  const bool valid = inUse->kind == HistoryFileContents::Kind::Valid;
+  const DrawHistory current = valid ? inUse->history : shippedDrawHistory();
   const DrawsImport imported =
-      importDrawsFile(*text, *current, options.append ? ImportMode::Append : ImportMode::Replace);
+      importDrawsFile(*text, current, options.append ? ImportMode::Append : ImportMode::Replace);
   reportIgnoredColumns(file, imported);
   if (!imported.accepted()) {
     reportRefused(file, imported);
-    return Error("nothing was imported from " + file + ": " +
-                 std::to_string(imported.refused.size()) +
+    const std::size_t count = imported.refused.size();
+    return Error("nothing was imported from " + quotedName(file) + ": " + std::to_string(count) +
                  (imported.stoppedEarly ? " or more" : "") +
-                 (imported.refused.size() == 1 ? " problem" : " problems"));
+                 (count == 1 ? " problem" : " problems"));
   }
   const DrawIndex newest = imported.history.lastDrawIndex();
   if (imported.firstNew > newest) {
-    std::printf("%s holds no draw after the newest stored %s; nothing was written\n", file.c_str(),
-                newestText(imported.history).c_str());
+    std::printf("%s holds no draw after the newest stored %s; nothing was written\n",
+                quotedName(file).c_str(), newestDrawText(imported.history).c_str());
     return RunOutcome::Done;
   }
-  if (Result<void> saved = saveHistoryFileKeepingBackup(historyFile, imported.history, *current);
-      !saved) {
-    return Error(saved.error().message() + "; nothing was imported");
+  if (inUse->kind == HistoryFileContents::Kind::Broken) {
+    const Result<std::filesystem::path> aside =
+        keepBrokenFileAside(historyFile, std::chrono::system_clock::now());
+    const std::string problem = quotedName(historyFile.string()) + ": " + inUse->problem;
+    if (!aside) {
+      sayOnStderr(problem + "; it could not be kept aside (" + aside.error().message() +
+                  "); nothing was imported");
+      return RunOutcome::PartlyFailed;
+    }
+    sayOnStderr(problem + "; it was kept as " + quotedName(aside->filename().string()) +
+                " and the built-in draws stood in for it");
   }
-  warnAboutImportedDraws(imported, *current, options.append);
+  const Result<HistoryReplaced> saved =
+      saveHistoryFileKeepingBackup(historyFile, imported.history, current);
+  if (!saved) {
+    sayOnStderr(saved.error().message() + "; nothing was imported");
+    return RunOutcome::PartlyFailed;
+  }
+  warnAboutImportedDraws(imported, current, options.append);
   if (options.append) {
     std::printf("added draws %d..%d from %s; the newest is %s\n", imported.firstNew, newest,
-                file.c_str(), newestText(imported.history).c_str());
+                quotedName(file).c_str(), newestDrawText(imported.history).c_str());
   } else {
-    std::printf("read %d draws from %s; the newest is %s\n", newest, file.c_str(),
-                newestText(imported.history).c_str());
+    std::printf("read %d draws from %s; the newest is %s\n", newest, quotedName(file).c_str(),
+                newestDrawText(imported.history).c_str());
+  }
+  if (saved->caveat) {
+    sayOnStderr(saved->caveat->message());
+    return RunOutcome::PartlyFailed;
   }
   return RunOutcome::Done;
 }
 
-Result<RunOutcome> restoreBackup(const std::filesystem::path& historyFile) {
-  const std::filesystem::path backup = historyBackupOf(historyFile);
-  const Result<std::optional<DrawHistory>> kept = loadHistoryFile(backup);
-  if (!kept) return Error(kept.error().message() + "; nothing was restored");
-  if (!kept->has_value()) return Error("there is no backup " + backup.string() + " to restore");
-  const Result<DrawHistory> current = drawsInUse(historyFile);
-  if (!current) return Error(current.error().message() + "; nothing was restored");
-  if (Result<void> saved = saveHistoryFile(historyFile, **kept); !saved) {
-    return Error(saved.error().message() + "; nothing was restored");
-  }
-  std::printf("restored %d draws from %s; the newest is %s\n", (*kept)->lastDrawIndex(),
-              backup.string().c_str(), newestText(**kept).c_str());
-  // The draws just replaced become the backup: a second restore undoes the first.
-  if (Result<void> swapped =
-          writeFileAtomically(backup, serializeDrawHistory(*current), FileAccess::Private);
-      !swapped) {
-    sayOnStderr("the draws that were replaced could not be kept as the backup: " +
-                swapped.error().message());
-    return RunOutcome::PartlyFailed;
-  }
-  return RunOutcome::Done;
+LockHolder holderOf(Options::Action action) {
+  return action == Options::Action::ImportCsv ? LockHolder::Import : LockHolder::Restore;
 }
 
 }  // namespace
@@ -204,19 +182,30 @@ Result<RunOutcome> restoreBackup(const std::filesystem::path& historyFile) {
 Result<RunOutcome> runHistoryChange(const Options& options) {
   const Result<std::filesystem::path> historyFile = historyFileOf(options);
   if (!historyFile) return historyFile.error();
-  const Result<std::filesystem::path> lockFile = instanceLockPath(*historyFile);
+  const std::filesystem::path lockFile = instanceLockPath(*historyFile);
   const Result<std::optional<InstanceLock>> lock =
-      lockFile ? acquireInstanceLock(*lockFile)
-               : Result<std::optional<InstanceLock>>(lockFile.error());
+      acquireInstanceLock(lockFile, holderOf(options.action));
   if (!lock) {
     sayOnStderr(lock.error().message() + "; going on without the check for another instance");
   } else if (!lock->has_value()) {
-    sayOnStderr("the analyzer is running with " + historyFile->string() +
-                "; close it first (nothing was written)");
+    const std::string holder = lockHolderText(lockFile);
+    sayOnStderr(holder + " is working on " + quotedName(historyFile->string()) +
+                (holder.starts_with("the analyzer's window") ? "; close it first"
+                                                             : "; try again once it has ended") +
+                " (nothing was written)");
     return RunOutcome::PartlyFailed;
+  } else if (Result<void> cleared = clearInterruptedWrites(*historyFile); !cleared) {
+    // Only the lock's holder may clear what killed writes left.
+    sayOnStderr(cleared.error().message());
   }
-  if (options.action == Options::Action::RestoreBackup) return restoreBackup(*historyFile);
-  return importCsv(options, *historyFile);
+  switch (options.action) {
+    case Options::Action::RestoreBackup:
+      return restoreBackup(*historyFile);
+    case Options::Action::RestoreBuiltIn:
+      return restoreBuiltIn(*historyFile);
+    default:
+      return importCsv(options, *historyFile);
+  }
 }
 
 }  // namespace mirrabel

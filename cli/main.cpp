@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/RunOutcome.h"
 #include "cli/BacktestAction.h"
+#include "cli/BackupList.h"
 #include "cli/Exports.h"
 #include "cli/IdList.h"
 #include "cli/Import.h"
@@ -43,7 +44,10 @@ Result<RunOutcome> run(const Options& options) {
       return mirrabel::runChanceReportCsv(options);
     case Options::Action::ImportCsv:
     case Options::Action::RestoreBackup:
+    case Options::Action::RestoreBuiltIn:
       return mirrabel::runHistoryChange(options);
+    case Options::Action::ListBackups:
+      return mirrabel::runListBackups(options);
   }
   return RunOutcome::Done;
 }

@@ -184,9 +184,9 @@ std::string FuzzSession::checkHistoryFile() {
 std::string FuzzSession::checkFiles() {
   const std::set<fs::path> folders{folder_ / "home", folder_ / "tmp", folder_ / "work",
                                    historyFile_.parent_path()};
-  // Beside the history file: the draws before its last change and the lock.
-  const std::set<fs::path> historyFiles{historyFile_, historyBackupOf(historyFile_),
-                                        instanceLockPath(historyFile_)};
+  // Beside the history file: the draws before its last changes and the lock.
+  std::set<fs::path> historyFiles{historyFile_, instanceLockPath(historyFile_)};
+  for (const fs::path& backup : historyBackupsOf(historyFile_)) historyFiles.insert(backup);
   std::error_code error;
   for (fs::recursive_directory_iterator it(folder_, error), end; it != end; it.increment(error)) {
     const fs::path& path = it->path();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Quoted.h"
 #include "fuzz/MessageText.h"
 #include "history/DrawHistory.h"
 #include "history/DrawStore.h"
@@ -128,7 +129,7 @@ Result<HistoryOutcome> checkRefusal(const fs::path& folder, std::span<const std:
   if (!name.starts_with(std::string(kFileName) + ".broken-")) {
     return Error("the refused file went to " + name);
   }
-  if (problem.find("it was kept as " + name) == std::string::npos) {
+  if (problem.find("it was kept as " + quotedName(name)) == std::string::npos) {
     return Error("the refusal does not say the file was kept as " + name + ": " + problem);
   }
   const Start next = startOn(folder / kFileName);

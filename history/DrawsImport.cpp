@@ -70,7 +70,7 @@ Result<Draw> checkedDraw(const std::array<std::string_view, kFields>& fields, Dr
   }
   std::array<std::string_view, 6> numbers;
   std::copy(fields.begin() + 3, fields.end(), numbers.begin());
-  return checkedNumbers(numbers, {"n1", "n2", "n3", "n4", "n5", "n6"}, n);
+  return checkedNumbers(numbers, {"n1", "n2", "n3", "n4", "n5", "n6"});
 }
 
 // Reads the lines one by one, keeping the draws and the refused lines.
@@ -90,7 +90,7 @@ class CsvReader {
     }
     int lineNumber = 0;
     std::size_t start = 0;
-    while (start < text.size() && !result_.stoppedEarly) {
+    while (start < text.size() && !result_.stoppedEarly && !result_.beyondCapacity) {
       std::size_t end = text.find('\n', start);
       if (end == std::string_view::npos) end = text.size();
       std::string_view line = text.substr(start, end - start);
@@ -110,7 +110,7 @@ class CsvReader {
   }
 
   DrawsImport finish() && {
-    if (!result_.stoppedEarly && !empty_) checkCount();
+    if (!result_.stoppedEarly && !result_.beyondCapacity && !empty_) checkCount();
     if (!result_.accepted()) return std::move(result_);
     std::vector<Draw> archive;
     if (mode_ == ImportMode::Append) {
@@ -155,7 +155,7 @@ class CsvReader {
     } else if (*n > kMostDraws) {
       refuse(lineNumber, "draw " + std::to_string(*n) + " is beyond the " +
                              std::to_string(kMostDraws) + " draws the history can hold");
-      result_.stoppedEarly = true;
+      result_.beyondCapacity = true;
     } else if (Result<Draw> draw = checkedDraw(fields, *n); !draw) {
       refuse(lineNumber, draw.error().message());
     } else if (std::optional<std::string> stored = storedProblem(*n, *draw)) {

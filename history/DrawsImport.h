@@ -39,6 +39,8 @@ struct DrawsImport {
   std::vector<RefusedLine> refused;
   // Reading stopped at kMostRefusedLines: later lines were not checked.
   bool stoppedEarly = false;
+  // Reading stopped at a draw beyond kMostDraws: later lines were not read.
+  bool beyondCapacity = false;
   // The header's names of the columns that were not read (a results page's
   // bonus number, its draw numbers and the like), in their order.
   std::vector<std::string> ignoredColumns;
@@ -47,8 +49,8 @@ struct DrawsImport {
 // Checks every line against the draw calendar and the block's limits before
 // anything is built. The header line and one line a draw, numbered from 1
 // without gaps or repeats, each with the date and weekday that the calendar
-// gives its draw and six distinct numbers in 1..51 (52 and 53 only in draws
-// 338..484, the era that drew from 53), in any order; they are stored
+// gives its draw and six distinct numbers in 1..53 (as a history file may
+// hold them; the game drew 52 and 53 in draws 338..484), in any order; stored
 // ascending. A byte-order mark, CRLF line ends and empty lines are accepted,
 // as a spreadsheet writes them; quoted fields are not (importDrawsFile reads
 // such a file as a results page).

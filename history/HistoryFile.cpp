@@ -12,6 +12,7 @@
 #include "base/AtomicFile.h"
 #include "base/FileDescriptor.h"
 #include "base/FileNames.h"
+#include "base/Quoted.h"
 #include "base/SystemCalls.h"
 
 namespace mirrabel {
@@ -99,10 +100,42 @@ std::string utcStamp(std::chrono::system_clock::time_point now) {
   return text;
 }
 
+// Succeeds when `path` may be replaced: no file there yet, or a valid block.
+Result<void> mayReplace(const std::filesystem::path& path) {
+  const Result<HistoryFileContents> existing = readHistoryFile(path);
+  if (!existing) return Error(existing.error().message() + "; it was not replaced");
+  if (existing->kind == HistoryFileContents::Kind::Broken) {
+    return Error(quotedName(path.string()) + " holds no valid draw history (" + existing->problem +
+                 "); it was not replaced");
+  }
+  return {};
+}
+
+}  // namespace
+
+Result<HistoryFileContents> readHistoryFile(const std::filesystem::path& path) {
+  const Result<FileContents> read = readHistoryBytes(path);
+  if (!read) {
+    return Error("cannot read " + quotedName(path.string()) + ": " + read.error().message());
+  }
+  HistoryFileContents contents;
+  if (read->missing) return contents;
+  Result<DrawHistory> checked = checkedBlock(*read);
+  if (!checked) {
+    contents.kind = HistoryFileContents::Kind::Broken;
+    contents.problem = checked.error().message();
+    return contents;
+  }
+  contents.kind = HistoryFileContents::Kind::Valid;
+  contents.history = std::move(*checked);
+  contents.bytes = read->bytes;
+  return contents;
+}
+
 // The new name of the broken file (a link's target: the link is left to
 // lead to the next save); the error gives the reason alone.
-Result<std::filesystem::path> keepAside(const std::filesystem::path& path,
-                                        std::chrono::system_clock::time_point now) {
+Result<std::filesystem::path> keepBrokenFileAside(const std::filesystem::path& path,
+                                                  std::chrono::system_clock::time_point now) {
   const std::filesystem::path broken = linkTarget(path);
   const std::string name = broken.filename().string();
   const std::string suffix = ".broken-" + utcStamp(now);
@@ -116,37 +149,21 @@ Result<std::filesystem::path> keepAside(const std::filesystem::path& path,
   return Error(std::strerror(EEXIST));
 }
 
-// Succeeds when `path` may be replaced: no file there yet, or a valid block.
-Result<void> mayReplace(const std::filesystem::path& path) {
-  const Result<FileContents> existing = readHistoryBytes(path);
-  if (!existing) {
-    return Error("cannot read " + path.string() + ": " + existing.error().message() +
-                 "; it was not replaced");
-  }
-  if (existing->missing) return {};
-  if (const Result<DrawHistory> checked = checkedBlock(*existing); !checked) {
-    return Error(path.string() + " holds no valid draw history (" + checked.error().message() +
-                 "); it was not replaced");
-  }
-  return {};
-}
-
-}  // namespace
-
 Result<std::optional<DrawHistory>> loadHistoryFile(const std::filesystem::path& path,
                                                    std::chrono::system_clock::time_point now) {
-  const Result<FileContents> read = readHistoryBytes(path);
-  if (!read) return Error("cannot read " + path.string() + ": " + read.error().message());
-  if (read->missing) return std::optional<DrawHistory>();
-  Result<DrawHistory> checked = checkedBlock(*read);
-  if (checked) return std::optional<DrawHistory>(std::move(*checked));
-  const std::string problem = path.string() + ": " + checked.error().message();
-  const Result<std::filesystem::path> aside = keepAside(path, now);
+  Result<HistoryFileContents> read = readHistoryFile(path);
+  if (!read) return read.error();
+  if (read->kind == HistoryFileContents::Kind::Missing) return std::optional<DrawHistory>();
+  if (read->kind == HistoryFileContents::Kind::Valid) {
+    return std::optional<DrawHistory>(std::move(read->history));
+  }
+  const std::string problem = quotedName(path.string()) + ": " + read->problem;
+  const Result<std::filesystem::path> aside = keepBrokenFileAside(path, now);
   if (!aside) {
     return Error(problem + "; it could not be kept aside (" + aside.error().message() +
                  ") and is left as it is");
   }
-  return Error(problem + "; it was kept as " + aside->filename().string());
+  return Error(problem + "; it was kept as " + quotedName(aside->filename().string()));
 }
 
 Result<std::optional<DrawHistory>> loadHistoryFile(const std::filesystem::path& path) {
@@ -171,7 +188,9 @@ Result<void> saveHistoryFile(const std::filesystem::path& path, const DrawHistor
       path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (error) return Error("cannot create folder " + folder.string() + ": " + error.message());
+  if (error) {
+    return Error("cannot create folder " + quotedName(folder.string()) + ": " + error.message());
+  }
   if (Result<void> replaceable = mayReplace(path); !replaceable) return replaceable;
   return writeFileAtomically(path, serializeDrawHistory(history), FileAccess::Private);
 }

@@ -1,13 +1,33 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "base/Result.h"
 #include "history/DrawHistory.h"
 
 namespace mirrabel {
+
+// What the history file at `path` holds, found without changing anything:
+// no file, a valid block (its draws and its bytes), or a file that breaks an
+// invariant (what is wrong). The error says why the file cannot be read.
+struct HistoryFileContents {
+  enum class Kind { Missing, Valid, Broken };
+  Kind kind = Kind::Missing;
+  DrawHistory history;
+  std::vector<std::uint8_t> bytes;
+  std::string problem;
+};
+Result<HistoryFileContents> readHistoryFile(const std::filesystem::path& path);
+
+// Renames a broken history file aside as loadHistoryFile does: the new name,
+// or the reason alone.
+Result<std::filesystem::path> keepBrokenFileAside(const std::filesystem::path& path,
+                                                  std::chrono::system_clock::time_point now);
 
 // The history file at `path`, read and checked against every invariant;
 // nothing when there is no file. A file that breaks an invariant is renamed

@@ -3,20 +3,12 @@
 #include <charconv>
 #include <cstdio>
 
-#include "history/GameEras.h"
-
 namespace mirrabel {
 
 namespace {
 
 // A field quoted in a message is cut after this many characters.
 constexpr std::size_t kShownField = 24;
-// The era whose draws were made from 1..53.
-constexpr DrawIndex kFirstDrawOf53 = kLastDrawOf49 + 1;
-
-int highestNumberOf(DrawIndex n) {
-  return n >= kFirstDrawOf53 && n <= kLastDrawOf53 ? kHighestStoredNumber : kHighestNumber;
-}
 
 }  // namespace
 
@@ -51,19 +43,16 @@ std::string weekdayAndIsoDate(const DrawDate& date) {
 }
 
 Result<Draw> checkedNumbers(const std::array<std::string_view, 6>& fields,
-                            const std::array<std::string, 6>& names, DrawIndex n) {
-  const int highest = highestNumberOf(n);
+                            const std::array<std::string, 6>& names) {
+  // The numbers a history file may hold, so that every history the program
+  // loads goes out and in again through its CSV.
   Draw draw{};
   for (std::size_t j = 0; j < draw.size(); ++j) {
     const std::optional<int> number = wholeNumber(fields[j]);
     if (!number) return Error(names[j] + " " + shownField(fields[j]) + " is not a whole number");
-    if (*number < kLowestNumber || *number > highest) {
-      std::string problem =
-          names[j] + " is " + std::to_string(*number) + ", outside 1.." + std::to_string(highest);
-      if (*number <= kHighestStoredNumber && *number > highest) {
-        problem += " (52 and 53 belong to draws 338..484 only)";
-      }
-      return Error(problem);
+    if (*number < kLowestNumber || *number > kHighestStoredNumber) {
+      return Error(names[j] + " is " + std::to_string(*number) + ", outside 1.." +
+                   std::to_string(kHighestStoredNumber));
     }
     draw[j] = static_cast<Number>(*number);
   }

@@ -24,10 +24,10 @@ std::string isoDate(const DrawDate& date);
 // "Saturday 1996-12-21".
 std::string weekdayAndIsoDate(const DrawDate& date);
 
-// The six number fields of the line of draw `n`, named `names` in messages:
-// whole numbers in 1..51 (52 and 53 only in draws 338..484, the era that drew
-// from 53), distinct; returned ascending.
+// The six number fields of a draw's line, named `names` in messages: whole
+// numbers in 1..53 as a history file may hold them (the game drew 52 and 53
+// in draws 338..484 only), distinct; returned ascending.
 Result<Draw> checkedNumbers(const std::array<std::string_view, 6>& fields,
-                            const std::array<std::string, 6>& names, DrawIndex n);
+                            const std::array<std::string, 6>& names);
 
 }  // namespace mirrabel

@@ -248,7 +248,7 @@ class ResultsReader {
       std::array<std::string_view, kNumberColumns> numbers;
       for (std::size_t j = 0; j < kNumberColumns; ++j)
         numbers[j] = record.fields[columns.numbers[j]];
-      Result<Draw> draw = checkedNumbers(numbers, names, *n);
+      Result<Draw> draw = checkedNumbers(numbers, names);
       if (!draw) {
         refuse(record.line, draw.error().message());
         continue;

@@ -63,7 +63,8 @@ void ConjunctionAnalyzerScreen::paintView(gfx::DrawContext& dc, const AppState& 
   chart.drawText(kHeadingX, kTitleY, periodHeadingText(period), palette::darkRed);
 
   NumberCounts counts;
-  const int drawn = conjunctionCounts(state.view().table(), period, tested, counts);
+  const HistoryView view = state.view();
+  const int drawn = conjunctionCounts(view.table(), period, tested, counts);
   chart.drawText(kNumberX, kTitleY, fixedDecimal(tested, 0, kNumberWidth), palette::yellow);
   chart.drawText(kDrawnX, kTitleY, fixedDecimal(drawn, 0, kCountWidth), palette::yellow);
   chart.drawText(kNumberLabelX, kTitleY, "Number:", palette::darkMagenta);
@@ -82,7 +83,7 @@ void ConjunctionAnalyzerScreen::paintView(gfx::DrawContext& dc, const AppState& 
                  palette::darkMagenta);
 
   if (state.chanceShown) {
-    const ChartBands bands = companionBands(state.view(), period, tested, counts);
+    const ChartBands bands = companionBands(view, period, tested, counts);
     drawChartBands(dc, bands,
                    {double(range.smallest), double(range.scale), kBaselineY, kCountAxisTop},
                    tested);

@@ -47,7 +47,8 @@ void FrequencyAnalyzerScreen::paintView(gfx::DrawContext& dc, const AppState& st
   chart.drawText(kHeadingX, kHeadingY, periodHeadingText(period), palette::darkRed);
 
   NumberCounts counts;
-  periodCounts(state.view().table(), period, counts);
+  const HistoryView view = state.view();
+  periodCounts(view.table(), period, counts);
   const BarChartScale range = frequencyChartScale(counts);
 
   for (int k = 1; k * range.scale < kMarksBelow; ++k) {
@@ -64,7 +65,7 @@ void FrequencyAnalyzerScreen::paintView(gfx::DrawContext& dc, const AppState& st
                  palette::darkBlue);
 
   if (state.chanceShown) {
-    const DrawIndex last = state.view().lastDrawIndex();
+    const DrawIndex last = view.lastDrawIndex();
     const ChartBands bands =
         frequencyBands(last - periodLength[static_cast<std::size_t>(period)] + 1, last, counts);
     drawChartBands(dc, bands,

@@ -44,7 +44,8 @@ void OverdueChartScreen::paintView(gfx::DrawContext& dc, const AppState& state) 
   chart.drawNumberLabels(palette::yellow);
   chart.drawCountAxis();
 
-  const OverdueRating rating = overdueRating(state.view().table());
+  const HistoryView view = state.view();
+  const OverdueRating rating = overdueRating(view.table());
 
   for (int k = 0; k <= kHighestRating; ++k) {
     chart.drawText(kRatingLabelX, markLabelY(k, kRatingPixels), fixedDecimal(k, 0, kRatingWidth),
@@ -53,8 +54,7 @@ void OverdueChartScreen::paintView(gfx::DrawContext& dc, const AppState& state) 
   }
 
   if (state.chanceShown) {
-    const double fairHighest =
-        state.chanceEnvelopes.overdueHighest(state.view().drawIndexOfRow(1));
+    const double fairHighest = state.chanceEnvelopes.overdueHighest(view.drawIndexOfRow(1));
     const int lineY = kBaselineY - barHeightOf(rating, fairHighest);
     const bool onChart = lineY >= kCountAxisTop && lineY <= kBaselineY;
     if (onChart) {
@@ -62,8 +62,8 @@ void OverdueChartScreen::paintView(gfx::DrawContext& dc, const AppState& state) 
                chancemarks::kAllNumbers);
     }
     // How often chance alone makes the most overdue number more overdue.
-    const double higher = state.chanceEnvelopes.overdueHigherShare(
-        state.view().drawIndexOfRow(1), rating.unshiftedHighest);
+    const double higher =
+        state.chanceEnvelopes.overdueHigherShare(view.drawIndexOfRow(1), rating.unshiftedHighest);
     const auto most = std::max_element(rating.unshiftedScore.begin() + kLowestNumber,
                                        rating.unshiftedScore.begin() + kHighestNumber + 1);
     const int mostOverdue = static_cast<int>(most - rating.unshiftedScore.begin());

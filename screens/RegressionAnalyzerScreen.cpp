@@ -44,7 +44,8 @@ void RegressionAnalyzerScreen::paintView(gfx::DrawContext& dc, const AppState& s
 }
 
 void paintRegressionAnalyzer(gfx::DrawContext& dc, const AppState& state) {
-  const RegressionFigures figures = regressionFigures(state.view().table(), state.testedNumber);
+  const HistoryView view = state.view();
+  const RegressionFigures figures = regressionFigures(view.table(), state.testedNumber);
 
   dc.setBackgroundColor(palette::lightGrey);
   drawFilledRectangle(dc, kFilledBorder.left, kFilledBorder.top, kFilledBorder.right,
@@ -84,8 +85,8 @@ void paintRegressionAnalyzer(gfx::DrawContext& dc, const AppState& state) {
     drawText(dc, 205, y, texts.regressionFactor, color);
     if (state.chanceShown) {
       // How many fair periods of this length slope at least as steeply, either way.
-      const double share = state.chanceEnvelopes.steeperShare(k, state.view().drawIndexOfRow(1),
-                                                              figures.results[at].slope);
+      const double share =
+          state.chanceEnvelopes.steeperShare(k, view.drawIndexOfRow(1), figures.results[at].slope);
       drawText(dc, kSteeperShareX, y, shareText(share), color);
     }
     drawText(dc, 470, y, "Freq=", color);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Makes the pictures of docs/guide.md: runs docs/guide/screens.script in the
+# Makes the pictures of docs/guide.md and docs/chance.md: runs
+# docs/guide/screens.script, then docs/guide/chance.script, in the
 # built program, without a display, on the built-in draws and a fixed clock
 # (so that the random numbers come out the same), in a home of its own.
 #
@@ -17,6 +18,8 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 mkdir -p "$home/run"
 cd "$folder"
-env -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" XDG_DATA_HOME="$home/data" \
-  XDG_RUNTIME_DIR="$home/run" \
-  "$program" --time-of-day 12:00:00.00 --script "$root/docs/guide/screens.script"
+for script in screens chance; do
+  env -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" XDG_DATA_HOME="$home/data" \
+    XDG_RUNTIME_DIR="$home/run" \
+    "$program" --time-of-day 12:00:00.00 --script "$root/docs/guide/$script.script"
+done

@@ -39,7 +39,7 @@ run_bench() {
 
 load_at_start=$(cut -d' ' -f1 /proc/loadavg)
 for bench in bar_chart_screens regression_screen date_screens pattern_screens \
-  main_and_entry_screens startup screen_opening backtest; do
+  main_and_entry_screens startup screen_opening backtest chance_screens; do
   run_bench $bench $bench
 done
 TMPDIR=$memory_folder run_bench png png
@@ -78,6 +78,14 @@ verdict() { awk -v v="$1" -v l="$2" 'BEGIN { print (v < l ? "met" : "**missed**"
 paint_row() {
   local screen=$1 bench=$2 shipped=$3 large=$4
   echo "| $screen | $(figure "$(median "$bench" "$shipped" us)" 0) | $(figure "$(median "$bench" "$large" us)" 0) |"
+}
+
+chance_row() {
+  local screen=$1 name=$2
+  local shipped large
+  shipped=$(median chance_screens "$name/0" us)
+  large=$(median chance_screens "$name/1" us)
+  echo "| $screen | $(figure "$shipped" 0) | $(figure "$large" 0) | $(awk -v a="$shipped" -v b="$large" 'BEGIN { print (a < 500 && b < 3000 ? "met" : "**missed**") }') |"
 }
 
 run_row() {
@@ -131,6 +139,8 @@ export_cpu=$(counter program_runs exportAnalyses/1/real_time processor_ms)
 export_memory=$(counter program_runs exportAnalyses/1/real_time peak_resident_MB)
 export_bytes=$(counter program_runs writeTheExportsBytes/1/real_time bytes)
 export_write=$(median program_runs writeTheExportsBytes/1/real_time ms)
+overdue_first=$(median chance_screens overdueFirstChancePaint/iterations:3 ms)
+regression_first=$(median chance_screens regressionFirstChancePaint/iterations:3 ms)
 backtest_shipped=$(slowest_method 0)
 backtest_large=$(slowest_method 1)
 tour=$(median program_runs tourOfEveryScreen/0/real_time ms)
@@ -257,6 +267,29 @@ $(paint_row "Trend Graph (600 draws from the first)" date_screens trendGraphPain
 $(paint_row "Skipping Habit Table (2 years)" pattern_screens skippingTablePaint/0 skippingTablePaint/1)
 $(paint_row "Skipping Habit Table, refreshed for every draw since the first" pattern_screens skippingRefreshSinceTheFirstDraw/0 skippingRefreshSinceTheFirstDraw/1)
 $(paint_row "Random Numbers Generator" pattern_screens randomNumbersPaint/0 randomNumbersPaint/1)
+
+## The whole paint with chance shown
+
+The same paints with what chance alone would show drawn too (the B key):
+the exact bands and the fair walk's band are worked out in the paint; the
+simulated figures (10,000 fair two-year tables for the 'OVERDUE' Chart and
+the regression slopes) are made once, by the first paint that shows them, and
+kept for the run, so the benchmark makes them before it times. Targets: under
+0.5 ms on the shipped draws, under 3 ms on 30,000 draws. Number 7 is tested.
+
+| screen | shipped draws (1014) | 30,000 draws | |
+|---|---|---|---|
+$(chance_row "Frequency Analyzer" frequencyAnalyzerChancePaint)
+$(chance_row "Regression Analyzer" regressionAnalyzerChancePaint)
+$(chance_row "Conjunction Analyzer" conjunctionAnalyzerChancePaint)
+$(chance_row "'OVERDUE' Chart" overdueChartChancePaint)
+$(chance_row "Frequency Chart (up to the newest draw)" frequencyChartChancePaint)
+$(chance_row "Trend Graph (600 draws from the first)" trendGraphChancePaint)
+$(chance_row "Skipping Habit Table (2 years)" skippingHabitChancePaint)
+
+The first paint with chance shown on the 'OVERDUE' Chart, which simulates the
+10,000 tables, took $(figure "$overdue_first" 0) ms; on the Regression Analyzer, which simulates
+10,000 periods of each of its five lengths, $(figure "$regression_first" 0) ms.
 EOF
 } >"$draft"
 # Renamed over the old table, so that it is never seen half written.

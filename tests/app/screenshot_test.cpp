@@ -107,10 +107,25 @@ TEST(Screenshot, AFolderThatCannotBeMadeIsReportedAndNothingIsTouched) {
       saveScreenshot(noisyScreen(), "Patterns", blocker, christmasEveMorning());
   ASSERT_FALSE(result);
   EXPECT_EQ(
-      result.error().message().rfind("cannot save the screen in " + blocker.string() + ": ", 0), 0u)
+      result.error().message().rfind("cannot save the screen in '" + blocker.string() + "': ", 0),
+      0u)
       << result.error().message();
   EXPECT_EQ(fixtures::namesIn(folder.path()), std::set<std::string>{"Pictures"});
   EXPECT_EQ(fixtures::fileText(blocker), "a file, not a folder");
+}
+
+TEST(Screenshot, APicturesFolderThatIsADanglingLinkSaysWhereItLeads) {
+  fixtures::TempFolder folder;
+  const path pictures = folder.path() / "Pictures";
+  std::filesystem::create_symlink(folder.path() / "gone", pictures);
+  const Result<path> result =
+      saveScreenshot(noisyScreen(), "Patterns", pictures, christmasEveMorning());
+  ASSERT_FALSE(result);
+  // Not "File exists": the link is there, the folder it names is not.
+  EXPECT_EQ(result.error().message(),
+            "cannot save the screen in '" + pictures.string() + "': it is a link to '" +
+                (folder.path() / "gone").string() + "', which does not exist");
+  EXPECT_EQ(fixtures::namesIn(folder.path()), std::set<std::string>{"Pictures"});
 }
 
 // A file-size limit makes the write fail as a full disk would, also for root.
@@ -129,7 +144,7 @@ TEST(Screenshot, AWriteThatFailsHalfWayLeavesNoFileBehind) {
     const Result<path> result = saveScreenshot(screen, "Patterns", pictures, christmasEveMorning());
     const bool reported =
         !result && result.error().message().rfind(
-                       "cannot save the screen in " + pictures.string() + ": ", 0) == 0;
+                       "cannot save the screen in '" + pictures.string() + "': ", 0) == 0;
     ::_exit(reported ? 0 : 1);
   }
   int status = 0;

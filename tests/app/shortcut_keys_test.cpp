@@ -111,7 +111,8 @@ TEST_F(ShortcutKeys, F12SaysWhyWhenThePicturesFolderCannotBeUsed) {
   press(ui::Key::F12);
   EXPECT_EQ(dialogCaption(), "Screenshot Not Saved");
   EXPECT_EQ(
-      dialogText().rfind("Cannot save the screen in " + (home_ / "Bilder").string() + ": ", 0), 0u)
+      dialogText().rfind("Cannot save the screen in '" + (home_ / "Bilder").string() + "': ", 0),
+      0u)
       << dialogText();
   EXPECT_TRUE(std::filesystem::is_regular_file(home_ / "Bilder"));
   EXPECT_EQ(state().screenMode, ScreenMode::Patterns);

@@ -23,6 +23,8 @@ namespace fs = std::filesystem;
 const fs::path kSource = MIRRABEL_SOURCE_DIR;
 const fs::path kGuideFolder = kSource / "docs" / "guide";
 const fs::path kScript = kGuideFolder / "screens.script";
+// The same screens with chance shown, for docs/chance.md.
+const fs::path kChanceScript = kGuideFolder / "chance.script";
 
 constexpr const char* kRegenerate =
     "If the screen was changed on purpose, make the pictures anew with\n"
@@ -30,8 +32,8 @@ constexpr const char* kRegenerate =
     "(after building) and commit docs/guide/*.png.";
 
 // The pictures that the script's `shot` lines name, in order.
-std::vector<std::string> shotsOfScript() {
-  std::ifstream in(kScript);
+std::vector<std::string> shotsOfScript(const fs::path& script = kScript) {
+  std::ifstream in(script);
   std::vector<std::string> shots;
   std::string line;
   while (std::getline(in, line)) {
@@ -75,8 +77,11 @@ TEST_F(GuidePictures, CommittedPicturesAreWhatTheScriptMakesToday) {
                                 {}, folder_.path());
   ASSERT_EQ(run.exitCode, 0) << run.err;
 
-  const std::vector<std::string> shots = shotsOfScript();
+  std::vector<std::string> shots = shotsOfScript();
   ASSERT_FALSE(shots.empty());
+  const std::vector<std::string> chanceShots = shotsOfScript(kChanceScript);
+  ASSERT_FALSE(chanceShots.empty());
+  shots.insert(shots.end(), chanceShots.begin(), chanceShots.end());
   for (const std::string& name : shots) {
     SCOPED_TRACE(name);
     const Result<gfx::Surface> committed = gfx::readPng(kGuideFolder / name);
@@ -96,7 +101,8 @@ TEST_F(GuidePictures, CommittedPicturesAreWhatTheScriptMakesToday) {
     if (entry.path().extension() == ".png") committedNames.insert(entry.path().filename());
   }
   EXPECT_EQ(committedNames, std::set<std::string>(shots.begin(), shots.end()))
-      << "docs/guide/ holds exactly the pictures that docs/guide/screens.script makes";
+      << "docs/guide/ holds exactly the pictures that docs/guide/screens.script and "
+         "chance.script make";
 }
 
 // Each picture is taken on a screen of its own, the main window and all 14
@@ -140,6 +146,14 @@ TEST_F(GuidePictures, TheScriptShowsEveryScreenOnceAndTheGuideShowsEveryPicture)
   for (const std::string& name : shotsOfScript()) {
     EXPECT_NE(guide.find("](guide/" + name + ")"), std::string::npos)
         << "docs/guide.md does not show guide/" << name;
+  }
+}
+
+TEST(ChancePictures, TheChancePageShowsEveryPictureOfItsScript) {
+  const std::string page = fileText(kSource / "docs" / "chance.md");
+  for (const std::string& name : shotsOfScript(kChanceScript)) {
+    EXPECT_NE(page.find("](guide/" + name + ")"), std::string::npos)
+        << "docs/chance.md does not show guide/" << name;
   }
 }
 

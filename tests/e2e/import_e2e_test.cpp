@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <regex>
 #include <string>
 
 #include "app/SingleInstance.h"
@@ -48,16 +49,17 @@ TEST_F(ImportRun, ExportEditImportAndUndo) {
 
   const Finished imported = run({"--import-csv", path("edited.csv")});
   EXPECT_EQ(imported.exitCode, 0);
-  EXPECT_EQ(imported.out, "read 1015 draws from " + path("edited.csv") +
-                              "; the newest is draw 1015, Wednesday 1996-12-25\n");
+  EXPECT_EQ(imported.out, "read 1015 draws from '" + path("edited.csv") +
+                              "'; the newest is draw 1015, Wednesday 1996-12-25\n");
   EXPECT_EQ(imported.err, "");
   ASSERT_EQ(run({"--export-csv", path("after.csv")}).exitCode, 0);
   EXPECT_EQ(fileText(path("after.csv")), csv + "1015,Wednesday,1996-12-25,3,9,17,26,38,44\n");
 
   const Finished restored = run({"--restore-backup"});
   EXPECT_EQ(restored.exitCode, 0);
-  EXPECT_EQ(restored.out, "restored 1014 draws from " + dataFile().string() +
-                              ".backup; the newest is draw 1014, Saturday 1996-12-21\n");
+  EXPECT_EQ(restored.out, "restored 1014 draws from '" + dataFile().string() +
+                              ".backup'; the newest is draw 1014, Saturday 1996-12-21; the draws "
+                              "they replaced are now 'draws.bin.backup'\n");
   ASSERT_EQ(run({"--export-csv", path("undone.csv")}).exitCode, 0);
   EXPECT_EQ(fileText(path("undone.csv")), csv);
 }
@@ -77,8 +79,8 @@ TEST_F(ImportRun, ARefusedFileSaysEveryLineAndExitsWithTwo) {
                 path("bad.csv") +
                 ":8: draw 8 where draw 7 should follow draw 6: draw 7 is missing\n" +
                 path("bad.csv") + ":9: draw 8 where draw 9 should follow draw 8: a draw repeated " +
-                "or out of order\n" + "mirrabel: nothing was imported from " + path("bad.csv") +
-                ": 3 problems\n");
+                "or out of order\n" + "mirrabel: nothing was imported from '" + path("bad.csv") +
+                "': 3 problems\n");
   // Nothing written: the shipped draws as they were, and no backup.
   EXPECT_EQ(fileText(dataFile().string()),
             fileText(MIRRABEL_SOURCE_DIR "/history/draw_history.bin"));
@@ -102,13 +104,71 @@ TEST_F(ImportRun, WhileAnotherInstanceRunsNothingIsWrittenAndTheCodeIsOne) {
         std::vector<std::string>{"--restore-backup"}}) {
     const Finished locked = run(args);
     EXPECT_EQ(locked.exitCode, 1);
-    EXPECT_EQ(locked.err, "mirrabel: the analyzer is running with " + dataFile().string() +
-                              "; close it first (nothing was written)\n");
+    EXPECT_EQ(locked.err, "mirrabel: another instance is working on '" + dataFile().string() +
+                              "'; try again once it has ended (nothing was written)\n");
   }
   // Nothing written: the shipped draws as they were, and no backup.
   EXPECT_EQ(fileText(dataFile().string()),
             fileText(MIRRABEL_SOURCE_DIR "/history/draw_history.bin"));
   EXPECT_FALSE(std::filesystem::exists(dataFile().string() + ".backup"));
+}
+
+TEST_F(ImportRun, TheBackupListShowsEachBackupAndAnOlderOneComesBackThroughItsCsv) {
+  // The per-user history file, and four changes of it.
+  EnvChanges env = env_;
+  env["XDG_DATA_HOME"] = std::nullopt;
+  env["TZ"] = "UTC";
+  const auto mirrabel = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), MIRRABEL_BINARY);
+    return runToEnd(args, env, folder_.path());
+  };
+  const std::filesystem::path user = folder_.path() / ".local" / "share" / "mirrabel";
+  const std::string history = (user / "draw_history.bin").string();
+  // Four imports, each of one draw fewer: 1014 built in, then 1013 .. 1010.
+  ASSERT_EQ(run({"--export-csv", path("all.csv")}).exitCode, 0);
+  std::string csv = fileText(path("all.csv"));
+  for (int count = 1013; count >= 1010; --count) {
+    csv.erase(csv.rfind('\n', csv.size() - 2) + 1);
+    writeFile(path("fewer.csv"), csv);
+    const Finished imported = mirrabel({"--import-csv", path("fewer.csv")});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+  }
+
+  const Finished listed = mirrabel({"--list-backups"});
+  EXPECT_EQ(listed.exitCode, 0) << listed.err;
+  const std::regex lines("in use '" + history +
+                         "': 1010 draws, the newest draw 1010, Saturday 1996-12-07; saved "
+                         "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\n"
+                         "backup 1 '" +
+                         history +
+                         ".backup': 1011 draws, the newest draw 1011, Wednesday 1996-12-11; "
+                         "saved [^\n]+\n"
+                         "backup 2 '" +
+                         history +
+                         ".backup.2': 1012 draws, [^\n]+\n"
+                         "backup 3 '" +
+                         history +
+                         ".backup.3': 1013 draws, [^\n]+\n"
+                         "backup 4 '" +
+                         history +
+                         ".backup.4': 1014 draws, the newest draw 1014, Saturday 1996-12-21; "
+                         "saved [^\n]+\n");
+  EXPECT_TRUE(std::regex_match(listed.out, lines)) << listed.out;
+
+  const Finished exported =
+      mirrabel({"--data", history + ".backup.3", "--export-csv", path("old.csv")});
+  ASSERT_EQ(exported.exitCode, 0) << exported.err;
+  const Finished imported = mirrabel({"--import-csv", path("old.csv")});
+  EXPECT_EQ(imported.exitCode, 0) << imported.err;
+  EXPECT_EQ(imported.out, "read 1013 draws from '" + path("old.csv") +
+                              "'; the newest is draw 1013, Wednesday 1996-12-18\n");
+
+  const Finished builtIn = mirrabel({"--restore-built-in"});
+  EXPECT_EQ(builtIn.exitCode, 0) << builtIn.err;
+  EXPECT_EQ(builtIn.out,
+            "put back the 1014 built-in draws; the newest is draw 1014, Saturday 1996-12-21; the "
+            "draws they replaced are now 'draw_history.bin.backup'\n");
+  EXPECT_EQ(fileText(history), fileText(MIRRABEL_SOURCE_DIR "/history/draw_history.bin"));
 }
 
 TEST_F(ImportRun, AppendGoesOnlyWithImport) {

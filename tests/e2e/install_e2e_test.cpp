@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -40,18 +41,43 @@ std::map<std::string, std::string> entryKeys(const std::string& text) {
 // The program installed with the one install command into a prefix of its own.
 class InstalledProgram : public ::testing::Test {
  protected:
+  // Under the most careless umask, so that no file takes its mode from it;
+  // one install at a time, as they share the build's install_manifest.txt,
+  // which is kept beside the prefix.
   void SetUp() override {
-    const Finished install =
-        runToEnd({"cmake", "--install", MIRRABEL_BUILD_DIR, "--prefix", prefix().string()}, {},
-                 folder_.path(), 60s);
+    const std::string build = MIRRABEL_BUILD_DIR;
+    const Finished install = runToEnd(
+        {"flock", build + "/install-test.lock", "sh", "-c",
+         "umask 000 && cmake --install \"$0\" --prefix \"$1\" && cp \"$0/install_manifest.txt\" "
+         "\"$2\"",
+         build, prefix().string(), manifest().string()},
+        {}, folder_.path(), 60s);
     ASSERT_EQ(install.exitCode, 0) << install.out << install.err;
   }
   path prefix() const { return folder_.path() / "prefix"; }
+  path manifest() const { return folder_.path() / "install_manifest.txt"; }
   path share() const { return prefix() / "share"; }
   path entryFile() const { return share() / "applications" / (std::string(kId) + ".desktop"); }
 
   TempFolder folder_;
 };
+
+TEST_F(InstalledProgram, EveryFileIsInTheManifestWithAModeOfItsOwn) {
+  std::istringstream lines(fileText(manifest()));
+  std::set<std::string> listed;
+  for (std::string line; std::getline(lines, line);) listed.insert(line);
+  for (const path& file : std::filesystem::recursive_directory_iterator(prefix())) {
+    if (!std::filesystem::is_regular_file(file)) continue;
+    EXPECT_TRUE(listed.contains(file.string())) << file << " is not in the manifest";
+    // Nothing may be written by others, whatever the installer's umask.
+    const auto perms = std::filesystem::status(file).permissions();
+    EXPECT_EQ(perms & (std::filesystem::perms::group_write | std::filesystem::perms::others_write),
+              std::filesystem::perms::none)
+        << file;
+  }
+  EXPECT_EQ(std::filesystem::status(entryFile()).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms(0644));
+}
 
 TEST_F(InstalledProgram, DesktopEntryIsValidAndItsExecAndIconResolve) {
   const auto keys = entryKeys(fileText(entryFile()));

@@ -145,12 +145,10 @@ TEST(DrawsImport, RefusedFilesNameTheLineAndWhatIsWrong) {
       {"a number twice", textOf(shippedLinesWith(11, "10,Saturday,1986-12-20,9,1,2,9,5,6")),
        "11: the number 9 comes twice"},
       {"a zero", textOf(shippedLinesWith(11, "10,Saturday,1986-12-20,0,1,2,3,4,5")),
-       "11: n1 is 0, outside 1..51"},
+       "11: n1 is 0, outside 1..53"},
       {"54 in the era of 53",
        textOf(shippedLinesWith(401, withNumbers(shippedLines()[400], "1,2,3,4,5,54"))),
        "401: n6 is 54, outside 1..53"},
-      {"52 after its era", textOf(shippedLinesWith(901, "900,Saturday,1995-11-18,1,2,3,4,5,52")),
-       "901: n6 is 52, outside 1..51 (52 and 53 belong to draws 338..484 only)"},
       {"not a number", textOf(shippedLinesWith(11, "10,Saturday,1986-12-20,1,2,x,4,5,6")),
        "11: n3 'x' is not a whole number"},
       {"a negative draw", textOf(shippedLinesWith(11, "-10,Saturday,1986-12-20,1,2,3,4,5,6")),
@@ -205,6 +203,20 @@ TEST(DrawsImport, EveryRefusedLineIsReportedUpToTheLimit) {
   EXPECT_TRUE(many.stoppedEarly);
 }
 
+TEST(DrawsImport, EveryHistoryTheLoaderAcceptsComesBackFromItsCsv) {
+  // 52 and 53 outside draws 338..484 and in the newest draw: a history file
+  // may hold them, so its export must import again, draw for draw.
+  DrawHistory history = fixtures::historyOfCount(1014);
+  fixtures::setDraw(history, 12, {1, 2, 3, 4, 5, 52});
+  fixtures::setDraw(history, 900, {7, 8, 9, 10, 52, 53});
+  fixtures::setDraw(history, 1014, {3, 13, 23, 33, 43, 53});
+  ASSERT_TRUE(parseDrawHistory(serializeDrawHistory(history)));
+  const DrawsImport imported =
+      importDrawsCsv(drawsCsv(history), shippedDrawHistory(), ImportMode::Replace);
+  ASSERT_EQ(problemsOf(imported), std::vector<std::string>{});
+  EXPECT_EQ(serializeDrawHistory(imported.history), serializeDrawHistory(history));
+}
+
 TEST(DrawsImport, AMillionLinesStopAtTheLargestHistory) {
   // Lines in order beyond what the block can count; reading stops at the
   // first draw too many, whatever follows.
@@ -218,7 +230,9 @@ TEST(DrawsImport, AMillionLinesStopAtTheLargestHistory) {
   EXPECT_EQ(
       problemsOf(imported),
       std::vector<std::string>{"53250: draw 53249 is beyond the 53248 draws the history can hold"});
-  EXPECT_TRUE(imported.stoppedEarly);
+  // One refused line, not the limit of refused lines.
+  EXPECT_TRUE(imported.beyondCapacity);
+  EXPECT_FALSE(imported.stoppedEarly);
 
   // One fewer is the largest history there is.
   const DrawsImport fits =

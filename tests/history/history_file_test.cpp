@@ -85,7 +85,7 @@ TEST(HistoryFileTest, SavedDrawsLoadBackIntoANewFolder) {
 TEST(HistoryFileTest, ABrokenFileIsKeptAsideAndNeverOverwritten) {
   fixtures::TempFolder folder;
   const fs::path path = folder.path() / "draw_history.bin";
-  const std::string prefix = path.string() + ": ";
+  const std::string prefix = "'" + path.string() + "': ";
   // The first name is taken already; the second broken file gets "-2".
   const Bytes earlier{1, 2, 3};
   writeBytes(folder.path() / "draw_history.bin.broken-20261222-131500", earlier);
@@ -97,15 +97,15 @@ TEST(HistoryFileTest, ABrokenFileIsKeptAsideAndNeverOverwritten) {
   const Case cases[] = {
       {brokenBlock(),
        prefix + "ring head 0 is outside 1..208; it was kept as "
-                "draw_history.bin.broken-20261222-131500-2",
+                "'draw_history.bin.broken-20261222-131500-2'",
        "draw_history.bin.broken-20261222-131500-2"},
       {Bytes{},
        prefix + "the block has 0 bytes, fewer than the 1254 of its head and ring; it was kept "
-                "as draw_history.bin.broken-20261222-131500-3",
+                "as 'draw_history.bin.broken-20261222-131500-3'",
        "draw_history.bin.broken-20261222-131500-3"},
       {Bytes(400000, 7),
        prefix + "the file has 400000 bytes, more than the 320742 of the largest history; it was "
-                "kept as draw_history.bin.broken-20261222-131500-4",
+                "kept as 'draw_history.bin.broken-20261222-131500-4'",
        "draw_history.bin.broken-20261222-131500-4"},
   };
   for (const Case& c : cases) {
@@ -150,10 +150,10 @@ TEST(HistoryFileTest, AFileThatCannotBeReadIsLeftWhereItIs) {
       fs::create_directory(path);
     }
     EXPECT_EQ(errorText(loadHistoryFile(path, kNow)),
-              "cannot read " + path.string() + ": " + c.reason);
+              "cannot read '" + path.string() + "': " + c.reason);
     EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"draw_history.bin"}));
     EXPECT_EQ(errorText(saveHistoryFile(path, fixtures::historyOfCount(210))),
-              "cannot read " + path.string() + ": " + c.reason + "; it was not replaced");
+              "cannot read '" + path.string() + "': " + c.reason + "; it was not replaced");
   }
 }
 
@@ -185,9 +185,10 @@ TEST(HistoryFileTest, AHistoryFileThatIsALinkStaysALinkWithItsModeAndOwner) {
   // A broken target is kept aside beside itself; the link then leads the
   // next save to a new file where the old one was.
   writeBytes(target, brokenBlock());
-  EXPECT_EQ(errorText(loadHistoryFile(link, kNow)),
-            link.string() +
-                ": ring head 0 is outside 1..208; it was kept as draws.bin.broken-20261222-131500");
+  EXPECT_EQ(
+      errorText(loadHistoryFile(link, kNow)),
+      "'" + link.string() +
+          "': ring head 0 is outside 1..208; it was kept as 'draws.bin.broken-20261222-131500'");
   EXPECT_EQ(fileBytes(folder.path() / "shared" / "draws.bin.broken-20261222-131500"),
             brokenBlock());
   ASSERT_EQ(errorText(saveHistoryFile(link, saved)), "");
@@ -209,14 +210,14 @@ TEST(HistoryFileTest, ANameAtTheLengthLimitIsSavedAndKeptAside) {
 
   writeBytes(path, brokenBlock());
   const std::string message = errorText(loadHistoryFile(path, kNow));
-  EXPECT_NE(message.find(": ring head 0 is outside 1..208; it was kept as "), std::string::npos)
+  EXPECT_NE(message.find("': ring head 0 is outside 1..208; it was kept as '"), std::string::npos)
       << message;
   const std::set<std::string> names = namesIn(folder.path());
   ASSERT_EQ(names.size(), 1u);
   const std::string aside = *names.begin();
   EXPECT_LE(aside.size(), 255u);
   EXPECT_TRUE(aside.ends_with(".broken-20261222-131500")) << aside;
-  EXPECT_TRUE(message.ends_with(aside));
+  EXPECT_TRUE(message.ends_with("'" + aside + "'"));
   EXPECT_EQ(fileBytes(folder.path() / aside), brokenBlock());
 }
 
@@ -228,8 +229,8 @@ TEST(HistoryFileTest, SavesThatWouldLoseDataAreRefused) {
   writeBytes(path, brokenBlock());
   EXPECT_EQ(
       errorText(saveHistoryFile(path, fixtures::historyOfCount(210))),
-      path.string() +
-          " holds no valid draw history (ring head 0 is outside 1..208); it was not replaced");
+      "'" + path.string() +
+          "' holds no valid draw history (ring head 0 is outside 1..208); it was not replaced");
   EXPECT_EQ(fileBytes(path), brokenBlock());
 
   // Draws that break an invariant are never written.
@@ -245,7 +246,7 @@ TEST(HistoryFileTest, SavesThatWouldLoseDataAreRefused) {
   writeBytes(folder.path() / "plain", Bytes{1});
   EXPECT_EQ(errorText(saveHistoryFile(folder.path() / "plain" / "draw_history.bin",
                                       fixtures::historyOfCount(210))),
-            "cannot create folder " + (folder.path() / "plain").string() + ": Not a directory");
+            "cannot create folder '" + (folder.path() / "plain").string() + "': Not a directory");
 }
 
 // Run in a child process: saves a block larger than the file size limit

@@ -113,8 +113,7 @@ TEST(ResultsImport, TheDrawsMustFollowTheStoredOnesWithoutGapsOrRepeats) {
         "the stored history"}},
       {"1996-12-25,1,2,3,4,5\n", {"2: 6 fields where the header's date and six numbers need 7"}},
       {"1996-12-25,1,2,3,4,5,5\n", {"2: the number 5 comes twice"}},
-      {"1996-12-25,1,2,3,4,5,52\n",
-       {"2: B6 is 52, outside 1..51 (52 and 53 belong to draws 338..484 only)"}},
+      {"1996-12-25,1,2,3,4,5,54\n", {"2: B6 is 54, outside 1..53"}},
   };
   for (const Case& c : cases) {
     const DrawsImport imported = appended(std::string("Date,B1,B2,B3,B4,B5,B6\n") + c.body);

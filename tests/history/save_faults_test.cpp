@@ -161,12 +161,12 @@ TEST(SaveFaults, AReadThatEndsEarlyLeavesAValidFileInPlace) {
   sys::setFaultHook(previous);
 
   EXPECT_EQ(errorText(loaded),
-            "cannot read " + path.string() + ": the file ended after 0 of its 2514 bytes");
+            "cannot read '" + path.string() + "': the file ended after 0 of its 2514 bytes");
   ASSERT_TRUE(starting.problem);
   EXPECT_TRUE(starting.problem->message().ends_with("; the built-in draws are used"));
   EXPECT_EQ(errorText(saved),
-            "cannot read " + path.string() +
-                ": the file ended after 0 of its 2514 bytes; it was not replaced");
+            "cannot read '" + path.string() +
+                "': the file ended after 0 of its 2514 bytes; it was not replaced");
   EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"draw_history.bin"}));
   EXPECT_EQ(fileBytes(path), before);
 }

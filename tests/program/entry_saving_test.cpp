@@ -13,6 +13,7 @@
 #include "file_contents.h"
 #include "history/fault_plan.h"
 #include "history/fixture_history.h"
+#include "history/history_copies.h"
 #include "screens/drawing_log_queries.h"
 
 namespace mirrabel::testing {
@@ -238,22 +239,22 @@ TEST(EntrySaving, UnderEveryFailingCallTheStoreChangesOnlyWithASavedFile) {
       const ui::Dialog* dialog = program.system().activeDialog();
       const std::vector<std::uint8_t> store = serializeDrawHistory(program.state().store.history());
       EXPECT_EQ(saved.exitCode, dialog == nullptr ? 0 : 1) << saved.message;
-      if (dialog == nullptr) {
-        EXPECT_EQ(program.state().screenMode, ScreenMode::EntryDates);
-        EXPECT_EQ(store, after);
-        EXPECT_EQ(fileBytes(program.historyFile()), after);
-      } else {
-        EXPECT_EQ(dialog->caption(), "Draw Not Saved");
-        EXPECT_EQ(program.state().screenMode, ScreenMode::DrawEntry);
-        EXPECT_EQ(store, before);
-        // Only a folder that could not be flushed after the history file's
-        // own rename leaves the new block, and the dialog says so (the
-        // backup, written first, may say the same of itself).
-        const bool written =
-            dialogText(*dialog).find("draw_history.bin' was written but") != std::string::npos;
-        EXPECT_EQ(fileBytes(program.historyFile()), (written ? after : before))
-            << dialogText(*dialog);
+      // A file that took the draw is a saved draw, whatever went wrong after
+      // (a folder not flushed, the backups not moved on), and the dialog over
+      // the date-selection screen says so; otherwise nothing changed.
+      const bool written = dialog == nullptr || dialog->caption() == "Draw Saved";
+      if (dialog != nullptr) {
+        EXPECT_EQ(dialog->caption(), written ? "Draw Saved" : "Draw Not Saved");
       }
+      EXPECT_EQ(program.state().screenMode,
+                written ? ScreenMode::EntryDates : ScreenMode::DrawEntry);
+      EXPECT_EQ(store, written ? after : before);
+      EXPECT_EQ(fileBytes(program.historyFile()), written ? after : before)
+          << (dialog ? dialogText(*dialog) : "");
+      // The draws before the save stay on disk, in the file or its backup.
+      const fixtures::Copies copies = fixtures::copiesOf(program.historyFile());
+      fixtures::expectNoCopyLost({{"draw_history.bin", std::string(before.begin(), before.end())}},
+                                 copies);
       if (!failedAny) {
         EXPECT_EQ(dialog, nullptr);
         break;

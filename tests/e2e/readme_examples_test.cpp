@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "process.h"
+
+namespace mirrabel::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The README's indented example blocks, each as its lines without the indent.
+struct Block {
+  int line = 0;  // where it starts in the README
+  std::vector<std::string> lines;
+};
+
+std::vector<Block> readmeBlocks() {
+  std::istringstream readme(fileText(fs::path(MIRRABEL_SOURCE_DIR) / "README.md"));
+  std::vector<Block> blocks;
+  std::string line;
+  bool inBlock = false;
+  for (int number = 1; std::getline(readme, line); ++number) {
+    const bool indented = line.rfind("    ", 0) == 0;
+    if (indented && !inBlock) blocks.push_back({number, {}});
+    if (indented) blocks.back().lines.push_back(line.substr(4));
+    inBlock = indented;
+  }
+  return blocks;
+}
+
+std::string withoutComment(const std::string& line) {
+  std::string command = line.substr(0, line.find('#'));
+  while (!command.empty() && command.back() == ' ') command.pop_back();
+  return command;
+}
+
+std::vector<std::string> wordsOf(const std::string& command) {
+  std::istringstream in(command);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+bool isCommand(const std::string& line) {
+  return line == "mirrabel" || line.rfind("mirrabel ", 0) == 0;
+}
+
+// The command-line table lists options, each with what it does after a run of blanks.
+bool isUsageTable(const Block& block) {
+  return withoutComment(block.lines.front()).find("  ") != std::string::npos;
+}
+
+// Runs the README's examples one block after the other, each in a folder of
+// its own, as a new user would type them: every command must succeed. The
+// set-up commands (tools/setup.sh) build and install, so they are left to
+// CI; a block of data is saved under the name the command block after it
+// imports; the script block is saved under the name its first line gives and
+// run by the command the README shows for it.
+class ReadmeExamples : public ::testing::Test {
+ protected:
+  Finished run(const fs::path& folder, std::vector<std::string> words) {
+    words.front() = MIRRABEL_BINARY;
+    std::vector<std::string> args{"/bin/sh", "-c", "cd \"$0\" && exec \"$@\"", folder.string()};
+    args.insert(args.end(), words.begin(), words.end());
+    const EnvChanges env{{"HOME", folder.string()},         {"XDG_DATA_HOME", std::nullopt},
+                         {"XDG_CONFIG_HOME", std::nullopt}, {"XDG_RUNTIME_DIR", folder.string()},
+                         {"DISPLAY", std::nullopt},         {"WAYLAND_DISPLAY", std::nullopt},
+                         {"ASAN_OPTIONS", "detect_leaks=0"}};
+    return runToEnd(args, env, folder_.path(), std::chrono::seconds(60));
+  }
+
+  // A folder where `mine.bin`, the user's own history file in the examples, holds the shipped
+  // draws.
+  fs::path freshFolder(const std::string& name) {
+    const fs::path folder = folder_.path() / name;
+    fs::create_directories(folder);
+    fs::copy_file(fs::path(MIRRABEL_SOURCE_DIR) / "history" / "draw_history.bin",
+                  folder / "mine.bin");
+    return folder;
+  }
+
+  TempFolder folder_;
+};
+
+TEST_F(ReadmeExamples, EveryExampleRunsAsWritten) {
+  const std::vector<Block> blocks = readmeBlocks();
+  const std::string readme = fileText(fs::path(MIRRABEL_SOURCE_DIR) / "README.md");
+  std::optional<Block> data;
+  std::vector<std::string> ran;
+  for (const Block& block : blocks) {
+    const std::string where = "README.md:" + std::to_string(block.line);
+    const std::string& first = block.lines.front();
+    if (first.rfind("bash tools/setup.sh", 0) == 0) continue;
+    const fs::path folder = freshFolder("block" + std::to_string(block.line));
+
+    if (first.rfind("# ", 0) == 0 && !isCommand(first)) {
+      // A script: its name on the first line, its run in the text after it.
+      const std::string name = first.substr(2);
+      std::string script;
+      for (const std::string& line : block.lines) script += line + "\n";
+      writeFile(folder / name, script);
+      const std::size_t shown = readme.find("--script " + name + "`");
+      ASSERT_NE(shown, std::string::npos) << where << ": no command runs " << name;
+      const std::size_t start = readme.rfind("`mirrabel ", shown) + 1;
+      const std::string command = readme.substr(start, shown - start) + "--script " + name;
+      const Finished done = run(folder, wordsOf(command));
+      EXPECT_EQ(done.exitCode, 0) << where << ": " << done.err;
+      EXPECT_TRUE(fs::exists(folder / "regression.png")) << where;
+      EXPECT_TRUE(fs::exists(folder / "state.json")) << where;
+      ran.push_back(command);
+      continue;
+    }
+    if (!isCommand(first)) {
+      data = block;
+      continue;
+    }
+    if (isUsageTable(block)) continue;
+
+    std::string lastWritten;
+    for (const std::string& line : block.lines) {
+      if (!isCommand(line)) {
+        // "#   1015,Wednesday,..." is a line to add to the file just written.
+        const std::string text = line.substr(line.find_first_not_of("# "));
+        if (!text.empty() && std::isdigit(static_cast<unsigned char>(text.front()))) {
+          std::ofstream(folder / lastWritten, std::ios::app) << text << "\n";
+        }
+        continue;
+      }
+      const std::vector<std::string> words = wordsOf(withoutComment(line));
+      for (std::size_t i = 1; i + 1 < words.size(); ++i) {
+        if (words[i] == "--import-csv" && data && !fs::exists(folder / words[i + 1])) {
+          std::string text;
+          for (const std::string& row : data->lines) text += row + "\n";
+          writeFile(folder / words[i + 1], text);
+        }
+      }
+      const Finished done = run(folder, words);
+      EXPECT_EQ(done.exitCode, 0) << where << ": " << line << "\n" << done.err;
+      if (words.size() > 1 && words[1] == "--export-csv") lastWritten = words.back();
+      ran.push_back(withoutComment(line));
+    }
+  }
+  // The examples were found: the round trip, the results page and the script among them.
+  for (const char* example : {"mirrabel --import-csv draws.csv", "mirrabel --restore-backup",
+                              "mirrabel --import-csv results.csv --append",
+                              "mirrabel --data mine.bin --time-of-day 08:15:30.25 --script "
+                              "regression.txt"}) {
+    EXPECT_NE(std::find(ran.begin(), ran.end(), example), ran.end()) << example;
+  }
+}
+
+// The man page's script example and the guide's --version run as they stand.
+TEST_F(ReadmeExamples, TheManPagesScriptAndTheGuidesVersionRun) {
+  const std::string page = fileText(fs::path(MIRRABEL_SOURCE_DIR) / "desktop" / "mirrabel.1");
+  const std::size_t example = page.find("For example:");
+  ASSERT_NE(example, std::string::npos);
+  const std::size_t start = page.find(".nf\n", example) + 4;
+  const std::string script = page.substr(start, page.find(".fi\n", start) - start);
+  const fs::path folder = freshFolder("man");
+  writeFile(folder / "example.txt", script);
+  const Finished scripted = run(folder, {"mirrabel", "--script", "example.txt"});
+  EXPECT_EQ(scripted.exitCode, 0) << scripted.err;
+  EXPECT_TRUE(fs::exists(folder / "regression.png"));
+  EXPECT_TRUE(fs::exists(folder / "state.json"));
+
+  const std::string guide = fileText(fs::path(MIRRABEL_SOURCE_DIR) / "docs" / "guide.md");
+  ASSERT_NE(guide.find("`mirrabel --version`"), std::string::npos);
+  const Finished version = run(folder, {"mirrabel", "--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, "Quorvane 'Mirrabel' Analyzer " MIRRABEL_VERSION "\n");
+}
+
+}  // namespace
+}  // namespace mirrabel::testing
