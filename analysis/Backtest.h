@@ -11,11 +11,12 @@
 
 namespace mirrabel {
 
-// The draws picked for, from..to inclusive.
+// The draws picked for, from..to inclusive; none when `to` comes before
+// `from`, as on a history looked at as of a draw before the first picked one.
 struct BacktestSpan {
   DrawIndex from = kFirstPickedDraw;
   DrawIndex to = kFirstPickedDraw;
-  int draws() const { return to - from + 1; }
+  int draws() const { return to < from ? 0 : to - from + 1; }
 };
 
 // The spans a screen offers: the 208 newest draws, or every draw from the

@@ -16,9 +16,9 @@ namespace mirrabel {
 // the charted numbers together in 95 % of fair histories (each at
 // 0.05 / their number, Bonferroni's bound). Index 0 is unused.
 struct ChartBands {
-  std::array<double, 52> expected{};
-  std::array<CountBand, 52> one{};
-  std::array<CountBand, 52> all{};
+  NumberArray<double> expected{};
+  NumberArray<CountBand> one{};
+  NumberArray<CountBand> all{};
   // Charted numbers outside each band, and how many chance alone puts
   // outside on average.
   int outsideOne = 0;

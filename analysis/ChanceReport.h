@@ -56,9 +56,9 @@ struct WindowChance {
   double chiSquare = 0.0;        // of the 51 counts
   double scaledChiSquare = 0.0;  // times 50/45, against chi-square(50)
   double uniformityP = 1.0;
-  std::array<NumberChance, 52> numbers{};  // 1..51
-  std::vector<PairChance> pairs;           // 1275, ordered by their numbers
-  std::vector<FamilyVerdict> verdicts;     // one per family
+  NumberArray<NumberChance> numbers{};
+  std::vector<PairChance> pairs;        // 1275, ordered by their numbers
+  std::vector<FamilyVerdict> verdicts;  // one per family
 };
 
 struct ChanceReport {

@@ -24,7 +24,7 @@ OverdueRating overdueRating(const TwoYearTable& table) {
 
 OverdueRating overdueRating(const OverdueSliceCounts& sliceCounts) {
   OverdueRating rating;
-  std::array<double, 52>& score = rating.unshiftedScore;
+  NumberArray<double>& score = rating.unshiftedScore;
   for (int p = kFirstPeriod; p <= kLastTablePeriod; ++p) {
     const NumberCounts& counts = sliceCounts[static_cast<std::size_t>(p)];
     const double divisor = overdueDivisor[static_cast<std::size_t>(p)];

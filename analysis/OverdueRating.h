@@ -15,16 +15,16 @@ inline constexpr double expectedShare = 1.0 / 506;
 // the weighted shortfall of each number's share of the draws; shifted so the
 // most drawn number scores 0, then scaled to bars of at most 331 pixels.
 struct OverdueRating {
-  std::array<double, 52> unshiftedScore{};
+  NumberArray<double> unshiftedScore{};
   double unshiftedLowest = 0.0;
   double unshiftedHighest = 0.0;
-  std::array<double, 52> overdueScore{};  // after the shift
+  NumberArray<double> overdueScore{};  // after the shift
   double lowest = 0.0;
   double highest = 0.0;
   int scale = 1;  // pixels per unit of score
   double factor = 0.0;
-  std::array<int, 52> barHeight{};  // in steps of 4 pixels
-  std::array<double, 52> rating{};  // the height in units of 33 pixels, 0..10
+  NumberArray<int> barHeight{};  // in steps of 4 pixels
+  NumberArray<double> rating{};  // the height in units of 33 pixels, 0..10
 };
 
 OverdueRating overdueRating(const TwoYearTable& table);

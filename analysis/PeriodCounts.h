@@ -10,7 +10,7 @@
 namespace mirrabel {
 
 // Counter n belongs to number n; counter 0 is never used and stays 0.
-using NumberCounts = std::array<std::int16_t, 52>;
+using NumberCounts = NumberArray<std::int16_t>;
 
 // Counts every number 1..51 of rows first..last inclusive; nothing when
 // first > last. Other cell values (52, 53, the zeros of row 209) are skipped.

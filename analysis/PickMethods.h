@@ -79,9 +79,9 @@ class PickWalker {
 
   std::span<const Draw> draws_;
   DrawIndex next_;
-  std::array<Window, kPeriods> periods_;                   // look-back period p at index p - 1
-  std::array<Window, kPeriods> slices_;                    // 'OVERDUE' slice p at index p - 1
-  std::array<DrawIndex, kHighestNumber + 1> lastDrawn_{};  // 0: not drawn yet
+  std::array<Window, kPeriods> periods_;  // look-back period p at index p - 1
+  std::array<Window, kPeriods> slices_;   // 'OVERDUE' slice p at index p - 1
+  NumberArray<DrawIndex> lastDrawn_{};    // 0: not drawn yet
   std::mt19937 generator_;
   Pick randomPick_{};
 };

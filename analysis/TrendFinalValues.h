@@ -9,7 +9,7 @@ namespace mirrabel {
 
 // The last value of the trend of every number 1..51 (index 0 unused) from one
 // start draw, each bit for bit what trendSeries ends on.
-using TrendFinalValues = std::array<double, 52>;
+using TrendFinalValues = NumberArray<double>;
 
 // The final values from every start 1..lastDrawIndex, given to `each` in
 // start order. Many starts run side by side, so that the whole history costs

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/RandomSet.h"
+#include "app/AsOfSteps.h"
 #include "app/CommandTable.h"
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
@@ -151,6 +152,11 @@ Result<RunOutcome> runScript(const Options& options) {
   if (application.historyProblem()) {
     sayOnStderr(application.historyProblem()->message());
     outcome = RunOutcome::PartlyFailed;
+  }
+  if (options.asOf) {
+    const Result<void> shown = showAsOf(application.state(), application.system(), *options.asOf);
+    if (!shown) return Error("--as-of: " + shown.error().message());
+    application.system().processPending();
   }
   const Result<RunOutcome> ran =
       runScriptActions(*actions, scriptName, application.system(), application.state(),

@@ -29,6 +29,12 @@ constexpr std::uint32_t kReadsDraws =
     bit(Action::ImportCsv) | bit(Action::RestoreBackup) | bit(Action::RestoreBuiltIn) |
     bit(Action::ListBackups) | bit(Action::Backtest);
 
+// The actions that read the draws without changing them, and so may look
+// back from an earlier draw.
+constexpr std::uint32_t kLooksBack = bit(Action::Script) | bit(Action::ExportCsv) |
+                                     bit(Action::ExportAnalyses) | bit(Action::ChanceReport) |
+                                     bit(Action::ChanceReportCsv) | bit(Action::Backtest);
+
 // One option of the command line: either it chooses the action, or it
 // changes how one of the actions in `worksWith` runs. `take` stores its
 // value (the empty string for an option without one).
@@ -126,6 +132,13 @@ Result<void> takeTo(Options& options, const std::string& value) {
   return {};
 }
 
+Result<void> takeAsOf(Options& options, const std::string& value) {
+  const Result<int> n = drawNumber("--as-of", value);
+  if (!n) return n.error();
+  options.asOf = *n;
+  return {};
+}
+
 Result<void> takeCsv(Options& options, const std::string& value) {
   options.csvFile = value;
   return {};
@@ -156,6 +169,7 @@ constexpr std::array kRules{
     OptionRule{"--from", "K", std::nullopt, bit(Action::Backtest), takeFrom},
     OptionRule{"--to", "K", std::nullopt, bit(Action::Backtest), takeTo},
     OptionRule{"--csv", "FILE", std::nullopt, bit(Action::Backtest), takeCsv},
+    OptionRule{"--as-of", "N", std::nullopt, kLooksBack, takeAsOf},
 };
 
 const OptionRule* ruleOf(std::string_view flag) {
@@ -198,6 +212,7 @@ std::string usageText() {
          "  mirrabel --data FILE                use FILE as the history file (default: per-user)\n"
          "  mirrabel --time-of-day HH:MM:SS.hh  the clock that seeds the random generator\n"
          "  mirrabel --scale N                  whole-number window scale (default: largest)\n"
+         "  mirrabel --as-of N                  look at the draws as they stood at draw N\n"
          "  mirrabel --chance                   a script starts with chance shown (key B)\n"
          "  mirrabel --help | --version\n"
          "\n"
@@ -211,6 +226,8 @@ std::string usageText() {
          "                 and the newest), the picks and matches as CSV (- for stdout)\n"
          "  --scale        with the window alone\n"
          "  --append       with --import-csv\n"
+         "  --as-of        with --script, the exports, the chance reports and --backtest:\n"
+         "                 draws 1..N only, N within 1..the newest stored draw\n"
          "  --chance       with --script\n"
          "Only one window or script works on a history file at a time. Every change\n"
          "of it keeps the draws it replaces: the last five are the backups.\n"
@@ -221,6 +238,8 @@ std::string usageText() {
          "  arrows          on a date screen step one draw (Left, Right) or eight (Up,\n"
          "                  Down); on the entry screen move the focus cell over the\n"
          "                  numbers, the first arrow showing it where it stands\n"
+         "  Ctrl+arrows     on the main window step the as-of draw one draw (Left, Right)\n"
+         "                  or eight (Up, Down); Home the first draw, End the newest\n"
          "  F10, F12        open the menu bar; save the screen as a picture\n"
          "  Ctrl+Q          end the program, asking first about an unsaved complete draw\n"
          "A click on a day of a date screen's calendar selects that day's draw.\n"

@@ -39,6 +39,7 @@ struct Options {
   std::optional<int> fromDraw;          // --from K
   std::optional<int> toDraw;            // --to K
   std::optional<std::string> csvFile;   // --csv FILE, with --backtest
+  std::optional<int> asOf;              // --as-of N: draws 1..N only
 };
 
 // The FILE of --export-csv that means standard output.

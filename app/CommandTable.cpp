@@ -9,6 +9,7 @@
 #include "app/DateNavigation.h"
 #include "app/Dialogs.h"
 #include "app/EntrySaving.h"
+#include "core/AsOf.h"
 #include "core/CommandIds.h"
 #include "core/SelectedDate.h"
 #include "screens/ChartRepaint.h"
@@ -52,6 +53,14 @@ bool openOver(CommandContext& context, int command) {
   const ScreenRow& row = currentRow(context);
   const ScreenRow* opened = rowOpenedFrom(row.mode, command);
   if (opened == nullptr) return true;
+  if (opened->needsEveryDraw) {
+    const std::string problem = needsEveryDrawProblem(context.state, "Entering or changing draws");
+    if (!problem.empty()) {
+      openFailureDialog(context.state, context.system, context.window, "Every Draw Needed",
+                        problem);
+      return true;
+    }
+  }
   enableCoveredItems(context.window, row, false);
   openScreen(context.system, context.state, *opened, context.window);
   return true;

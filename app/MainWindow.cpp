@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/AsOfSteps.h"
 #include "app/Pictures.h"
 #include "core/CommandIds.h"
 #include "core/ScreenModes.h"
@@ -47,9 +48,14 @@ MainWindow::MainWindow(ui::WindowSystem& system, AppState& state)
 }
 
 bool MainWindow::onKeyDown(ui::Key key) {
-  if (key != ui::Key::T) return false;
-  system().postCommand(*this, cmd::kOpenBacktest);
-  return true;
+  if (key == ui::Key::T) {
+    system().postCommand(*this, cmd::kOpenBacktest);
+    return true;
+  }
+  const std::optional<DrawIndex> asOf = asOfStepOfKey(state(), key);
+  // A step at either end stays there: nothing to do, but the key was ours.
+  if (asOf) (void)showAsOf(state(), system(), *asOf);
+  return asOf.has_value();
 }
 
 void MainWindow::paintView(gfx::DrawContext& dc, const AppState&) const {

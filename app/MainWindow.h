@@ -9,7 +9,8 @@ namespace mirrabel {
 
 // The main screen: the picture, ten buttons that open the analysis screens,
 // the Exit Program button and the About and Help menus; the T key opens the
-// backtest. It has the close box; closing it ends the program.
+// backtest, Ctrl with the arrows, Home and End step the as-of draw. It has the close box; closing
+// it ends the program.
 class MainWindow final : public ProgramWindow {
  public:
   MainWindow(ui::WindowSystem& system, AppState& state);

@@ -74,6 +74,11 @@ Result<ScriptAction> parseLine(std::string_view line, int number) {
         action.id > kHighestNumber) {
       return Error("pick wants one number, 1..51");
     }
+  } else if (verb == "asof") {
+    action.kind = ScriptAction::Kind::AsOf;
+    if (arguments != 1 || !parseInt(words[1], action.id) || action.id < 1) {
+      return Error("asof wants one draw number, 1 or more");
+    }
   } else if (verb == "key") {
     action.kind = ScriptAction::Kind::Key;
     if (arguments != 1 || !ui::keyFromName(words[1])) return Error("key wants one of " + keyList());

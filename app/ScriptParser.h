@@ -11,10 +11,23 @@ namespace mirrabel {
 
 // One line of a script, already checked for its form.
 struct ScriptAction {
-  enum class Kind { Button, Menu, Click, ScreenClick, PickNumber, Key, Chance, Shot, Ops, State };
+  enum class Kind {
+    Button,
+    Menu,
+    Click,
+    ScreenClick,
+    PickNumber,
+    AsOf,
+    Key,
+    Chance,
+    Shot,
+    Ops,
+    State
+  };
   Kind kind = Kind::Button;
-  int line = 0;      // 1-based line number in the script
-  int id = 0;        // Button, Menu; the number of PickNumber; Chance: 1 on, 0 off
+  int line = 0;  // 1-based line number in the script
+  // Button, Menu; the number of PickNumber; the draw of AsOf; Chance: 1 on, 0 off
+  int id = 0;
   int x = 0, y = 0;  // Click, ScreenClick
   std::string text;  // the key name, or the output file
 };

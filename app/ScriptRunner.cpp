@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "app/AsOfSteps.h"
 #include "app/ChanceSwitch.h"
 #include "app/ProtectedFiles.h"
 #include "app/StateJson.h"
@@ -42,6 +43,8 @@ class Runner {
         return clickScreen({action.x, action.y});
       case ScriptAction::Kind::PickNumber:
         return pickNumber(action.id);
+      case ScriptAction::Kind::AsOf:
+        return showAsOf(state_, system_, action.id);
       case ScriptAction::Kind::Key:
         system_.keyDown(*ui::keyFromName(action.text));
         return {};
@@ -150,7 +153,7 @@ class Runner {
                    quotedName(screenRow(ScreenMode::DrawEntry).caption) + ", not " +
                    quotedName(system_.activeScreen()->caption()));
     }
-    const EntryCorners cell = entryCellOutline(number);
+    const Rect cell = entryCellOutline(number);
     return pressUnlessBlocked(
         screen->clientToScreen({(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2}));
   }

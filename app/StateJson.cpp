@@ -68,6 +68,9 @@ std::string stateJson(const AppState& state, const ui::WindowSystem& system) {
     if (out.size() > 1) out += ",";
     out += jsonString(name) + ":" + value;
   }
+  // Only while the program looks back from an earlier draw, so that a state
+  // with every draw shown reads as it always has.
+  if (state.asOf) out += ",\"asOfDraw\":" + number(*state.asOf);
   return out + "}\n";
 }
 

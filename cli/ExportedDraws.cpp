@@ -12,6 +12,7 @@
 #include "base/FileDescriptor.h"
 #include "base/Quoted.h"
 #include "base/SystemError.h"
+#include "history/HistoryView.h"
 
 namespace mirrabel {
 
@@ -20,9 +21,7 @@ namespace {
 // No valid block is larger: 255 laps of a full ring, and the ring.
 constexpr std::size_t kLargestBlock = kArchiveOffset + 6 * (255 * kRingSlots + kRingSlots);
 
-}  // namespace
-
-Result<DrawHistory> exportedDraws(const Options& options) {
+Result<DrawHistory> storedDraws(const Options& options) {
   const Result<std::filesystem::path> historyFile = historyFileOf(options);
   if (!historyFile) return historyFile.error();
   const std::string what = "cannot read the history file " + quotedName(historyFile->string());
@@ -56,6 +55,19 @@ Result<DrawHistory> exportedDraws(const Options& options) {
                  history.error().message() + "); nothing exported");
   }
   return history;
+}
+
+}  // namespace
+
+Result<DrawHistory> exportedDraws(const Options& options) {
+  Result<DrawHistory> history = storedDraws(options);
+  if (!history || !options.asOf) return history;
+  const DrawIndex newest = history->lastDrawIndex();
+  if (*options.asOf > newest) {
+    return Error("--as-of " + std::to_string(*options.asOf) +
+                 " lies beyond the newest stored draw, " + std::to_string(newest));
+  }
+  return historyUpTo(*history, *options.asOf);
 }
 
 }  // namespace mirrabel

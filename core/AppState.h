@@ -40,9 +40,15 @@ struct AppState {
   // analysis and screen reads them through view().
   DrawStore store;
 
-  // Draws 1..N and the two-year table of the 208 draws ending at N, N the
-  // newest stored draw.
-  HistoryView view() const { return HistoryView(store.history()); }
+  // The draw the program is looking back from, below the newest stored one;
+  // none while it shows every draw (core/AsOf.h).
+  std::optional<DrawIndex> asOf;
+
+  // Draws 1..N and the two-year table of the 208 draws ending at N: N is the
+  // as-of draw, or the newest stored draw.
+  HistoryView view() const {
+    return HistoryView(store.history(), asOf.value_or(store.lastDrawIndex()));
+  }
 
   ScreenMode screenMode = ScreenMode::Main;
   std::int16_t testedNumber = 1;

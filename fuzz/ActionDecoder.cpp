@@ -157,7 +157,7 @@ EventAction entryCell(ByteReader& bytes, const ui::WindowSystem&, const EntryDra
     const Number held = draft->slot(1 + number / 2 % 6);
     if (held != 0) number = held;
   }
-  const EntryCorners cell = entryCellOutline(number);
+  const Rect cell = entryCellOutline(number);
   return scriptLine(ScriptAction::Kind::Click, 0, (cell.left + cell.right) / 2,
                     (cell.top + cell.bottom) / 2);
 }

@@ -73,6 +73,8 @@ std::string scriptLine(const ScriptAction& action) {
       return "screenclick " + std::to_string(action.x) + " " + std::to_string(action.y);
     case Kind::PickNumber:
       return "pick " + std::to_string(action.id);
+    case Kind::AsOf:
+      return "asof " + std::to_string(action.id);
     case Kind::Key:
       return "key " + action.text;
     case Kind::Chance:

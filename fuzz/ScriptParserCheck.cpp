@@ -53,6 +53,8 @@ std::string_view verbOf(Kind kind) {
       return "screenclick";
     case Kind::PickNumber:
       return "pick";
+    case Kind::AsOf:
+      return "asof";
     case Kind::Key:
       return "key";
     case Kind::Chance:
@@ -76,11 +78,14 @@ std::string boundsFault(const ScriptAction& action) {
   const bool point = action.kind == Kind::Click || action.kind == Kind::ScreenClick;
   const bool id = action.kind == Kind::Button || action.kind == Kind::Menu;
   const bool pick = action.kind == Kind::PickNumber;
-  const bool named = !point && !id && !pick;
+  const bool asOf = action.kind == Kind::AsOf;
+  const bool named = !point && !id && !pick && !asOf;
   if (pick) {
     if (action.id < kLowestNumber || action.id > kHighestNumber) {
       return "pick " + std::to_string(action.id);
     }
+  } else if (asOf) {
+    if (action.id < 1) return "asof " + std::to_string(action.id);
   } else if (id ? action.id < 0 : action.id != 0) {
     return "id " + std::to_string(action.id);
   }

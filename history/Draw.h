@@ -23,6 +23,19 @@ inline constexpr int kHighestStoredNumber = 53;
 // Every analysis and every menu of numbers works on 1..51.
 inline constexpr int kHighestNumber = 51;
 
+// One value for each number 1..51, indexed by the number itself; element 0
+// stands for no number and is never read as one.
+template <class T>
+struct NumberArray : std::array<T, kHighestNumber + 1> {
+  using std::array<T, kHighestNumber + 1>::operator[];
+  constexpr T& operator[](int number) {
+    return std::array<T, kHighestNumber + 1>::operator[](static_cast<std::size_t>(number));
+  }
+  constexpr const T& operator[](int number) const {
+    return std::array<T, kHighestNumber + 1>::operator[](static_cast<std::size_t>(number));
+  }
+};
+
 inline bool contains(const Draw& draw, int number) {
   return std::find(draw.begin(), draw.end(), number) != draw.end();
 }

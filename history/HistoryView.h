@@ -37,4 +37,9 @@ class HistoryView {
   TwoYearTable table_;
 };
 
+// The history as a history file of only its first `last` draws would hold
+// it: the archive cut at `last` and the ring of the 208 draws ending there.
+// `last` is 1..history.lastDrawIndex().
+DrawHistory historyUpTo(const DrawHistory& history, DrawIndex last);
+
 }  // namespace mirrabel

@@ -8,8 +8,30 @@ namespace mirrabel::ui {
 
 // The keys the program answers. BackTab is Shift+Tab; F12, CtrlQ (Ctrl+Q)
 // and B are the program's own shortcuts, the same in every window.
-// T is a letter key of the main window (the backtest).
-enum class Key { Tab, BackTab, Enter, Space, Escape, F10, Left, Right, Up, Down, T, F12, CtrlQ, B };
+// T is a letter key of the main window (the backtest); Ctrl with an arrow,
+// Home and End are keys of the main window too (the as-of draw).
+enum class Key {
+  Tab,
+  BackTab,
+  Enter,
+  Space,
+  Escape,
+  F10,
+  Left,
+  Right,
+  Up,
+  Down,
+  T,
+  F12,
+  CtrlQ,
+  B,
+  CtrlLeft,
+  CtrlRight,
+  CtrlUp,
+  CtrlDown,
+  Home,
+  End
+};
 
 // Every key's name, in the order of Key: "Tab", "BackTab", "Enter", ... as a
 // script names them.

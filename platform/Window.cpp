@@ -74,6 +74,12 @@ std::vector<Button*> Window::buttons() const {
   return all;
 }
 
+void Window::setCaption(std::string caption) {
+  if (caption == caption_) return;
+  caption_ = std::move(caption);
+  frameDirty_ = true;
+}
+
 void Window::setCommandEnabled(int command, bool enabled) {
   if (menu_.setCommandEnabled(command, enabled)) frameDirty_ = true;
 }

@@ -46,6 +46,8 @@ class Window {
 
   WindowSystem& system() const { return system_; }
   const std::string& caption() const { return caption_; }
+  // The caption bar shows the new caption from the next composed screen on.
+  void setCaption(std::string caption);
   Window* parent() const { return parent_; }
   bool isDialog() const { return isDialog_; }
   // Shown and not yet closed.

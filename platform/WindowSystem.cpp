@@ -260,6 +260,12 @@ void WindowSystem::handleKey(Key key) {
       }
       break;
     case Key::T:
+    case Key::CtrlLeft:
+    case Key::CtrlRight:
+    case Key::CtrlUp:
+    case Key::CtrlDown:
+    case Key::Home:
+    case Key::End:
       top->onKeyDown(key);
       break;
     case Key::F12:

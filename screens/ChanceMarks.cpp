@@ -82,8 +82,7 @@ void drawBandsSummary(gfx::DrawContext& dc, int x, int y, const ChartBands& band
                           std::to_string(bands.outsideAll) + " (" +
                           averageText(bands.chanceOutsideAll) + ")";
   drawText(dc, x, y, one, chancemarks::kOneNumber);
-  drawText(dc, x + gfx::textWidth(one + "  "), y, all,
-           chancemarks::kAllNumbers);
+  drawText(dc, x + gfx::textWidth(one + "  "), y, all, chancemarks::kAllNumbers);
 }
 
 }  // namespace mirrabel

@@ -5,8 +5,7 @@
 namespace mirrabel {
 
 void chartRepaint(ui::Window& window) {
-  window.invalidate(
-      gfx::Rect{kChartArea.left, kChartArea.top, kChartArea.right, kChartArea.bottom});
+  window.invalidate(kChartArea);
 }
 
 }  // namespace mirrabel

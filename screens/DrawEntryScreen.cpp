@@ -15,7 +15,7 @@ namespace mirrabel {
 
 namespace {
 
-constexpr EntryCorners kInstructionBox{355, 208, 630, 296};
+constexpr Rect kInstructionBox{355, 208, 630, 296};
 constexpr int kInstructionBoxWidth = 5;
 constexpr int kSlotBoxWidth = 3;
 constexpr int kCellOutlineWidth = 3;
@@ -35,11 +35,11 @@ void drawText(gfx::DrawContext& dc, gfx::Point at, std::string_view text, gfx::C
   mirrabel::drawText(dc, at.x, at.y, text, color);
 }
 
-void drawCorners(gfx::DrawContext& dc, const EntryCorners& c, int width, gfx::Color color) {
+void drawCorners(gfx::DrawContext& dc, const Rect& c, int width, gfx::Color color) {
   drawFrame(dc, c.left, c.top, c.right, c.bottom, width, color);
 }
 
-void drawBox(gfx::DrawContext& dc, const EntryCorners& c, int width, gfx::Color color) {
+void drawBox(gfx::DrawContext& dc, const Rect& c, int width, gfx::Color color) {
   drawFilledRectangle(dc, c.left, c.top, c.right, c.bottom, width, color);
 }
 

@@ -41,30 +41,30 @@ int cellLeft(int column) {
 
 // The click zone of 50 or 51.
 bool inBesideZone(int number, int x, int y) {
-  const EntryCorners outline = entryCellOutline(number);
+  const Rect outline = entryCellOutline(number);
   return x >= outline.left - kZoneLeftMargin && x <= outline.right &&
          y >= outline.top - kZoneTopMargin && y <= outline.bottom + kZoneBottomMargin;
 }
 
 }  // namespace
 
-EntryCorners entryCellOutline(int number) {
+Rect entryCellOutline(int number) {
   const Cell cell = cellOf(number);
   const int left = cellLeft(cell.column);
   return {left, cell.top, left + kCellWidth, cell.top + kCellHeight};
 }
 
 gfx::Point entryCellTextAt(int number) {
-  const EntryCorners outline = entryCellOutline(number);
+  const Rect outline = entryCellOutline(number);
   return {outline.left + 11, outline.top + 10};
 }
 
-EntryCorners entrySelectionFrame(int number) {
-  const EntryCorners outline = entryCellOutline(number);
+Rect entrySelectionFrame(int number) {
+  const Rect outline = entryCellOutline(number);
   return {outline.left + 6, outline.top + 5, outline.right - 5, outline.bottom - 4};
 }
 
-EntryCorners entrySlotBox(int slot) {
+Rect entrySlotBox(int slot) {
   return {48 * slot - 3, 67, 48 * slot + 35, 103};
 }
 

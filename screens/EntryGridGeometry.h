@@ -10,15 +10,6 @@
 // and which cell a click falls on; client pixels throughout.
 namespace mirrabel {
 
-// The corners as the frame and rectangle primitives take them.
-struct EntryCorners {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-  friend bool operator==(const EntryCorners&, const EntryCorners&) = default;
-};
-
 inline constexpr int kEntryGridSize = 7;      // columns and rows of numbers 1..49
 inline constexpr int kEntryGridNumbers = 49;  // 50 and 51 have cells beside the grid
 
@@ -26,13 +17,13 @@ inline constexpr int kEntryGridNumbers = 49;  // 50 and 51 have cells beside the
 // 0..6. Numbers 50 and 51 continue the grid's column pitch to the right, in
 // the gap between "Save New Data and Exit" and the instruction box, where no
 // button, text or box lies.
-EntryCorners entryCellOutline(int number);
+Rect entryCellOutline(int number);
 gfx::Point entryCellTextAt(int number);
 // Inside the cell, 6 pixels in from its left and 5 from its top.
-EntryCorners entrySelectionFrame(int number);
+Rect entrySelectionFrame(int number);
 
 // Slot 1..6.
-EntryCorners entrySlotBox(int slot);
+Rect entrySlotBox(int slot);
 gfx::Point entrySlotTextAt(int slot);
 
 // A left click at client (x, y) asks for the grid refresh only inside the

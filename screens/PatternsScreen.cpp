@@ -83,6 +83,8 @@ void PatternsScreen::refreshView(gfx::DrawContext& dc, const AppState& state) co
   for (int k = 1; k <= kTableRows; ++k) {
     for (int j = 1; j <= kCellsPerRow; ++j) {
       const int n = table.cell(k, j);
+      // Before the first draw (as of a draw before 208) a row is empty.
+      if (n == 0) continue;
       drawFilledRectangle(dc, columnX(k), bandTop(n), columnX(k) + 1, bandTop(n) + kMarkHeight, 1,
                           n == indicated ? palette::yellow : palette::darkMagenta);
     }

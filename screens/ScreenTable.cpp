@@ -173,6 +173,7 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .refreshCommand = cmd::kDateRefresh,
      .opening = startAtNewestRow,
      .selects = DateSelection::EntryRow,
+     .needsEveryDraw = true,
      .answers = kDateSteps},
     {.mode = TrendGraphDates,
      .caption = "Archives - Trend Graph Select Date",

@@ -51,6 +51,9 @@ struct ScreenRow {
   std::int16_t openingPeriod = 0;               // selectedPeriod when it opens; 0 keeps it
   OpeningValues opening = nullptr;              // sets its other starting values
   DateSelection selects = DateSelection::None;  // what its date steps move
+  // It changes the stored draws, which a view cut at an earlier draw must
+  // never do: it does not open while the as-of draw is below the newest.
+  bool needsEveryDraw = false;
   // Commands of its own beyond its exit, its refresh and the openers of the
   // screens over it: the date steps, the generator, the save.
   std::span<const CommandRange> answers = {};

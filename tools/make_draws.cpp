@@ -21,6 +21,7 @@
 #include <variant>
 #include <vector>
 
+#include "analysis/OverdueRating.h"
 #include "analysis/PeriodCounts.h"
 #include "history/Calendar.h"
 #include "history/DrawHistory.h"
@@ -397,15 +398,6 @@ DrawHistory historyOf(const std::vector<Draw>& draws) {
 
 // ---- Checking and printing the figures -------------------------------------
 
-std::string drawText(const Draw& draw) {
-  std::string text;
-  for (Number n : draw) {
-    if (!text.empty()) text += ' ';
-    text += std::to_string(n);
-  }
-  return text;
-}
-
 std::string numbersText(const std::vector<int>& numbers) {
   std::string text;
   for (int n : numbers) {
@@ -559,56 +551,17 @@ void checkTableCounts(const TwoYearTable& table, Report& report) {
                    companions.highest == kHighestCompanionCount && companions.lowest == 0);
 }
 
-// The rating exactly as the 'OVERDUE' chart computes it.
-struct OverdueRating {
-  std::array<double, 52> score{};
-  std::array<double, 52> scoreBeforeShift{};
-  double lowestBeforeShift = 0;
-  double highestBeforeShift = 0;
-  bool allNegative = true;
-  double range = 0;
-  int scale = 0;
-  double factor = 0;
-  std::array<int, 52> height{};
-  std::array<int, 52> share{};
-};
-
-OverdueRating rateOverdue(const TwoYearTable& table) {
-  constexpr double kExpectedShare = 1.0 / 506.0;
-  OverdueRating rating;
+// The weighted shares of the rating's five slices, oldest first with weight
+// 1: what the search aims the coldest and hottest numbers at.
+NumberArray<int> weightedShares(const TwoYearTable& table) {
+  NumberArray<int> share{};
   NumberCounts counts{};
   for (int p = 1; p <= 5; ++p) {
     const auto k = static_cast<std::size_t>(p);
     countRows(table, periodFirstRow[k], periodFirstRow[k + 1] - 1, counts);
-    for (std::size_t n = 1; n <= kHighestNumber; ++n) {
-      rating.score[n] = rating.score[n] -
-                        p * (static_cast<double>(counts[n]) / overdueDivisor[k] - kExpectedShare);
-      rating.share[n] += sliceWeight(p) * counts[n];
-    }
+    for (std::size_t n = 1; n <= kHighestNumber; ++n) share[n] += sliceWeight(p) * counts[n];
   }
-  double lowest = 0;
-  double highest = -200;
-  for (std::size_t n = 1; n <= kHighestNumber; ++n) {
-    if (rating.score[n] < lowest) lowest = rating.score[n];
-    if (rating.score[n] > highest) highest = rating.score[n];
-    rating.allNegative = rating.allNegative && rating.score[n] < 0;
-  }
-  rating.scoreBeforeShift = rating.score;
-  rating.lowestBeforeShift = lowest;
-  rating.highestBeforeShift = highest;
-  if (lowest < 0) {
-    highest = highest - lowest;
-    for (std::size_t n = 1; n <= kHighestNumber; ++n) rating.score[n] = rating.score[n] - lowest;
-    lowest = 0;
-  }
-  rating.range = highest - lowest;
-  rating.scale = static_cast<int>(331 / rating.range);
-  if (rating.scale == 0) rating.scale = 1;
-  rating.factor = rating.scale * 0.25;
-  for (std::size_t n = 1; n <= kHighestNumber; ++n) {
-    rating.height[n] = 4 * static_cast<int>(rating.score[n] * rating.factor);
-  }
-  return rating;
+  return share;
 }
 
 std::string fixed4(double value) {
@@ -618,15 +571,21 @@ std::string fixed4(double value) {
 }
 
 void checkOverdue(const TwoYearTable& table, Report& report) {
-  const OverdueRating rating = rateOverdue(table);
-  const double score14 = rating.scoreBeforeShift[kHottestNumber];
-  const double score21 = rating.scoreBeforeShift[kColdestNumber];
+  // The rating as the 'OVERDUE' chart computes it.
+  const OverdueRating rating = overdueRating(table);
+  const double score14 = rating.unshiftedScore[kHottestNumber];
+  const double score21 = rating.unshiftedScore[kColdestNumber];
+  bool allNegative = true;
+  for (int n = 1; n <= kHighestNumber; ++n) {
+    allNegative = allNegative && rating.unshiftedScore[static_cast<std::size_t>(n)] < 0;
+  }
+  const double range = rating.highest - rating.lowest;
   std::vector<int> atZero;
   std::vector<int> tallest;
   int tallestHeight = -1;
   for (int n = 1; n <= kHighestNumber; ++n) {
-    const int height = rating.height[static_cast<std::size_t>(n)];
-    if (rating.score[static_cast<std::size_t>(n)] == 0) atZero.push_back(n);
+    const int height = rating.barHeight[static_cast<std::size_t>(n)];
+    if (rating.overdueScore[static_cast<std::size_t>(n)] == 0) atZero.push_back(n);
     if (height > tallestHeight) tallest.clear();
     if (height >= tallestHeight) {
       tallestHeight = height;
@@ -634,34 +593,32 @@ void checkOverdue(const TwoYearTable& table, Report& report) {
     }
   }
   report.check("overdue: every score negative before the shift",
-               rating.allNegative ? "all negative" : "some not negative", rating.allNegative);
+               allNegative ? "all negative" : "some not negative", allNegative);
   report.check(
       "overdue: lowest about -3.5647 (14 alone)",
-      fixed4(rating.lowestBeforeShift) + " (" + numbersText(atZero) + "), 14 at " + fixed4(score14),
-      fixed4(rating.lowestBeforeShift) == "-3.5647" && atZero == std::vector<int>{kHottestNumber});
-  report.check(
-      "overdue: highest about -0.6530 (21)",
-      fixed4(rating.highestBeforeShift) + ", 21 at " + fixed4(score21),
-      fixed4(rating.highestBeforeShift) == "-0.6530" && score21 == rating.highestBeforeShift);
-  report.check(
-      "overdue: range about 2.9116, scale 113, factor 28.25",
-      fixed4(rating.range) + ", " + std::to_string(rating.scale) + ", " + fixed4(rating.factor),
-      fixed4(rating.range) == "2.9116" && rating.scale == 113 && rating.factor == 28.25);
+      fixed4(rating.unshiftedLowest) + " (" + numbersText(atZero) + "), 14 at " + fixed4(score14),
+      fixed4(rating.unshiftedLowest) == "-3.5647" && atZero == std::vector<int>{kHottestNumber});
+  report.check("overdue: highest about -0.6530 (21)",
+               fixed4(rating.unshiftedHighest) + ", 21 at " + fixed4(score21),
+               fixed4(rating.unshiftedHighest) == "-0.6530" && score21 == rating.unshiftedHighest);
+  report.check("overdue: range about 2.9116, scale 113, factor 28.25",
+               fixed4(range) + ", " + std::to_string(rating.scale) + ", " + fixed4(rating.factor),
+               fixed4(range) == "2.9116" && rating.scale == 113 && rating.factor == 28.25);
   const std::array<std::array<int, 2>, 4> heights{{{14, 0}, {21, 328}, {28, 20}, {16, 44}}};
   std::string observed;
   bool heightsHold = true;
   for (const auto& [n, wanted] : heights) {
-    const int height = rating.height[static_cast<std::size_t>(n)];
+    const int height = rating.barHeight[static_cast<std::size_t>(n)];
     observed += std::to_string(n) + ":" + std::to_string(height) + " ";
     heightsHold = heightsHold && height == wanted;
   }
   report.check("overdue bars: 14:0 21:328 28:20 16:44, 21 alone tallest",
                observed + "tallest " + numbersText(tallest),
                heightsHold && tallest == std::vector<int>{kColdestNumber});
+  const NumberArray<int> share = weightedShares(table);
   std::string shares;
   for (int n : {14, 21, 28, 16}) {
-    shares +=
-        std::to_string(n) + ":" + std::to_string(rating.share[static_cast<std::size_t>(n)]) + " ";
+    shares += std::to_string(n) + ":" + std::to_string(share[static_cast<std::size_t>(n)]) + " ";
   }
   std::printf("         weighted shares K (over 2184): %s\n", shares.c_str());
 }

@@ -132,13 +132,17 @@ std::optional<Key> translateKey(const SDL_KeyboardEvent& key) {
       if ((key.keysym.mod & (KMOD_CTRL | KMOD_ALT)) != 0) return std::nullopt;
       return Key::T;
     case SDLK_LEFT:
-      return Key::Left;
+      return (key.keysym.mod & KMOD_CTRL) != 0 ? Key::CtrlLeft : Key::Left;
     case SDLK_RIGHT:
-      return Key::Right;
+      return (key.keysym.mod & KMOD_CTRL) != 0 ? Key::CtrlRight : Key::Right;
     case SDLK_UP:
-      return Key::Up;
+      return (key.keysym.mod & KMOD_CTRL) != 0 ? Key::CtrlUp : Key::Up;
     case SDLK_DOWN:
-      return Key::Down;
+      return (key.keysym.mod & KMOD_CTRL) != 0 ? Key::CtrlDown : Key::Down;
+    case SDLK_HOME:
+      return Key::Home;
+    case SDLK_END:
+      return Key::End;
     default:
       return std::nullopt;
   }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/SingleInstance.h"
+#include "base/Quoted.h"
 #include "process.h"
 
 namespace mirrabel::testing {
@@ -175,6 +176,73 @@ TEST_F(ImportRun, AppendGoesOnlyWithImport) {
   const Finished bad = run({"--export-csv", path("x.csv"), "--append"});
   EXPECT_EQ(bad.exitCode, 2);
   EXPECT_EQ(bad.err, "mirrabel: option --append has no effect with --export-csv\n");
+}
+
+}  // namespace
+}  // namespace mirrabel::testing
+
+namespace mirrabel::testing {
+namespace {
+
+TEST_F(ImportRun, AnImportOverABrokenHistoryFileKeepsItAsideAndWritesTheDraws) {
+  ASSERT_EQ(run({"--export-csv", path("draws.csv")}).exitCode, 0);
+  writeFile(dataFile(), "not a draw history");
+  const Finished imported = run({"--import-csv", path("draws.csv")});
+  EXPECT_EQ(imported.exitCode, 0) << imported.err;
+  EXPECT_NE(imported.err.find("it was kept as 'draws.bin.broken-"), std::string::npos)
+      << imported.err;
+  int keptAside = 0;
+  for (const std::string& name : fixtures::namesIn(folder_.path())) {
+    if (name.starts_with("draws.bin.broken-")) {
+      ++keptAside;
+      EXPECT_EQ(fileText(folder_.path() / name), "not a draw history");
+    }
+  }
+  EXPECT_EQ(keptAside, 1);
+  EXPECT_EQ(fileText(dataFile()), fileText(MIRRABEL_SOURCE_DIR "/history/draw_history.bin"));
+}
+
+TEST_F(ImportRun, AFileOfManyBadLinesStopsAfterTwentyAndSaysSo) {
+  std::string csv = "draw,weekday,date,n1,n2,n3,n4,n5,n6\n";
+  for (int line = 2; line <= 40; ++line) csv += "x,y,z\n";
+  writeFile(path("bad.csv"), csv);
+  const std::string before = fileText(dataFile());
+  const Finished refused = run({"--import-csv", path("bad.csv")});
+  EXPECT_EQ(refused.exitCode, 2);
+  // Lines 2..21 are named one by one, then the stop, then the summary.
+  EXPECT_NE(refused.err.find("bad.csv:21: "), std::string::npos) << refused.err;
+  EXPECT_EQ(refused.err.find("bad.csv:22: "), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find("bad.csv: stopped after 20 refused lines; the lines after were "
+                             "not checked\n"),
+            std::string::npos)
+      << refused.err;
+  EXPECT_NE(refused.err.find(": 20 or more problems\n"), std::string::npos) << refused.err;
+  EXPECT_EQ(fileText(dataFile()), before);
+}
+
+TEST_F(ImportRun, AHistoryFileIsMadeWithItsOwnFolderButNeverTheFoldersAbove) {
+  writeFile(path("plain"), "");
+  writeFile(path("s.txt"), "state " + path("state.json") + "\n");
+  struct Case {
+    std::string data;
+    int exitCode;
+    std::string says;
+  };
+  const Case cases[] = {
+      {path("missing/sub/draws.bin"), 2,
+       "the folder " + quotedName(path("missing")) + " that would hold its folder"},
+      {path("plain/draws.bin"), 2, "Not a directory"},
+      {path("new/draws.bin"), 0, "it will be made, with its folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.data);
+    const Finished done = runToEnd({MIRRABEL_BINARY, "--data", c.data, "--script", path("s.txt")},
+                                   env_, folder_.path());
+    EXPECT_EQ(done.exitCode, c.exitCode) << done.err;
+    EXPECT_NE(done.err.find(c.says), std::string::npos) << done.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(path("missing")));
+  EXPECT_EQ(fileText(path("plain")), "");
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -153,4 +155,48 @@ TEST_F(Outputs, ManyExportsIntoOneMissingFolderAllSucceed) {
 }
 
 }  // namespace
+// The analyses export moves its seven files in one by one once all are
+// whole; a move that fails part way says how many were moved in and leaves
+// no staging folder behind. The failing move is found by a first traced run
+// (its position among the renames) and failed in a second through strace.
+TEST_F(Outputs, AMoveThatFailsPartWayIntoTheAnalysesFolderSaysHowFarItGot) {
+  if (!fs::exists("/usr/bin/strace")) GTEST_SKIP() << "strace is not installed";
+  fs::create_directory(path("out"));
+  writeFile(path("out/notes.txt"), "mine");
+  const std::string renames = "trace=rename,renameat,renameat2";
+  const Finished traced = shell("strace -f -qq -e " + renames +
+                                " -o trace.txt \"$0\" --data \"$1\" --export-analyses out");
+  ASSERT_EQ(traced.exitCode, 0) << traced.err;
+  int position = 0;
+  int overdueMove = 0;
+  std::istringstream lines(fileText(path("trace.txt")));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("rename") == std::string::npos || line.find("resumed") != std::string::npos) {
+      continue;
+    }
+    ++position;
+    if (line.find("\"out/overdue.csv\"") != std::string::npos) overdueMove = position;
+  }
+  // frequency.csv and conjunction.csv go first.
+  ASSERT_GT(overdueMove, 0) << fileText(path("trace.txt"));
+  for (const char* name : {"frequency.csv", "conjunction.csv", "overdue.csv", "regression.csv",
+                           "skips.csv", "cumulative.csv", "trend.csv"}) {
+    fs::remove(path(std::string("out/") + name));
+  }
+
+  const Finished failed =
+      shell("strace -f -qq -o /dev/null -e " + renames + " -e inject=" + renames.substr(6) +
+            ":error=EIO:when=" + std::to_string(overdueMove) +
+            " \"$0\" --data \"$1\" --export-analyses out");
+  EXPECT_EQ(failed.exitCode, 1);
+  EXPECT_NE(failed.err.find("(2 of 7 files were moved in): Input/output error"), std::string::npos)
+      << failed.err;
+  EXPECT_EQ(fixtures::namesIn(path("out")),
+            (std::set<std::string>{"conjunction.csv", "frequency.csv", "notes.txt"}));
+  EXPECT_EQ(fileText(path("out/notes.txt")), "mine");
+  for (const std::string& name : fixtures::namesIn(folder_.path())) {
+    EXPECT_EQ(name.find(".out.tmp"), std::string::npos) << name;
+  }
+}
+
 }  // namespace mirrabel::testing

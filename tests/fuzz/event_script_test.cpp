@@ -27,10 +27,10 @@ TEST(EventScript, AMalformedLineIsNamedByItsNumber) {
     const char* text;
     int line;
   } cases[] = {
-      {"command\n", 1},       {"button 1\n\ndrag 1 2 3\n", 3},
-      {"# c\nkey Home\n", 2}, {"send 12x\n", 1},
-      {"quit now\n", 1},      {"menu 1\nfly 1 2\n", 2},
-      {"button -1\n", 1},     {"command 12 -1\n", 1},
+      {"command\n", 1},         {"button 1\n\ndrag 1 2 3\n", 3},
+      {"# c\nkey PageUp\n", 2}, {"send 12x\n", 1},
+      {"quit now\n", 1},        {"menu 1\nfly 1 2\n", 2},
+      {"button -1\n", 1},       {"command 12 -1\n", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

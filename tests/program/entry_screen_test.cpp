@@ -18,7 +18,7 @@ const std::string kInvalid = "Data is INVALID and CAN'T be Saved";
 // The colours of number n's selection frame (pen width 4) from op `from` on.
 std::vector<gfx::Color> selectionFrames(const gfx::DrawingLog& log, int number,
                                         std::size_t from = 0) {
-  const EntryCorners f = entrySelectionFrame(number);
+  const Rect f = entrySelectionFrame(number);
   return framesAt(log, f.left, f.top, f.right, f.bottom, 4, from);
 }
 
@@ -94,7 +94,7 @@ TEST_F(EntryScreenTest, ThePaintDrawsEveryFixedPart) {
 
   // Every one of the 51 cells has its dark-blue outline of width 3.
   for (int n = 1; n <= kHighestNumber; ++n) {
-    const EntryCorners c = entryCellOutline(n);
+    const Rect c = entryCellOutline(n);
     EXPECT_EQ(framesAt(log, c.left, c.top, c.right, c.bottom, 3),
               std::vector<gfx::Color>{palette::darkBlue})
         << n;
@@ -252,7 +252,7 @@ TEST_F(EntryScreenTest, FiftyAndFiftyOneAreSelectedAndDeselectedOnTheirOwnCells)
 
 // The colours of number n's cell outline (pen width 3) from op `from` on.
 std::vector<gfx::Color> cellOutlines(const gfx::DrawingLog& log, int number, std::size_t from) {
-  const EntryCorners c = entryCellOutline(number);
+  const Rect c = entryCellOutline(number);
   return framesAt(log, c.left, c.top, c.right, c.bottom, 3, from);
 }
 

@@ -58,19 +58,19 @@ TEST(EntryGridGeometry, ClicksMapToCells) {
 }
 
 TEST(EntryGridGeometry, CellsFramesAndSlots) {
-  EXPECT_EQ(entryCellOutline(1), (EntryCorners{41, 141, 78, 176}));
-  EXPECT_EQ(entryCellOutline(49), (EntryCorners{287, 375, 324, 410}));
+  EXPECT_EQ(entryCellOutline(1), (Rect{41, 141, 78, 176}));
+  EXPECT_EQ(entryCellOutline(49), (Rect{287, 375, 324, 410}));
   EXPECT_EQ(entryCellTextAt(10), (gfx::Point{93, 229}));
-  EXPECT_EQ(entrySelectionFrame(1), (EntryCorners{47, 146, 73, 172}));
-  EXPECT_EQ(entrySelectionFrame(49), (EntryCorners{293, 380, 319, 406}));
-  EXPECT_EQ(entryCellOutline(50), (EntryCorners{328, 160, 365, 195}));
-  EXPECT_EQ(entryCellOutline(51), (EntryCorners{369, 160, 406, 195}));
+  EXPECT_EQ(entrySelectionFrame(1), (Rect{47, 146, 73, 172}));
+  EXPECT_EQ(entrySelectionFrame(49), (Rect{293, 380, 319, 406}));
+  EXPECT_EQ(entryCellOutline(50), (Rect{328, 160, 365, 195}));
+  EXPECT_EQ(entryCellOutline(51), (Rect{369, 160, 406, 195}));
   EXPECT_EQ(entryCellTextAt(50), (gfx::Point{339, 170}));
   EXPECT_EQ(entryCellTextAt(51), (gfx::Point{380, 170}));
-  EXPECT_EQ(entrySelectionFrame(50), (EntryCorners{334, 165, 360, 191}));
-  EXPECT_EQ(entrySelectionFrame(51), (EntryCorners{375, 165, 401, 191}));
-  EXPECT_EQ(entrySlotBox(1), (EntryCorners{45, 67, 83, 103}));
-  EXPECT_EQ(entrySlotBox(6), (EntryCorners{285, 67, 323, 103}));
+  EXPECT_EQ(entrySelectionFrame(50), (Rect{334, 165, 360, 191}));
+  EXPECT_EQ(entrySelectionFrame(51), (Rect{375, 165, 401, 191}));
+  EXPECT_EQ(entrySlotBox(1), (Rect{45, 67, 83, 103}));
+  EXPECT_EQ(entrySlotBox(6), (Rect{285, 67, 323, 103}));
   EXPECT_EQ(entrySlotTextAt(6), (gfx::Point{292, 77}));
 }
 
@@ -93,7 +93,7 @@ TEST(EntryGridGeometry, KeyboardStepsReachEveryCellAndStopAtTheEdges) {
 }
 
 // The pixels a frame of pen width 3 covers around its corners.
-gfx::Rect inked(const EntryCorners& c) {
+gfx::Rect inked(const Rect& c) {
   return {c.left - 1, c.top - 1, c.right + 2, c.bottom + 2};
 }
 
