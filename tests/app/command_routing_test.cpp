@@ -37,7 +37,7 @@ TEST_F(ShellTest, EveryDateStepComposesTheTextsThatTheSecondScreenReads) {
 TEST_F(ShellTest, ARefreshNoWindowDrawsPassesUpToTheMainWindowAndChangesNothing) {
   run("button 1000");
   const std::string before = state().selectedDateText;
-  EXPECT_TRUE(system().sendCommand(11115));
+  EXPECT_TRUE(system().sendCommand(cmd::kDateRefresh));
   EXPECT_EQ(state().selectedDateText, before);
   EXPECT_EQ(state().screenMode, ScreenMode::FrequencyAnalyzer);
 }
@@ -73,7 +73,7 @@ TEST_F(ShellTest, ConjunctionClicksPickTheNumberOfTheirColumn) {
 TEST_F(ShellTest, ChartRepaintMarksOnlyTheChartAreaOfTheScreenThatGotTheCommand) {
   run("button 1001");
   ui::Window& screen = *system().activeScreen();
-  EXPECT_TRUE(system().sendCommand(1016));
+  EXPECT_TRUE(system().sendCommand(cmd::kNumberUp));
   EXPECT_EQ(state().testedNumber, 2);
   EXPECT_EQ(screen.invalidArea(), kChartArea);
   EXPECT_TRUE(system().mainWindow()->invalidArea().isEmpty());
@@ -94,7 +94,7 @@ TEST_F(ShellTest, TheSkippingTableIsRefreshedInPlaceNotRepainted) {
 TEST_F(ShellTest, NewRandomSetRepaintsTheGeneratorAndKeepsSixDistinctNumbers) {
   run("button 1009");
   ui::Window& screen = *system().activeScreen();
-  EXPECT_TRUE(system().sendCommand(1019));
+  EXPECT_TRUE(system().sendCommand(cmd::kGenerateRandomSet));
   EXPECT_EQ(screen.invalidArea(), kChartArea);
   std::array<Number, 6> sorted = state().randomSet;
   std::sort(sorted.begin(), sorted.end());

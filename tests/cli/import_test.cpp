@@ -23,6 +23,7 @@
 #include "history/HistoryBackup.h"
 #include "history/HistoryFile.h"
 #include "result_text.h"
+#include "small_file_system.h"
 #include "temp_folder.h"
 
 namespace mirrabel {
@@ -270,32 +271,10 @@ TEST_F(ImportTest, AnotherInstanceKeepsTheHistoryFileUntouched) {
   EXPECT_FALSE(fs::exists(backup_));
 }
 
-// A tmpfs of the test's own, mounted over a fresh folder and taken away at the end.
-class SmallFileSystem {
- public:
-  SmallFileSystem(const fs::path& at, const char* size) : at_(at) {
-    fs::create_directories(at);
-    if (::mount("tmpfs", at.c_str(), "tmpfs", 0, size) != 0) {
-      problem_ = std::string("cannot mount a tmpfs: ") + std::strerror(errno);
-    }
-  }
-  ~SmallFileSystem() {
-    if (problem_.empty()) ::umount2(at_.c_str(), MNT_DETACH);
-  }
-  SmallFileSystem(const SmallFileSystem&) = delete;
-  SmallFileSystem& operator=(const SmallFileSystem&) = delete;
-
-  const std::string& problem() const { return problem_; }
-
- private:
-  fs::path at_;
-  std::string problem_;
-};
-
 TEST_F(ImportTest, ADiskThatFillsHalfWayLeavesTheOldFileAndItsBackupWhole) {
   // 7338 bytes of history and 7332 of backup take four of the five pages;
   // 30,000 draws need 44 more.
-  SmallFileSystem disk(history_.parent_path(), "size=20k");
+  fixtures::SmallFileSystem disk(history_.parent_path(), "size=20k");
   if (!disk.problem().empty()) GTEST_SKIP() << disk.problem();
   ASSERT_EQ(errorText(saveHistoryFile(history_, shippedDrawHistory())), "");
   ASSERT_EQ(errorText(saveHistoryFile(backup_, historyOfCount(1013))), "");

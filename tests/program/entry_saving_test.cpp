@@ -15,6 +15,7 @@
 #include "history/fixture_history.h"
 #include "history/history_copies.h"
 #include "screens/drawing_log_queries.h"
+#include "small_file_system.h"
 
 namespace mirrabel::testing {
 namespace {
@@ -128,31 +129,6 @@ TEST(EntrySaving, AnAppendAfterSlot208WrapsTheRingWithOneMoreLap) {
   EXPECT_EQ(program.state().store.table().row(208), (TwoYearTable::Row{0, 6, 13, 27, 40, 50, 51}));
 }
 
-// A tmpfs of the test's own, mounted over a fresh folder and taken away at the end.
-class SmallFileSystem {
- public:
-  explicit SmallFileSystem(const std::filesystem::path& at) : at_(at) {
-    if (::mount("tmpfs", at.c_str(), "tmpfs", 0, "size=12k") != 0) {
-      problem_ = std::string("cannot mount a tmpfs: ") + std::strerror(errno);
-    }
-  }
-  ~SmallFileSystem() {
-    if (problem_.empty()) ::umount2(at_.c_str(), MNT_DETACH);
-  }
-  SmallFileSystem(const SmallFileSystem&) = delete;
-  SmallFileSystem& operator=(const SmallFileSystem&) = delete;
-
-  // Empty when mounted.
-  const std::string& problem() const { return problem_; }
-  bool makeReadOnly() {
-    return ::mount(nullptr, at_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, "size=12k") == 0;
-  }
-
- private:
-  std::filesystem::path at_;
-  std::string problem_;
-};
-
 TEST(EntrySaving, AFailedWriteLeavesTheScreenTheDraftTheStoreAndTheFileAsTheyWere) {
   struct Case {
     const char* name;
@@ -166,7 +142,7 @@ TEST(EntrySaving, AFailedWriteLeavesTheScreenTheDraftTheStoreAndTheFileAsTheyWer
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
-    SmallFileSystem disk(folder.path());
+    fixtures::SmallFileSystem disk(folder.path(), "size=12k");
     if (!disk.problem().empty()) GTEST_SKIP() << disk.problem();
     ShellProgram program(folder.path() / "draw_history.bin", shippedDrawHistory());
     if (c.readOnly) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/shell_fixture.h"
+#include "core/CommandIds.h"
 #include "history/TwoYearTable.h"
 #include "history/fixture_history.h"
 #include "screens/Palette.h"
@@ -154,14 +155,14 @@ TEST_F(ShellTest, NumberDownAndUpRefreshThePatternsInPlace) {
   run("button 1005");
   ui::Window& screen = *system().activeScreen();
   const std::size_t from = screen.drawingLog().ops().size();
-  EXPECT_TRUE(system().sendCommand(1015));
+  EXPECT_TRUE(system().sendCommand(cmd::kNumberDown));
   EXPECT_EQ(state().testedNumber, 51);
   EXPECT_TRUE(screen.invalidArea().isEmpty());
   EXPECT_EQ(lastTextAt(screen.drawingLog(), 604, 5, from), "51 ");
   for (const Mark& mark : marksIn(screen.drawingLog(), palette::yellow, from)) {
     EXPECT_EQ(mark.top, 334);
   }
-  EXPECT_TRUE(system().sendCommand(1016));
+  EXPECT_TRUE(system().sendCommand(cmd::kNumberUp));
   EXPECT_EQ(state().testedNumber, 1);
   EXPECT_EQ(lastTextAt(screen.drawingLog(), 604, 5), " 1 ");
 }

@@ -143,14 +143,14 @@ TEST(SelectionCommands, ChoosingTheSelectionAlreadyMadeStillRefreshes) {
   program.state().screenMode = ScreenMode::SkippingHabit;
   program.state().testedNumber = 12;
   program.state().selectedPeriod = 2;
-  program.system().sendCommand(612);
-  program.system().sendCommand(102);
+  program.system().sendCommand(cmd::kFirstNumberToTest + 11);
+  program.system().sendCommand(cmd::kFirstPeriodItem + 1);
   EXPECT_EQ(probe.seen, (std::vector<std::pair<int, int>>{{12, 2}, {12, 2}}));
 
   ShellProgram regression;
   regression.run("button 1001\nmenu 612");
   ui::Window& screen = *regression.system().activeScreen();
-  regression.system().sendCommand(612);
+  regression.system().sendCommand(cmd::kFirstNumberToTest + 11);
   EXPECT_EQ(regression.state().testedNumber, 12);
   EXPECT_EQ(screen.invalidArea(), kChartArea);
 }
