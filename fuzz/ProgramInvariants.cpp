@@ -52,7 +52,11 @@ std::string checkWindows(const AppState& state, const ui::WindowSystem& system) 
     }
   }
   if (const ui::Dialog* dialog = system.activeDialog()) {
-    if (std::find(windows.begin(), windows.end(), &dialog->owner()) == windows.end()) {
+    // A dialog may open over another one (the quit question over a help
+    // dialog): the window at the bottom of its chain must be open.
+    const ui::Window* owner = &dialog->owner();
+    while (owner != nullptr && owner->isDialog()) owner = owner->parent();
+    if (std::find(windows.begin(), windows.end(), owner) == windows.end()) {
       return "dialog '" + dialog->caption() + "' belongs to no open window";
     }
   }
