@@ -164,7 +164,10 @@ TEST_F(Outputs, AMoveThatFailsPartWayIntoTheAnalysesFolderSaysHowFarItGot) {
   fs::create_directory(path("out"));
   writeFile(path("out/notes.txt"), "mine");
   const std::string renames = "trace=rename,renameat,renameat2";
-  const Finished traced = shell("strace -f -qq -e " + renames +
+  // LeakSanitizer cannot run under a tracer: a sanitizer build checks no
+  // leaks in these two runs.
+  const std::string untracedLeaks = "ASAN_OPTIONS=detect_leaks=0 ";
+  const Finished traced = shell(untracedLeaks + "strace -f -qq -e " + renames +
                                 " -o trace.txt \"$0\" --data \"$1\" --export-analyses out");
   ASSERT_EQ(traced.exitCode, 0) << traced.err;
   int position = 0;
@@ -185,8 +188,8 @@ TEST_F(Outputs, AMoveThatFailsPartWayIntoTheAnalysesFolderSaysHowFarItGot) {
   }
 
   const Finished failed =
-      shell("strace -f -qq -o /dev/null -e " + renames + " -e inject=" + renames.substr(6) +
-            ":error=EIO:when=" + std::to_string(overdueMove) +
+      shell(untracedLeaks + "strace -f -qq -o /dev/null -e " + renames +
+            " -e inject=" + renames.substr(6) + ":error=EIO:when=" + std::to_string(overdueMove) +
             " \"$0\" --data \"$1\" --export-analyses out");
   EXPECT_EQ(failed.exitCode, 1);
   EXPECT_NE(failed.err.find("(2 of 7 files were moved in): Input/output error"), std::string::npos)
