@@ -89,15 +89,19 @@ Backtest runBacktest(std::span<const Draw> draws, BacktestSpan span,
     run.matches.reserve(static_cast<std::size_t>(span.draws()));
     backtest.runs.push_back(std::move(run));
   }
-  PickWalker walker(draws, span.from, seed);
-  for (DrawIndex k = span.from; k <= span.to; ++k) {
-    const Draw& drawn = draws[static_cast<std::size_t>(k - 1)];
-    for (MethodRun& run : backtest.runs) {
-      const Pick pick = walker.pick(run.method);
-      run.picks.push_back(pick);
-      run.matches.push_back(matchesOf(pick, drawn));
+  // With no draw to pick for there is no walker: it would read the two years
+  // before a draw that the draws do not reach.
+  if (span.draws() > 0) {
+    PickWalker walker(draws, span.from, seed);
+    for (DrawIndex k = span.from; k <= span.to; ++k) {
+      const Draw& drawn = draws[static_cast<std::size_t>(k - 1)];
+      for (MethodRun& run : backtest.runs) {
+        const Pick pick = walker.pick(run.method);
+        run.picks.push_back(pick);
+        run.matches.push_back(matchesOf(pick, drawn));
+      }
+      if (k < span.to) walker.advance();
     }
-    if (k < span.to) walker.advance();
   }
 
   const int methodsRun = static_cast<int>(methods.size());
