@@ -6,6 +6,7 @@
 
 #include "analysis/CsvText.h"
 #include "analysis/CumulativeCounts.h"
+#include "analysis/FigureTexts.h"
 #include "analysis/OverdueRating.h"
 #include "analysis/PeriodCounts.h"
 #include "analysis/Regression.h"
@@ -121,10 +122,11 @@ void cumulativeCsv(const HistoryView& history, const CsvPieces& out) {
 void trendCsv(const HistoryView& history, const CsvPieces& out) {
   CsvText csv(out);
   csv.header("start,number,span,final").endLine();
+  FigureTexts texts;
   forEveryTrendStart(history, [&](DrawIndex s, const TrendFinalValues& finals) {
     const int span = std::min(history.lastDrawIndex() - s + 1, kTrendMostDraws);
     for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
-      csv.field(s).field(n).field(span).figure(finals[at(n)]).endLine();
+      csv.field(s).field(n).field(span).text(texts.of(finals[at(n)])).endLine();
     }
   });
 }

@@ -85,13 +85,13 @@ Backtest runBacktest(std::span<const Draw> draws, BacktestSpan span,
   for (PickMethod method : methods) {
     MethodRun run;
     run.method = method;
-    run.picks.reserve(static_cast<std::size_t>(span.draws()));
-    run.matches.reserve(static_cast<std::size_t>(span.draws()));
+    run.picks.reserve(static_cast<std::size_t>(std::max(0, span.draws())));
+    run.matches.reserve(static_cast<std::size_t>(std::max(0, span.draws())));
     backtest.runs.push_back(std::move(run));
   }
-  // With no draw to pick for there is no walker: it would read the two years
-  // before a draw that the draws do not reach.
-  if (span.draws() > 0) {
+  // A history of two years or less has no draw to score, and too few draws
+  // before the first one to pick from.
+  if (span.draws() > 0 && span.to <= static_cast<DrawIndex>(draws.size())) {
     PickWalker walker(draws, span.from, seed);
     for (DrawIndex k = span.from; k <= span.to; ++k) {
       const Draw& drawn = draws[static_cast<std::size_t>(k - 1)];

@@ -11,11 +11,14 @@ namespace mirrabel {
 
 namespace {
 
-// Two trends side by side in one register of every x86-64 processor; twelve
-// of them leave registers for the step and the loop.
-using Lanes = double __attribute__((vector_size(2 * sizeof(double))));
-constexpr int kLaneVectors = 12;
-constexpr int kStartsPerBlock = kLaneVectors * 2;
+// Four trends side by side: one register of a processor with AVX2, two of
+// any other x86-64 one; six of them leave registers for the step and the loop.
+constexpr int kLanes = 4;
+using Lanes = double __attribute__((vector_size(kLanes * sizeof(double))));
+// The draw numbers of the same lanes, and masks of them.
+using LaneWords = std::int64_t __attribute__((vector_size(kLanes * sizeof(std::int64_t))));
+constexpr int kLaneVectors = 6;
+constexpr int kStartsPerBlock = kLaneVectors * kLanes;
 // Starts whose final values are held at once before they are handed on.
 constexpr int kStartsPerChunk = 40 * kStartsPerBlock;
 
@@ -34,46 +37,58 @@ std::vector<std::uint64_t> drawMasks(const HistoryView& history) {
 }
 
 // The trends of `number` from the starts first .. first + kStartsPerBlock - 1
-// (those up to `last`, the newest draw), into out[0..][number]. Every trend of the block takes
-// the same step at a draw where all of them run; before and after that, each
-// step is taken only by the trends whose span holds the draw, in the same
-// order as trendSeries takes them.
-void runBlock(const std::vector<std::uint64_t>& masks, int number, DrawIndex first, DrawIndex last,
-              TrendFinalValues* out) {
-  alignas(64) double values[kStartsPerBlock];
-  std::fill(std::begin(values), std::end(values), kTrendStartValue);
-  const auto spanEnd = [last](DrawIndex start) {
-    return std::min(start + kTrendMostDraws - 1, last);
-  };
+// (those up to `last`, the newest draw), into out[0..][number], each taking
+// the steps of the draws of its span in the same order as trendSeries takes
+// them. Every trend of the block runs from the block's last start to its
+// first end, where all take the same step; before and after that, a trend
+// whose span does not hold the draw adds +0.0 instead, which leaves it as it
+// is (no trend is ever -0.0: it starts at 220 and a sum that comes to zero is
+// +0.0). Made twice, for processors with AVX2 and for every other, the one to
+// run chosen when the program starts.
+__attribute__((target_clones("avx2", "default"))) void runBlock(
+    const std::vector<std::uint64_t>& masks, int number, DrawIndex first, DrawIndex last,
+    TrendFinalValues* out) {
   const auto stepAt = [&masks, number](DrawIndex d) {
     return kStepOf[(masks[static_cast<std::size_t>(d)] >> number) & 1];
   };
+  const auto spanEnd = [last](DrawIndex start) {
+    return std::min(start + kTrendMostDraws - 1, last);
+  };
+  Lanes lanes[kLaneVectors];
+  LaneWords startOf[kLaneVectors];
+  LaneWords endOf[kLaneVectors];
+  for (int v = 0; v < kLaneVectors; ++v) {
+    lanes[v] = Lanes{} + kTrendStartValue;
+    for (int i = 0; i < kLanes; ++i) {
+      const DrawIndex start = first + v * kLanes + i;
+      startOf[v][i] = start;
+      endOf[v][i] = spanEnd(start);
+    }
+  }
   const auto stepSome = [&](DrawIndex d) {
-    const double step = stepAt(d);
-    for (int i = 0; i < kStartsPerBlock; ++i) {
-      const DrawIndex start = first + i;
-      if (start <= d && d <= spanEnd(start)) values[i] += step;
+    const LaneWords step = reinterpret_cast<LaneWords>(Lanes{} + stepAt(d));
+    const LaneWords draw = LaneWords{} + d;
+#pragma GCC unroll 6
+    for (int v = 0; v < kLaneVectors; ++v) {
+      const LaneWords inSpan = (startOf[v] <= draw) & (draw <= endOf[v]);
+      lanes[v] += reinterpret_cast<Lanes>(step & inSpan);
     }
   };
-  // Every trend of the block runs from its last start to its first end.
   const DrawIndex allFrom = first + kStartsPerBlock - 1;
   const DrawIndex allTo = spanEnd(first);
   const DrawIndex lastDraw = spanEnd(std::min(allFrom, last));
-  if (allFrom > allTo) {
-    for (DrawIndex d = first; d <= lastDraw; ++d) stepSome(d);
-  } else {
-    for (DrawIndex d = first; d < allFrom; ++d) stepSome(d);
-    Lanes lanes[kLaneVectors];
-    std::memcpy(lanes, values, sizeof lanes);
-    for (DrawIndex d = allFrom; d <= allTo; ++d) {
-      const double step = stepAt(d);
-      // Unrolled, so that the sums stay in registers from draw to draw.
-#pragma GCC unroll 12
-      for (int i = 0; i < kLaneVectors; ++i) lanes[i] += step;
+  for (DrawIndex d = first; d <= lastDraw; ++d) {
+    if (d < allFrom || d > allTo) {
+      stepSome(d);
+      continue;
     }
-    std::memcpy(values, lanes, sizeof lanes);
-    for (DrawIndex d = allTo + 1; d <= lastDraw; ++d) stepSome(d);
+    // Unrolled, so that the sums stay in registers from draw to draw.
+    const double step = stepAt(d);
+#pragma GCC unroll 6
+    for (int v = 0; v < kLaneVectors; ++v) lanes[v] += step;
   }
+  alignas(64) double values[kStartsPerBlock];
+  std::memcpy(values, lanes, sizeof values);
   for (int i = 0; i < kStartsPerBlock && first + i <= last; ++i) {
     out[i][static_cast<std::size_t>(number)] = values[i];
   }

@@ -25,6 +25,11 @@ int writeAll(int fd, const char* bytes, std::size_t size) {
 
 void OutputSink::write(std::string_view bytes) {
   if (failure_ != 0) return;
+  // A large piece with nothing before it goes to the file as it is, uncopied.
+  if (used_ == 0 && bytes.size() >= buffer_.size() / 2) {
+    failure_ = writeAll(fd_, bytes.data(), bytes.size());
+    return;
+  }
   if (used_ + bytes.size() > buffer_.size()) {
     writeBuffered();
     if (failure_ != 0) return;

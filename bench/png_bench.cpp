@@ -4,7 +4,9 @@
 // And the RGB fallback: a surface of more colours than a palette holds.
 
 #include <benchmark/benchmark.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "bench/open_screen.h"
@@ -45,6 +47,31 @@ void writeScreen(benchmark::State& state) {
   }
 }
 
+// The limit of an encoding: zlib's fastest level on the very bytes the
+// encoder gives it for the screen (its rows of palette indices), taken back
+// out of the encoded file.
+void zlibFastestOnOneFrame(benchmark::State& state) {
+  OpenScreen shown = shownScreen(state);
+  const std::vector<std::uint8_t> png = gfx::encodePng(shown.system().compose()).value();
+  // The one IDAT chunk: its length in the four bytes before its type.
+  const auto type = std::search(png.begin(), png.end(), std::begin("IDAT"), std::end("IDAT") - 1);
+  const std::size_t length = (std::size_t{type[-4]} << 24) | (std::size_t{type[-3]} << 16) |
+                             (std::size_t{type[-2]} << 8) | std::size_t{type[-1]};
+  std::vector<std::uint8_t> rows(640 * 481);
+  uLongf rowBytes = static_cast<uLongf>(rows.size());
+  if (uncompress(rows.data(), &rowBytes, &*(type + 4), static_cast<uLong>(length)) != Z_OK) {
+    state.SkipWithError("the screen's rows could not be read back");
+    return;
+  }
+  std::vector<std::uint8_t> out(compressBound(rowBytes));
+  for (auto _ : state) {
+    uLongf outBytes = static_cast<uLongf>(out.size());
+    compress2(out.data(), &outBytes, rows.data(), rowBytes, 1);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["bytes"] = static_cast<double>(rowBytes);
+}
+
 // Every pixel a colour of its own: more than a palette holds.
 void encodeManyColours(benchmark::State& state) {
   gfx::Surface surface(640, 480);
@@ -64,5 +91,6 @@ void encodeManyColours(benchmark::State& state) {
 BENCHMARK(encodeScreen)->Arg(0)->Arg(1000)->Arg(1001)->Arg(1005)->Unit(benchmark::kMicrosecond);
 BENCHMARK(writeScreen)->Arg(0)->Arg(1001)->Unit(benchmark::kMicrosecond);
 BENCHMARK(encodeManyColours)->Unit(benchmark::kMicrosecond);
+BENCHMARK(zlibFastestOnOneFrame)->Arg(0)->Arg(1001)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 // counts too.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/history_folder.h"
@@ -39,6 +41,11 @@ class ProgramRuns {
   // Runs the program with `arguments` after `--data FILE`, in the folder;
   // false when it did not end with exit code 0.
   bool run(const std::vector<std::string>& arguments) {
+    return runBinary(MIRRABEL_BINARY, arguments);
+  }
+
+  // The same for another program, without `--data FILE`.
+  bool runBinary(const char* binary, const std::vector<std::string>& arguments) {
     const pid_t child = ::fork();
     if (child == 0) {
       const std::string home = folder_.path().string();
@@ -49,10 +56,14 @@ class ProgramRuns {
       ::unsetenv("WAYLAND_DISPLAY");
       if (::chdir(home.c_str()) != 0) ::_exit(126);
       const std::string data = folder_.historyFile().string();
-      std::vector<const char*> argv = {MIRRABEL_BINARY, "--data", data.c_str()};
+      std::vector<const char*> argv = {binary};
+      if (std::string_view(binary) == MIRRABEL_BINARY) {
+        argv.push_back("--data");
+        argv.push_back(data.c_str());
+      }
       for (const std::string& argument : arguments) argv.push_back(argument.c_str());
       argv.push_back(nullptr);
-      ::execv(MIRRABEL_BINARY, const_cast<char* const*>(argv.data()));
+      ::execv(binary, const_cast<char* const*>(argv.data()));
       ::_exit(127);
     }
     int status = 0;
@@ -64,6 +75,8 @@ class ProgramRuns {
     ++runs_;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
+
+  const std::filesystem::path& path() const { return folder_.path(); }
 
   void report(benchmark::State& state) const {
     state.counters["peak_resident_MB"] = static_cast<double>(peakKilobytes_) / 1024.0;
@@ -102,8 +115,54 @@ void exportAnalyses(benchmark::State& state) {
   runEach(state, {"--export-analyses", "analyses"});
 }
 
+// The limit of a start and an exit: a process that ends at once.
+void processThatDoesNothing(benchmark::State& state) {
+  ProgramRuns runs(state);
+  for (auto _ : state) {
+    if (!runs.runBinary("/bin/true", {})) {
+      state.SkipWithError("/bin/true failed");
+      return;
+    }
+  }
+  runs.report(state);
+}
+
+// The limit of the export: as many bytes as its files hold, written 64 KiB
+// at a time into one file of the runs' folder, then removed.
+void writeTheExportsBytes(benchmark::State& state) {
+  ProgramRuns runs(state);
+  if (!runs.run({"--export-analyses", "analyses"})) {
+    state.SkipWithError("the export failed");
+    return;
+  }
+  std::uintmax_t bytes = 0;
+  for (const auto& file : std::filesystem::directory_iterator(runs.path() / "analyses")) {
+    bytes += file.file_size();
+  }
+  const std::vector<char> piece(64 * 1024, 'x');
+  const std::string file = (runs.path() / "bytes").string();
+  for (auto _ : state) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    for (std::uintmax_t left = bytes; left > 0;) {
+      const std::size_t size =
+          static_cast<std::size_t>(std::min<std::uintmax_t>(left, piece.size()));
+      if (::write(fd, piece.data(), size) != static_cast<ssize_t>(size)) {
+        state.SkipWithError("a write failed");
+        ::close(fd);
+        return;
+      }
+      left -= size;
+    }
+    ::close(fd);
+    ::unlink(file.c_str());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+
 BENCHMARK(emptyScript)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(tourOfEveryScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(exportAnalyses)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(processThatDoesNothing)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(writeTheExportsBytes)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

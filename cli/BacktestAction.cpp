@@ -64,7 +64,7 @@ Result<RunOutcome> runBacktestAction(const Options& options) {
         !allowed) {
       return allowed.error();
     }
-    if (Result<void> written = writeFileAtomically(*options.csvFile, backtestCsv(backtest));
+    if (Result<void> written = writeOutputAtomically(*options.csvFile, backtestCsv(backtest));
         !written) {
       sayOnStderr(written.error().message());
       outcome = RunOutcome::PartlyFailed;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Color.h"
@@ -16,6 +17,19 @@ class Surface {
  public:
   Surface() = default;
   Surface(int width, int height, Color fill = {});
+  Surface(const Surface&) = default;
+  Surface& operator=(const Surface&) = default;
+  // What is moved from is left empty, 0 x 0.
+  Surface(Surface&& other) noexcept
+      : width_(std::exchange(other.width_, 0)),
+        height_(std::exchange(other.height_, 0)),
+        pixels_(std::move(other.pixels_)) {}
+  Surface& operator=(Surface&& other) noexcept {
+    width_ = std::exchange(other.width_, 0);
+    height_ = std::exchange(other.height_, 0);
+    pixels_ = std::move(other.pixels_);
+    return *this;
+  }
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -34,6 +48,8 @@ class Surface {
                 Color paper, const Rect& clip);
 
   const std::vector<Color>& pixels() const { return pixels_; }
+  // Row after row, for a decoder that writes them all.
+  Color* pixelData() { return pixels_.data(); }
 
  private:
   int width_ = 0;

@@ -30,7 +30,7 @@ Window::Window(WindowSystem& system, std::string caption, Window* parent, const 
       frame_{0, 0, kScreenWidth, kScreenHeight},
       client_(kClientAreaOnScreen),
       menu_(menu != nullptr ? *menu : kNoMenu),
-      surface_(kScreenWidth, kScreenHeight, look::kFace) {}
+      surface_(system.surfaceFor(kScreenWidth, kScreenHeight, look::kFace)) {}
 
 Window::Window(WindowSystem& system, std::string caption, Window& owner, DialogFrame frame)
     : system_(system),
@@ -42,9 +42,11 @@ Window::Window(WindowSystem& system, std::string caption, Window& owner, DialogF
       frame_(frame.onScreen),
       client_(dialogClient(frame.onScreen)),
       menu_(kNoMenu),
-      surface_(frame.onScreen.width(), frame.onScreen.height(), look::kFace) {}
+      surface_(system.surfaceFor(frame.onScreen.width(), frame.onScreen.height(), look::kFace)) {}
 
-Window::~Window() = default;
+Window::~Window() {
+  system_.giveBack(std::move(surface_));
+}
 
 gfx::Point Window::clientToScreen(gfx::Point client) const {
   return {client.x + client_.left, client.y + client_.top};

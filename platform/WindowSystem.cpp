@@ -16,10 +16,13 @@ gfx::Point centreOf(const gfx::Rect& r) {
   return {r.left + r.width() / 2, r.top + r.height() / 2};
 }
 
+// Enough for the windows that lie over one another: the main window, a
+// screen, the screen it opened and a dialog.
+constexpr std::size_t kMostSpareSurfaces = 4;
+
 }  // namespace
 
-WindowSystem::WindowSystem()
-    : menu_(std::make_unique<MenuTracker>()), screen_(kScreenWidth, kScreenHeight, look::kBlack) {}
+WindowSystem::WindowSystem() : menu_(std::make_unique<MenuTracker>()) {}
 
 WindowSystem::~WindowSystem() {
   // Windows lying over others go first, as closing them one by one would.
@@ -342,7 +345,24 @@ MenuChoice WindowSystem::chooseStepByStep(Window& window, int command) {
   return enabled ? MenuChoice::Chosen : MenuChoice::Greyed;
 }
 
+gfx::Surface WindowSystem::surfaceFor(int width, int height, gfx::Color fill) {
+  for (auto spare = spareSurfaces_.begin(); spare != spareSurfaces_.end(); ++spare) {
+    if (spare->width() == width && spare->height() == height) {
+      gfx::Surface surface = std::move(*spare);
+      spareSurfaces_.erase(spare);
+      surface.fill(surface.bounds(), fill);
+      return surface;
+    }
+  }
+  return gfx::Surface(width, height, fill);
+}
+
+void WindowSystem::giveBack(gfx::Surface surface) {
+  if (spareSurfaces_.size() < kMostSpareSurfaces) spareSurfaces_.push_back(std::move(surface));
+}
+
 const gfx::Surface& WindowSystem::compose() {
+  if (screen_.width() == 0) screen_ = gfx::Surface(kScreenWidth, kScreenHeight, look::kBlack);
   if (stack_.empty()) {
     screen_.fill(screen_.bounds(), look::kBlack);
     return screen_;

@@ -129,6 +129,11 @@ class WindowSystem {
   using Message = std::variant<InputEvent, CommandMessage>;
 
   std::uint64_t nextSerial() { return ++lastSerial_; }
+  // A surface of that size filled with `fill`: one that a destroyed window
+  // gave back where there is one, so that opening a screen costs a fill
+  // rather than fresh memory faulted in page by page.
+  gfx::Surface surfaceFor(int width, int height, gfx::Color fill);
+  void giveBack(gfx::Surface surface);
   Window* findWindow(std::uint64_t serial) const;
   // The top-most full window: it and the dialogs over it are what shows.
   std::size_t firstVisibleIndex() const;
@@ -148,10 +153,14 @@ class WindowSystem {
   MenuChoice chooseStepByStep(Window& window, int command);
   void reapClosed();
 
+  // Before the windows: they give their surfaces back as they are destroyed.
+  std::vector<gfx::Surface> spareSurfaces_;
   std::vector<std::unique_ptr<Window>> stack_;
   std::vector<std::unique_ptr<Window>> closed_;
   std::deque<Message> queue_;
   std::unique_ptr<MenuTracker> menu_;
+  // Made at the first compose: a run that never shows or saves the screen
+  // never needs it.
   gfx::Surface screen_;
   std::uint64_t lastSerial_ = 0;
   // The button the mouse went down on, until the mouse comes up.

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Runs the benchmarks of bench/ and writes docs/performance.md from their
-# medians: the whole paint of every screen on the shipped draws and on
-# 30,000 draws, start-up to the first painted frame, a screenshot, whole runs
-# of the program (the guide's tour of every screen, the analyses export) and
-# their peak resident memory, each against its target where it has one.
+# medians: opening a screen, a screenshot, whole runs of the program (an
+# empty script, the guide's tour of every screen, the analyses export) and
+# their peak resident memory and processor time, start-up to the first
+# painted frame and the whole paint of every screen on the shipped draws and
+# on 30,000 draws; each against its target where it has one, and beside the
+# limit of the machine it is compared with.
 #
 #   bash tools/performance.sh [BUILD_FOLDER]
 #
@@ -37,9 +39,11 @@ run_bench() {
 
 load_at_start=$(cut -d' ' -f1 /proc/loadavg)
 for bench in bar_chart_screens regression_screen date_screens pattern_screens \
-  main_and_entry_screens startup png backtest chance_screens; do
+  main_and_entry_screens startup screen_opening backtest chance_screens; do
   run_bench $bench $bench
 done
+TMPDIR=$memory_folder run_bench png png
+TMPDIR=$disk_folder run_bench png png_disk --benchmark_filter=writeScreen
 TMPDIR=$memory_folder run_bench program_runs program_runs
 TMPDIR=$disk_folder run_bench program_runs program_runs_disk --benchmark_filter=tourOfEveryScreen
 load_at_end=$(cut -d' ' -f1 /proc/loadavg)
@@ -58,6 +62,14 @@ counter() {
   jq -r --arg name "$name" --arg counter "$counter" '
     .benchmarks[] | select(.run_name == $name and .aggregate_name == "median") | .[$counter]' \
     "$results/$bench.json"
+}
+# The median processor time of run NAME of benchmark BENCH, in UNIT.
+cpu_median() {
+  local bench=$1 name=$2 unit=$3
+  jq -r --arg name "$name" --arg unit "$unit" '
+    .benchmarks[] | select(.run_name == $name and .aggregate_name == "median")
+    | .cpu_time * ({"ns": 1e-6, "us": 1e-3, "ms": 1}[.time_unit])
+      * (if $unit == "us" then 1000 else 1 end)' "$results/$bench.json"
 }
 figure() { printf "%.${2:-1}f" "$1"; }
 # "met" when VALUE is below LIMIT.
@@ -102,6 +114,31 @@ backtest_row() {
 }
 
 startup=$(median startup StartupToFirstPaint ms)
+# The slowest of the ten analysis screens; the Backtest screen runs the
+# backtest of every method as it opens, and stands in a row of its own.
+opening=$(jq -r '[.benchmarks[] | select(.aggregate_name == "median")
+  | select(.run_name | startswith("openScreen/")) | select(.run_name != "openScreen/1030")
+  | .real_time * ({"ns": 1e-3, "us": 1, "ms": 1e3}[.time_unit])] | max' \
+  "$results/screen_opening.json")
+opening_backtest=$(median screen_opening openScreen/1030 us)
+frame_copy=$(median screen_opening copyOneFrame us)
+shot=$(median png writeScreen/0 us)
+shot_cpu=$(cpu_median png writeScreen/0 us)
+shot_disk=$(median png_disk writeScreen/0 us)
+zlib_frame=$(median png zlibFastestOnOneFrame/0 us)
+zlib_frame_bytes=$(counter png zlibFastestOnOneFrame/0 bytes)
+shots=$(grep -c '^shot' "$root/docs/guide/screens.script")
+tour_disk_cpu=$(counter program_runs_disk tourOfEveryScreen/0/real_time processor_ms)
+tour_limit=$(awk -v n="$shots" -v z="$zlib_frame" -v t="$(median program_runs processThatDoesNothing/0/real_time ms)" \
+  'BEGIN { print t + n * z / 1000 }')
+empty=$(median program_runs emptyScript/0/real_time ms)
+empty_cpu=$(counter program_runs emptyScript/0/real_time processor_ms)
+nothing=$(median program_runs processThatDoesNothing/0/real_time ms)
+export_wall=$(median program_runs exportAnalyses/1/real_time ms)
+export_cpu=$(counter program_runs exportAnalyses/1/real_time processor_ms)
+export_memory=$(counter program_runs exportAnalyses/1/real_time peak_resident_MB)
+export_bytes=$(counter program_runs writeTheExportsBytes/1/real_time bytes)
+export_write=$(median program_runs writeTheExportsBytes/1/real_time ms)
 overdue_first=$(median chance_screens overdueFirstChancePaint/iterations:3 ms)
 regression_first=$(median chance_screens regressionFirstChancePaint/iterations:3 ms)
 backtest_shipped=$(slowest_method 0)
@@ -128,20 +165,36 @@ Every figure is the median of $repetitions repetitions of its benchmark in
 
 ## Targets
 
-| what | measured | target | |
-|---|---|---|---|
-| Start-up to the first painted frame (history read, working values built, main window painted and composed) | $(figure "$startup" 2) ms | under 5 ms | $(verdict "$startup" 5) |
-| The main window and all 14 screens, each saved as a PNG, by one \`--script\` process, shipped draws | $(figure "$tour") ms | under 40 ms | $(verdict "$tour" 40) |
-| The same on 30,000 draws | $(figure "$tour_large") ms | under 120 ms (three times 40 ms) | $(verdict "$tour_large" 120) |
-| Peak resident memory of the tour, the larger of the two histories | $(figure "$tour_memory") MB | under 20 MB | $(verdict "$tour_memory" 20) |
-| The backtest of the slowest pick method over the shipped draws (806 draws picked for) | $(figure "$backtest_shipped" 2) ms | under 30 ms | $(verdict "$backtest_shipped" 30) |
-| The same over 30,000 draws | $(figure "$backtest_large") ms | under 1 s | $(verdict "$backtest_large" 1000) |
+The machine is shared with other engineers' builds, so wall-clock times
+wait for a processor now and then: each figure is a median, and the
+processor time of the run (user and system) stands beside the wall time
+where the run waits on anything but the processor. The limit beside each
+figure is what the machine needs at least for the same work.
 
-The tours write their pictures into a folder in memory ($memory_folder). With
-the pictures on this machine's disk ($disk_folder) the same tours took
-$(figure "$tour_disk") ms and $(figure "$tour_disk_large") ms: every file is flushed to the disk
-before it replaces the old one, and on a disk shared with other builds a
-flush may wait for tens of milliseconds.
+| what | measured | processor | target | | limit it is compared with |
+|---|---|---|---|---|---|
+| Opening a screen from the main window, whole (made, surface filled, first paint), the slowest of the ten analysis screens | $(figure "$opening" 0) µs | | 200 µs | $(verdict "$opening" 200) | one frame's 921,600 bytes copied (memory bandwidth): $(figure "$frame_copy" 0) µs |
+| Opening the Backtest screen, which runs the backtest of every pick method as it opens | $(figure "$opening_backtest" 0) µs | | | | |
+| One screenshot of the main window: composed, encoded, written (in $memory_folder) | $(figure "$shot" 0) µs | $(figure "$shot_cpu" 0) µs | 400 µs | $(verdict "$shot" 400) | zlib's fastest level on the frame's $(figure "$zlib_frame_bytes" 0) bytes of rows: $(figure "$zlib_frame" 0) µs |
+| The guide's tour, main window and every screen, $shots PNGs, one process, files on the disk ($disk_folder) | $(figure "$tour_disk") ms | $(figure "$tour_disk_cpu") ms | 12 ms (set for 11 PNGs) | $(verdict "$tour_disk" 12) | a process that does nothing and $shots times zlib's fastest level on one frame: $(figure "$tour_limit") ms |
+| \`--export-analyses\`, 30,000 draws: processor time | $(figure "$export_wall") ms | $(figure "$export_cpu") ms | 150 ms of processor | $(verdict "$export_cpu" 150) | writing its $(awk -v b="$export_bytes" 'BEGIN { printf "%.1f", b / 1e6 }') MB: $(figure "$export_write") ms |
+| \`--export-analyses\`, 30,000 draws: peak resident memory | $(figure "$export_memory") MB | | 20 MB | $(verdict "$export_memory" 20) | |
+| An empty script run, a whole process | $(figure "$empty" 2) ms | $(figure "$empty_cpu" 2) ms | 2 ms | $(verdict "$empty" 2) | a process that does nothing (\`/bin/true\`): $(figure "$nothing" 2) ms |
+| Start-up to the first painted frame (history read, working values built, main window painted and composed) | $(figure "$startup" 2) ms | | 5 ms | $(verdict "$startup" 5) | |
+| The tour in $memory_folder, shipped draws | $(figure "$tour") ms | | 40 ms | $(verdict "$tour" 40) | |
+| The same on 30,000 draws | $(figure "$tour_large") ms | | 120 ms | $(verdict "$tour_large" 120) | |
+| Peak resident memory of the tour, the larger of the two histories | $(figure "$tour_memory") MB | | 20 MB | $(verdict "$tour_memory" 20) | |
+| The backtest of the slowest pick method over the shipped draws (806 draws picked for) | $(figure "$backtest_shipped" 2) ms | | 30 ms | $(verdict "$backtest_shipped" 30) | |
+| The same over 30,000 draws | $(figure "$backtest_large") ms | | 1 s | $(verdict "$backtest_large" 1000) | |
+
+Pictures, drawing logs, state files and exports are written whole and
+renamed into place but not flushed to the disk (docs/robustness.md says
+why); only the history file and its backup wait for the disk to take their
+bytes. Each picture still makes and renames a file, and on this machine's
+disk, shared with the other builds' writes, those two steps wait: the tour
+took $(figure "$tour_disk") ms on the disk ($disk_folder) against
+$(figure "$tour") ms in memory ($memory_folder), and one screenshot
+$(figure "$shot_disk" 0) µs against $(figure "$shot" 0) µs.
 
 ## Whole runs of the program
 
@@ -156,10 +209,10 @@ $(run_row "A start and an exit (an empty script)" emptyScript)
 $(run_row "The tour: main window and 14 screens, a PNG of each" tourOfEveryScreen)
 $(run_row "\`--export-analyses\` (seven CSV files)" exportAnalyses)
 
-The export has no target. It makes every file whole in memory before the
-atomic file writer, which takes whole files, writes it; on 30,000 draws
-\`trend.csv\` (51 figures for every draw) is by far the largest, and the
-export's peak memory grows with it.
+The export streams: each file goes to the atomic file writer a few
+kilobytes at a time, so its peak memory stays the same whatever the number
+of draws, though on 30,000 draws \`trend.csv\` (51 figures for every draw)
+alone is some 50 MB.
 
 ## The backtest
 
@@ -179,7 +232,10 @@ $(for m in 0 1 2 3 4 5 6 7 8 9; do backtest_row $m; done)
 
 The screen composed from its windows and encoded as PNG in memory (a palette
 of the screen's colours, two pixels a byte up to 16 colours; no row filter;
-zlib's fastest level), then written through the atomic file writer.
+zlib's fastest level), then written through the atomic file writer. The
+encoding is bound by zlib: zlib alone on the same rows takes
+$(figure "$zlib_frame" 0) µs for the main window (18 colours, one byte a
+pixel) and $(figure "$(median png zlibFastestOnOneFrame/1001 us)" 0) µs for the Regression Analyzer (two pixels a byte).
 
 | screen | encoded | bytes | composed, encoded and written |
 |---|---|---|---|

@@ -102,6 +102,20 @@ TEST(BacktestTest, FairHistoriesBeatChanceInAboutOneRunInTwentyBeforeAdjustment)
   EXPECT_LE(flaggedRuns, 0.05 * kSeeds + 8);
 }
 
+TEST(BacktestTest, AHistoryOfTwoYearsOrLessScoresNoDraw) {
+  // As the screens see the history up to an earlier draw: 100 and 208 draws.
+  for (int count : {100, 208}) {
+    const std::vector<Draw> draws = fairDraws(count, 3);
+    const Backtest backtest =
+        runBacktest(draws, backtestSpan(BacktestReach::TwoYears, count), kAllPickMethods, kSeed);
+    ASSERT_EQ(backtest.scores.size(), kAllPickMethods.size());
+    for (const MethodScore& score : backtest.scores) {
+      EXPECT_EQ(score.draws, 0);
+      EXPECT_EQ(score.verdict, Verdict::LikeChance);
+    }
+  }
+}
+
 TEST(BacktestTest, VerdictsSayWhatTheNumbersSay) {
   MethodScore score;
   score.pValue = 0.03;

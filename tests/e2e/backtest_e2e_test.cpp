@@ -157,6 +157,16 @@ TEST(BacktestRun, RefusalsAndFailedWritesSayWhy) {
   }
   EXPECT_FALSE(fs::exists(dir / "missing.bin"));
 
+  // A CSV over the history file it was made from is refused, the file kept.
+  const std::vector<std::uint8_t> block = serializeDrawHistory(fixtures::historyOfCount(300));
+  writeFile(dir / "h.bin", std::string(block.begin(), block.end()));
+  const Finished overHistory = runIn(dir, {"--backtest", "--data", "h.bin", "--csv", "./h.bin"});
+  EXPECT_EQ(overHistory.exitCode, 2);
+  EXPECT_EQ(overHistory.err,
+            "mirrabel: cannot write './h.bin': it is the history file 'h.bin', which only the "
+            "program's saves write\n");
+  EXPECT_EQ(fixtures::fileText(dir / "h.bin"), std::string(block.begin(), block.end()));
+
   const Finished toOutput = runIn(dir, {"--backtest", "--csv", "-", "--from", "1014"});
   ASSERT_EQ(toOutput.exitCode, 0) << toOutput.err;
   EXPECT_EQ(linesOf(toOutput.out).size(), 11u);

@@ -148,6 +148,32 @@ TEST(PngEncoding, EveryPixelReadsBackWhateverTheNumberOfColours) {
   }
 }
 
+// Screens are mostly runs of one colour, which the encoder takes eight
+// pixels at a time: runs of every length from 1 to 23 pixels, some running on
+// over a row's end, in 5 colours (two pixels a byte) and in 40.
+TEST(PngEncoding, RunsOfEveryLengthReadBackExactly) {
+  for (const int colours : {5, 40}) {
+    SCOPED_TRACE(std::to_string(colours) + " colours");
+    Surface surface(37, 41);
+    int run = 0;
+    int left = 1;
+    for (int y = 0; y < surface.height(); ++y) {
+      for (int x = 0; x < surface.width(); ++x) {
+        if (--left == 0) {
+          ++run;
+          left = run % 23 + 1;
+        }
+        const int k = run % colours;
+        surface.setPixel(x, y,
+                         {static_cast<std::uint8_t>(40 * k), 7, static_cast<std::uint8_t>(k)});
+      }
+    }
+    const Result<Surface> decoded = readPng(encodePng(surface).value());
+    ASSERT_TRUE(decoded) << decoded.error().message();
+    EXPECT_EQ(decoded->pixels(), surface.pixels());
+  }
+}
+
 // The colours of a screen differ in one channel by one step here and there;
 // a palette that merged near colours would lose them.
 TEST(PngEncoding, NearColoursStayApart) {
