@@ -160,14 +160,13 @@ TEST_F(Outputs, ManyExportsIntoOneMissingFolderAllSucceed) {
 // no staging folder behind. The failing move is found by a first traced run
 // (its position among the renames) and failed in a second through strace.
 TEST_F(Outputs, AMoveThatFailsPartWayIntoTheAnalysesFolderSaysHowFarItGot) {
+  // A sanitizer build's leak check cannot run under strace's ptrace.
+  const std::string kUntraced = "ASAN_OPTIONS=detect_leaks=0 ";
   if (!fs::exists("/usr/bin/strace")) GTEST_SKIP() << "strace is not installed";
   fs::create_directory(path("out"));
   writeFile(path("out/notes.txt"), "mine");
   const std::string renames = "trace=rename,renameat,renameat2";
-  // LeakSanitizer cannot run under a tracer: a sanitizer build checks no
-  // leaks in these two runs.
-  const std::string untracedLeaks = "ASAN_OPTIONS=detect_leaks=0 ";
-  const Finished traced = shell(untracedLeaks + "strace -f -qq -e " + renames +
+  const Finished traced = shell(kUntraced + "strace -f -qq -e " + renames +
                                 " -o trace.txt \"$0\" --data \"$1\" --export-analyses out");
   ASSERT_EQ(traced.exitCode, 0) << traced.err;
   int position = 0;
@@ -188,7 +187,7 @@ TEST_F(Outputs, AMoveThatFailsPartWayIntoTheAnalysesFolderSaysHowFarItGot) {
   }
 
   const Finished failed =
-      shell(untracedLeaks + "strace -f -qq -o /dev/null -e " + renames +
+      shell(kUntraced + "strace -f -qq -o /dev/null -e " + renames +
             " -e inject=" + renames.substr(6) + ":error=EIO:when=" + std::to_string(overdueMove) +
             " \"$0\" --data \"$1\" --export-analyses out");
   EXPECT_EQ(failed.exitCode, 1);
