@@ -38,8 +38,7 @@ constexpr int kPictureY = 60;
 }  // namespace
 
 MainWindow::MainWindow(ui::WindowSystem& system, AppState& state)
-    : ProgramWindow(system, state, ScreenMode::Main, nullptr, ui::CloseBox::Yes),
-      picture_(mainPicture()) {
+    : ProgramWindow(system, state, ScreenMode::Main, nullptr, ui::CloseBox::Yes) {
   for (const MainButton& button : kMainButtons) {
     addButton(button.id, button.text,
               gfx::Rect{button.x, button.y, button.x + button.width, button.y + button.height});
@@ -58,8 +57,9 @@ bool MainWindow::onKeyDown(ui::Key key) {
   return asOf.has_value();
 }
 
+// The picture is decoded by the first paint that draws it, not at start-up.
 void MainWindow::paintView(gfx::DrawContext& dc, const AppState&) const {
-  dc.drawBitmap(picture_, kPictureX, kPictureY);
+  dc.drawBitmap(mainPicture(), kPictureX, kPictureY);
 }
 
 }  // namespace mirrabel
