@@ -259,11 +259,4 @@ const ui::DialogTemplate* findDialogTemplate(std::string_view name) {
   return nullptr;
 }
 
-const ui::DialogTemplate* helpDialogTemplate(int command) {
-  for (const HelpCommand& help : kHelpCommands) {
-    if (help.command == command) return findDialogTemplate(help.templateName);
-  }
-  return nullptr;
-}
-
 }  // namespace mirrabel

@@ -8,6 +8,7 @@
 #include "platform/Color.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Menus.h"
+#include "screens/ScreenTable.h"
 
 namespace mirrabel {
 namespace {
@@ -169,13 +170,13 @@ TEST(DialogTemplates, EveryHelpCommandOpensItsTemplateWithItsCaption) {
       {12, "ABOUT", "About "},
   };
   for (const Case& c : cases) {
-    const ui::DialogTemplate* dialog = helpDialogTemplate(c.command);
+    const ui::DialogTemplate* dialog = helpDialogOf(c.command);
     ASSERT_NE(dialog, nullptr) << c.command;
     EXPECT_EQ(dialog->name, c.name) << c.command;
     EXPECT_EQ(dialog->caption, c.caption) << c.command;
   }
   for (int other : {0, 1, 13, 108, 120, 1130, 1133, 1013}) {
-    EXPECT_EQ(helpDialogTemplate(other), nullptr) << other;
+    EXPECT_EQ(helpDialogOf(other), nullptr) << other;
   }
   EXPECT_EQ(dialogTemplates().size(), 18u);
   EXPECT_EQ(findDialogTemplate("DIALOG_10"), nullptr);
@@ -186,7 +187,7 @@ TEST(DialogTemplates, EveryHelpItemOfEveryMenuHasItsDialog) {
     std::vector<int> found;
     collectCommands(menu.bar.back().children, found);
     for (int command : found) {
-      EXPECT_NE(helpDialogTemplate(command), nullptr) << menu.name << " " << command;
+      EXPECT_NE(helpDialogOf(command), nullptr) << menu.name << " " << command;
     }
   }
 }
