@@ -1,17 +1,25 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/DialogTemplate.h"
 
 namespace mirrabel {
 
-// The help dialogs DIALOG_0..DIALOG_9, DIALOG_B, DIALOG_5A, DIALOG_5B, DIALOG_7A, DIALOG_7B,
-// DIALOG_8A, DIALOG_8B and the About dialog ABOUT, each with its caption.
+// The shared help dialogs DIALOG_0..DIALOG_9, DIALOG_5A, DIALOG_5B, DIALOG_7A,
+// DIALOG_7B, DIALOG_8A, DIALOG_8B and the About dialog ABOUT, each with its
+// caption. A screen may bring its help dialog in files of its own instead
+// (its row in screens/ScreenTable.cpp names it).
 std::span<const ui::DialogTemplate> dialogTemplates();
 
-// Null when no template has that name.
+// A text of a dialog, in dialog units.
+ui::DialogControl dialogText(std::string words, ui::DialogUnitRect rect);
+// Every dialog ends with the same OK button, 40 x 18, that closes it with id 1.
+ui::DialogControl okButton(int x, int y);
+
+// Null when no shared template has that name.
 const ui::DialogTemplate* findDialogTemplate(std::string_view name);
 
 }  // namespace mirrabel

@@ -7,6 +7,7 @@
 #include "core/CommandIds.h"
 #include "core/SelectedDate.h"
 #include "history/TwoYearTable.h"
+#include "resources/BacktestResources.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Menus.h"
 #include "screens/BacktestScreen.h"
@@ -272,14 +273,14 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .answers = kSave},
     {.mode = Backtest,
      .caption = "Backtest",
-     .menu = "MENU_B",
+     .menu = backtestMenu,
      .open = open<BacktestScreen>,
      .openedBy = cmd::kOpenBacktest,
      .key = 'T',
      .liesOver = Main,
      .closedBy = cmd::kExitScreen,
      .helpItem = cmd::kBacktestHelp,
-     .helpDialog = "DIALOG_B",
+     .helpDialog = backtestHelpDialog,
      .opening = startBacktest,
      .choices = {cmd::kBacktestTwoYears, cmd::kBacktestAllDraws}},
 }};
