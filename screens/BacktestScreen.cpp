@@ -8,6 +8,7 @@
 #include "screens/Palette.h"
 #include "screens/Primitives.h"
 #include "screens/ScreenBorder.h"
+#include "screens/ThreeButtonRow.h"
 
 namespace mirrabel {
 
@@ -58,9 +59,9 @@ BacktestReach reachOfChoice(int choice) {
 
 BacktestScreen::BacktestScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent)
     : AnalysisScreen(system, state, ScreenMode::Backtest, parent) {
-  addButtonAt(cmd::kBacktestTwoYears, "2 Years", 7, 395, 208, 40);
-  addButtonAt(cmd::kBacktestAllDraws, "All Draws", 215, 395, 208, 40);
-  addButtonAt(cmd::kExitScreen, "Exit", 423, 395, 209, 40);
+  addThreeButtonRow(*this, {{{cmd::kBacktestTwoYears, "2 Years"},
+                             {cmd::kBacktestAllDraws, "All Draws"},
+                             {cmd::kExitScreen, "Exit"}}});
 }
 
 void BacktestScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
