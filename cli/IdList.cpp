@@ -5,6 +5,7 @@
 #include "analysis/RandomSet.h"
 #include "app/CommandTable.h"
 #include "app/MainWindow.h"
+#include "app/ScriptParser.h"
 #include "core/AppState.h"
 #include "core/ScreenModes.h"
 #include "history/DrawStore.h"
@@ -76,7 +77,7 @@ std::string idListText() {
   }
   out += "\nEvery dialog\n  button " + std::to_string(ui::Dialog::kOk) + "\tOK\n";
   out += "\nKeys:";
-  for (std::string_view name : ui::keyNames()) out += " " + std::string(name);
+  for (const std::string& name : scriptKeyNames()) out += " " + name;
   out += "\n";
   return out;
 }

@@ -12,6 +12,7 @@
 #include "screens/Palette.h"
 #include "screens/Primitives.h"
 #include "screens/ScreenBorder.h"
+#include "screens/ThreeButtonRow.h"
 #include "screens/TrendGraphGeometry.h"
 
 namespace mirrabel {
@@ -67,9 +68,9 @@ void drawChance(gfx::DrawContext& dc, const TrendSeries& series, int testedNumbe
 
 TrendGraphScreen::TrendGraphScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent)
     : AnalysisScreen(system, state, ScreenMode::TrendGraph, parent) {
-  addButtonAt(cmd::kNumberDown, "Number DN", 7, 395, 208, 40);
-  addButtonAt(cmd::kNumberUp, "Number UP", 215, 395, 208, 40);
-  addButtonAt(cmd::kExitSecondScreen, "Exit", 423, 395, 209, 40);
+  addThreeButtonRow(*this, {{{cmd::kNumberDown, "Number DN"},
+                             {cmd::kNumberUp, "Number UP"},
+                             {cmd::kExitSecondScreen, "Exit"}}});
 }
 
 void TrendGraphScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
