@@ -7,6 +7,7 @@
 #include "core/CommandIds.h"
 #include "core/SelectedDate.h"
 #include "history/TwoYearTable.h"
+#include "platform/Key.h"
 #include "resources/BacktestResources.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Menus.h"
@@ -293,6 +294,18 @@ constexpr bool rowsInModeOrder() {
   return true;
 }
 static_assert(rowsInModeOrder());
+
+// A key reaches a window as its capital or digit (platform/Key.h), so a row
+// names it so.
+constexpr bool rowKeysAsWindowsGetThem() {
+  for (const ScreenRow& row : kRows) {
+    if (row.key == 0) continue;
+    const std::optional<ui::Key> key = ui::characterKey(row.key);
+    if (!key || ui::keyCharacter(*key) != row.key) return false;
+  }
+  return true;
+}
+static_assert(rowKeysAsWindowsGetThem());
 
 }  // namespace
 

@@ -204,7 +204,7 @@ TEST(DialogTemplates, EveryHelpCommandOpensItsTemplateWithItsCaption) {
   for (int other : {0, 1, 13, 108, 120, 1130, 1133, 1013}) {
     EXPECT_EQ(helpDialogOf(other), nullptr) << other;
   }
-  EXPECT_EQ(everyDialog().size(), 18u);
+  EXPECT_EQ(dialogTemplates().size(), 17u) << "the shared ones";
   EXPECT_EQ(findDialogTemplate("DIALOG_10"), nullptr);
 }
 
