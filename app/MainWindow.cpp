@@ -1,54 +1,60 @@
 #include "app/MainWindow.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "app/AsOfSteps.h"
 #include "app/Pictures.h"
 #include "core/CommandIds.h"
 #include "core/ScreenModes.h"
+#include "screens/ScreenTable.h"
 
 namespace mirrabel {
 
 namespace {
 
-struct MainButton {
-  int id;
-  const char* text;
-  int x, y;
-  int width, height;
-};
-
-// In creation order, which is also the Tab order: the left column steps right
-// and the right column steps left, so the two slant towards the centre.
-constexpr MainButton kMainButtons[] = {
-    {cmd::kOpenFrequencyAnalyzer, "Frequency Analyses", 10, 260, 229, 35},
-    {cmd::kOpenRegressionAnalyzer, "Regression Analyses", 30, 295, 229, 35},
-    {cmd::kOpenConjunctionAnalyzer, "Conjunction Analyses", 50, 330, 229, 35},
-    {cmd::kOpenOverdueChart, "'OVERDUE' Chart", 70, 365, 229, 35},
-    {cmd::kOpenFrequencyChartDates, "Frequency Chart", 90, 400, 229, 35},
-    {cmd::kOpenPatterns, "Patterns", 399, 260, 229, 35},
-    {cmd::kOpenSkippingHabit, "Skipping Habit Table", 379, 295, 229, 35},
-    {cmd::kOpenTrendGraphDates, "Archives and Trend Analyses", 359, 330, 229, 35},
-    {cmd::kOpenEntryDates, "Enter New or Change Old Data", 339, 365, 229, 35},
-    {cmd::kOpenRandomNumbers, "Random Generator", 319, 400, 229, 35},
-    {cmd::kExitProgram, "Exit Program", 259, 260, 120, 70},
-};
+constexpr gfx::Rect kExitButton{259, 260, 379, 330};
+constexpr int kScreenMiddle = 320;
 
 constexpr int kPictureX = 164;
 constexpr int kPictureY = 60;
+
+// The rows with a button here, in the Tab order: down the left half, then
+// down the right half, so that the left column steps right and the right
+// column steps left, both towards the centre.
+std::vector<const ScreenRow*> rowsWithButtons() {
+  std::vector<const ScreenRow*> rows;
+  for (const ScreenRow& row : screenRows()) {
+    if (row.liesOver == ScreenMode::Main && !row.button.text.empty()) rows.push_back(&row);
+  }
+  auto tabPlace = [](const ScreenRow* row) {
+    const gfx::Rect& place = row->button.place;
+    return std::pair{(place.left + place.right) / 2 >= kScreenMiddle, place.top};
+  };
+  std::stable_sort(rows.begin(), rows.end(), [&tabPlace](const ScreenRow* a, const ScreenRow* b) {
+    return tabPlace(a) < tabPlace(b);
+  });
+  return rows;
+}
 
 }  // namespace
 
 MainWindow::MainWindow(ui::WindowSystem& system, AppState& state)
     : ProgramWindow(system, state, ScreenMode::Main, nullptr, ui::CloseBox::Yes) {
-  for (const MainButton& button : kMainButtons) {
-    addButton(button.id, button.text,
-              gfx::Rect{button.x, button.y, button.x + button.width, button.y + button.height});
+  for (const ScreenRow* row : rowsWithButtons()) {
+    addButton(row->openedBy, std::string(row->button.text), row->button.place);
   }
+  addButton(cmd::kExitProgram, "Exit Program", kExitButton);
   letArrowsMoveTheFocus();
 }
 
 bool MainWindow::onKeyDown(ui::Key key) {
-  if (key == ui::Key::T) {
-    system().postCommand(*this, cmd::kOpenBacktest);
+  if (const std::optional<char> character = ui::keyCharacter(key)) {
+    const ScreenRow* opened = rowOpenedByKey(ScreenMode::Main, *character);
+    if (opened == nullptr) return false;
+    system().postCommand(*this, opened->openedBy);
     return true;
   }
   const std::optional<DrawIndex> asOf = asOfStepOfKey(state(), key);

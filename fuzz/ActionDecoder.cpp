@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/EntryDraft.h"
+#include "app/ScriptParser.h"
 #include "platform/Dialog.h"
 #include "platform/Key.h"
 #include "platform/Window.h"
@@ -167,10 +168,10 @@ EventAction entryCell(ByteReader& bytes, const ui::WindowSystem&, const EntryDra
 
 // Every key a script may name, the main window's letter and as-of keys too.
 EventAction key(ByteReader& bytes, const ui::WindowSystem&, const EntryDraft*) {
-  const std::span<const std::string_view> names = ui::keyNames();
+  static const std::vector<std::string> names = scriptKeyNames();
   ScriptAction action;
   action.kind = ScriptAction::Kind::Key;
-  action.text = std::string(names[bytes.byte() % names.size()]);
+  action.text = names[bytes.byte() % names.size()];
   return scriptEvent(action);
 }
 

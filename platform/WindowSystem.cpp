@@ -225,6 +225,11 @@ void WindowSystem::handleKey(Key key) {
   }
   Window* top = focusWindow();
   if (top == nullptr) return;
+  // A letter or digit means what the window makes of it.
+  if (keyCharacter(key)) {
+    top->onKeyDown(key);
+    return;
+  }
   switch (key) {
     case Key::F10:
       if (!top->isDialog()) menu_->selectBar(*top);
@@ -262,7 +267,6 @@ void WindowSystem::handleKey(Key key) {
         focusButton(*top, nullptr);
       }
       break;
-    case Key::T:
     case Key::CtrlLeft:
     case Key::CtrlRight:
     case Key::CtrlUp:
@@ -273,7 +277,6 @@ void WindowSystem::handleKey(Key key) {
       break;
     case Key::F12:
     case Key::CtrlQ:
-    case Key::B:
       // The program's own shortcuts: they reach a window only when no
       // shortcut handler took them, and a window has no use for them.
       break;

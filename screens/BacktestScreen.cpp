@@ -51,6 +51,10 @@ int rowMiddle(int row) {
   return kFirstRowY + kRowPixels * row + kTextHalfHeight;
 }
 
+BacktestReach reachOfChoice(int choice) {
+  return choice == cmd::kBacktestAllDraws ? BacktestReach::AllDraws : BacktestReach::TwoYears;
+}
+
 }  // namespace
 
 BacktestScreen::BacktestScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent)
@@ -62,8 +66,8 @@ BacktestScreen::BacktestScreen(ui::WindowSystem& system, AppState& state, ui::Wi
 
 void BacktestScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
   const HistoryView view = state.view();
-  const BacktestSpan span = backtestSpan(state.backtestReach, view.lastDrawIndex());
-  const Backtest backtest = runBacktest(view.draws(), span, kAllPickMethods, state.backtestSeed);
+  const BacktestSpan span = backtestSpan(reachOfChoice(state.screenChoice), view.lastDrawIndex());
+  const Backtest backtest = runBacktest(view.draws(), span, kAllPickMethods, state.screenSeed);
 
   dc.setBackgroundColor(palette::lightGrey);
   drawFilledRectangle(dc, kFilledBorder.left, kFilledBorder.top, kFilledBorder.right,

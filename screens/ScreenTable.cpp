@@ -7,6 +7,10 @@
 #include "core/CommandIds.h"
 #include "core/SelectedDate.h"
 #include "history/TwoYearTable.h"
+#include "platform/Key.h"
+#include "resources/BacktestResources.h"
+#include "resources/DialogTemplates.h"
+#include "resources/Menus.h"
 #include "screens/BacktestScreen.h"
 #include "screens/ConjunctionAnalyzerScreen.h"
 #include "screens/DateSelectionScreen.h"
@@ -66,8 +70,8 @@ void draftOfEntryRow(AppState& state) {
 // The two years first, as on every period screen; the random picks stay the
 // same while the screen is open.
 void startBacktest(AppState& state) {
-  state.backtestReach = BacktestReach::TwoYears;
-  state.backtestSeed = state.clock();
+  state.screenChoice = cmd::kBacktestTwoYears;
+  state.screenSeed = state.clock();
 }
 
 constexpr CommandRange kMainItems[] = {{cmd::kAbout, cmd::kAbout},
@@ -86,7 +90,6 @@ constexpr CommandRange kDateSteps[] = {{cmd::kOneDrawBack, cmd::kLastEnteredDraw
                                        {cmd::kFirstGoForward, cmd::kLastGoForward}};
 constexpr CommandRange kGenerator[] = {{cmd::kGenerateRandomSet, cmd::kGenerateRandomSet}};
 constexpr CommandRange kSave[] = {{cmd::kSaveEntry, cmd::kSaveEntry}};
-constexpr CommandRange kBacktestSpans[] = {{cmd::kBacktestTwoYears, cmd::kBacktestAllDraws}};
 
 // In the order of the modes' numbers.
 constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
@@ -97,25 +100,30 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .openedBy = 0,
      .liesOver = std::nullopt,
      .closedBy = cmd::kExitProgram,
-     .helpItem = 0,
+     .helpItem = cmd::kAbout,
+     .helpDialog = "ABOUT",
      .greyedWhileCovered = kMainItems},
     {.mode = FrequencyAnalyzer,
      .caption = "Frequency Analyzer",
      .menu = "MENU1",
      .open = open<FrequencyAnalyzerScreen>,
      .openedBy = cmd::kOpenFrequencyAnalyzer,
+     .button = {"Frequency Analyses", {10, 260, 239, 295}},
      .liesOver = Main,
      .closedBy = cmd::kExitScreen,
      .helpItem = cmd::kFrequencyAnalyzerHelp,
+     .helpDialog = "DIALOG_1",
      .openingPeriod = 1},
     {.mode = RegressionAnalyzer,
      .caption = "Regression Analyzer",
      .menu = "MENU2",
      .open = open<RegressionAnalyzerScreen>,
      .openedBy = cmd::kOpenRegressionAnalyzer,
+     .button = {"Regression Analyses", {30, 295, 259, 330}},
      .liesOver = Main,
      .closedBy = cmd::kExitScreen,
      .helpItem = cmd::kRegressionAnalyzerHelp,
+     .helpDialog = "DIALOG_2",
      // As on every screen that opens with the two-year period; this one shows all five.
      .openingPeriod = 1},
     {.mode = ConjunctionAnalyzer,
@@ -123,18 +131,22 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .menu = "MENU3",
      .open = open<ConjunctionAnalyzerScreen>,
      .openedBy = cmd::kOpenConjunctionAnalyzer,
+     .button = {"Conjunction Analyses", {50, 330, 279, 365}},
      .liesOver = Main,
      .closedBy = cmd::kExitScreen,
      .helpItem = cmd::kConjunctionAnalyzerHelp,
+     .helpDialog = "DIALOG_3",
      .openingPeriod = 1},
     {.mode = OverdueChart,
      .caption = "'OVERDUE' Chart",
      .menu = "MENU4",
      .open = open<OverdueChartScreen>,
      .openedBy = cmd::kOpenOverdueChart,
+     .button = {"'OVERDUE' Chart", {70, 365, 299, 400}},
      .liesOver = Main,
      .closedBy = cmd::kExitScreen,
      .helpItem = cmd::kOverdueChartHelp,
+     .helpDialog = "DIALOG_4",
      // As on every period screen, although the rating always covers two years.
      .openingPeriod = 1},
     {.mode = FrequencyChartDates,
@@ -142,9 +154,13 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .menu = "MENU5",
      .open = openDates<FrequencyChartDates, kChartDates>,
      .openedBy = cmd::kOpenFrequencyChartDates,
+     .button = {"Frequency Chart", {90, 400, 319, 435}},
      .liesOver = Main,
      .closedBy = cmd::kExitScreen,
      .helpItem = cmd::kFrequencyChartDatesHelp,
+     .helpDialog = "DIALOG_5A",
+     .mainHelpItem = cmd::kFrequencyChartMainHelp,
+     .mainHelpDialog = "DIALOG_5",
      .greyedWhileCovered = kChartDateItems,
      .refreshCommand = cmd::kDateRefresh,
      .opening = startAtNewestDraw,
@@ -155,9 +171,11 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .menu = "MENU6",
      .open = open<PatternsScreen>,
      .openedBy = cmd::kOpenPatterns,
+     .button = {"Patterns", {399, 260, 628, 295}},
      .liesOver = Main,
      .closedBy = cmd::kExitScreen,
      .helpItem = cmd::kPatternsHelp,
+     .helpDialog = "DIALOG_6",
      .refreshCommand = cmd::kPatternsRefresh,
      .afterNumberStep = RefreshCommand,
      .openingPeriod = 1},
@@ -166,9 +184,13 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .menu = "MENU7",
      .open = openDates<EntryDates, kEntryDates>,
      .openedBy = cmd::kOpenEntryDates,
+     .button = {"Enter New or Change Old Data", {339, 365, 568, 400}},
      .liesOver = Main,
      .closedBy = cmd::kExitScreen,
      .helpItem = cmd::kEntryDatesHelp,
+     .helpDialog = "DIALOG_7A",
+     .mainHelpItem = cmd::kEntryMainHelp,
+     .mainHelpDialog = "DIALOG_7",
      .greyedWhileCovered = kEntryDateItems,
      .refreshCommand = cmd::kDateRefresh,
      .opening = startAtNewestRow,
@@ -180,9 +202,13 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .menu = "MENU8",
      .open = openDates<TrendGraphDates, kGraphDates>,
      .openedBy = cmd::kOpenTrendGraphDates,
+     .button = {"Archives and Trend Analyses", {359, 330, 588, 365}},
      .liesOver = Main,
      .closedBy = cmd::kExitScreen,
      .helpItem = cmd::kTrendGraphDatesHelp,
+     .helpDialog = "DIALOG_8A",
+     .mainHelpItem = cmd::kTrendGraphMainHelp,
+     .mainHelpDialog = "DIALOG_8",
      .greyedWhileCovered = kGraphDateItems,
      .refreshCommand = cmd::kDateRefresh,
      .opening = startAtFirstDraw,
@@ -193,9 +219,11 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .menu = "MENU9",
      .open = open<SkippingHabitScreen>,
      .openedBy = cmd::kOpenSkippingHabit,
+     .button = {"Skipping Habit Table", {379, 295, 608, 330}},
      .liesOver = Main,
      .closedBy = cmd::kExitScreen,
      .helpItem = cmd::kSkippingHabitHelp,
+     .helpDialog = "DIALOG_9",
      .refreshCommand = cmd::kSkippingRefresh,
      .afterNumberStep = RefreshCommand,
      .afterChoice = RefreshCommand,
@@ -205,9 +233,11 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .menu = "MENU0",
      .open = open<RandomNumbersScreen>,
      .openedBy = cmd::kOpenRandomNumbers,
+     .button = {"Random Generator", {319, 400, 548, 435}},
      .liesOver = Main,
      .closedBy = cmd::kExitScreen,
      .helpItem = cmd::kRandomNumbersHelp,
+     .helpDialog = "DIALOG_0",
      .opening = sortRandomSet,
      .answers = kGenerator},
     {.mode = FrequencyChart,
@@ -217,7 +247,8 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .openedBy = cmd::kViewSelection,
      .liesOver = FrequencyChartDates,
      .closedBy = cmd::kExitSecondScreen,
-     .helpItem = cmd::kFrequencyChartHelp},
+     .helpItem = cmd::kFrequencyChartHelp,
+     .helpDialog = "DIALOG_5B"},
     {.mode = TrendGraph,
      .caption = "Trend Graph",
      .menu = "MENU_2",
@@ -226,6 +257,7 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .liesOver = TrendGraphDates,
      .closedBy = cmd::kExitSecondScreen,
      .helpItem = cmd::kTrendGraphHelp,
+     .helpDialog = "DIALOG_8B",
      .afterNumberStep = WholeClient,
      .afterChoice = WholeClient},
     {.mode = DrawEntry,
@@ -236,19 +268,22 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .liesOver = EntryDates,
      .closedBy = cmd::kExitSecondScreen,
      .helpItem = cmd::kDrawEntryHelp,
+     .helpDialog = "DIALOG_7B",
      .refreshCommand = cmd::kEntryGridRefresh,
      .opening = draftOfEntryRow,
      .answers = kSave},
     {.mode = Backtest,
      .caption = "Backtest",
-     .menu = "MENU_B",
+     .menu = backtestMenu,
      .open = open<BacktestScreen>,
      .openedBy = cmd::kOpenBacktest,
+     .key = 'T',
      .liesOver = Main,
      .closedBy = cmd::kExitScreen,
      .helpItem = cmd::kBacktestHelp,
+     .helpDialog = backtestHelpDialog,
      .opening = startBacktest,
-     .answers = kBacktestSpans},
+     .choices = {cmd::kBacktestTwoYears, cmd::kBacktestAllDraws}},
 }};
 
 // The table is read by its modes' numbers.
@@ -260,15 +295,53 @@ constexpr bool rowsInModeOrder() {
 }
 static_assert(rowsInModeOrder());
 
+// A key reaches a window as its capital or digit (platform/Key.h), so a row
+// names it so.
+constexpr bool rowKeysAsWindowsGetThem() {
+  for (const ScreenRow& row : kRows) {
+    if (row.key == 0) continue;
+    const std::optional<ui::Key> key = ui::characterKey(row.key);
+    if (!key || ui::keyCharacter(*key) != row.key) return false;
+  }
+  return true;
+}
+static_assert(rowKeysAsWindowsGetThem());
+
 }  // namespace
 
 const ScreenRow& screenRow(ScreenMode mode) {
   return kRows.at(static_cast<std::size_t>(modeNumber(mode)));
 }
 
+std::span<const ScreenRow> screenRows() {
+  return kRows;
+}
+
 const ScreenRow* rowOpenedFrom(ScreenMode mode, int command) {
   for (const ScreenRow& row : kRows) {
     if (row.liesOver == mode && row.openedBy == command) return &row;
+  }
+  return nullptr;
+}
+
+const ScreenRow* rowOpenedByKey(ScreenMode mode, char key) {
+  for (const ScreenRow& row : kRows) {
+    if (row.liesOver == mode && row.key != 0 && row.key == key) return &row;
+  }
+  return nullptr;
+}
+
+const ui::MenuResource& menuOf(const ScreenRow& row) {
+  return row.menu.own != nullptr ? row.menu.own() : menuResource(row.menu.name);
+}
+
+const ui::DialogTemplate* helpDialogOf(int command) {
+  auto dialogOf = [](const DialogRef& dialog) {
+    return dialog.own != nullptr ? &dialog.own() : findDialogTemplate(dialog.name);
+  };
+  for (const ScreenRow& row : kRows) {
+    if (row.helpItem != 0 && row.helpItem == command) return dialogOf(row.helpDialog);
+    if (row.mainHelpItem != 0 && row.mainHelpItem == command) return dialogOf(row.mainHelpDialog);
   }
   return nullptr;
 }

@@ -86,11 +86,12 @@ TEST(CommandRouting, ACommandPostedToACoveredWindowChangesNothing) {
     int command;
     ScreenMode mode;
   } cases[] = {
-      {"button 1006", 0, 1020, ScreenMode::EntryDates},  // would open the entry screen
-      {"button 1004\nbutton 1020", 1, 1012, ScreenMode::FrequencyChart},
-      {"button 1007\nbutton 1020", 1, 301, ScreenMode::TrendGraph},
-      {"button 1000", 0, 12, ScreenMode::FrequencyAnalyzer},  // About, greyed there
-      {"button 1001", 0, 1010, ScreenMode::RegressionAnalyzer},
+      {"button 1006", 0, cmd::kViewSelection,
+       ScreenMode::EntryDates},  // would open the entry screen
+      {"button 1004\nbutton 1020", 1, cmd::kExitSecondScreen, ScreenMode::FrequencyChart},
+      {"button 1007\nbutton 1020", 1, cmd::kFirstGoBack, ScreenMode::TrendGraph},
+      {"button 1000", 0, cmd::kAbout, ScreenMode::FrequencyAnalyzer},  // About, greyed there
+      {"button 1001", 0, cmd::kExitProgram, ScreenMode::RegressionAnalyzer},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reach);
@@ -110,7 +111,8 @@ TEST(CommandRouting, ACommandPostedToACoveredWindowChangesNothing) {
 
 TEST_F(ShellTest, UnknownCommandsGoOnUpAndAreNotTaken) {
   run("button 1000");
-  EXPECT_FALSE(system().sendCommand(4242));
+  constexpr int kNoSuchCommand = 4242;
+  EXPECT_FALSE(system().sendCommand(kNoSuchCommand));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/shell_fixture.h"
+#include "core/CommandIds.h"
 #include "history/fixture_history.h"
 #include "platform/DrawingLog.h"
 #include "screens/Palette.h"
@@ -189,8 +190,12 @@ TEST_F(ShellTest, EveryTestedNumberCommandRepaintsTheRegressionChart) {
   };
   // Up from 51 wraps to 1, down from 1 to 51; choosing the number already
   // under test shows it all the same.
-  for (const Step& step : std::vector<Step>{
-           {1016, " 1"}, {1015, "51"}, {1015, "50"}, {609, " 9"}, {609, " 9"}, {601, " 1"}}) {
+  for (const Step& step : std::vector<Step>{{cmd::kNumberUp, " 1"},
+                                            {cmd::kNumberDown, "51"},
+                                            {cmd::kNumberDown, "50"},
+                                            {cmd::kFirstNumberToTest + 8, " 9"},
+                                            {cmd::kFirstNumberToTest + 8, " 9"},
+                                            {cmd::kFirstNumberToTest, " 1"}}) {
     SCOPED_TRACE(step.command);
     EXPECT_TRUE(system().sendCommand(step.command));
     system().processPending();
