@@ -52,10 +52,6 @@ Pick highestSix(Key key) {
   return best;
 }
 
-int at(const NumberCounts& counts, int n) {
-  return counts[static_cast<std::size_t>(n)];
-}
-
 }  // namespace
 
 std::string_view pickMethodName(PickMethod method) {
@@ -138,20 +134,20 @@ Pick PickWalker::pick(PickMethod method) const {
       const NumberCounts& counts = periods_[static_cast<std::size_t>(method) -
                                             static_cast<std::size_t>(PickMethod::Frequent2Years)]
                                        .counts;
-      return highestSix([&](int n) { return at(counts, n); });
+      return highestSix([&](int n) { return counts[n]; });
     }
     case PickMethod::Least2Years: {
       const NumberCounts& counts = periods_[0].counts;
-      return highestSix([&](int n) { return -at(counts, n); });
+      return highestSix([&](int n) { return -counts[n]; });
     }
     case PickMethod::Overdue: {
       OverdueSliceCounts sliceCounts{};
       for (std::size_t i = 0; i < slices_.size(); ++i) sliceCounts[i + 1] = slices_[i].counts;
       const OverdueRating rating = overdueRating(sliceCounts);
-      return highestSix([&](int n) { return rating.barHeight[static_cast<std::size_t>(n)]; });
+      return highestSix([&](int n) { return rating.barHeight[n]; });
     }
     case PickMethod::LongestSkips:
-      return highestSix([&](int n) { return next_ - 1 - lastDrawn_[static_cast<std::size_t>(n)]; });
+      return highestSix([&](int n) { return next_ - 1 - lastDrawn_[n]; });
     case PickMethod::SameAgain:
       return draw(next_ - 1);
     case PickMethod::Random:

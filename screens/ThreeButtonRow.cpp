@@ -15,8 +15,8 @@ constexpr std::array<int, 3> kButtonWidth{208, 208, 209};
 
 void addThreeButtonRow(AnalysisScreen& screen, const std::array<RowButton, 3>& buttons) {
   for (std::size_t i = 0; i < buttons.size(); ++i) {
-    screen.addButtonAt(buttons[i].id, std::string(buttons[i].text), kButtonX[i], kRowY,
-                       kButtonWidth[i], kRowHeight);
+    screen.addButton(buttons[i].id, std::string(buttons[i].text),
+                     gfx::Rect::ofSize(kButtonX[i], kRowY, kButtonWidth[i], kRowHeight));
   }
 }
 

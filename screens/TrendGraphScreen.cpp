@@ -31,7 +31,7 @@ void drawTrendLine(gfx::DrawContext& dc, const TrendSeries& series) {
   const gfx::Pen previous = dc.selectPen({PenStyle::Solid, kTrendPenWidth, palette::red});
   dc.moveTo(kTrendStartX, kTrendZeroY);
   for (std::size_t i = 0; i < series.values.size(); ++i) {
-    const TrendPoint point = trendPoint(static_cast<int>(i) + 1, series.values[i]);
+    const Point point = trendPoint(static_cast<int>(i) + 1, series.values[i]);
     dc.lineTo(point.x, point.y);
   }
   dc.selectPen(previous);
@@ -42,7 +42,7 @@ void drawBandEdge(gfx::DrawContext& dc, const std::vector<double>& edge) {
   const gfx::Pen previous = dc.selectPen({PenStyle::Solid, 1, chancemarks::kFair});
   dc.moveTo(kTrendStartX, kTrendZeroY);
   for (std::size_t i = 0; i < edge.size(); ++i) {
-    const TrendPoint point = trendPoint(static_cast<int>(i) + 1, edge[i]);
+    const Point point = trendPoint(static_cast<int>(i) + 1, edge[i]);
     dc.lineTo(point.x, point.y);
   }
   dc.selectPen(previous);
