@@ -12,7 +12,7 @@ namespace mirrabel {
 
 namespace {
 
-constexpr gfx::Rect kExitButton{259, 260, 379, 330};
+constexpr gfx::Rect kExitButton = gfx::Rect::ofSize(259, 260, 120, 70);
 
 constexpr int kPictureX = 164;
 constexpr int kPictureY = 60;
