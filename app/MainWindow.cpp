@@ -20,8 +20,7 @@ constexpr int kPictureY = 60;
 }  // namespace
 
 MainWindow::MainWindow(ui::WindowSystem& system, AppState& state)
-    : ProgramWindow(system, state, ScreenMode::Main, nullptr, ui::CloseBox::Yes),
-      picture_(mainPicture()) {
+    : ProgramWindow(system, state, ScreenMode::Main, nullptr, ui::CloseBox::Yes) {
   for (const ScreenRow* row : rowsInMainOrder()) {
     if (row->button.text.empty()) continue;
     addButton(row->openedBy, std::string(row->button.text), row->button.place);
@@ -43,8 +42,9 @@ bool MainWindow::onKeyDown(ui::Key key) {
   return asOf.has_value();
 }
 
+// The picture is decoded by the first paint that draws it, not at start-up.
 void MainWindow::paintView(gfx::DrawContext& dc, const AppState&) const {
-  dc.drawBitmap(picture_, kPictureX, kPictureY);
+  dc.drawBitmap(mainPicture(), kPictureX, kPictureY);
 }
 
 }  // namespace mirrabel

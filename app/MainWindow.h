@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/AppState.h"
-#include "platform/Surface.h"
 #include "platform/WindowSystem.h"
 #include "screens/ProgramWindow.h"
 
@@ -19,9 +18,6 @@ class MainWindow final : public ProgramWindow {
  protected:
   void paintView(gfx::DrawContext& dc, const AppState& state) const override;
   bool onKeyDown(ui::Key key) override;
-
- private:
-  const gfx::Bitmap& picture_;
 };
 
 }  // namespace mirrabel

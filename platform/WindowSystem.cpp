@@ -375,7 +375,7 @@ const gfx::Surface& WindowSystem::compose() {
     Window& window = *stack_[i];
     window.renderChrome(&window == focus);
     const gfx::Rect frame = window.frameOnScreen();
-    screen_.blit(window.surface_, frame.left, frame.top, screen_.bounds());
+    screen_.blit(window.surface(), frame.left, frame.top, screen_.bounds());
     const gfx::Rect client = window.clientOnScreen();
     for (const auto& button : window.buttons_) {
       const bool focused = &window == focus && button.get() == window.focusedButton_;
