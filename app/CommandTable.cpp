@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "analysis/RandomSet.h"
 #include "app/DateNavigation.h"
@@ -20,13 +21,19 @@ namespace mirrabel {
 
 namespace {
 
-// The items of a window that are greyed while a screen lies over it.
-void enableCoveredItems(ui::Window& window, const ScreenRow& row, bool enabled) {
-  for (const CommandRange& range : row.greyedWhileCovered) {
-    for (int command = range.first; command <= range.last; ++command) {
-      window.setCommandEnabled(command, enabled);
+void enableItems(ui::Window& window, const std::vector<ui::MenuItemResource>& items, bool enabled) {
+  for (const ui::MenuItemResource& item : items) {
+    if (item.isPopup()) {
+      enableItems(window, item.children, enabled);
+    } else {
+      window.setCommandEnabled(item.command, enabled);
     }
   }
+}
+
+// While a screen lies over a window, every item of its menu is greyed.
+void enableCoveredItems(ui::Window& window, const ScreenRow& row, bool enabled) {
+  enableItems(window, menuOf(row).bar, enabled);
 }
 
 std::int16_t wrapNumber(int number) {

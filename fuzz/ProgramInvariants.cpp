@@ -160,8 +160,13 @@ std::string checkGreying(const AppState& state, const ui::WindowSystem& system) 
     const bool covered = i + 1 < windows.size();
     std::vector<int> expected;
     if (i == 0 && covered) {
+      // About and the main Help menu's item of every row that has one there.
       expected.push_back(cmd::kAbout);
-      for (int c = cmd::kFirstMainHelp; c <= cmd::kLastMainHelp; ++c) expected.push_back(c);
+      for (const ScreenRow& row : screenRows()) {
+        if (row.mainHelpText.empty()) continue;
+        expected.push_back(row.mainHelpItem != 0 ? row.mainHelpItem : row.helpItem);
+      }
+      std::sort(expected.begin(), expected.end());
     } else if (i > 0 && covered) {
       expected = dateScreenItems(*windows[i], modes[i]);
     }

@@ -60,18 +60,6 @@ std::vector<MenuResource> buildMenus() {
   const MenuItemResource goBack = menuPopup("Go Back", drawSteps(cmd::kFirstGoBack));
   const MenuItemResource goForward = menuPopup("Go Forward", drawSteps(cmd::kFirstGoForward));
   return {
-      {"MENUM",
-       {menuPopup("About", {menuItem("About Quorvane 'Mirrabel' Analyzer", cmd::kAbout)}),
-        helpPopup({menuItem("Frequency Analyzer Help", cmd::kFrequencyAnalyzerHelp),
-                   menuItem("Regression Analyzer Help", cmd::kRegressionAnalyzerHelp),
-                   menuItem("Conjunction Analyzer Help", cmd::kConjunctionAnalyzerHelp),
-                   menuItem("'OVERDUE' Chart Help", cmd::kOverdueChartHelp),
-                   menuItem("Frequency Chart Help", cmd::kFrequencyChartMainHelp),
-                   menuItem("'Patterns' Help", cmd::kPatternsHelp),
-                   menuItem("Skipping Habit Table Help", cmd::kSkippingHabitHelp),
-                   menuItem("Archives and Trend Graph Help", cmd::kTrendGraphMainHelp),
-                   menuItem("Enter New or Change Old Data Help", cmd::kEntryMainHelp),
-                   menuItem("Random Generator Help", cmd::kRandomNumbersHelp)})}},
       {"MENU0", {helpPopup({menuItem("Random Number Generator Help", cmd::kRandomNumbersHelp)})}},
       {"MENU1", {helpPopup({menuItem("Frequency Analyzer Help", cmd::kFrequencyAnalyzerHelp)})}},
       {"MENU2",

@@ -9,8 +9,8 @@
 
 namespace mirrabel {
 
-// The shared menu bars, each under its resource name: MENUM, MENU0..MENU9,
-// MENU_1..MENU_3. A screen may bring its menu bar in files of its own instead
+// The shared menu bars of the screens, each under its resource name:
+// MENU0..MENU9, MENU_1..MENU_3. A screen may bring its menu bar in files of its own instead
 // (its row in screens/ScreenTable.cpp names it).
 std::span<const ui::MenuResource> menuResources();
 

@@ -1,6 +1,8 @@
 #include "screens/ScreenTable.h"
 
+#include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "analysis/EntryDraft.h"
 #include "analysis/RandomSet.h"
@@ -17,6 +19,7 @@
 #include "screens/DrawEntryScreen.h"
 #include "screens/FrequencyAnalyzerScreen.h"
 #include "screens/FrequencyChartScreen.h"
+#include "screens/MainMenu.h"
 #include "screens/OverdueChartScreen.h"
 #include "screens/PatternsScreen.h"
 #include "screens/RandomNumbersScreen.h"
@@ -74,17 +77,6 @@ void startBacktest(AppState& state) {
   state.screenSeed = state.clock();
 }
 
-constexpr CommandRange kMainItems[] = {{cmd::kAbout, cmd::kAbout},
-                                       {cmd::kFirstMainHelp, cmd::kLastMainHelp}};
-constexpr CommandRange kChartDateItems[] = {
-    {cmd::kFirstGoBack, cmd::kLastGoBack},
-    {cmd::kFirstGoForward, cmd::kLastGoForward},
-    {cmd::kFrequencyChartDatesHelp, cmd::kFrequencyChartDatesHelp}};
-constexpr CommandRange kEntryDateItems[] = {{cmd::kEntryDatesHelp, cmd::kEntryDatesHelp}};
-constexpr CommandRange kGraphDateItems[] = {{cmd::kFirstGoBack, cmd::kLastGoBack},
-                                            {cmd::kFirstGoForward, cmd::kLastGoForward},
-                                            {cmd::kTrendGraphDatesHelp, cmd::kTrendGraphDatesHelp}};
-
 constexpr CommandRange kDateSteps[] = {{cmd::kOneDrawBack, cmd::kLastEnteredDraw},
                                        {cmd::kFirstGoBack, cmd::kLastGoBack},
                                        {cmd::kFirstGoForward, cmd::kLastGoForward}};
@@ -95,35 +87,36 @@ constexpr CommandRange kSave[] = {{cmd::kSaveEntry, cmd::kSaveEntry}};
 constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
     {.mode = Main,
      .caption = "Quorvane 'Mirrabel' Analyzer",
-     .menu = "MENUM",
+     .menu = mainMenu,
      .open = nullptr,
      .openedBy = 0,
      .liesOver = std::nullopt,
      .closedBy = cmd::kExitProgram,
      .helpItem = cmd::kAbout,
-     .helpDialog = "ABOUT",
-     .greyedWhileCovered = kMainItems},
+     .helpDialog = "ABOUT"},
     {.mode = FrequencyAnalyzer,
      .caption = "Frequency Analyzer",
      .menu = "MENU1",
      .open = open<FrequencyAnalyzerScreen>,
      .openedBy = cmd::kOpenFrequencyAnalyzer,
-     .button = {"Frequency Analyses", {10, 260, 239, 295}},
+     .button = {"Frequency Analyses", Rect::ofSize(10, 260, 229, 35)},
      .liesOver = Main,
      .closedBy = cmd::kExitScreen,
      .helpItem = cmd::kFrequencyAnalyzerHelp,
      .helpDialog = "DIALOG_1",
+     .mainHelpText = "Frequency Analyzer Help",
      .openingPeriod = 1},
     {.mode = RegressionAnalyzer,
      .caption = "Regression Analyzer",
      .menu = "MENU2",
      .open = open<RegressionAnalyzerScreen>,
      .openedBy = cmd::kOpenRegressionAnalyzer,
-     .button = {"Regression Analyses", {30, 295, 259, 330}},
+     .button = {"Regression Analyses", Rect::ofSize(30, 295, 229, 35)},
      .liesOver = Main,
      .closedBy = cmd::kExitScreen,
      .helpItem = cmd::kRegressionAnalyzerHelp,
      .helpDialog = "DIALOG_2",
+     .mainHelpText = "Regression Analyzer Help",
      // As on every screen that opens with the two-year period; this one shows all five.
      .openingPeriod = 1},
     {.mode = ConjunctionAnalyzer,
@@ -131,22 +124,24 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .menu = "MENU3",
      .open = open<ConjunctionAnalyzerScreen>,
      .openedBy = cmd::kOpenConjunctionAnalyzer,
-     .button = {"Conjunction Analyses", {50, 330, 279, 365}},
+     .button = {"Conjunction Analyses", Rect::ofSize(50, 330, 229, 35)},
      .liesOver = Main,
      .closedBy = cmd::kExitScreen,
      .helpItem = cmd::kConjunctionAnalyzerHelp,
      .helpDialog = "DIALOG_3",
+     .mainHelpText = "Conjunction Analyzer Help",
      .openingPeriod = 1},
     {.mode = OverdueChart,
      .caption = "'OVERDUE' Chart",
      .menu = "MENU4",
      .open = open<OverdueChartScreen>,
      .openedBy = cmd::kOpenOverdueChart,
-     .button = {"'OVERDUE' Chart", {70, 365, 299, 400}},
+     .button = {"'OVERDUE' Chart", Rect::ofSize(70, 365, 229, 35)},
      .liesOver = Main,
      .closedBy = cmd::kExitScreen,
      .helpItem = cmd::kOverdueChartHelp,
      .helpDialog = "DIALOG_4",
+     .mainHelpText = "'OVERDUE' Chart Help",
      // As on every period screen, although the rating always covers two years.
      .openingPeriod = 1},
     {.mode = FrequencyChartDates,
@@ -154,14 +149,14 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .menu = "MENU5",
      .open = openDates<FrequencyChartDates, kChartDates>,
      .openedBy = cmd::kOpenFrequencyChartDates,
-     .button = {"Frequency Chart", {90, 400, 319, 435}},
+     .button = {"Frequency Chart", Rect::ofSize(90, 400, 229, 35)},
      .liesOver = Main,
      .closedBy = cmd::kExitScreen,
      .helpItem = cmd::kFrequencyChartDatesHelp,
      .helpDialog = "DIALOG_5A",
+     .mainHelpText = "Frequency Chart Help",
      .mainHelpItem = cmd::kFrequencyChartMainHelp,
      .mainHelpDialog = "DIALOG_5",
-     .greyedWhileCovered = kChartDateItems,
      .refreshCommand = cmd::kDateRefresh,
      .opening = startAtNewestDraw,
      .selects = DateSelection::SelectedDraw,
@@ -171,11 +166,12 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .menu = "MENU6",
      .open = open<PatternsScreen>,
      .openedBy = cmd::kOpenPatterns,
-     .button = {"Patterns", {399, 260, 628, 295}},
+     .button = {"Patterns", Rect::ofSize(399, 260, 229, 35)},
      .liesOver = Main,
      .closedBy = cmd::kExitScreen,
      .helpItem = cmd::kPatternsHelp,
      .helpDialog = "DIALOG_6",
+     .mainHelpText = "'Patterns' Help",
      .refreshCommand = cmd::kPatternsRefresh,
      .afterNumberStep = RefreshCommand,
      .openingPeriod = 1},
@@ -184,14 +180,14 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .menu = "MENU7",
      .open = openDates<EntryDates, kEntryDates>,
      .openedBy = cmd::kOpenEntryDates,
-     .button = {"Enter New or Change Old Data", {339, 365, 568, 400}},
+     .button = {"Enter New or Change Old Data", Rect::ofSize(339, 365, 229, 35)},
      .liesOver = Main,
      .closedBy = cmd::kExitScreen,
      .helpItem = cmd::kEntryDatesHelp,
      .helpDialog = "DIALOG_7A",
+     .mainHelpText = "Enter New or Change Old Data Help",
      .mainHelpItem = cmd::kEntryMainHelp,
      .mainHelpDialog = "DIALOG_7",
-     .greyedWhileCovered = kEntryDateItems,
      .refreshCommand = cmd::kDateRefresh,
      .opening = startAtNewestRow,
      .selects = DateSelection::EntryRow,
@@ -202,14 +198,14 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .menu = "MENU8",
      .open = openDates<TrendGraphDates, kGraphDates>,
      .openedBy = cmd::kOpenTrendGraphDates,
-     .button = {"Archives and Trend Analyses", {359, 330, 588, 365}},
+     .button = {"Archives and Trend Analyses", Rect::ofSize(359, 330, 229, 35)},
      .liesOver = Main,
      .closedBy = cmd::kExitScreen,
      .helpItem = cmd::kTrendGraphDatesHelp,
      .helpDialog = "DIALOG_8A",
+     .mainHelpText = "Archives and Trend Graph Help",
      .mainHelpItem = cmd::kTrendGraphMainHelp,
      .mainHelpDialog = "DIALOG_8",
-     .greyedWhileCovered = kGraphDateItems,
      .refreshCommand = cmd::kDateRefresh,
      .opening = startAtFirstDraw,
      .selects = DateSelection::SelectedDraw,
@@ -219,11 +215,12 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .menu = "MENU9",
      .open = open<SkippingHabitScreen>,
      .openedBy = cmd::kOpenSkippingHabit,
-     .button = {"Skipping Habit Table", {379, 295, 608, 330}},
+     .button = {"Skipping Habit Table", Rect::ofSize(379, 295, 229, 35)},
      .liesOver = Main,
      .closedBy = cmd::kExitScreen,
      .helpItem = cmd::kSkippingHabitHelp,
      .helpDialog = "DIALOG_9",
+     .mainHelpText = "Skipping Habit Table Help",
      .refreshCommand = cmd::kSkippingRefresh,
      .afterNumberStep = RefreshCommand,
      .afterChoice = RefreshCommand,
@@ -233,11 +230,12 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .menu = "MENU0",
      .open = open<RandomNumbersScreen>,
      .openedBy = cmd::kOpenRandomNumbers,
-     .button = {"Random Generator", {319, 400, 548, 435}},
+     .button = {"Random Generator", Rect::ofSize(319, 400, 229, 35)},
      .liesOver = Main,
      .closedBy = cmd::kExitScreen,
      .helpItem = cmd::kRandomNumbersHelp,
      .helpDialog = "DIALOG_0",
+     .mainHelpText = "Random Generator Help",
      .opening = sortRandomSet,
      .answers = kGenerator},
     {.mode = FrequencyChart,
@@ -315,6 +313,23 @@ const ScreenRow& screenRow(ScreenMode mode) {
 
 std::span<const ScreenRow> screenRows() {
   return kRows;
+}
+
+std::vector<const ScreenRow*> rowsInMainOrder() {
+  constexpr int kScreenMiddle = 320;
+  std::vector<const ScreenRow*> rows;
+  for (const ScreenRow& row : kRows) {
+    if (row.liesOver == Main) rows.push_back(&row);
+  }
+  auto place = [](const ScreenRow* row) {
+    const Rect& button = row->button.place;
+    return std::tuple{row->button.text.empty(), (button.left + button.right) / 2 >= kScreenMiddle,
+                      button.top};
+  };
+  std::stable_sort(rows.begin(), rows.end(), [&place](const ScreenRow* a, const ScreenRow* b) {
+    return place(a) < place(b);
+  });
+  return rows;
 }
 
 const ScreenRow* rowOpenedFrom(ScreenMode mode, int command) {

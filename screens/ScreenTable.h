@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "core/AppState.h"
 #include "core/ScreenModes.h"
@@ -72,11 +73,11 @@ struct ScreenRow {
   // Its own help item in its menu and the dialog it opens (About for the main window).
   int helpItem;
   DialogRef helpDialog;
-  // Its item in the main window's Help menu when that is another, with a dialog of its own.
+  // Its item in the main window's Help menu: the text (none for no item),
+  // and the command and dialog when they are others than its own help item's.
+  std::string_view mainHelpText = {};
   int mainHelpItem = 0;
   DialogRef mainHelpDialog = {};
-  // Its items greyed while a screen lies over it.
-  std::span<const CommandRange> greyedWhileCovered = {};
   int refreshCommand = 0;  // the internal refresh command it draws; 0 for none
   SelectionRefresh afterNumberStep = SelectionRefresh::ChartArea;  // Number UP and DOWN
   SelectionRefresh afterChoice = SelectionRefresh::ChartArea;      // Number to Test, Time Period
@@ -99,6 +100,11 @@ const ScreenRow& screenRow(ScreenMode mode);
 
 // Every row, in the order of the modes' numbers.
 std::span<const ScreenRow> screenRows();
+
+// The rows of the screens over the main window in the order of its buttons,
+// its Tab order: down the left half, then down the right half, by the
+// buttons' middles; the rows without a button after them, in mode order.
+std::vector<const ScreenRow*> rowsInMainOrder();
 
 // The row of the screen that `command` opens over a screen of `mode`, or null.
 const ScreenRow* rowOpenedFrom(ScreenMode mode, int command);

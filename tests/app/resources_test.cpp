@@ -39,7 +39,7 @@ void collectCommands(const std::vector<MenuItemResource>& items, std::vector<int
 }
 
 TEST(Menus, MainMenuHasAboutAndTheHelpOfEveryAnalysisInItsOrder) {
-  const ui::MenuResource& main = menuResource("MENUM");
+  const ui::MenuResource& main = menuOf(screenRow(ScreenMode::Main));
   ASSERT_EQ(main.name, "MENUM");
   ASSERT_EQ(texts(main.bar), (std::vector<std::string>{"About", "Help"}));
   EXPECT_FALSE(main.bar[0].rightAligned);
@@ -121,7 +121,7 @@ TEST(Menus, EveryScreenMenuEndsWithItsOneHelpItemAtTheRight) {
     EXPECT_EQ(help.children[0].text, c.helpText) << c.menu;
     EXPECT_EQ(help.children[0].command, c.helpCommand) << c.menu;
   }
-  EXPECT_EQ(menuResources().size(), 14u) << "MENUM, MENU0..MENU9, MENU_1..MENU_3";
+  EXPECT_EQ(menuResources().size(), 13u) << "MENU0..MENU9, MENU_1..MENU_3";
 }
 
 TEST(Menus, NumberToTestIsTheSameEightPopupsOfNumbersInEveryMenu) {
