@@ -114,7 +114,8 @@ TEST(BacktestTest, EveryMethodRunTogetherGetsTheLawOfChanceItGetsAlone) {
   for (PickMethod method : kAllPickMethods) {
     SCOPED_TRACE(pickMethodName(method));
     const MethodScore& shared = scoreOf(together, method);
-    const MethodScore& alone = runBacktest(draws, span, {&method, 1}, kSeed).scores.front();
+    const Backtest byItself = runBacktest(draws, span, {&method, 1}, kSeed);
+    const MethodScore& alone = byItself.scores.front();
     EXPECT_EQ(shared.chanceDraws, alone.chanceDraws);
     EXPECT_EQ(shared.chanceMean, alone.chanceMean);
     EXPECT_EQ(shared.chanceLow, alone.chanceLow);
