@@ -114,8 +114,9 @@ TEST(BacktestTest, EveryMethodRunTogetherGetsTheLawOfChanceItGetsAlone) {
   for (PickMethod method : kAllPickMethods) {
     SCOPED_TRACE(pickMethodName(method));
     const MethodScore& shared = scoreOf(together, method);
-    const Backtest byItself = runBacktest(draws, span, {&method, 1}, kSeed);
-    const MethodScore& alone = byItself.scores.front();
+    // Kept while its score is read: a reference into the temporary would dangle.
+    const Backtest aloneRun = runBacktest(draws, span, {&method, 1}, kSeed);
+    const MethodScore& alone = aloneRun.scores.front();
     EXPECT_EQ(shared.chanceDraws, alone.chanceDraws);
     EXPECT_EQ(shared.chanceMean, alone.chanceMean);
     EXPECT_EQ(shared.chanceLow, alone.chanceLow);

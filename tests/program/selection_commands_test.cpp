@@ -23,6 +23,8 @@ struct ShownText {
 std::string twoDigits(int n) {
   return (n < 10 ? " " : "") + std::to_string(n);
 }
+// The sixth period, which only the Skipping Habit table offers, has no
+// heading of the other screens' kind.
 std::string heading(int period) {
   const char* const texts[] = {"",
                                "Past 2 Years - 208 Draws",
@@ -35,7 +37,14 @@ std::string heading(int period) {
 }
 // The table's label is padded to cover a longer one before it.
 std::string paddedHeading(int period) {
-  return period == 6 ? "  Draws since October 18, 1986" : "  " + heading(period) + "        ";
+  const char* const texts[] = {"",
+                               "  Past 2 Years - 208 Draws        ",
+                               "     Past Year - 104 Draws          ",
+                               "  Past 6 Months - 52 Draws        ",
+                               "  Past 3 Months - 26 Draws        ",
+                               "  Past 6 Weeks - 12 Draws        ",
+                               "  Draws since October 18, 1986"};
+  return texts[period];
 }
 
 // How each screen shows the tested number and the period, where it shows
@@ -72,6 +81,7 @@ const Screen kScreens[] = {
     {FrequencyChart, "button 1004\nbutton 1020", {}, {}},
     {TrendGraph, "button 1007\nbutton 1020", ShownText{{610, 5}, twoDigits}, {}},
     {DrawEntry, "button 1006\nbutton 1020", {}, {}},
+    {Backtest, "key T", {}, {}},
 };
 
 struct Command {
