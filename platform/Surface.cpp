@@ -4,6 +4,13 @@
 
 namespace mirrabel::gfx {
 
+namespace {
+
+// Rows of fewer pixels are filled pixel by pixel.
+constexpr std::size_t kShortestCopiedRow = 16;
+
+}  // namespace
+
 Surface::Surface(int width, int height, Color fill)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
@@ -26,14 +33,19 @@ void Surface::setPixel(int x, int y, Color c) {
 void Surface::fill(const Rect& r, Color c) {
   const Rect area = r.intersected(bounds());
   if (area.isEmpty()) return;
-  // Filling one row and copying it is much faster than filling every row
-  // with a three-byte value.
-  const auto rowStart = [this, &area](int y) {
-    return pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + area.left;
-  };
-  std::fill(rowStart(area.top), rowStart(area.top) + area.width(), c);
-  for (int y = area.top + 1; y < area.bottom; ++y) {
-    std::copy(rowStart(area.top), rowStart(area.top) + area.width(), rowStart(y));
+  const std::size_t width = static_cast<std::size_t>(area.width());
+  const std::size_t stride = static_cast<std::size_t>(width_);
+  Color* const first = pixels_.data() + static_cast<std::size_t>(area.top) * stride +
+                       static_cast<std::size_t>(area.left);
+  Color* const end = first + static_cast<std::size_t>(area.height()) * stride;
+  std::fill_n(first, width, c);
+  // A long row is copied from the first, much faster than storing its
+  // three-byte pixels one by one; a short one (a line, a thin bar) is set
+  // directly, cheaper than a call that copies a few bytes.
+  if (width >= kShortestCopiedRow) {
+    for (Color* row = first + stride; row != end; row += stride) std::copy_n(first, width, row);
+  } else {
+    for (Color* row = first + stride; row != end; row += stride) std::fill_n(row, width, c);
   }
 }
 

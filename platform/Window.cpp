@@ -30,6 +30,7 @@ Window::Window(WindowSystem& system, std::string caption, Window* parent, const 
       frame_{0, 0, kScreenWidth, kScreenHeight},
       client_(kClientAreaOnScreen),
       menu_(menu != nullptr ? *menu : kNoMenu),
+      log_(system.drawingLog()),
       surface_(system.surfaceFor(kScreenWidth, kScreenHeight, look::kFace)) {}
 
 Window::Window(WindowSystem& system, std::string caption, Window& owner, DialogFrame frame)
@@ -42,10 +43,11 @@ Window::Window(WindowSystem& system, std::string caption, Window& owner, DialogF
       frame_(frame.onScreen),
       client_(dialogClient(frame.onScreen)),
       menu_(kNoMenu),
+      log_(system.drawingLog()),
       surface_(system.surfaceFor(frame.onScreen.width(), frame.onScreen.height(), look::kFace)) {}
 
 Window::~Window() {
-  system_.giveBack(std::move(surface_));
+  system_.giveBack(std::move(surface_), std::move(log_));
 }
 
 gfx::Point Window::clientToScreen(gfx::Point client) const {
