@@ -22,6 +22,7 @@ constexpr std::size_t kShortestCopy = 3;
 // The filter byte that starts every row: no filter.
 constexpr std::uint8_t kNoFilter = 0;
 constexpr std::uint64_t kAdlerModulus = 65521;
+constexpr std::size_t kLongRun = 16;
 
 // A pixel's colour as 0x00bbggrr.
 std::uint32_t keyOf(const Color* at) {
@@ -217,8 +218,14 @@ class RowWriter {
     } else {
       for (; left > 0; --left) deflate_.literal(*index);
     }
-    overwriteRun(x, length, *index);
-    x += length;
+    // A long run is summed and set in two tight passes; a short one, as a
+    // lone pixel of text is, byte by byte, cheaper than a call to set it.
+    if (length >= kLongRun) {
+      overwriteRun(x, length, *index);
+      x += length;
+    } else {
+      for (const std::size_t end = x + length; x < end; ++x) overwrite(x, *index);
+    }
     return true;
   }
 

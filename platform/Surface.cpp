@@ -1,6 +1,7 @@
 #include "platform/Surface.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace mirrabel::gfx {
 
@@ -69,6 +70,26 @@ void Surface::blitMask(std::span<const std::uint16_t> rows, int width, int x, in
     auto out = pixels_.begin() + static_cast<std::ptrdiff_t>(row) * width_ + area.left;
     for (int column = area.left; column < area.right; ++column, ++out) {
       *out = (bits >> (15 - (column - x))) & 1 ? ink : paper;
+    }
+  }
+}
+
+void Surface::blitMask(std::span<const std::uint16_t> rows, int width, int x, int y, Color ink,
+                       const Rect& clip) {
+  const int height = static_cast<int>(rows.size());
+  const Rect area = Rect{x, y, x + width, y + height}.intersected(clip).intersected(bounds());
+  if (area.isEmpty()) return;
+  // The columns inside the area as the top bits of a word: each set bit is
+  // found at once, the clear ones are never visited.
+  const int skipped = area.left - x;
+  const unsigned inside = (0xffffu >> skipped) & (0xffffu << (16 - (area.right - x))) & 0xffffu;
+  for (int row = area.top; row < area.bottom; ++row) {
+    unsigned bits = rows[static_cast<std::size_t>(row - y)] & inside;
+    Color* const line = pixels_.data() + static_cast<std::ptrdiff_t>(row) * width_ + area.left;
+    while (bits != 0) {
+      const int column = std::countl_zero(static_cast<std::uint16_t>(bits));
+      line[column - skipped] = ink;
+      bits &= ~(0x8000u >> column);
     }
   }
 }
