@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "analysis/CsvText.h"
 #include "analysis/CumulativeCounts.h"
@@ -97,8 +101,9 @@ void regressionCsv(const HistoryView& history, const CsvPieces& out) {
 void skipsCsv(const HistoryView& history, const CsvPieces& out) {
   CsvText csv(out);
   csv.header("number,period").numberedHeader("skip", 0, kSkipCounters - 1).endLine();
+  const std::vector<SkipHistograms> everyNumber = skipHistogramsOfEveryNumber(history);
   for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
-    const SkipHistograms histograms = skipHistograms(history, n);
+    const SkipHistograms& histograms = everyNumber[at(n)];
     for (AnalysisPeriod k = kFirstPeriod; k <= kAllDrawsPeriod; ++k) {
       csv.field(n).field(k);
       for (int count : histograms[at(k)]) csv.field(count);
@@ -107,15 +112,23 @@ void skipsCsv(const HistoryView& history, const CsvPieces& out) {
   }
 }
 
+// The texts of the numbers 1..51 (index 0 unused).
+NumberArray<ShortText> numberTexts() {
+  NumberArray<ShortText> texts{};
+  for (int n = kLowestNumber; n <= kHighestNumber; ++n) texts[at(n)] = shortText(n);
+  return texts;
+}
+
 void cumulativeCsv(const HistoryView& history, const CsvPieces& out) {
   CsvText csv(out);
   csv.header("draw").numberedHeader("number", kLowestNumber, kHighestNumber).endLine();
   ArchiveCounts counts{};
+  // Each count's text, written again only when a draw changes it.
+  std::array<ShortText, kHighestStoredNumber + 1> countTexts{};
+  countTexts.fill(shortText(0));
   for (DrawIndex d = 1; d <= history.lastDrawIndex(); ++d) {
-    for (Number n : history.draw(d)) ++counts[n];
-    csv.field(d);
-    for (int n = kLowestNumber; n <= kHighestNumber; ++n) csv.field(counts[at(n)]);
-    csv.endLine();
+    for (Number n : history.draw(d)) countTexts[n] = shortText(++counts[n]);
+    csv.field(d).texts(std::span(countTexts).subspan(kLowestNumber, kHighestNumber)).endLine();
   }
 }
 
@@ -123,10 +136,27 @@ void trendCsv(const HistoryView& history, const CsvPieces& out) {
   CsvText csv(out);
   csv.header("start,number,span,final").endLine();
   FigureTexts texts;
+  const NumberArray<ShortText> numbers = numberTexts();
+  // Each number's last final value and its text: from one start to the next
+  // the window of a trend gains one draw and loses one, and four times in
+  // five both steps are the same and so is the final value.
+  NumberArray<std::uint64_t> lastBits{};
+  NumberArray<ShortText> lastTexts{};
   forEveryTrendStart(history, [&](DrawIndex s, const TrendFinalValues& finals) {
-    const int span = std::min(history.lastDrawIndex() - s + 1, kTrendMostDraws);
+    const ShortText start = shortText(s);
+    const ShortText span = shortText(std::min(history.lastDrawIndex() - s + 1, kTrendMostDraws));
     for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
-      csv.field(s).field(n).field(span).text(texts.of(finals[at(n)])).endLine();
+      if (std::bit_cast<std::uint64_t>(finals[at(n)]) != lastBits[at(n)]) {
+        texts.prefetch(finals[at(n)]);
+      }
+    }
+    for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
+      const auto bits = std::bit_cast<std::uint64_t>(finals[at(n)]);
+      if (bits != lastBits[at(n)] || lastTexts[at(n)].length == 0) {
+        lastBits[at(n)] = bits;
+        lastTexts[at(n)] = texts.of(finals[at(n)]);
+      }
+      csv.texts(start, numbers[at(n)], span, lastTexts[at(n)]).endLine();
     }
   });
 }

@@ -45,7 +45,8 @@ std::vector<DrawLawCount> lawCounts(const MethodRun& run, BacktestSpan span) {
   return counts;
 }
 
-MethodScore scoreOf(const MethodRun& run, BacktestSpan span, int methodsRun) {
+MethodScore scoreOf(const MethodRun& run, BacktestSpan span, int methodsRun,
+                    DrawLawPowers& powers) {
   MethodScore score;
   score.method = run.method;
   score.draws = static_cast<int>(run.matches.size());
@@ -58,7 +59,7 @@ MethodScore scoreOf(const MethodRun& run, BacktestSpan span, int methodsRun) {
     const std::array<double, kPickSize + 1> one = drawMatchLaw(law.drawnFrom, law.inPlay);
     for (std::size_t m = 0; m < one.size(); ++m) score.chanceDraws[m] += law.draws * one[m];
   }
-  const MatchSumLaw chance(laws);
+  const MatchSumLaw chance(laws, powers);
   if (score.draws == 0) return score;
   const double draws = score.draws;
   score.meanMatches = score.totalMatches / draws;
@@ -106,8 +107,9 @@ Backtest runBacktest(std::span<const Draw> draws, BacktestSpan span,
 
   const int methodsRun = static_cast<int>(methods.size());
   std::vector<double> pValues;
+  DrawLawPowers powers;
   for (const MethodRun& run : backtest.runs) {
-    backtest.scores.push_back(scoreOf(run, span, methodsRun));
+    backtest.scores.push_back(scoreOf(run, span, methodsRun, powers));
     pValues.push_back(backtest.scores.back().pValue);
   }
   const std::vector<double> adjusted = holmAdjusted(pValues);

@@ -15,7 +15,7 @@ BarChartScale scaleOf(const NumberCounts& counts, int leftOut, double span) {
   chart.smallest = 32000;
   for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
     if (n == leftOut) continue;
-    const int count = counts[static_cast<std::size_t>(n)];
+    const int count = counts[n];
     if (count > chart.largest) chart.largest = count;
     if (count < chart.smallest) chart.smallest = count;
   }

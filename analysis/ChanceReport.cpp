@@ -24,9 +24,8 @@ std::size_t at(int index) {
 }
 
 // Hit or miss of every number in every draw of the window.
-std::vector<std::array<bool, 52>> hitsOf(const HistoryView& history, DrawIndex first,
-                                         DrawIndex last) {
-  std::vector<std::array<bool, 52>> hits(at(last - first + 1));
+std::vector<NumberArray<bool>> hitsOf(const HistoryView& history, DrawIndex first, DrawIndex last) {
+  std::vector<NumberArray<bool>> hits(at(last - first + 1));
   for (DrawIndex d = first; d <= last; ++d) {
     for (Number n : history.draw(d)) {
       if (n <= kNumbers) hits[at(d - first)][n] = true;
@@ -35,9 +34,9 @@ std::vector<std::array<bool, 52>> hitsOf(const HistoryView& history, DrawIndex f
   return hits;
 }
 
-void countsAndUniformity(const std::vector<std::array<bool, 52>>& hits, WindowChance& w) {
+void countsAndUniformity(const std::vector<NumberArray<bool>>& hits, WindowChance& w) {
   for (const auto& draw : hits) {
-    for (int n = 1; n <= kNumbers; ++n) w.numbers[at(n)].count += draw[at(n)] ? 1 : 0;
+    for (int n = 1; n <= kNumbers; ++n) w.numbers[n].count += draw[n] ? 1 : 0;
   }
   const int draws = w.draws();
   w.expectedCount = draws * kOneNumber;
@@ -45,7 +44,7 @@ void countsAndUniformity(const std::vector<std::array<bool, 52>>& hits, WindowCh
   w.bandLow = band.low;
   w.bandHigh = band.high;
   for (int n = 1; n <= kNumbers; ++n) {
-    const double d = w.numbers[at(n)].count - w.expectedCount;
+    const double d = w.numbers[n].count - w.expectedCount;
     w.chiSquare += d * d / w.expectedCount;
   }
   // Six distinct numbers a draw make the counts' chi-square 45/50 of a
@@ -73,30 +72,29 @@ class TwoSidedMemo {
 void numberCounts(WindowChance& w) {
   TwoSidedMemo twoSided(w.draws(), kOneNumber);
   std::vector<double> p;
-  for (int n = 1; n <= kNumbers; ++n)
-    p.push_back(w.numbers[at(n)].p = twoSided(w.numbers[at(n)].count));
+  for (int n = 1; n <= kNumbers; ++n) p.push_back(w.numbers[n].p = twoSided(w.numbers[n].count));
   const std::vector<double> adjusted = holmAdjusted(p);
-  for (int n = 1; n <= kNumbers; ++n) w.numbers[at(n)].pHolm = adjusted[at(n - 1)];
+  for (int n = 1; n <= kNumbers; ++n) w.numbers[n].pHolm = adjusted[at(n - 1)];
 }
 
 void gaps(const HistoryView& history, WindowChance& w) {
   std::vector<double> p;
   for (int n = 1; n <= kNumbers; ++n) {
-    NumberChance& number = w.numbers[at(n)];
+    NumberChance& number = w.numbers[n];
     number.gap = gapTest(completedSkipCounts(history, n, w.first, w.last), kOneNumber);
     p.push_back(number.gap.defined() ? number.gap.p : 1.0);
   }
   const std::vector<double> adjusted = holmAdjusted(p);
-  for (int n = 1; n <= kNumbers; ++n) w.numbers[at(n)].gapPHolm = adjusted[at(n - 1)];
+  for (int n = 1; n <= kNumbers; ++n) w.numbers[n].gapPHolm = adjusted[at(n - 1)];
 }
 
-void runs(const std::vector<std::array<bool, 52>>& hits, WindowChance& w) {
+void runs(const std::vector<NumberArray<bool>>& hits, WindowChance& w) {
   std::vector<double> p;
   for (int n = 1; n <= kNumbers; ++n) {
-    NumberChance& number = w.numbers[at(n)];
+    NumberChance& number = w.numbers[n];
     number.runs = 0;
     for (std::size_t d = 0; d < hits.size(); ++d) {
-      if (d == 0 || hits[d][at(n)] != hits[d - 1][at(n)]) ++number.runs;
+      if (d == 0 || hits[d][n] != hits[d - 1][n]) ++number.runs;
     }
     const int k = number.count;
     const int misses = w.draws() - k;
@@ -105,22 +103,22 @@ void runs(const std::vector<std::array<bool, 52>>& hits, WindowChance& w) {
     p.push_back(number.runsP);
   }
   const std::vector<double> adjusted = holmAdjusted(p);
-  for (int n = 1; n <= kNumbers; ++n) w.numbers[at(n)].runsPHolm = adjusted[at(n - 1)];
+  for (int n = 1; n <= kNumbers; ++n) w.numbers[n].runsPHolm = adjusted[at(n - 1)];
 }
 
-void pairs(const std::vector<std::array<bool, 52>>& hits, WindowChance& w) {
-  std::array<std::array<int, 52>, 52> together{};
+void pairs(const std::vector<NumberArray<bool>>& hits, WindowChance& w) {
+  NumberArray<NumberArray<int>> together{};
   for (const auto& draw : hits) {
     for (int a = 1; a <= kNumbers; ++a) {
-      if (!draw[at(a)]) continue;
-      for (int b = a + 1; b <= kNumbers; ++b) together[at(a)][at(b)] += draw[at(b)] ? 1 : 0;
+      if (!draw[a]) continue;
+      for (int b = a + 1; b <= kNumbers; ++b) together[a][b] += draw[b] ? 1 : 0;
     }
   }
   TwoSidedMemo twoSided(w.draws(), kOnePair);
   std::vector<double> p;
   for (int a = 1; a <= kNumbers; ++a) {
     for (int b = a + 1; b <= kNumbers; ++b) {
-      const int count = together[at(a)][at(b)];
+      const int count = together[a][b];
       w.pairs.push_back({a, b, count, twoSided(count), 1.0});
       p.push_back(w.pairs.back().p);
     }
@@ -135,7 +133,7 @@ void familyVerdicts(WindowChance& w) {
   auto smallest = [&](ChanceFamily family, auto adjustedOf) {
     FamilyVerdict verdict{family, 0, 0, 2.0, 1.0};
     for (int n = 1; n <= kNumbers; ++n) {
-      const double p = adjustedOf(w.numbers[at(n)]);
+      const double p = adjustedOf(w.numbers[n]);
       if (p < verdict.pFamily) {
         verdict.pFamily = p;
         verdict.number = n;
@@ -159,7 +157,7 @@ WindowChance windowChance(const HistoryView& history, DrawIndex first, DrawIndex
   WindowChance w;
   w.first = first;
   w.last = last;
-  const std::vector<std::array<bool, 52>> hits = hitsOf(history, first, last);
+  const std::vector<NumberArray<bool>> hits = hitsOf(history, first, last);
   countsAndUniformity(hits, w);
   numberCounts(w);
   gaps(history, w);

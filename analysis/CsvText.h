@@ -2,8 +2,12 @@
 
 #include <array>
 #include <charconv>
+#include <concepts>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,6 +22,26 @@ using CsvPieces = std::function<void(std::string_view)>;
 // end of the text.
 inline char* writeFigure(char* first, char* last, double value) {
   return std::to_chars(first, last, value, std::chars_format::general, 17).ptr;
+}
+
+// A field's text of at most kBytes - 1 bytes, held in a block of fixed
+// size so that it is copied whole in one move, whatever its length: for the
+// millions of short figures of the largest files.
+struct ShortText {
+  static constexpr std::size_t kBytes = 32;
+  std::array<char, kBytes> bytes{};
+  std::uint8_t length = 0;
+
+  std::string_view view() const { return {bytes.data(), length}; }
+};
+
+// The text of a whole number.
+inline ShortText shortText(long long value) {
+  ShortText text;
+  text.length = static_cast<std::uint8_t>(
+      std::to_chars(text.bytes.data(), text.bytes.data() + text.bytes.size(), value).ptr -
+      text.bytes.data());
+  return text;
 }
 
 // One CSV file written a field at a time: built whole in memory (text()),
@@ -47,7 +71,24 @@ class CsvText {
     used_ = static_cast<std::size_t>(writeFigure(end(), limit(), value) - buffer_.data());
     return *this;
   }
-  // A field written already, as it stands.
+  // Fields written already, as they stand: the short ones copied in blocks.
+  template <class... Texts>
+  requires(std::same_as<Texts, ShortText>&&...) CsvText& texts(const Texts&... values) {
+    room(sizeof...(values) * (ShortText::kBytes + 1));
+    bool lineStart = atLineStart_;
+    char* out = end();
+    ((out = append(out, values, lineStart)), ...);
+    finishAppends(out, lineStart);
+    return *this;
+  }
+  CsvText& texts(std::span<const ShortText> values) {
+    room(values.size() * (ShortText::kBytes + 1));
+    bool lineStart = atLineStart_;
+    char* out = end();
+    for (const ShortText& value : values) out = append(out, value, lineStart);
+    finishAppends(out, lineStart);
+    return *this;
+  }
   CsvText& text(std::string_view value) {
     separate();
     for (char c : value) put(c);
@@ -111,6 +152,19 @@ class CsvText {
   void put(char c) {
     room(1);
     buffer_[used_++] = c;
+  }
+  // `value` after its separator at `out`, with room for its whole block;
+  // the end of what was written. Kept in locals until finishAppends, which
+  // the compiler cannot do for members written through a char pointer.
+  static char* append(char* out, const ShortText& value, bool& lineStart) {
+    if (!lineStart) *out++ = ',';
+    lineStart = false;
+    std::memcpy(out, value.bytes.data(), ShortText::kBytes);
+    return out + value.length;
+  }
+  void finishAppends(char* out, bool lineStart) {
+    used_ = static_cast<std::size_t>(out - buffer_.data());
+    atLineStart_ = lineStart;
   }
   void separate() {
     if (!atLineStart_) put(',');

@@ -10,11 +10,7 @@ namespace mirrabel {
 
 namespace {
 
-// A law over the totals lowest .. lowest + size - 1.
-struct Law {
-  int lowest = 0;
-  std::vector<double> p{1.0};  // the law of no draws: S = 0
-};
+using Law = TotalsLaw;
 
 // Drops the negligible ends, so a law over thousands of draws keeps only
 // the few hundred totals that carry its weight.
@@ -69,7 +65,23 @@ std::array<double, kPickSize + 1> drawMatchLaw(int drawnFrom, int inPlay) {
   return law;
 }
 
+const TotalsLaw& DrawLawPowers::of(const DrawLawCount& count) {
+  for (const auto& [built, law] : built_) {
+    if (built == count) return law;
+  }
+  const std::array<double, kPickSize + 1> one = drawMatchLaw(count.drawnFrom, count.inPlay);
+  Law single;
+  single.p.assign(one.begin(), one.end());
+  trim(single);
+  return built_.emplace_back(count, power(single, count.draws)).second;
+}
+
 MatchSumLaw::MatchSumLaw(std::span<const DrawLawCount> laws) {
+  DrawLawPowers powers;
+  *this = MatchSumLaw(laws, powers);
+}
+
+MatchSumLaw::MatchSumLaw(std::span<const DrawLawCount> laws, DrawLawPowers& powers) {
   Law total;
   double variance = 0.0;
   for (const DrawLawCount& count : laws) {
@@ -84,10 +96,7 @@ MatchSumLaw::MatchSumLaw(std::span<const DrawLawCount> laws) {
     draws_ += count.draws;
     mean_ += count.draws * mean;
     variance += count.draws * (square - mean * mean);
-    Law single;
-    single.p.assign(one.begin(), one.end());
-    trim(single);
-    total = convolve(total, power(single, count.draws));
+    total = convolve(total, powers.of(count));
   }
   deviation_ = std::sqrt(variance);
   lowest_ = total.lowest;

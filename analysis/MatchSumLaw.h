@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <span>
 #include <vector>
 
@@ -18,6 +19,27 @@ struct DrawLawCount {
   int drawnFrom = 0;
   int inPlay = 0;
   int draws = 0;
+  friend bool operator==(const DrawLawCount&, const DrawLawCount&) = default;
+};
+
+// A law over the totals lowest .. lowest + p.size() - 1.
+struct TotalsLaw {
+  int lowest = 0;
+  std::vector<double> p{1.0};  // the law of no draws: S = 0
+};
+
+// The law of the total over `count.draws` draws of one law, built once for
+// every law of chance that asks for it: the methods of a backtest over one
+// span share most of theirs (every pick has all six numbers in play since
+// the game draws from 1..51), and on a long span building them costs more
+// than the rest of the law.
+class DrawLawPowers {
+ public:
+  const TotalsLaw& of(const DrawLawCount& count);
+
+ private:
+  // A deque, so that a law handed out stays where it is.
+  std::deque<std::pair<DrawLawCount, TotalsLaw>> built_;
 };
 
 // The exact law of the total matches S of independent draws: the
@@ -29,6 +51,8 @@ class MatchSumLaw {
   static constexpr double kSmallestTail = 1e-30;
 
   explicit MatchSumLaw(std::span<const DrawLawCount> laws);
+  // The same law, with the laws of its counts taken from `powers`.
+  MatchSumLaw(std::span<const DrawLawCount> laws, DrawLawPowers& powers);
 
   int draws() const { return draws_; }
   double mean() const { return mean_; }

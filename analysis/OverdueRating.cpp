@@ -29,15 +29,14 @@ OverdueRating overdueRating(const OverdueSliceCounts& sliceCounts) {
     const NumberCounts& counts = sliceCounts[static_cast<std::size_t>(p)];
     const double divisor = overdueDivisor[static_cast<std::size_t>(p)];
     for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
-      const std::size_t i = static_cast<std::size_t>(n);
-      score[i] = score[i] - p * (counts[i] / divisor - expectedShare);
+      score[n] = score[n] - p * (counts[n] / divisor - expectedShare);
     }
   }
 
   double lowest = 0.0;
   double highest = -200.0;
   for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
-    const double s = score[static_cast<std::size_t>(n)];
+    const double s = score[n];
     if (s < lowest) lowest = s;
     if (s > highest) highest = s;
   }
@@ -48,7 +47,7 @@ OverdueRating overdueRating(const OverdueSliceCounts& sliceCounts) {
   if (lowest < 0.0) {
     highest = highest - lowest;
     for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
-      rating.overdueScore[static_cast<std::size_t>(n)] -= lowest;
+      rating.overdueScore[n] -= lowest;
     }
     lowest = 0.0;
   }

@@ -33,7 +33,7 @@ void addRow(const TwoYearTable& table, int row, NumberCounts& counts) {
   for (int j = 1; j <= 6; ++j) {
     const int number = table.cell(row, j);
     if (number >= kLowestNumber && number <= kHighestNumber) {
-      ++counts[static_cast<std::size_t>(number)];
+      ++counts[number];
     }
   }
 }
@@ -56,8 +56,8 @@ int conjunctionCounts(const TwoYearTable& table, AnalysisPeriod period, int test
   for (int r = periodFirstRow[static_cast<std::size_t>(period)]; r <= kTableRows; ++r) {
     if (table.rowContains(r, testedNumber)) addRow(table, r, counts);
   }
-  const int drawn = counts[static_cast<std::size_t>(testedNumber)];
-  counts[static_cast<std::size_t>(testedNumber)] = 0;
+  const int drawn = counts[testedNumber];
+  counts[testedNumber] = 0;
   return drawn;
 }
 

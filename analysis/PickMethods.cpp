@@ -28,26 +28,28 @@ constexpr std::array<MethodName, kAllPickMethods.size()> kNames{{
 }};
 
 // The six numbers of 1..51 with the highest key, a tie going to the lower
-// number; ascending.
+// number; ascending. One pass keeps the best six so far, best first: a
+// number enters only with a key above that of the sixth, so that of two
+// numbers with the same key the lower, seen first, stays ahead.
 template <class Key>
 Pick highestSix(Key key) {
-  std::array<bool, kHighestNumber + 1> taken{};
-  Pick pick{};
-  for (Number& chosen : pick) {
-    int best = 0;
-    for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
-      if (taken[static_cast<std::size_t>(n)]) continue;
-      if (best == 0 || key(n) > key(best)) best = n;
+  constexpr std::size_t kSix = std::tuple_size_v<Pick>;
+  std::array<decltype(key(kLowestNumber)), kSix> keys{};
+  Pick best{};
+  std::size_t held = 0;
+  for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
+    const auto k = key(n);
+    if (held == kSix && !(k > keys[kSix - 1])) continue;
+    std::size_t at = held < kSix ? held++ : kSix - 1;
+    for (; at > 0 && k > keys[at - 1]; --at) {
+      keys[at] = keys[at - 1];
+      best[at] = best[at - 1];
     }
-    taken[static_cast<std::size_t>(best)] = true;
-    chosen = static_cast<Number>(best);
+    keys[at] = k;
+    best[at] = static_cast<Number>(n);
   }
-  std::sort(pick.begin(), pick.end());
-  return pick;
-}
-
-int at(const NumberCounts& counts, int n) {
-  return counts[static_cast<std::size_t>(n)];
+  std::sort(best.begin(), best.end());
+  return best;
 }
 
 }  // namespace
@@ -132,20 +134,20 @@ Pick PickWalker::pick(PickMethod method) const {
       const NumberCounts& counts = periods_[static_cast<std::size_t>(method) -
                                             static_cast<std::size_t>(PickMethod::Frequent2Years)]
                                        .counts;
-      return highestSix([&](int n) { return at(counts, n); });
+      return highestSix([&](int n) { return counts[n]; });
     }
     case PickMethod::Least2Years: {
       const NumberCounts& counts = periods_[0].counts;
-      return highestSix([&](int n) { return -at(counts, n); });
+      return highestSix([&](int n) { return -counts[n]; });
     }
     case PickMethod::Overdue: {
       OverdueSliceCounts sliceCounts{};
       for (std::size_t i = 0; i < slices_.size(); ++i) sliceCounts[i + 1] = slices_[i].counts;
       const OverdueRating rating = overdueRating(sliceCounts);
-      return highestSix([&](int n) { return rating.barHeight[static_cast<std::size_t>(n)]; });
+      return highestSix([&](int n) { return rating.barHeight[n]; });
     }
     case PickMethod::LongestSkips:
-      return highestSix([&](int n) { return next_ - 1 - lastDrawn_[static_cast<std::size_t>(n)]; });
+      return highestSix([&](int n) { return next_ - 1 - lastDrawn_[n]; });
     case PickMethod::SameAgain:
       return draw(next_ - 1);
     case PickMethod::Random:

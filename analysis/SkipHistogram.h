@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "history/HistoryView.h"
 #include "history/PeriodTables.h"
@@ -22,5 +23,9 @@ SkipHistogram skipHistogram(const HistoryView& history, int testedNumber, Analys
 // The same for every period at once (index 0 unused), from one scan.
 using SkipHistograms = std::array<SkipHistogram, kAllDrawsPeriod + 1>;
 SkipHistograms skipHistograms(const HistoryView& history, int testedNumber);
+
+// The same for every number 1..51 (index 0 unused), from one scan of the
+// draws instead of one a number.
+std::vector<SkipHistograms> skipHistogramsOfEveryNumber(const HistoryView& history);
 
 }  // namespace mirrabel

@@ -90,7 +90,7 @@ __attribute__((target_clones("avx2", "default"))) void runBlock(
   alignas(64) double values[kStartsPerBlock];
   std::memcpy(values, lanes, sizeof values);
   for (int i = 0; i < kStartsPerBlock && first + i <= last; ++i) {
-    out[i][static_cast<std::size_t>(number)] = values[i];
+    out[i][number] = values[i];
   }
 }
 

@@ -79,6 +79,14 @@ Application::Application(const Options& options, const std::filesystem::path& hi
   system_.open<MainWindow>(state_);
 }
 
+Result<void> Application::showAsOf(const Options& options) {
+  if (!options.asOf) return {};
+  const Result<void> shown = mirrabel::showAsOf(state_, system_, *options.asOf);
+  if (!shown) return Error("--as-of: " + shown.error().message());
+  system_.processPending();
+  return {};
+}
+
 void Application::showHistoryProblem() {
   if (!starting_.problem) return;
   openMessageDialog(system_, *system_.mainWindow(), "History File Not Used",
@@ -110,6 +118,10 @@ Result<RunOutcome> runWindow(const Options& options) {
   const InstanceClaim claim = claimInstance(*historyFile, LockHolder::Window);
   if (claim.heldElsewhere) return RunOutcome::Done;
 
+  // An as-of draw the history does not hold is refused before a window opens.
+  Application application(options, *historyFile);
+  if (Result<void> shown = application.showAsOf(options); !shown) return shown.error();
+
   ui::sdl::SdlOptions sdlOptions;
   sdlOptions.scale = options.scale.value_or(0);
   sdlOptions.icon = &applicationIcon().pixels;
@@ -121,7 +133,6 @@ Result<RunOutcome> runWindow(const Options& options) {
                 "the window is shown at scale " + std::to_string((*frontEnd)->scale()));
   }
 
-  Application application(options, *historyFile);
   if (application.historyProblem()) sayOnStderr(application.historyProblem()->message());
   application.showHistoryProblem();
   ui::runMessageLoop(application.system(), **frontEnd);
@@ -153,11 +164,7 @@ Result<RunOutcome> runScript(const Options& options) {
     sayOnStderr(application.historyProblem()->message());
     outcome = RunOutcome::PartlyFailed;
   }
-  if (options.asOf) {
-    const Result<void> shown = showAsOf(application.state(), application.system(), *options.asOf);
-    if (!shown) return Error("--as-of: " + shown.error().message());
-    application.system().processPending();
-  }
+  if (Result<void> shown = application.showAsOf(options); !shown) return shown.error();
   const Result<RunOutcome> ran =
       runScriptActions(*actions, scriptName, application.system(), application.state(),
                        [](const Error& failure) { sayOnStderr(failure.message()); });

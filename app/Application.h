@@ -27,6 +27,9 @@ class Application {
   // The window's way to say it: a dialog over the main window, when there
   // was a problem.
   void showHistoryProblem();
+  // Looks back from --as-of N's draw, when it was given; an N the history
+  // does not hold is the error.
+  [[nodiscard]] Result<void> showAsOf(const Options& options);
 
  private:
   StartingDraws starting_;

@@ -31,9 +31,10 @@ constexpr std::uint32_t kReadsDraws =
 
 // The actions that read the draws without changing them, and so may look
 // back from an earlier draw.
-constexpr std::uint32_t kLooksBack = bit(Action::Script) | bit(Action::ExportCsv) |
-                                     bit(Action::ExportAnalyses) | bit(Action::ChanceReport) |
-                                     bit(Action::ChanceReportCsv) | bit(Action::Backtest);
+constexpr std::uint32_t kLooksBack = bit(Action::Window) | bit(Action::Script) |
+                                     bit(Action::ExportCsv) | bit(Action::ExportAnalyses) |
+                                     bit(Action::ChanceReport) | bit(Action::ChanceReportCsv) |
+                                     bit(Action::Backtest);
 
 // One option of the command line: either it chooses the action, or it
 // changes how one of the actions in `worksWith` runs. `take` stores its
@@ -226,8 +227,8 @@ std::string usageText() {
          "                 and the newest), the picks and matches as CSV (- for stdout)\n"
          "  --scale        with the window alone\n"
          "  --append       with --import-csv\n"
-         "  --as-of        with --script, the exports, the chance reports and --backtest:\n"
-         "                 draws 1..N only, N within 1..the newest stored draw\n"
+         "  --as-of        with the window, --script, the exports, the chance reports and\n"
+         "                 --backtest: draws 1..N only, N within 1..the newest stored draw\n"
          "  --chance       with --script\n"
          "Only one window or script works on a history file at a time. Every change\n"
          "of it keeps the draws it replaces: the last five are the backups.\n"

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "analysis/RandomSet.h"
 #include "app/DateNavigation.h"
@@ -19,13 +21,19 @@ namespace mirrabel {
 
 namespace {
 
-// The items of a window that are greyed while a screen lies over it.
-void enableCoveredItems(ui::Window& window, const ScreenRow& row, bool enabled) {
-  for (const CommandRange& range : row.greyedWhileCovered) {
-    for (int command = range.first; command <= range.last; ++command) {
-      window.setCommandEnabled(command, enabled);
+void enableItems(ui::Window& window, const std::vector<ui::MenuItemResource>& items, bool enabled) {
+  for (const ui::MenuItemResource& item : items) {
+    if (item.isPopup()) {
+      enableItems(window, item.children, enabled);
+    } else {
+      window.setCommandEnabled(item.command, enabled);
     }
   }
+}
+
+// While a screen lies over a window, every item of its menu is greyed.
+void enableCoveredItems(ui::Window& window, const ScreenRow& row, bool enabled) {
+  enableItems(window, menuOf(row).bar, enabled);
 }
 
 std::int16_t wrapNumber(int number) {
@@ -84,9 +92,8 @@ bool exitScreen(CommandContext& context, int) {
   return true;
 }
 
-bool chooseBacktestSpan(CommandContext& context, int command) {
-  context.state.backtestReach =
-      command == cmd::kBacktestTwoYears ? BacktestReach::TwoYears : BacktestReach::AllDraws;
+bool chooseOwnButton(CommandContext& context, int command) {
+  context.state.screenChoice = command;
   chartRepaint(context.window);
   return true;
 }
@@ -174,14 +181,16 @@ bool saveEntry(CommandContext& context, int) {
   return true;
 }
 
-// Which rows act on a command of an entry: every row, or only a row that
+// Which rows act on a command of an entry: every row, or only the row that
 // names the command as the opener of a screen over it, as its exit, as its
-// refresh, or among its own commands.
-enum class Scope { AnyMode, Opener, Exit, Refresh, Own };
+// refresh, as one of its choice buttons, or among its own commands. Help
+// items are named by the rows too, and answered over every screen.
+enum class Scope { AnyMode, Opener, Exit, Refresh, Choice, Own, Help };
 
 bool answers(const ScreenRow& row, Scope scope, int command) {
   switch (scope) {
     case Scope::AnyMode:
+    case Scope::Help:
       return true;
     case Scope::Opener:
       return rowOpenedFrom(row.mode, command) != nullptr;
@@ -189,9 +198,34 @@ bool answers(const ScreenRow& row, Scope scope, int command) {
       return row.closedBy == command;
     case Scope::Refresh:
       return row.refreshCommand == command;
+    case Scope::Choice:
+      return row.choices.contains(command);
     case Scope::Own:
       return std::any_of(row.answers.begin(), row.answers.end(),
                          [command](const CommandRange& range) { return range.contains(command); });
+  }
+  return false;
+}
+
+// Whether some row names the command in the way of `scope`; the program-wide
+// commands (AnyMode) and the own ones are known by the ranges of their entries.
+bool someRowNames(Scope scope, int command) {
+  const std::span<const ScreenRow> rows = screenRows();
+  auto any = [&rows](auto names) { return std::any_of(rows.begin(), rows.end(), names); };
+  switch (scope) {
+    case Scope::AnyMode:
+    case Scope::Own:
+      return true;
+    case Scope::Opener:
+      return any([command](const ScreenRow& row) { return row.openedBy == command; });
+    case Scope::Exit:
+      return any([command](const ScreenRow& row) { return row.closedBy == command; });
+    case Scope::Refresh:
+      return any([command](const ScreenRow& row) { return row.refreshCommand == command; });
+    case Scope::Choice:
+      return any([command](const ScreenRow& row) { return row.choices.contains(command); });
+    case Scope::Help:
+      return helpDialogOf(command) != nullptr;
   }
   return false;
 }
@@ -202,23 +236,20 @@ struct CommandEntry {
   CommandRange commands;
   Scope scope;  // in a mode whose row does not answer it, the command does nothing
   CommandHandler handler;
+  bool knows(int command) const {
+    return commands.contains(command) && someRowNames(scope, command);
+  }
 };
 
+// Every command a row names: the rows say which.
+constexpr CommandRange kNamedByRows{1, std::numeric_limits<int>::max()};
+
 constexpr CommandEntry kCommands[] = {
-    {{cmd::kFirstOpenScreen, cmd::kLastOpenScreen}, Scope::Opener, openOver},
-    {{cmd::kViewSelection, cmd::kViewSelection}, Scope::Opener, openOver},
+    {kNamedByRows, Scope::Opener, openOver},
     {{cmd::kSaveEntry, cmd::kSaveEntry}, Scope::Own, saveEntry},
-    {{cmd::kOpenBacktest, cmd::kOpenBacktest}, Scope::Opener, openOver},
-    {{cmd::kExitProgram, cmd::kExitProgram}, Scope::Exit, exitScreen},
-    {{cmd::kExitScreen, cmd::kExitScreen}, Scope::Exit, exitScreen},
-    {{cmd::kExitSecondScreen, cmd::kExitSecondScreen}, Scope::Exit, exitScreen},
-    {{cmd::kAbout, cmd::kAbout}, Scope::AnyMode, openHelp},
-    {{cmd::kFirstMainHelp, cmd::kLastMainHelp}, Scope::AnyMode, openHelp},
-    {{cmd::kFrequencyChartDatesHelp, cmd::kFrequencyChartHelp}, Scope::AnyMode, openHelp},
-    {{cmd::kEntryDatesHelp, cmd::kDrawEntryHelp}, Scope::AnyMode, openHelp},
-    {{cmd::kTrendGraphDatesHelp, cmd::kTrendGraphHelp}, Scope::AnyMode, openHelp},
-    {{cmd::kBacktestHelp, cmd::kBacktestHelp}, Scope::AnyMode, openHelp},
-    {{cmd::kBacktestTwoYears, cmd::kBacktestAllDraws}, Scope::Own, chooseBacktestSpan},
+    {kNamedByRows, Scope::Exit, exitScreen},
+    {kNamedByRows, Scope::Help, openHelp},
+    {kNamedByRows, Scope::Choice, chooseOwnButton},
     {{cmd::kOneDrawBack, cmd::kLastEnteredDraw}, Scope::Own, navigateDates},
     {{cmd::kFirstGoBack, cmd::kLastGoBack}, Scope::Own, navigateDates},
     {{cmd::kFirstGoForward, cmd::kLastGoForward}, Scope::Own, navigateDates},
@@ -228,12 +259,12 @@ constexpr CommandEntry kCommands[] = {
     {{cmd::kNumberUp, cmd::kNumberUp}, Scope::AnyMode, numberUp},
     {{cmd::kFirstPeriodButton, cmd::kLastPeriodButton}, Scope::AnyMode, choosePeriodButton},
     {{cmd::kGenerateRandomSet, cmd::kGenerateRandomSet}, Scope::Own, newRandomSet},
-    {{cmd::kDateRefresh, cmd::kEntryGridRefresh}, Scope::Refresh, refreshScreen},
+    {kNamedByRows, Scope::Refresh, refreshScreen},
 };
 
 bool isKnownCommand(int command) {
   return std::any_of(std::begin(kCommands), std::end(kCommands),
-                     [command](const CommandEntry& e) { return e.commands.contains(command); });
+                     [command](const CommandEntry& e) { return e.knows(command); });
 }
 
 }  // namespace
@@ -242,7 +273,7 @@ bool dispatchCommand(int command, CommandContext& context) {
   const ScreenRow& row = currentRow(context);
   bool known = false;
   for (const CommandEntry& entry : kCommands) {
-    if (!entry.commands.contains(command)) continue;
+    if (!entry.knows(command)) continue;
     known = true;
     if (answers(row, entry.scope, command)) return entry.handler(context, command);
   }

@@ -3,7 +3,7 @@
 #include "app/Pictures.h"
 #include "platform/Dialog.h"
 #include "platform/DialogTemplate.h"
-#include "resources/DialogTemplates.h"
+#include "screens/ScreenTable.h"
 
 namespace mirrabel {
 
@@ -31,7 +31,7 @@ ui::DialogTemplate messageTemplate(const std::string& caption, const std::string
 }  // namespace
 
 bool openHelpDialog(ui::WindowSystem& system, ui::Window& owner, int command) {
-  const ui::DialogTemplate* dialog = helpDialogTemplate(command);
+  const ui::DialogTemplate* dialog = helpDialogOf(command);
   if (dialog == nullptr) return false;
   system.openDialog(owner, *dialog, &applicationIcon());
   return true;

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "core/AppState.h"
-#include "platform/Surface.h"
 #include "platform/WindowSystem.h"
 #include "screens/ProgramWindow.h"
 
 namespace mirrabel {
 
-// The main screen: the picture, ten buttons that open the analysis screens,
-// the Exit Program button and the About and Help menus; the T key opens the
-// backtest, Ctrl with the arrows, Home and End step the as-of draw. It has the close box; closing
-// it ends the program.
+// The main screen: the picture, the buttons of the screens whose rows give
+// them one, the Exit Program button and the About and Help menus; a letter or
+// digit key opens the screen whose row names it, Ctrl with the arrows, Home
+// and End step the as-of draw. It has the close box; closing it ends the
+// program.
 class MainWindow final : public ProgramWindow {
  public:
   MainWindow(ui::WindowSystem& system, AppState& state);
@@ -18,9 +18,6 @@ class MainWindow final : public ProgramWindow {
  protected:
   void paintView(gfx::DrawContext& dc, const AppState& state) const override;
   bool onKeyDown(ui::Key key) override;
-
- private:
-  const gfx::Bitmap& picture_;
 };
 
 }  // namespace mirrabel

@@ -1,11 +1,13 @@
 #include "app/ScriptParser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
 #include "base/Quoted.h"
 #include "history/Draw.h"
 #include "platform/Key.h"
+#include "screens/ScreenTable.h"
 
 namespace mirrabel {
 
@@ -44,7 +46,7 @@ std::string_view restAfterWord(std::string_view line, std::string_view word) {
 
 std::string keyList() {
   std::string list;
-  for (std::string_view name : ui::keyNames()) {
+  for (const std::string& name : scriptKeyNames()) {
     if (!list.empty()) list += ", ";
     list += name;
   }
@@ -81,7 +83,10 @@ Result<ScriptAction> parseLine(std::string_view line, int number) {
     }
   } else if (verb == "key") {
     action.kind = ScriptAction::Kind::Key;
-    if (arguments != 1 || !ui::keyFromName(words[1])) return Error("key wants one of " + keyList());
+    const std::vector<std::string> keys = scriptKeyNames();
+    if (arguments != 1 || std::find(keys.begin(), keys.end(), words[1]) == keys.end()) {
+      return Error("key wants one of " + keyList());
+    }
     action.text = std::string(words[1]);
   } else if (verb == "chance") {
     action.kind = ScriptAction::Kind::Chance;
@@ -130,6 +135,17 @@ Result<std::vector<ScriptAction>> parseScript(std::string_view text, std::string
     actions.push_back(std::move(*parsed));
   }
   return actions;
+}
+
+std::vector<std::string> scriptKeyNames() {
+  std::vector<ui::Key> keys(ui::scriptNamedKeys().begin(), ui::scriptNamedKeys().end());
+  for (const ScreenRow& row : screenRows()) {
+    if (const std::optional<ui::Key> key = ui::characterKey(row.key)) keys.push_back(*key);
+  }
+  std::sort(keys.begin(), keys.end());
+  std::vector<std::string> names;
+  for (ui::Key key : keys) names.push_back(ui::keyName(key));
+  return names;
 }
 
 }  // namespace mirrabel

@@ -37,10 +37,15 @@ inline constexpr std::size_t kLongestScriptLine = 4096;
 
 // The whole script is read before anything runs, so a malformed line stops
 // the run before the first action has any effect. The error names the
-// script and the line: "<scriptName>:<line>: ...". A key is named as the
-// platform names it (ui::keyNames()). A UTF-8 byte-order mark at the start
+// script and the line: "<scriptName>:<line>: ...". A key is one of
+// scriptKeyNames(). A UTF-8 byte-order mark at the start
 // is skipped; a line longer than kLongestScriptLine or holding a NUL byte is
 // refused.
 Result<std::vector<ScriptAction>> parseScript(std::string_view text, std::string_view scriptName);
+
+// The keys a script may press, named as the platform names them
+// (ui::keyName): the named keys and the letter or digit keys that open a
+// screen (the screens' rows), in the order of the keys' values.
+std::vector<std::string> scriptKeyNames();
 
 }  // namespace mirrabel

@@ -207,7 +207,9 @@ Result<RunOutcome> runScriptActions(const std::vector<ScriptAction>& actions,
   Runner runner(system, state);
   const FailureListener listener(state, runner);
   RunOutcome outcome = RunOutcome::Done;
-  system.processPending();
+  // The first line finds the main window painted, as a user does; a script
+  // without a line leaves it unpainted, and its picture and surface unmade.
+  if (!actions.empty()) system.processPending();
   for (const ScriptAction& action : actions) {
     if (system.hasQuit()) break;
     const std::string where = printableName(scriptName) + ":" + std::to_string(action.line) + ": ";

@@ -31,18 +31,22 @@ void saveScreenPicture(ui::WindowSystem& system) {
   }
 }
 
+// The chance key, the same on every screen.
+constexpr ui::Key kChanceKey = *ui::characterKey('B');
+
 }  // namespace
 
 bool handleShortcutKey(ui::Key key, ui::WindowSystem& system, AppState& state) {
+  if (key == kChanceKey) {
+    showChance(state, system, !state.chanceShown);
+    return true;
+  }
   switch (key) {
     case ui::Key::F12:
       if (system.focusWindow() != nullptr) saveScreenPicture(system);
       return true;
     case ui::Key::CtrlQ:
       system.quit();
-      return true;
-    case ui::Key::B:
-      showChance(state, system, !state.chanceShown);
       return true;
     default:
       return false;

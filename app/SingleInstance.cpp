@@ -45,8 +45,13 @@ void writeHolder(int fd, LockHolder holder) {
     if (name.holder != holder) continue;
     const std::string line = std::string(name.word) + " " + std::to_string(::getpid()) + "\n";
     // Only a message depends on it: a lock file that cannot say is no failure.
-    if (::ftruncate(fd, 0) == 0) {
-      [[maybe_unused]] const ssize_t put = ::pwrite(fd, line.data(), line.size(), 0);
+    // Written over the old line, then cut to its length: a file cut to
+    // nothing first would be flushed to the disk as it is closed (ext4 does
+    // so for files that are emptied and written again), which a start would
+    // wait for.
+    const ssize_t put = ::pwrite(fd, line.data(), line.size(), 0);
+    if (put == static_cast<ssize_t>(line.size())) {
+      [[maybe_unused]] const int cut = ::ftruncate(fd, static_cast<off_t>(line.size()));
     }
   }
 }

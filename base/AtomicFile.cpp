@@ -4,12 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "base/FileDescriptor.h"
 #include "base/FileNames.h"
@@ -262,27 +265,45 @@ Result<std::filesystem::path> writeNewOutputAtomically(
 }
 
 Result<void> removeInterruptedWrites(const std::filesystem::path& given) {
-  const std::filesystem::path path = linkTarget(given);
-  const std::filesystem::path folder = folderOf(path);
-  const std::string pattern = nameWithSuffix(path.filename().string(), kTemporarySuffix);
-  std::error_code error;
-  std::filesystem::directory_iterator entries(folder, error);
-  if (error == std::errc::no_such_file_or_directory) return {};
-  if (error) {
-    return Error("cannot look for unfinished saves in " + quotedName(folder.string()) + ": " +
-                 error.message());
+  return removeInterruptedWrites(std::span(&given, 1));
+}
+
+Result<void> removeInterruptedWrites(std::span<const std::filesystem::path> paths) {
+  // The names of the temporary files of each folder's files, folder by folder.
+  std::vector<std::pair<std::filesystem::path, std::vector<std::string>>> folders;
+  for (const std::filesystem::path& given : paths) {
+    const std::filesystem::path path = linkTarget(given);
+    const std::filesystem::path folder = folderOf(path);
+    auto same = std::find_if(folders.begin(), folders.end(),
+                             [&](const auto& known) { return known.first == folder; });
+    if (same == folders.end()) same = folders.insert(folders.end(), {folder, {}});
+    same->second.push_back(nameWithSuffix(path.filename().string(), kTemporarySuffix));
   }
   std::optional<Error> failed;
-  for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
-    const std::filesystem::path& found = entries->path();
-    std::error_code typeError;
-    if (!isTemporaryOf(found.filename().string(), pattern) ||
-        !std::filesystem::is_regular_file(entries->symlink_status(typeError))) {
+  for (const auto& [folder, patterns] : folders) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    if (error == std::errc::no_such_file_or_directory) continue;
+    if (error) {
+      if (!failed) {
+        failed = Error("cannot look for unfinished saves in " + quotedName(folder.string()) + ": " +
+                       error.message());
+      }
       continue;
     }
-    if (::unlink(found.c_str()) != 0 && errno != ENOENT && !failed) {
-      failed =
-          systemError("cannot remove the unfinished save " + quotedName(found.string()), errno);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+      const std::filesystem::path& found = entries->path();
+      const std::string name = found.filename().string();
+      std::error_code typeError;
+      if (std::none_of(patterns.begin(), patterns.end(),
+                       [&](const std::string& pattern) { return isTemporaryOf(name, pattern); }) ||
+          !std::filesystem::is_regular_file(entries->symlink_status(typeError))) {
+        continue;
+      }
+      if (::unlink(found.c_str()) != 0 && errno != ENOENT && !failed) {
+        failed =
+            systemError("cannot remove the unfinished save " + quotedName(found.string()), errno);
+      }
     }
   }
   if (failed) return *failed;

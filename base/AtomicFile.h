@@ -69,5 +69,8 @@ Result<std::filesystem::path> writeNewOutputAtomically(
 // short (a crash, a kill): only names this writer gives them, and only
 // regular files. Call it only while no other process may be writing `path`.
 Result<void> removeInterruptedWrites(const std::filesystem::path& path);
+// The same for several files, each folder read once however many of them
+// lie in it; the first failure is the one said, after every file was tried.
+Result<void> removeInterruptedWrites(std::span<const std::filesystem::path> paths);
 
 }  // namespace mirrabel

@@ -19,6 +19,12 @@ struct Rect {
   int right = 0;
   int bottom = 0;
 
+  // The rectangle `width` x `height` pixels from (left, top): the one way a
+  // place given by its size is written.
+  static constexpr Rect ofSize(int left, int top, int width, int height) {
+    return {left, top, left + width, top + height};
+  }
+
   int width() const { return right - left; }
   int height() const { return bottom - top; }
   bool isEmpty() const { return right <= left || bottom <= top; }

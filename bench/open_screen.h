@@ -12,7 +12,8 @@
 #include "app/Application.h"
 #include "bench/history_folder.h"
 #include "core/CommandIds.h"
-#include "screens/ProgramWindow.h"
+#include "platform/Window.h"
+#include "platform/WindowSystem.h"
 
 namespace mirrabel::bench {
 
@@ -40,12 +41,12 @@ class OpenScreen {
 
   ui::WindowSystem& system() { return app_->system(); }
   AppState& state() { return app_->state(); }
-  ProgramWindow& screen() { return dynamic_cast<ProgramWindow&>(*system().activeScreen()); }
+  ui::Window& screen() { return *system().activeScreen(); }
   const std::filesystem::path& folder() const { return history_.path(); }
 
   // The whole client area painted again.
   void repaint() {
-    ProgramWindow& shown = screen();
+    ui::Window& shown = screen();
     shown.invalidate();
     system().processPending();
     benchmark::DoNotOptimize(shown.surface().pixels().data());

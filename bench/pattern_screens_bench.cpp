@@ -38,7 +38,8 @@ void skippingTablePaint(benchmark::State& state) {
 
 void skippingRefreshSinceTheFirstDraw(benchmark::State& state) {
   OpenScreen open = openOf(state, {cmd::kOpenSkippingHabit, kSinceTheFirstDraw});
-  for (auto _ : state) open.screen().refreshNow();
+  // The table's refresh command, sent as a period item sends it.
+  for (auto _ : state) open.system().sendCommand(cmd::kSkippingRefresh);
 }
 
 void randomNumbersPaint(benchmark::State& state) {

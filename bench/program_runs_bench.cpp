@@ -1,7 +1,7 @@
 // Whole runs of the built program, each a process of its own, timed from
 // the start to the end (wall time): a script that does nothing (what a
-// start and an exit cost), the guide's tour of the main window and all 14
-// screens with a shot of each (docs/guide/screens.script), and
+// start and an exit cost), `--version` (the same without the history), the guide's tour of the main
+// window and all 14 screens with a shot of each (docs/guide/screens.script), and
 // `--export-analyses`; on the shipped draws (argument 0) and on 30,000 draws
 // (argument 1). Each reports its peak resident memory and its processor time.
 // The runs' folder lies under TMPDIR: on a disk, every file's flush to it
@@ -18,7 +18,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "bench/history_folder.h"
@@ -41,11 +40,12 @@ class ProgramRuns {
   // Runs the program with `arguments` after `--data FILE`, in the folder;
   // false when it did not end with exit code 0.
   bool run(const std::vector<std::string>& arguments) {
-    return runBinary(MIRRABEL_BINARY, arguments);
+    return runBinary(MIRRABEL_BINARY, arguments, true);
   }
 
-  // The same for another program, without `--data FILE`.
-  bool runBinary(const char* binary, const std::vector<std::string>& arguments) {
+  // The same for any program, with `--data FILE` or without.
+  bool runBinary(const char* binary, const std::vector<std::string>& arguments,
+                 bool withData = false) {
     const pid_t child = ::fork();
     if (child == 0) {
       const std::string home = folder_.path().string();
@@ -57,7 +57,7 @@ class ProgramRuns {
       if (::chdir(home.c_str()) != 0) ::_exit(126);
       const std::string data = folder_.historyFile().string();
       std::vector<const char*> argv = {binary};
-      if (std::string_view(binary) == MIRRABEL_BINARY) {
+      if (withData) {
         argv.push_back("--data");
         argv.push_back(data.c_str());
       }
@@ -103,6 +103,19 @@ void runEach(benchmark::State& state, const std::vector<std::string>& arguments)
 
 void emptyScript(benchmark::State& state) {
   runEach(state, {"--script", "empty.script"});
+}
+
+// What a start of the program itself costs before it reads any file: its
+// libraries loaded and bound, its start-up and exit (`--version`).
+void versionOnly(benchmark::State& state) {
+  ProgramRuns runs(state);
+  for (auto _ : state) {
+    if (!runs.runBinary(MIRRABEL_BINARY, {"--version"})) {
+      state.SkipWithError("--version failed");
+      return;
+    }
+  }
+  runs.report(state);
 }
 
 // The clock fixed as tools/make_guide_pictures.sh fixes it.
@@ -160,6 +173,7 @@ void writeTheExportsBytes(benchmark::State& state) {
 }
 
 BENCHMARK(emptyScript)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(versionOnly)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(tourOfEveryScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(exportAnalyses)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(processThatDoesNothing)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();

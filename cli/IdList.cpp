@@ -5,6 +5,7 @@
 #include "analysis/RandomSet.h"
 #include "app/CommandTable.h"
 #include "app/MainWindow.h"
+#include "app/ScriptParser.h"
 #include "core/AppState.h"
 #include "core/ScreenModes.h"
 #include "history/DrawStore.h"
@@ -30,12 +31,15 @@ void listMenu(const std::vector<ui::MenuItem>& items, const std::string& path, s
   }
 }
 
-void listWindow(ScreenMode mode, const ui::Window& window, std::string& out) {
+// The screen whose draft `pick` clicks into is the one that holds a draft, as
+// the script run tells it.
+void listWindow(ScreenMode mode, const ui::Window& window, const AppState& state,
+                std::string& out) {
   out += "Screen mode " + std::to_string(modeNumber(mode)) + ": " + window.caption() + "\n";
   for (const ui::Button* button : window.buttons()) {
     out += "  button " + std::to_string(button->id()) + "\t" + button->text() + "\n";
   }
-  if (mode == ScreenMode::DrawEntry) {
+  if (state.entryDraft) {
     out += "  pick 1..51\tthe cell of that number (50 and 51 right of the grid)\n";
   }
   listMenu(window.menu().bar(), "", out);
@@ -55,7 +59,7 @@ std::string idListText() {
   system.processPending();
 
   std::string out;
-  listWindow(ScreenMode::Main, main, out);
+  listWindow(ScreenMode::Main, main, state, out);
   for (int number = 1; number < kScreenModeCount; ++number) {
     const auto mode = static_cast<ScreenMode>(number);
     const ScreenRow& row = screenRow(mode);
@@ -68,15 +72,17 @@ std::string idListText() {
     openScreen(system, state, row, *parent);
     system.processPending();
     out += "\n";
-    listWindow(mode, *system.activeScreen(), out);
+    listWindow(mode, *system.activeScreen(), state, out);
     // Closing the first screen over the main window closes those over it.
     if (std::vector<ui::Window*> open = system.windows(); open.size() > 1) open[1]->close();
     system.processPending();
+    // Back as an exit leaves them: the main window's mode, no draft.
     state.screenMode = ScreenMode::Main;
+    state.entryDraft.reset();
   }
   out += "\nEvery dialog\n  button " + std::to_string(ui::Dialog::kOk) + "\tOK\n";
   out += "\nKeys:";
-  for (std::string_view name : ui::keyNames()) out += " " + std::string(name);
+  for (const std::string& name : scriptKeyNames()) out += " " + name;
   out += "\n";
   return out;
 }

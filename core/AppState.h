@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "analysis/Backtest.h"
 #include "analysis/ChanceEnvelopes.h"
 #include "analysis/DrawDateCheck.h"
 #include "analysis/EntryDraft.h"
@@ -66,10 +65,12 @@ struct AppState {
   int entryRow = 0;
   // Six numbers, as drawn until the generator screen shows them sorted.
   RandomSet randomSet{};
-  // The draws the Backtest screen scores, and the time of day its random
-  // picks were seeded with when it opened.
-  BacktestReach backtestReach = BacktestReach::TwoYears;
-  TimeOfDay backtestSeed{};
+  // Values of the open screen that only it reads, set by its row when it
+  // opens: the command of the one chosen of its own choice buttons (the
+  // Backtest screen's span), and a time of day read then (the seed of the
+  // Backtest screen's random picks, the same while it stays open).
+  int screenChoice = 0;
+  TimeOfDay screenSeed{};
   // The selected draw's date texts, composed when the selection moves, read
   // by the screen opened over the date screen (core/SelectedDate.h).
   std::string selectedDateText;

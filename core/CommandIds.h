@@ -18,8 +18,6 @@ inline constexpr int kEntryMainHelp = 115;
 inline constexpr int kTrendGraphMainHelp = 116;
 inline constexpr int kSkippingHabitHelp = 117;
 inline constexpr int kRandomNumbersHelp = 118;
-inline constexpr int kFirstMainHelp = kFrequencyAnalyzerHelp;
-inline constexpr int kLastMainHelp = kRandomNumbersHelp;
 // The help items of the date-selection screens and of the screens over them.
 inline constexpr int kFrequencyChartDatesHelp = 1131;
 inline constexpr int kFrequencyChartHelp = 1132;

@@ -1,11 +1,15 @@
 #include "fuzz/ActionDecoder.h"
 
 #include <array>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/EntryDraft.h"
+#include "app/ScriptParser.h"
 #include "platform/Dialog.h"
+#include "platform/Key.h"
 #include "platform/Window.h"
 #include "platform/WindowLook.h"
 #include "screens/EntryGridGeometry.h"
@@ -162,18 +166,35 @@ EventAction entryCell(ByteReader& bytes, const ui::WindowSystem&, const EntryDra
                     (cell.top + cell.bottom) / 2);
 }
 
+// Every key a script may name, the main window's letter and as-of keys too.
 EventAction key(ByteReader& bytes, const ui::WindowSystem&, const EntryDraft*) {
-  constexpr std::array<const char*, 9> kNames{"Tab",  "Enter", "Space", "Escape", "F10",
-                                              "Left", "Right", "Up",    "Down"};
-  const std::size_t pick = bytes.byte() % (kNames.size() + 1);
-  if (pick == kNames.size()) {
-    EventAction action;
-    action.kind = EventAction::Kind::BackTab;
-    return action;
-  }
+  static const std::vector<std::string> names = scriptKeyNames();
   ScriptAction action;
   action.kind = ScriptAction::Kind::Key;
-  action.text = kNames[pick];
+  action.text = names[bytes.byte() % names.size()];
+  return scriptEvent(action);
+}
+
+// The script lines that change the working values rather than press
+// anything: chance shown or not, an as-of draw (from before the first to past
+// the newest, which the program refuses), and a picked number, 0..52.
+EventAction workingValue(ByteReader& bytes, const ui::WindowSystem&, const EntryDraft*) {
+  ScriptAction action;
+  switch (bytes.byte() % 4) {
+    case 0:
+      action.kind = ScriptAction::Kind::Chance;
+      action.id = bytes.byte() % 2;
+      break;
+    case 1:
+    case 2:
+      action.kind = ScriptAction::Kind::AsOf;
+      action.id = bytes.between(-1, 1100);
+      break;
+    default:
+      action.kind = ScriptAction::Kind::PickNumber;
+      action.id = bytes.between(kLowestNumber - 1, kHighestNumber + 1);
+      break;
+  }
   return scriptEvent(action);
 }
 
@@ -221,8 +242,8 @@ struct Weighted {
   int weight;  // out of 256
   Decode decode;
 };
-constexpr std::array<Weighted, 14> kActions{{
-    {64, button},
+constexpr std::array<Weighted, 15> kActions{{
+    {60, button},
     {40, menu},
     {30, command},
     {10, send},
@@ -231,6 +252,7 @@ constexpr std::array<Weighted, 14> kActions{{
     {8, press},
     {40, entryCell},
     {20, key},
+    {4, workingValue},
     {4, drag},
     {6, closeBox},
     {3, output},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/EntryDraft.h"
+#include "core/AsOf.h"
 #include "core/CommandIds.h"
 #include "core/ScreenModes.h"
 #include "history/TwoYearTable.h"
@@ -41,9 +42,11 @@ std::string checkWindows(const AppState& state, const ui::WindowSystem& system) 
     return "screen mode " + std::to_string(modeNumber(state.screenMode)) + " with " +
            std::to_string(windows.size()) + " windows open";
   }
+  // Looking back at an earlier draw, every caption says so.
+  const std::string asOf = asOfCaptionSuffix(state);
   for (std::size_t i = 0; i < windows.size(); ++i) {
     const ui::Window& window = *windows[i];
-    if (window.caption() != screenRow(modes[i]).caption) {
+    if (window.caption() != std::string(screenRow(modes[i]).caption) + asOf) {
       return "screen mode " + std::to_string(modeNumber(state.screenMode)) + " with window '" +
              window.caption() + "' at level " + std::to_string(i);
     }
@@ -69,7 +72,17 @@ std::string outOfRange(const char* name, int value) {
 
 std::string checkSelections(const AppState& state) {
   const ScreenMode mode = state.screenMode;
-  const DrawIndex last = state.store.lastDrawIndex();
+  // Looking back, the dates a screen steps through end at the as-of draw,
+  // and nothing that changes the stored draws is open; a date screen closed
+  // before the as-of step may have left a later draw chosen.
+  const DrawIndex last = state.view().lastDrawIndex();
+  const DrawIndex newest = state.store.lastDrawIndex();
+  if (state.asOf && (*state.asOf < 1 || *state.asOf > newest)) {
+    return outOfRange("asOf", *state.asOf);
+  }
+  if (last < newest && (mode == EntryDates || mode == DrawEntry)) {
+    return "the entry screens open while looking back from draw " + std::to_string(last);
+  }
   if (state.testedNumber < 1 || state.testedNumber > kHighestNumber) {
     return outOfRange("testedNumber", state.testedNumber);
   }
@@ -78,7 +91,8 @@ std::string checkSelections(const AppState& state) {
   }
   const bool drawInUse = mode == FrequencyChartDates || mode == TrendGraphDates ||
                          mode == FrequencyChart || mode == TrendGraph;
-  if (state.selectedDraw < (drawInUse ? 1 : 0) || state.selectedDraw > last) {
+  if (state.selectedDraw < (drawInUse ? 1 : 0) ||
+      state.selectedDraw > (drawInUse ? last : newest)) {
     return outOfRange("selectedDraw", state.selectedDraw);
   }
   const bool rowInUse = mode == EntryDates || mode == DrawEntry;
@@ -146,8 +160,13 @@ std::string checkGreying(const AppState& state, const ui::WindowSystem& system) 
     const bool covered = i + 1 < windows.size();
     std::vector<int> expected;
     if (i == 0 && covered) {
+      // About and the main Help menu's item of every row that has one there.
       expected.push_back(cmd::kAbout);
-      for (int c = cmd::kFirstMainHelp; c <= cmd::kLastMainHelp; ++c) expected.push_back(c);
+      for (const ScreenRow& row : screenRows()) {
+        if (row.mainHelpText.empty()) continue;
+        expected.push_back(row.mainHelpItem != 0 ? row.mainHelpItem : row.helpItem);
+      }
+      std::sort(expected.begin(), expected.end());
     } else if (i > 0 && covered) {
       expected = dateScreenItems(*windows[i], modes[i]);
     }

@@ -189,11 +189,7 @@ Result<void> clearInterruptedWrites(const fs::path& historyFile) {
   written.push_back(historyFile);
   written.push_back(stagedBackupOf(historyFile));
   std::optional<Error> failed;
-  for (const fs::path& path : written) {
-    if (Result<void> cleared = removeInterruptedWrites(path); !cleared && !failed) {
-      failed = cleared.error();
-    }
-  }
+  if (Result<void> cleared = removeInterruptedWrites(written); !cleared) failed = cleared.error();
   if (Result<void> settled = settleInterruptedChange(historyFile); !settled && !failed) {
     failed = settled.error();
   }

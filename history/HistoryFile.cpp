@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -58,10 +59,18 @@ Result<FileContents> readHistoryBytes(const std::filesystem::path& path) {
     return contents;
   }
   // Up to the end of the file, whatever its size said: one byte more than
-  // the largest block is enough to know it is too large.
-  contents.bytes.resize(kLargestBlock + 1);
+  // the largest block is enough to know it is too large. The room starts at
+  // the size said and a byte more, which sees a file that has grown since,
+  // and grows as the reads fill it: a start does not fault in and clear the
+  // largest block's 320 kilobytes to read a few.
+  constexpr std::size_t kEnough = kLargestBlock + 1;
+  contents.bytes.resize(size + 1);
   std::size_t done = 0;
-  while (done < contents.bytes.size()) {
+  for (;;) {
+    if (done == contents.bytes.size()) {
+      if (done == kEnough) break;
+      contents.bytes.resize(std::min(kEnough, 2 * done));
+    }
     const ssize_t got =
         sys::read(file.get(), contents.bytes.data() + done, contents.bytes.size() - done);
     if (got < 0 && errno == EINTR) continue;

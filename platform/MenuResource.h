@@ -17,7 +17,7 @@ struct MenuItemResource {
   bool isPopup() const { return command == 0; }
 };
 
-// A menu bar loaded by its resource name (MENUM, MENU0..MENU9, MENU_1..MENU_3).
+// A menu bar loaded by its resource name (MENU0..MENU9, MENU_1..MENU_3, ...).
 struct MenuResource {
   std::string name;
   std::vector<MenuItemResource> bar;

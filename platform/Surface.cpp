@@ -13,12 +13,13 @@ constexpr std::size_t kShortestCopiedRow = 16;
 }  // namespace
 
 Surface::Surface(int width, int height, Color fill)
-    : width_(std::max(width, 0)),
-      height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * height_) {
-  // Zeroed memory and one filled row copied down: a window's surface is made
+    : width_(std::max(width, 0)), height_(std::max(height, 0)) {
+  // One filled row appended row after row: every pixel is written once, as
+  // a copy, and none is first cleared to black. A window's surface is made
   // in a fraction of the time that filling it pixel by pixel takes.
-  if (fill != Color{}) this->fill(bounds(), fill);
+  const std::vector<Color> row(static_cast<std::size_t>(width_), fill);
+  pixels_.reserve(static_cast<std::size_t>(width_) * height_);
+  for (int y = 0; y < height_; ++y) pixels_.insert(pixels_.end(), row.begin(), row.end());
 }
 
 Color Surface::pixel(int x, int y) const {

@@ -30,8 +30,7 @@ Window::Window(WindowSystem& system, std::string caption, Window* parent, const 
       frame_{0, 0, kScreenWidth, kScreenHeight},
       client_(kClientAreaOnScreen),
       menu_(menu != nullptr ? *menu : kNoMenu),
-      log_(system.drawingLog()),
-      surface_(system.surfaceFor(kScreenWidth, kScreenHeight, look::kFace)) {}
+      log_(system.drawingLog()) {}
 
 Window::Window(WindowSystem& system, std::string caption, Window& owner, DialogFrame frame)
     : system_(system),
@@ -43,11 +42,18 @@ Window::Window(WindowSystem& system, std::string caption, Window& owner, DialogF
       frame_(frame.onScreen),
       client_(dialogClient(frame.onScreen)),
       menu_(kNoMenu),
-      log_(system.drawingLog()),
-      surface_(system.surfaceFor(frame.onScreen.width(), frame.onScreen.height(), look::kFace)) {}
+      log_(system.drawingLog()) {}
 
 Window::~Window() {
-  system_.giveBack(std::move(surface_), std::move(log_));
+  if (surface_.width() != 0) system_.giveBack(std::move(surface_));
+  system_.giveBack(std::move(log_));
+}
+
+gfx::Surface& Window::pixels() const {
+  if (surface_.width() == 0) {
+    surface_ = system_.surfaceFor(frame_.width(), frame_.height(), look::kFace);
+  }
+  return surface_;
 }
 
 gfx::Point Window::clientToScreen(gfx::Point client) const {
@@ -94,13 +100,13 @@ void Window::invalidate(gfx::Rect client) {
 
 void Window::eraseAndInvalidate() {
   const gfx::Point origin = clientOriginInSurface();
-  surface_.fill(clientRect().translated(origin.x, origin.y), look::kFace);
+  pixels().fill(clientRect().translated(origin.x, origin.y), look::kFace);
   invalidate();
 }
 
 gfx::DrawContext Window::drawingContext() {
   const gfx::Point origin = clientOriginInSurface();
-  return gfx::DrawContext(surface_, origin, clientRect().translated(origin.x, origin.y), &log_);
+  return gfx::DrawContext(pixels(), origin, clientRect().translated(origin.x, origin.y), &log_);
 }
 
 void Window::close() {
@@ -124,7 +130,7 @@ void Window::runPaint() {
   if (area.isEmpty()) return;
   log_.clear();
   const gfx::Point origin = clientOriginInSurface();
-  gfx::DrawContext dc(surface_, origin, area.translated(origin.x, origin.y), &log_);
+  gfx::DrawContext dc(pixels(), origin, area.translated(origin.x, origin.y), &log_);
   paint(dc);
 }
 
@@ -139,23 +145,24 @@ void Window::renderChrome(bool active) {
   if (!frameDirty_ && active == frameDrawnActive_) return;
   frameDirty_ = false;
   frameDrawnActive_ = active;
-  const gfx::Rect whole = surface_.bounds();
+  gfx::Surface& surface = pixels();
+  const gfx::Rect whole = surface.bounds();
   const gfx::Rect box = chromeCloseBox().translated(-frame_.left, -frame_.top);
   if (isDialog_) {
-    look::drawRaisedEdge(surface_, whole, whole);
+    look::drawRaisedEdge(surface, whole, whole);
     const int edge = look::kDialogBorder;
-    look::drawCaptionBar(surface_, {edge, edge, whole.right - edge, edge + look::kCaptionHeight},
+    look::drawCaptionBar(surface, {edge, edge, whole.right - edge, edge + look::kCaptionHeight},
                          caption_, active, box);
     return;
   }
-  surface_.fill({0, 0, whole.right, 1}, look::kBlack);
-  surface_.fill({0, whole.bottom - 1, whole.right, whole.bottom}, look::kBlack);
-  surface_.fill({0, 0, 1, whole.bottom}, look::kBlack);
-  surface_.fill({whole.right - 1, 0, whole.right, whole.bottom}, look::kBlack);
-  look::drawCaptionBar(surface_, {1, 1, whole.right - 1, 1 + look::kCaptionHeight}, caption_,
-                       active, box);
-  drawMenuBar(surface_, menu_);
-  surface_.fill({1, kMenuBarOnScreen.bottom, whole.right - 1, client_.top}, look::kBlack);
+  surface.fill({0, 0, whole.right, 1}, look::kBlack);
+  surface.fill({0, whole.bottom - 1, whole.right, whole.bottom}, look::kBlack);
+  surface.fill({0, 0, 1, whole.bottom}, look::kBlack);
+  surface.fill({whole.right - 1, 0, whole.right, whole.bottom}, look::kBlack);
+  look::drawCaptionBar(surface, {1, 1, whole.right - 1, 1 + look::kCaptionHeight}, caption_, active,
+                       box);
+  drawMenuBar(surface, menu_);
+  surface.fill({1, kMenuBarOnScreen.bottom, whole.right - 1, client_.top}, look::kBlack);
 }
 
 }  // namespace mirrabel::ui

@@ -91,7 +91,7 @@ class Window {
   // Cleared when a paint begins; then holds that paint and every drawing after it.
   const gfx::DrawingLog& drawingLog() const { return log_; }
   // The window's own pixels, frame and client area, its top-left at frameOnScreen().
-  const gfx::Surface& surface() const { return surface_; }
+  const gfx::Surface& surface() const { return pixels(); }
 
   // Destroys the window and every window lying over it that it owns (its
   // children first): onDestroy runs now, the object is freed once the current
@@ -131,6 +131,10 @@ class Window {
   friend class WindowSystem;
 
   void runPaint();
+  // The surface, made (filled with the face colour) the first time anything
+  // draws on it or shows it: a run that never paints, such as a script
+  // without a line, makes none.
+  gfx::Surface& pixels() const;
   gfx::Point clientOriginInSurface() const;
   gfx::Rect chromeCloseBox() const;
   // Border, caption bar and menu bar, redrawn when they changed.
@@ -151,7 +155,9 @@ class Window {
   Button* focusedButton_ = nullptr;
   gfx::Rect invalid_;
   gfx::DrawingLog log_;
-  gfx::Surface surface_;
+  // Empty until pixels() makes it; made on demand, so also by the const
+  // surface().
+  mutable gfx::Surface surface_;
   bool frameDirty_ = true;
   bool frameDrawnActive_ = false;
 };

@@ -225,6 +225,11 @@ void WindowSystem::handleKey(Key key) {
   }
   Window* top = focusWindow();
   if (top == nullptr) return;
+  // A letter or digit means what the window makes of it.
+  if (keyCharacter(key)) {
+    top->onKeyDown(key);
+    return;
+  }
   switch (key) {
     case Key::F10:
       if (!top->isDialog()) menu_->selectBar(*top);
@@ -262,7 +267,6 @@ void WindowSystem::handleKey(Key key) {
         focusButton(*top, nullptr);
       }
       break;
-    case Key::T:
     case Key::CtrlLeft:
     case Key::CtrlRight:
     case Key::CtrlUp:
@@ -273,7 +277,6 @@ void WindowSystem::handleKey(Key key) {
       break;
     case Key::F12:
     case Key::CtrlQ:
-    case Key::B:
       // The program's own shortcuts: they reach a window only when no
       // shortcut handler took them, and a window has no use for them.
       break;
@@ -364,8 +367,11 @@ gfx::DrawingLog WindowSystem::drawingLog() {
   return log;
 }
 
-void WindowSystem::giveBack(gfx::Surface surface, gfx::DrawingLog log) {
+void WindowSystem::giveBack(gfx::Surface surface) {
   if (spareSurfaces_.size() < kMostSpareSurfaces) spareSurfaces_.push_back(std::move(surface));
+}
+
+void WindowSystem::giveBack(gfx::DrawingLog log) {
   if (spareLogs_.size() < kMostSpareSurfaces) {
     log.clear();
     spareLogs_.push_back(std::move(log));
@@ -383,7 +389,7 @@ const gfx::Surface& WindowSystem::compose() {
     Window& window = *stack_[i];
     window.renderChrome(&window == focus);
     const gfx::Rect frame = window.frameOnScreen();
-    screen_.blit(window.surface_, frame.left, frame.top, screen_.bounds());
+    screen_.blit(window.surface(), frame.left, frame.top, screen_.bounds());
     const gfx::Rect client = window.clientOnScreen();
     for (const auto& button : window.buttons_) {
       const bool focused = &window == focus && button.get() == window.focusedButton_;

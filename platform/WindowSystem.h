@@ -137,7 +137,8 @@ class WindowSystem {
   // An empty drawing log with the room of one that a destroyed window gave
   // back: a screen's first paint records its calls without growing it.
   gfx::DrawingLog drawingLog();
-  void giveBack(gfx::Surface surface, gfx::DrawingLog log);
+  void giveBack(gfx::Surface surface);
+  void giveBack(gfx::DrawingLog log);
   Window* findWindow(std::uint64_t serial) const;
   // The top-most full window: it and the dialogs over it are what shows.
   std::size_t firstVisibleIndex() const;

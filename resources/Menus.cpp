@@ -8,23 +8,22 @@
 
 namespace mirrabel {
 
-namespace {
-
 using ui::MenuItemResource;
 using ui::MenuResource;
 
-MenuItemResource item(std::string text, int command) {
+MenuItemResource menuItem(std::string text, int command) {
   return {std::move(text), command, {}};
 }
 
-MenuItemResource popup(std::string text, std::vector<MenuItemResource> items) {
+MenuItemResource menuPopup(std::string text, std::vector<MenuItemResource> items) {
   return {std::move(text), 0, std::move(items)};
 }
 
-// Every bar ends with its Help pop-up at the right end.
 MenuItemResource helpPopup(std::vector<MenuItemResource> items) {
   return {"Help", 0, std::move(items), true};
 }
+
+namespace {
 
 // The texts of the eight number pop-ups; the items are the bare numbers
 // except "  8" and "  9", padded to line up under the two-digit ones.
@@ -44,66 +43,55 @@ MenuItemResource numberToTestPopup() {
   for (const Row& row : kRows) {
     std::vector<MenuItemResource> numbers;
     for (int n = row.first; n <= row.last; ++n) {
-      numbers.push_back(item((n == 8 || n == 9 ? "  " : "") + std::to_string(n),
-                             cmd::kFirstNumberToTest + n - 1));
+      numbers.push_back(menuItem((n == 8 || n == 9 ? "  " : "") + std::to_string(n),
+                                 cmd::kFirstNumberToTest + n - 1));
     }
-    rows.push_back(popup(row.text, std::move(numbers)));
+    rows.push_back(menuPopup(row.text, std::move(numbers)));
   }
-  return popup("Number to Test", std::move(rows));
+  return menuPopup("Number to Test", std::move(rows));
 }
 
 std::vector<MenuItemResource> drawSteps(int firstCommand) {
-  return {item("  100 Draws", firstCommand), item("  200 Draws", firstCommand + 1),
-          item("  500 Draws", firstCommand + 2), item("1000 Draws", firstCommand + 3)};
+  return {menuItem("  100 Draws", firstCommand), menuItem("  200 Draws", firstCommand + 1),
+          menuItem("  500 Draws", firstCommand + 2), menuItem("1000 Draws", firstCommand + 3)};
 }
 
 std::vector<MenuResource> buildMenus() {
-  const MenuItemResource goBack = popup("Go Back", drawSteps(cmd::kFirstGoBack));
-  const MenuItemResource goForward = popup("Go Forward", drawSteps(cmd::kFirstGoForward));
+  const MenuItemResource goBack = menuPopup("Go Back", drawSteps(cmd::kFirstGoBack));
+  const MenuItemResource goForward = menuPopup("Go Forward", drawSteps(cmd::kFirstGoForward));
   return {
-      {"MENUM",
-       {popup("About", {item("About Quorvane 'Mirrabel' Analyzer", cmd::kAbout)}),
-        helpPopup({item("Frequency Analyzer Help", cmd::kFrequencyAnalyzerHelp),
-                   item("Regression Analyzer Help", cmd::kRegressionAnalyzerHelp),
-                   item("Conjunction Analyzer Help", cmd::kConjunctionAnalyzerHelp),
-                   item("'OVERDUE' Chart Help", cmd::kOverdueChartHelp),
-                   item("Frequency Chart Help", cmd::kFrequencyChartMainHelp),
-                   item("'Patterns' Help", cmd::kPatternsHelp),
-                   item("Skipping Habit Table Help", cmd::kSkippingHabitHelp),
-                   item("Archives and Trend Graph Help", cmd::kTrendGraphMainHelp),
-                   item("Enter New or Change Old Data Help", cmd::kEntryMainHelp),
-                   item("Random Generator Help", cmd::kRandomNumbersHelp)})}},
-      {"MENU0", {helpPopup({item("Random Number Generator Help", cmd::kRandomNumbersHelp)})}},
-      {"MENU_B", {helpPopup({item("Backtest Help", cmd::kBacktestHelp)})}},
-      {"MENU1", {helpPopup({item("Frequency Analyzer Help", cmd::kFrequencyAnalyzerHelp)})}},
+      {"MENU0", {helpPopup({menuItem("Random Number Generator Help", cmd::kRandomNumbersHelp)})}},
+      {"MENU1", {helpPopup({menuItem("Frequency Analyzer Help", cmd::kFrequencyAnalyzerHelp)})}},
       {"MENU2",
        {numberToTestPopup(),
-        helpPopup({item("Regression Analyzer Help", cmd::kRegressionAnalyzerHelp)})}},
-      {"MENU3", {helpPopup({item("Conjunction Analyzer Help", cmd::kConjunctionAnalyzerHelp)})}},
-      {"MENU4", {helpPopup({item("'OVERDUE' Chart Help", cmd::kOverdueChartHelp)})}},
+        helpPopup({menuItem("Regression Analyzer Help", cmd::kRegressionAnalyzerHelp)})}},
+      {"MENU3",
+       {helpPopup({menuItem("Conjunction Analyzer Help", cmd::kConjunctionAnalyzerHelp)})}},
+      {"MENU4", {helpPopup({menuItem("'OVERDUE' Chart Help", cmd::kOverdueChartHelp)})}},
       {"MENU5",
        {goBack, goForward,
-        helpPopup({item("Frequency Chart - Select Date Help", cmd::kFrequencyChartDatesHelp)})}},
-      {"MENU6", {helpPopup({item("Patterns Help", cmd::kPatternsHelp)})}},
+        helpPopup(
+            {menuItem("Frequency Chart - Select Date Help", cmd::kFrequencyChartDatesHelp)})}},
+      {"MENU6", {helpPopup({menuItem("Patterns Help", cmd::kPatternsHelp)})}},
       {"MENU7",
-       {helpPopup({item("Entering New or Changing Old Data Help", cmd::kEntryDatesHelp)})}},
+       {helpPopup({menuItem("Entering New or Changing Old Data Help", cmd::kEntryDatesHelp)})}},
       {"MENU8",
        {goBack, goForward,
         helpPopup(
-            {item("Archives and Trend Graph - Select Date Help", cmd::kTrendGraphDatesHelp)})}},
+            {menuItem("Archives and Trend Graph - Select Date Help", cmd::kTrendGraphDatesHelp)})}},
       {"MENU9",
        {numberToTestPopup(),
-        popup("Time Period", {item("Past 2 Years", cmd::kFirstPeriodItem),
-                              item("Past Year", cmd::kFirstPeriodItem + 1),
-                              item("Past 6 Months", cmd::kFirstPeriodItem + 2),
-                              item("Past 3 Months", cmd::kFirstPeriodItem + 3),
-                              item("Past 6 Weeks", cmd::kFirstPeriodItem + 4),
-                              item("Since October 18, 1986", cmd::kLastPeriodItem)}),
-        helpPopup({item("Skipping Habit Table Help", cmd::kSkippingHabitHelp)})}},
-      {"MENU_1", {helpPopup({item("Frequency Chart Help", cmd::kFrequencyChartHelp)})}},
+        menuPopup("Time Period", {menuItem("Past 2 Years", cmd::kFirstPeriodItem),
+                                  menuItem("Past Year", cmd::kFirstPeriodItem + 1),
+                                  menuItem("Past 6 Months", cmd::kFirstPeriodItem + 2),
+                                  menuItem("Past 3 Months", cmd::kFirstPeriodItem + 3),
+                                  menuItem("Past 6 Weeks", cmd::kFirstPeriodItem + 4),
+                                  menuItem("Since October 18, 1986", cmd::kLastPeriodItem)}),
+        helpPopup({menuItem("Skipping Habit Table Help", cmd::kSkippingHabitHelp)})}},
+      {"MENU_1", {helpPopup({menuItem("Frequency Chart Help", cmd::kFrequencyChartHelp)})}},
       {"MENU_2",
-       {numberToTestPopup(), helpPopup({item("Trend Graph Help", cmd::kTrendGraphHelp)})}},
-      {"MENU_3", {helpPopup({item("Enter New or Change Old Data Help", cmd::kDrawEntryHelp)})}},
+       {numberToTestPopup(), helpPopup({menuItem("Trend Graph Help", cmd::kTrendGraphHelp)})}},
+      {"MENU_3", {helpPopup({menuItem("Enter New or Change Old Data Help", cmd::kDrawEntryHelp)})}},
   };
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "core/AppState.h"
 #include "core/CommandIds.h"
 #include "core/ScreenModes.h"
@@ -18,11 +16,6 @@ class AnalysisScreen : public ProgramWindow {
  public:
   AnalysisScreen(ui::WindowSystem& system, AppState& state, ScreenMode mode, ui::Window& parent)
       : ProgramWindow(system, state, mode, &parent, ui::CloseBox::No) {}
-
-  // x, y, width and height in client pixels, as the screens list them.
-  void addButtonAt(int id, std::string text, int x, int y, int width, int height) {
-    addButton(id, std::move(text), gfx::Rect{x, y, x + width, y + height});
-  }
 };
 
 }  // namespace mirrabel

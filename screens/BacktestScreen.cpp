@@ -8,6 +8,7 @@
 #include "screens/Palette.h"
 #include "screens/Primitives.h"
 #include "screens/ScreenBorder.h"
+#include "screens/ThreeButtonRow.h"
 
 namespace mirrabel {
 
@@ -50,19 +51,23 @@ int rowMiddle(int row) {
   return kFirstRowY + kRowPixels * row + kTextHalfHeight;
 }
 
+BacktestReach reachOfChoice(int choice) {
+  return choice == cmd::kBacktestAllDraws ? BacktestReach::AllDraws : BacktestReach::TwoYears;
+}
+
 }  // namespace
 
 BacktestScreen::BacktestScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent)
     : AnalysisScreen(system, state, ScreenMode::Backtest, parent) {
-  addButtonAt(cmd::kBacktestTwoYears, "2 Years", 7, 395, 208, 40);
-  addButtonAt(cmd::kBacktestAllDraws, "All Draws", 215, 395, 208, 40);
-  addButtonAt(cmd::kExitScreen, "Exit", 423, 395, 209, 40);
+  addThreeButtonRow(*this, {{{cmd::kBacktestTwoYears, "2 Years"},
+                             {cmd::kBacktestAllDraws, "All Draws"},
+                             {cmd::kExitScreen, "Exit"}}});
 }
 
 void BacktestScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
   const HistoryView view = state.view();
-  const BacktestSpan span = backtestSpan(state.backtestReach, view.lastDrawIndex());
-  const Backtest backtest = runBacktest(view.draws(), span, kAllPickMethods, state.backtestSeed);
+  const BacktestSpan span = backtestSpan(reachOfChoice(state.screenChoice), view.lastDrawIndex());
+  const Backtest backtest = runBacktest(view.draws(), span, kAllPickMethods, state.screenSeed);
 
   dc.setBackgroundColor(palette::lightGrey);
   drawFilledRectangle(dc, kFilledBorder.left, kFilledBorder.top, kFilledBorder.right,

@@ -94,7 +94,7 @@ void ConjunctionAnalyzerScreen::paintView(gfx::DrawContext& dc, const AppState& 
   // crosses. The tested number's column has no bar: its yellow label marks it.
   for (int n = kHighestNumber; n >= kLowestNumber; --n) {
     if (n == tested) continue;
-    const int count = counts[static_cast<std::size_t>(n)];
+    const int count = counts[n];
     const int top = barTop((count - range.smallest) * range.scale);
     chart.drawBar(n, top, palette::darkBlue);
     if (count != range.smallest) chart.drawGuide(kGuideLeft, top, n);

@@ -63,18 +63,19 @@ DateSelectionScreen::DateSelectionScreen(ui::WindowSystem& system, AppState& sta
                                          ui::Window& parent, ScreenMode mode,
                                          const DateScreenLook& look)
     : AnalysisScreen(system, state, mode, parent), look_(look) {
-  addButtonAt(cmd::kViewSelection, std::string(look.openButton), 318, 310, 310, 60);
-  addButtonAt(cmd::kExitScreen, "Exit", 318, 370, 310, 60);
-  addButtonAt(cmd::kOneDrawBack, "1 Draw Back", 10, 310, 150, 40);
-  addButtonAt(cmd::kEightDrawsBack, "8 Draws Back", 10, 350, 150, 40);
+  addButton(cmd::kViewSelection, std::string(look.openButton),
+            gfx::Rect::ofSize(318, 310, 310, 60));
+  addButton(cmd::kExitScreen, "Exit", gfx::Rect::ofSize(318, 370, 310, 60));
+  addButton(cmd::kOneDrawBack, "1 Draw Back", gfx::Rect::ofSize(10, 310, 150, 40));
+  addButton(cmd::kEightDrawsBack, "8 Draws Back", gfx::Rect::ofSize(10, 350, 150, 40));
   if (look.firstDrawButton)
-    addButtonAt(cmd::kFirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40);
-  addButtonAt(cmd::kOneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40);
-  addButtonAt(cmd::kEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40);
+    addButton(cmd::kFirstEnteredDraw, "First Entered Draw", gfx::Rect::ofSize(10, 390, 150, 40));
+  addButton(cmd::kOneDrawAhead, "1 Draw Ahead", gfx::Rect::ofSize(160, 310, 150, 40));
+  addButton(cmd::kEightDrawsAhead, "8 Draws Ahead", gfx::Rect::ofSize(160, 350, 150, 40));
   if (look.firstDrawButton) {
-    addButtonAt(cmd::kLastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40);
+    addButton(cmd::kLastEnteredDraw, "Last Entered Draw", gfx::Rect::ofSize(160, 390, 150, 40));
   } else {
-    addButtonAt(cmd::kLastEnteredDraw, "Last Entered Draw", 10, 390, 300, 40);
+    addButton(cmd::kLastEnteredDraw, "Last Entered Draw", gfx::Rect::ofSize(10, 390, 300, 40));
   }
 }
 

@@ -47,8 +47,8 @@ void drawBox(gfx::DrawContext& dc, const Rect& c, int width, gfx::Color color) {
 
 DrawEntryScreen::DrawEntryScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent)
     : AnalysisScreen(system, state, ScreenMode::DrawEntry, parent) {
-  addButtonAt(cmd::kSaveEntry, "Save New Data and Exit", 353, 67, 279, 80);
-  addButtonAt(cmd::kExitSecondScreen, "Exit without Saving", 353, 356, 279, 80);
+  addButton(cmd::kSaveEntry, "Save New Data and Exit", gfx::Rect::ofSize(353, 67, 279, 80));
+  addButton(cmd::kExitSecondScreen, "Exit without Saving", gfx::Rect::ofSize(353, 356, 279, 80));
 }
 
 void DrawEntryScreen::onLeftButtonDown(gfx::Point client) {

@@ -75,7 +75,7 @@ void FrequencyAnalyzerScreen::paintView(gfx::DrawContext& dc, const AppState& st
 
   // From 51 down, so that a number's guide is covered by the lower bars it crosses.
   for (int n = kHighestNumber; n >= kLowestNumber; --n) {
-    const int count = counts[static_cast<std::size_t>(n)];
+    const int count = counts[n];
     const int top = barTop((count - range.smallest) * range.scale);
     chart.drawBar(n, top, palette::darkMagenta);
     if (count != range.smallest) chart.drawGuide(kGuideLeft, top, n);

@@ -31,8 +31,7 @@ constexpr int kChanceY = 5;
 NumberCounts countsOfChart(const CumulativeFigures& figures) {
   NumberCounts counts{};
   for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
-    counts[static_cast<std::size_t>(n)] =
-        static_cast<std::int16_t>(figures.counts[static_cast<std::size_t>(n)]);
+    counts[n] = static_cast<std::int16_t>(figures.counts[static_cast<std::size_t>(n)]);
   }
   return counts;
 }
@@ -50,7 +49,7 @@ void drawNumberLabel(gfx::DrawContext& dc, int number) {
 FrequencyChartScreen::FrequencyChartScreen(ui::WindowSystem& system, AppState& state,
                                            ui::Window& parent)
     : AnalysisScreen(system, state, ScreenMode::FrequencyChart, parent) {
-  addButtonAt(cmd::kExitSecondScreen, "Exit", 433, 396, 200, 40);
+  addButton(cmd::kExitSecondScreen, "Exit", gfx::Rect::ofSize(433, 396, 200, 40));
 }
 
 void FrequencyChartScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {

@@ -34,7 +34,7 @@ constexpr int kChanceY = 5;
 OverdueChartScreen::OverdueChartScreen(ui::WindowSystem& system, AppState& state,
                                        ui::Window& parent)
     : AnalysisScreen(system, state, ScreenMode::OverdueChart, parent) {
-  addButtonAt(cmd::kExitScreen, "Exit", 7, 395, 625, 40);
+  addButton(cmd::kExitScreen, "Exit", gfx::Rect::ofSize(7, 395, 625, 40));
 }
 
 void OverdueChartScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
@@ -75,7 +75,7 @@ void OverdueChartScreen::paintView(gfx::DrawContext& dc, const AppState& state) 
 
   // From 51 down, so that a number's guide is covered by the lower bars it crosses.
   for (int n = kHighestNumber; n >= kLowestNumber; --n) {
-    const int top = barTop(rating.barHeight[static_cast<std::size_t>(n)]);
+    const int top = barTop(rating.barHeight[n]);
     chart.drawBar(n, top, palette::darkRed);
     if (top < kBaselineY) chart.drawGuide(kGuideLeft, top - 1, n);
   }

@@ -45,7 +45,7 @@ constexpr int kIndicatedNumberY = 5;
 
 PatternsScreen::PatternsScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent)
     : AnalysisScreen(system, state, ScreenMode::Patterns, parent) {
-  addButtonAt(cmd::kExitScreen, "Exit", 7, 395, 625, 40);
+  addButton(cmd::kExitScreen, "Exit", gfx::Rect::ofSize(7, 395, 625, 40));
 }
 
 void PatternsScreen::onLeftButtonDown(gfx::Point client) {

@@ -19,11 +19,11 @@ constexpr int kExitWidth = 105;
 void addPeriodButtonRow(AnalysisScreen& screen) {
   int x = kFirstButtonX;
   for (AnalysisPeriod period = kFirstPeriod; period <= kLastTablePeriod; ++period) {
-    screen.addButtonAt(cmd::periodButtonOf(period), std::string(periodButtonText(period)), x, kRowY,
-                       kPeriodButtonWidth, kRowHeight);
+    screen.addButton(cmd::periodButtonOf(period), std::string(periodButtonText(period)),
+                     gfx::Rect::ofSize(x, kRowY, kPeriodButtonWidth, kRowHeight));
     x += kPeriodButtonWidth;
   }
-  screen.addButtonAt(cmd::kExitScreen, "Exit", x, kRowY, kExitWidth, kRowHeight);
+  screen.addButton(cmd::kExitScreen, "Exit", gfx::Rect::ofSize(x, kRowY, kExitWidth, kRowHeight));
 }
 
 }  // namespace mirrabel

@@ -1,7 +1,6 @@
 #include "screens/ProgramWindow.h"
 
 #include "core/AsOf.h"
-#include "resources/Menus.h"
 #include "screens/ScreenTable.h"
 
 namespace mirrabel {
@@ -9,7 +8,7 @@ namespace mirrabel {
 ProgramWindow::ProgramWindow(ui::WindowSystem& system, AppState& state, ScreenMode mode,
                              ui::Window* parent, ui::CloseBox closeBox)
     : ui::Window(system, std::string(screenRow(mode).caption) + asOfCaptionSuffix(state), parent,
-                 &menuResource(screenRow(mode).menu), closeBox),
+                 &menuOf(screenRow(mode)), closeBox),
       state_(state),
       mode_(mode) {}
 

@@ -34,8 +34,9 @@ constexpr int kBoxWidth = 5;
 RandomNumbersScreen::RandomNumbersScreen(ui::WindowSystem& system, AppState& state,
                                          ui::Window& parent)
     : AnalysisScreen(system, state, ScreenMode::RandomNumbers, parent) {
-  addButtonAt(cmd::kGenerateRandomSet, "Generate New Random Numbers", 7, 386, 410, 50);
-  addButtonAt(cmd::kExitScreen, "Exit", 417, 386, 215, 50);
+  addButton(cmd::kGenerateRandomSet, "Generate New Random Numbers",
+            gfx::Rect::ofSize(7, 386, 410, 50));
+  addButton(cmd::kExitScreen, "Exit", gfx::Rect::ofSize(417, 386, 215, 50));
 }
 
 void RandomNumbersScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {

@@ -10,6 +10,7 @@
 #include "screens/Primitives.h"
 #include "screens/RegressionChartLayout.h"
 #include "screens/ScreenBorder.h"
+#include "screens/ThreeButtonRow.h"
 
 namespace mirrabel {
 
@@ -34,9 +35,9 @@ constexpr std::array<gfx::Color, kLastTablePeriod + 1> kPeriodColors{
 RegressionAnalyzerScreen::RegressionAnalyzerScreen(ui::WindowSystem& system, AppState& state,
                                                    ui::Window& parent)
     : AnalysisScreen(system, state, ScreenMode::RegressionAnalyzer, parent) {
-  addButtonAt(cmd::kNumberDown, "Number DOWN", 7, 395, 208, 40);
-  addButtonAt(cmd::kNumberUp, "Number UP", 215, 395, 208, 40);
-  addButtonAt(cmd::kExitScreen, "Exit", 423, 395, 209, 40);
+  addThreeButtonRow(*this, {{{cmd::kNumberDown, "Number DOWN"},
+                             {cmd::kNumberUp, "Number UP"},
+                             {cmd::kExitScreen, "Exit"}}});
 }
 
 void RegressionAnalyzerScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {

@@ -1,18 +1,25 @@
 #include "screens/ScreenTable.h"
 
+#include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "analysis/EntryDraft.h"
 #include "analysis/RandomSet.h"
 #include "core/CommandIds.h"
 #include "core/SelectedDate.h"
 #include "history/TwoYearTable.h"
+#include "platform/Key.h"
+#include "resources/BacktestResources.h"
+#include "resources/DialogTemplates.h"
+#include "resources/Menus.h"
 #include "screens/BacktestScreen.h"
 #include "screens/ConjunctionAnalyzerScreen.h"
 #include "screens/DateSelectionScreen.h"
 #include "screens/DrawEntryScreen.h"
 #include "screens/FrequencyAnalyzerScreen.h"
 #include "screens/FrequencyChartScreen.h"
+#include "screens/MainMenu.h"
 #include "screens/OverdueChartScreen.h"
 #include "screens/PatternsScreen.h"
 #include "screens/RandomNumbersScreen.h"
@@ -66,56 +73,50 @@ void draftOfEntryRow(AppState& state) {
 // The two years first, as on every period screen; the random picks stay the
 // same while the screen is open.
 void startBacktest(AppState& state) {
-  state.backtestReach = BacktestReach::TwoYears;
-  state.backtestSeed = state.clock();
+  state.screenChoice = cmd::kBacktestTwoYears;
+  state.screenSeed = state.clock();
 }
-
-constexpr CommandRange kMainItems[] = {{cmd::kAbout, cmd::kAbout},
-                                       {cmd::kFirstMainHelp, cmd::kLastMainHelp}};
-constexpr CommandRange kChartDateItems[] = {
-    {cmd::kFirstGoBack, cmd::kLastGoBack},
-    {cmd::kFirstGoForward, cmd::kLastGoForward},
-    {cmd::kFrequencyChartDatesHelp, cmd::kFrequencyChartDatesHelp}};
-constexpr CommandRange kEntryDateItems[] = {{cmd::kEntryDatesHelp, cmd::kEntryDatesHelp}};
-constexpr CommandRange kGraphDateItems[] = {{cmd::kFirstGoBack, cmd::kLastGoBack},
-                                            {cmd::kFirstGoForward, cmd::kLastGoForward},
-                                            {cmd::kTrendGraphDatesHelp, cmd::kTrendGraphDatesHelp}};
 
 constexpr CommandRange kDateSteps[] = {{cmd::kOneDrawBack, cmd::kLastEnteredDraw},
                                        {cmd::kFirstGoBack, cmd::kLastGoBack},
                                        {cmd::kFirstGoForward, cmd::kLastGoForward}};
 constexpr CommandRange kGenerator[] = {{cmd::kGenerateRandomSet, cmd::kGenerateRandomSet}};
 constexpr CommandRange kSave[] = {{cmd::kSaveEntry, cmd::kSaveEntry}};
-constexpr CommandRange kBacktestSpans[] = {{cmd::kBacktestTwoYears, cmd::kBacktestAllDraws}};
 
 // In the order of the modes' numbers.
 constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
     {.mode = Main,
      .caption = "Quorvane 'Mirrabel' Analyzer",
-     .menu = "MENUM",
+     .menu = mainMenu,
      .open = nullptr,
      .openedBy = 0,
      .liesOver = std::nullopt,
      .closedBy = cmd::kExitProgram,
-     .helpItem = 0,
-     .greyedWhileCovered = kMainItems},
+     .helpItem = cmd::kAbout,
+     .helpDialog = "ABOUT"},
     {.mode = FrequencyAnalyzer,
      .caption = "Frequency Analyzer",
      .menu = "MENU1",
      .open = open<FrequencyAnalyzerScreen>,
      .openedBy = cmd::kOpenFrequencyAnalyzer,
+     .button = {"Frequency Analyses", Rect::ofSize(10, 260, 229, 35)},
      .liesOver = Main,
      .closedBy = cmd::kExitScreen,
      .helpItem = cmd::kFrequencyAnalyzerHelp,
+     .helpDialog = "DIALOG_1",
+     .mainHelpText = "Frequency Analyzer Help",
      .openingPeriod = 1},
     {.mode = RegressionAnalyzer,
      .caption = "Regression Analyzer",
      .menu = "MENU2",
      .open = open<RegressionAnalyzerScreen>,
      .openedBy = cmd::kOpenRegressionAnalyzer,
+     .button = {"Regression Analyses", Rect::ofSize(30, 295, 229, 35)},
      .liesOver = Main,
      .closedBy = cmd::kExitScreen,
      .helpItem = cmd::kRegressionAnalyzerHelp,
+     .helpDialog = "DIALOG_2",
+     .mainHelpText = "Regression Analyzer Help",
      // As on every screen that opens with the two-year period; this one shows all five.
      .openingPeriod = 1},
     {.mode = ConjunctionAnalyzer,
@@ -123,18 +124,24 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .menu = "MENU3",
      .open = open<ConjunctionAnalyzerScreen>,
      .openedBy = cmd::kOpenConjunctionAnalyzer,
+     .button = {"Conjunction Analyses", Rect::ofSize(50, 330, 229, 35)},
      .liesOver = Main,
      .closedBy = cmd::kExitScreen,
      .helpItem = cmd::kConjunctionAnalyzerHelp,
+     .helpDialog = "DIALOG_3",
+     .mainHelpText = "Conjunction Analyzer Help",
      .openingPeriod = 1},
     {.mode = OverdueChart,
      .caption = "'OVERDUE' Chart",
      .menu = "MENU4",
      .open = open<OverdueChartScreen>,
      .openedBy = cmd::kOpenOverdueChart,
+     .button = {"'OVERDUE' Chart", Rect::ofSize(70, 365, 229, 35)},
      .liesOver = Main,
      .closedBy = cmd::kExitScreen,
      .helpItem = cmd::kOverdueChartHelp,
+     .helpDialog = "DIALOG_4",
+     .mainHelpText = "'OVERDUE' Chart Help",
      // As on every period screen, although the rating always covers two years.
      .openingPeriod = 1},
     {.mode = FrequencyChartDates,
@@ -142,10 +149,14 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .menu = "MENU5",
      .open = openDates<FrequencyChartDates, kChartDates>,
      .openedBy = cmd::kOpenFrequencyChartDates,
+     .button = {"Frequency Chart", Rect::ofSize(90, 400, 229, 35)},
      .liesOver = Main,
      .closedBy = cmd::kExitScreen,
      .helpItem = cmd::kFrequencyChartDatesHelp,
-     .greyedWhileCovered = kChartDateItems,
+     .helpDialog = "DIALOG_5A",
+     .mainHelpText = "Frequency Chart Help",
+     .mainHelpItem = cmd::kFrequencyChartMainHelp,
+     .mainHelpDialog = "DIALOG_5",
      .refreshCommand = cmd::kDateRefresh,
      .opening = startAtNewestDraw,
      .selects = DateSelection::SelectedDraw,
@@ -155,9 +166,12 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .menu = "MENU6",
      .open = open<PatternsScreen>,
      .openedBy = cmd::kOpenPatterns,
+     .button = {"Patterns", Rect::ofSize(399, 260, 229, 35)},
      .liesOver = Main,
      .closedBy = cmd::kExitScreen,
      .helpItem = cmd::kPatternsHelp,
+     .helpDialog = "DIALOG_6",
+     .mainHelpText = "'Patterns' Help",
      .refreshCommand = cmd::kPatternsRefresh,
      .afterNumberStep = RefreshCommand,
      .openingPeriod = 1},
@@ -166,10 +180,14 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .menu = "MENU7",
      .open = openDates<EntryDates, kEntryDates>,
      .openedBy = cmd::kOpenEntryDates,
+     .button = {"Enter New or Change Old Data", Rect::ofSize(339, 365, 229, 35)},
      .liesOver = Main,
      .closedBy = cmd::kExitScreen,
      .helpItem = cmd::kEntryDatesHelp,
-     .greyedWhileCovered = kEntryDateItems,
+     .helpDialog = "DIALOG_7A",
+     .mainHelpText = "Enter New or Change Old Data Help",
+     .mainHelpItem = cmd::kEntryMainHelp,
+     .mainHelpDialog = "DIALOG_7",
      .refreshCommand = cmd::kDateRefresh,
      .opening = startAtNewestRow,
      .selects = DateSelection::EntryRow,
@@ -180,10 +198,14 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .menu = "MENU8",
      .open = openDates<TrendGraphDates, kGraphDates>,
      .openedBy = cmd::kOpenTrendGraphDates,
+     .button = {"Archives and Trend Analyses", Rect::ofSize(359, 330, 229, 35)},
      .liesOver = Main,
      .closedBy = cmd::kExitScreen,
      .helpItem = cmd::kTrendGraphDatesHelp,
-     .greyedWhileCovered = kGraphDateItems,
+     .helpDialog = "DIALOG_8A",
+     .mainHelpText = "Archives and Trend Graph Help",
+     .mainHelpItem = cmd::kTrendGraphMainHelp,
+     .mainHelpDialog = "DIALOG_8",
      .refreshCommand = cmd::kDateRefresh,
      .opening = startAtFirstDraw,
      .selects = DateSelection::SelectedDraw,
@@ -193,9 +215,12 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .menu = "MENU9",
      .open = open<SkippingHabitScreen>,
      .openedBy = cmd::kOpenSkippingHabit,
+     .button = {"Skipping Habit Table", Rect::ofSize(379, 295, 229, 35)},
      .liesOver = Main,
      .closedBy = cmd::kExitScreen,
      .helpItem = cmd::kSkippingHabitHelp,
+     .helpDialog = "DIALOG_9",
+     .mainHelpText = "Skipping Habit Table Help",
      .refreshCommand = cmd::kSkippingRefresh,
      .afterNumberStep = RefreshCommand,
      .afterChoice = RefreshCommand,
@@ -205,9 +230,12 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .menu = "MENU0",
      .open = open<RandomNumbersScreen>,
      .openedBy = cmd::kOpenRandomNumbers,
+     .button = {"Random Generator", Rect::ofSize(319, 400, 229, 35)},
      .liesOver = Main,
      .closedBy = cmd::kExitScreen,
      .helpItem = cmd::kRandomNumbersHelp,
+     .helpDialog = "DIALOG_0",
+     .mainHelpText = "Random Generator Help",
      .opening = sortRandomSet,
      .answers = kGenerator},
     {.mode = FrequencyChart,
@@ -217,7 +245,8 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .openedBy = cmd::kViewSelection,
      .liesOver = FrequencyChartDates,
      .closedBy = cmd::kExitSecondScreen,
-     .helpItem = cmd::kFrequencyChartHelp},
+     .helpItem = cmd::kFrequencyChartHelp,
+     .helpDialog = "DIALOG_5B"},
     {.mode = TrendGraph,
      .caption = "Trend Graph",
      .menu = "MENU_2",
@@ -226,6 +255,7 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .liesOver = TrendGraphDates,
      .closedBy = cmd::kExitSecondScreen,
      .helpItem = cmd::kTrendGraphHelp,
+     .helpDialog = "DIALOG_8B",
      .afterNumberStep = WholeClient,
      .afterChoice = WholeClient},
     {.mode = DrawEntry,
@@ -236,19 +266,22 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .liesOver = EntryDates,
      .closedBy = cmd::kExitSecondScreen,
      .helpItem = cmd::kDrawEntryHelp,
+     .helpDialog = "DIALOG_7B",
      .refreshCommand = cmd::kEntryGridRefresh,
      .opening = draftOfEntryRow,
      .answers = kSave},
     {.mode = Backtest,
      .caption = "Backtest",
-     .menu = "MENU_B",
+     .menu = backtestMenu,
      .open = open<BacktestScreen>,
      .openedBy = cmd::kOpenBacktest,
+     .key = 'T',
      .liesOver = Main,
      .closedBy = cmd::kExitScreen,
      .helpItem = cmd::kBacktestHelp,
+     .helpDialog = backtestHelpDialog,
      .opening = startBacktest,
-     .answers = kBacktestSpans},
+     .choices = {cmd::kBacktestTwoYears, cmd::kBacktestAllDraws}},
 }};
 
 // The table is read by its modes' numbers.
@@ -260,15 +293,70 @@ constexpr bool rowsInModeOrder() {
 }
 static_assert(rowsInModeOrder());
 
+// A key reaches a window as its capital or digit (platform/Key.h), so a row
+// names it so.
+constexpr bool rowKeysAsWindowsGetThem() {
+  for (const ScreenRow& row : kRows) {
+    if (row.key == 0) continue;
+    const std::optional<ui::Key> key = ui::characterKey(row.key);
+    if (!key || ui::keyCharacter(*key) != row.key) return false;
+  }
+  return true;
+}
+static_assert(rowKeysAsWindowsGetThem());
+
 }  // namespace
 
 const ScreenRow& screenRow(ScreenMode mode) {
   return kRows.at(static_cast<std::size_t>(modeNumber(mode)));
 }
 
+std::span<const ScreenRow> screenRows() {
+  return kRows;
+}
+
+std::vector<const ScreenRow*> rowsInMainOrder() {
+  constexpr int kScreenMiddle = 320;
+  std::vector<const ScreenRow*> rows;
+  for (const ScreenRow& row : kRows) {
+    if (row.liesOver == Main) rows.push_back(&row);
+  }
+  auto place = [](const ScreenRow* row) {
+    const Rect& button = row->button.place;
+    return std::tuple{row->button.text.empty(), (button.left + button.right) / 2 >= kScreenMiddle,
+                      button.top};
+  };
+  std::stable_sort(rows.begin(), rows.end(), [&place](const ScreenRow* a, const ScreenRow* b) {
+    return place(a) < place(b);
+  });
+  return rows;
+}
+
 const ScreenRow* rowOpenedFrom(ScreenMode mode, int command) {
   for (const ScreenRow& row : kRows) {
     if (row.liesOver == mode && row.openedBy == command) return &row;
+  }
+  return nullptr;
+}
+
+const ScreenRow* rowOpenedByKey(ScreenMode mode, char key) {
+  for (const ScreenRow& row : kRows) {
+    if (row.liesOver == mode && row.key != 0 && row.key == key) return &row;
+  }
+  return nullptr;
+}
+
+const ui::MenuResource& menuOf(const ScreenRow& row) {
+  return row.menu.own != nullptr ? row.menu.own() : menuResource(row.menu.name);
+}
+
+const ui::DialogTemplate* helpDialogOf(int command) {
+  auto dialogOf = [](const DialogRef& dialog) {
+    return dialog.own != nullptr ? &dialog.own() : findDialogTemplate(dialog.name);
+  };
+  for (const ScreenRow& row : kRows) {
+    if (row.helpItem != 0 && row.helpItem == command) return dialogOf(row.helpDialog);
+    if (row.mainHelpItem != 0 && row.mainHelpItem == command) return dialogOf(row.mainHelpDialog);
   }
   return nullptr;
 }

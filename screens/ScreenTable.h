@@ -4,19 +4,43 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "core/AppState.h"
 #include "core/ScreenModes.h"
+#include "platform/DialogTemplate.h"
+#include "platform/Geometry.h"
+#include "platform/MenuResource.h"
 #include "platform/Window.h"
 #include "platform/WindowSystem.h"
 
 namespace mirrabel {
 
-// Commands first..last.
+// Commands first..last; the empty range {0, -1} holds none.
 struct CommandRange {
-  int first;
-  int last;
+  int first = 0;
+  int last = -1;
   constexpr bool contains(int command) const { return command >= first && command <= last; }
+};
+
+// A menu bar or a dialog template of a row: one of the shared ones in
+// resources/ by its name, or one that the screen's own files make.
+template <class Resource>
+struct ResourceRef {
+  constexpr ResourceRef() = default;
+  constexpr ResourceRef(const char* sharedName) : name(sharedName) {}
+  constexpr ResourceRef(const Resource& (*ownResource)()) : own(ownResource) {}
+
+  std::string_view name;
+  const Resource& (*own)() = nullptr;
+};
+using MenuRef = ResourceRef<ui::MenuResource>;
+using DialogRef = ResourceRef<ui::DialogTemplate>;
+
+// The button of the main window that opens a screen: its text and where it lies.
+struct MainButton {
+  std::string_view text;
+  gfx::Rect place;
 };
 
 // How a screen shows a changed tested number or period: its chart area is
@@ -37,14 +61,23 @@ using OpeningValues = void (*)(AppState& state);
 struct ScreenRow {
   ScreenMode mode;
   std::string_view caption;
-  std::string_view menu;  // menu resource name
-  ScreenOpener open;      // builds the screen; null for the main window, built at start-up
-  int openedBy;           // command that opens it; 0 for the main window
+  MenuRef menu;
+  ScreenOpener open;  // builds the screen; null for the main window, built at start-up
+  int openedBy;       // command that opens it; 0 for the main window
+  // The letter or digit key of the window beneath that sends openedBy; 0 for none.
+  char key = 0;
+  // Its button on the main window, which sends openedBy; no text for none.
+  MainButton button = {};
   std::optional<ScreenMode> liesOver;  // none for the main window
   int closedBy;                        // command that closes it
-  int helpItem;  // its own help item in its menu; 0 for the main window, which has them all
-  // Its items greyed while a screen lies over it.
-  std::span<const CommandRange> greyedWhileCovered = {};
+  // Its own help item in its menu and the dialog it opens (About for the main window).
+  int helpItem;
+  DialogRef helpDialog;
+  // Its item in the main window's Help menu: the text (none for no item),
+  // and the command and dialog when they are others than its own help item's.
+  std::string_view mainHelpText = {};
+  int mainHelpItem = 0;
+  DialogRef mainHelpDialog = {};
   int refreshCommand = 0;  // the internal refresh command it draws; 0 for none
   SelectionRefresh afterNumberStep = SelectionRefresh::ChartArea;  // Number UP and DOWN
   SelectionRefresh afterChoice = SelectionRefresh::ChartArea;      // Number to Test, Time Period
@@ -57,13 +90,34 @@ struct ScreenRow {
   // Commands of its own beyond its exit, its refresh and the openers of the
   // screens over it: the date steps, the generator, the save.
   std::span<const CommandRange> answers = {};
+  // Its own choice buttons: the command of the one chosen is
+  // AppState::screenChoice, and its chart area is repainted.
+  CommandRange choices = {};
 };
 
 // The row of `mode`.
 const ScreenRow& screenRow(ScreenMode mode);
 
+// Every row, in the order of the modes' numbers.
+std::span<const ScreenRow> screenRows();
+
+// The rows of the screens over the main window in the order of its buttons,
+// its Tab order: down the left half, then down the right half, by the
+// buttons' middles; the rows without a button after them, in mode order.
+std::vector<const ScreenRow*> rowsInMainOrder();
+
 // The row of the screen that `command` opens over a screen of `mode`, or null.
 const ScreenRow* rowOpenedFrom(ScreenMode mode, int command);
+
+// The row of the screen that the letter or digit `key` opens over a screen of
+// `mode`, or null.
+const ScreenRow* rowOpenedByKey(ScreenMode mode, char key);
+
+// The menu bar of a row's screen.
+const ui::MenuResource& menuOf(const ScreenRow& row);
+
+// The dialog that a help item (or About) of any row opens; null for any other command.
+const ui::DialogTemplate* helpDialogOf(int command);
 
 // Opens the screen of `row` over `parent`: makes its mode the ScreenMode,
 // sets its opening period and starting values, then builds and shows it.

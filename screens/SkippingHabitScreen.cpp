@@ -15,6 +15,7 @@
 #include "screens/Palette.h"
 #include "screens/Primitives.h"
 #include "screens/ScreenBorder.h"
+#include "screens/ThreeButtonRow.h"
 
 namespace mirrabel {
 
@@ -89,9 +90,9 @@ std::string gapTestText(const GapTest& test, AnalysisPeriod period) {
 SkippingHabitScreen::SkippingHabitScreen(ui::WindowSystem& system, AppState& state,
                                          ui::Window& parent)
     : AnalysisScreen(system, state, ScreenMode::SkippingHabit, parent) {
-  addButtonAt(cmd::kNumberDown, "Number DN", 7, 395, 208, 40);
-  addButtonAt(cmd::kNumberUp, "Number UP", 215, 395, 208, 40);
-  addButtonAt(cmd::kExitScreen, "Exit", 423, 395, 209, 40);
+  addThreeButtonRow(*this, {{{cmd::kNumberDown, "Number DN"},
+                             {cmd::kNumberUp, "Number UP"},
+                             {cmd::kExitScreen, "Exit"}}});
 }
 
 void SkippingHabitScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Geometry.h"
+
 namespace mirrabel {
 
 // The Trend Graph: one pixel a draw from x = 7, the zero line at y = 220 and
@@ -8,13 +10,8 @@ inline constexpr int kTrendStartX = 7;
 inline constexpr int kTrendZeroY = 220;
 inline constexpr int kTrendGridStep = 18;
 
-struct TrendPoint {
-  int x = 0;
-  int y = 0;
-};
-
 // Draw k (1..N) of the span at x = 7 + k; its balance truncated toward zero.
-inline TrendPoint trendPoint(int k, double value) {
+inline Point trendPoint(int k, double value) {
   return {kTrendStartX + k, static_cast<int>(value)};
 }
 

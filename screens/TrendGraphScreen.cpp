@@ -12,6 +12,7 @@
 #include "screens/Palette.h"
 #include "screens/Primitives.h"
 #include "screens/ScreenBorder.h"
+#include "screens/ThreeButtonRow.h"
 #include "screens/TrendGraphGeometry.h"
 
 namespace mirrabel {
@@ -30,7 +31,7 @@ void drawTrendLine(gfx::DrawContext& dc, const TrendSeries& series) {
   const gfx::Pen previous = dc.selectPen({PenStyle::Solid, kTrendPenWidth, palette::red});
   dc.moveTo(kTrendStartX, kTrendZeroY);
   for (std::size_t i = 0; i < series.values.size(); ++i) {
-    const TrendPoint point = trendPoint(static_cast<int>(i) + 1, series.values[i]);
+    const Point point = trendPoint(static_cast<int>(i) + 1, series.values[i]);
     dc.lineTo(point.x, point.y);
   }
   dc.selectPen(previous);
@@ -41,7 +42,7 @@ void drawBandEdge(gfx::DrawContext& dc, const std::vector<double>& edge) {
   const gfx::Pen previous = dc.selectPen({PenStyle::Solid, 1, chancemarks::kFair});
   dc.moveTo(kTrendStartX, kTrendZeroY);
   for (std::size_t i = 0; i < edge.size(); ++i) {
-    const TrendPoint point = trendPoint(static_cast<int>(i) + 1, edge[i]);
+    const Point point = trendPoint(static_cast<int>(i) + 1, edge[i]);
     dc.lineTo(point.x, point.y);
   }
   dc.selectPen(previous);
@@ -67,9 +68,9 @@ void drawChance(gfx::DrawContext& dc, const TrendSeries& series, int testedNumbe
 
 TrendGraphScreen::TrendGraphScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent)
     : AnalysisScreen(system, state, ScreenMode::TrendGraph, parent) {
-  addButtonAt(cmd::kNumberDown, "Number DN", 7, 395, 208, 40);
-  addButtonAt(cmd::kNumberUp, "Number UP", 215, 395, 208, 40);
-  addButtonAt(cmd::kExitSecondScreen, "Exit", 423, 395, 209, 40);
+  addThreeButtonRow(*this, {{{cmd::kNumberDown, "Number DN"},
+                             {cmd::kNumberUp, "Number UP"},
+                             {cmd::kExitSecondScreen, "Exit"}}});
 }
 
 void TrendGraphScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {

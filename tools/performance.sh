@@ -139,6 +139,7 @@ tour_limit=$(awk -v n="$shots" -v p="$row_pass" -v w="$shot_bytes_written" \
 empty=$(median program_runs emptyScript/0/real_time ms)
 empty_cpu=$(counter program_runs emptyScript/0/real_time processor_ms)
 nothing=$(median program_runs processThatDoesNothing/0/real_time ms)
+version_only=$(median program_runs versionOnly/0/real_time ms)
 export_wall=$(median program_runs exportAnalyses/1/real_time ms)
 export_cpu=$(counter program_runs exportAnalyses/1/real_time processor_ms)
 export_memory=$(counter program_runs exportAnalyses/1/real_time peak_resident_MB)
@@ -184,7 +185,7 @@ figure is what the machine needs at least for the same work.
 | The guide's tour, main window and every screen, $shots PNGs, one process, files on the disk ($disk_folder) | $(figure "$tour_disk") ms | $(figure "$tour_disk_cpu") ms | 12 ms (set for 11 PNGs) | $(verdict "$tour_disk" 12) | a process that does nothing and $shots times that pass and that file: $(figure "$tour_limit") ms |
 | \`--export-analyses\`, 30,000 draws: processor time | $(figure "$export_wall") ms | $(figure "$export_cpu") ms | 150 ms of processor | $(verdict "$export_cpu" 150) | writing its $(awk -v b="$export_bytes" 'BEGIN { printf "%.1f", b / 1e6 }') MB: $(figure "$export_write") ms |
 | \`--export-analyses\`, 30,000 draws: peak resident memory | $(figure "$export_memory") MB | | 20 MB | $(verdict "$export_memory" 20) | |
-| An empty script run, a whole process | $(figure "$empty" 2) ms | $(figure "$empty_cpu" 2) ms | 2 ms | $(verdict "$empty" 2) | a process that does nothing (\`/bin/true\`): $(figure "$nothing" 2) ms |
+| An empty script run, a whole process | $(figure "$empty" 2) ms | $(figure "$empty_cpu" 2) ms | 2 ms | $(verdict "$empty" 2) | a process that does nothing (\`/bin/true\`): $(figure "$nothing" 2) ms; the program's own start and exit without a file (\`--version\`): $(figure "$version_only" 2) ms |
 | Start-up to the first painted frame (history read, working values built, main window painted and composed) | $(figure "$startup" 2) ms | | 5 ms | $(verdict "$startup" 5) | |
 | The tour in $memory_folder, shipped draws | $(figure "$tour") ms | $(figure "$tour_cpu") ms | 40 ms | $(verdict "$tour" 40) | the tour's time over its PNGs: $(awk -v t="$tour" -v n="$shots" 'BEGIN { printf "%.2f", t / n }') ms in $memory_folder, $(awk -v t="$tour_disk" -v n="$shots" 'BEGIN { printf "%.2f", t / n }') ms on the disk |
 | The same on 30,000 draws | $(figure "$tour_large") ms | | 120 ms | $(verdict "$tour_large" 120) | |

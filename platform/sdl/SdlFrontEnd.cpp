@@ -124,13 +124,7 @@ std::optional<Key> translateKey(const SDL_KeyboardEvent& key) {
       return Key::F12;
     case SDLK_q:
       if ((key.keysym.mod & KMOD_CTRL) != 0) return Key::CtrlQ;
-      return std::nullopt;
-    case SDLK_b:
-      if ((key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) return Key::B;
-      return std::nullopt;
-    case SDLK_t:
-      if ((key.keysym.mod & (KMOD_CTRL | KMOD_ALT)) != 0) return std::nullopt;
-      return Key::T;
+      break;
     case SDLK_LEFT:
       return (key.keysym.mod & KMOD_CTRL) != 0 ? Key::CtrlLeft : Key::Left;
     case SDLK_RIGHT:
@@ -144,8 +138,15 @@ std::optional<Key> translateKey(const SDL_KeyboardEvent& key) {
     case SDLK_END:
       return Key::End;
     default:
-      return std::nullopt;
+      break;
   }
+  // SDL names a letter key by its lower-case character, a digit key by its digit.
+  const SDL_Keycode sym = key.keysym.sym;
+  if ((key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return std::nullopt;
+  if ((sym >= SDLK_a && sym <= SDLK_z) || (sym >= SDLK_0 && sym <= SDLK_9)) {
+    return characterKey(static_cast<char>(sym));
+  }
+  return std::nullopt;
 }
 
 // Hands one event to the system; false when the user closed the window.

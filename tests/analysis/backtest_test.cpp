@@ -102,6 +102,32 @@ TEST(BacktestTest, FairHistoriesBeatChanceInAboutOneRunInTwentyBeforeAdjustment)
   EXPECT_LE(flaggedRuns, 0.05 * kSeeds + 8);
 }
 
+// The methods run together share the laws of chance they have in common;
+// each must still get the law it gets alone, to the last bit, across the
+// eras where 50 and 51 are not in play and some methods pick them (the
+// longest skips do, as neither is ever drawn there).
+TEST(BacktestTest, EveryMethodRunTogetherGetsTheLawOfChanceItGetsAlone) {
+  const std::vector<Draw> draws = fairDraws(700, 11);
+  const BacktestSpan span = backtestSpan(BacktestReach::AllDraws, 700);
+  const Backtest together = runBacktest(draws, span, kAllPickMethods, kSeed);
+  bool lawsDiffer = false;
+  for (PickMethod method : kAllPickMethods) {
+    SCOPED_TRACE(pickMethodName(method));
+    const MethodScore& shared = scoreOf(together, method);
+    // Kept while its score is read: a reference into the temporary would dangle.
+    const Backtest aloneRun = runBacktest(draws, span, {&method, 1}, kSeed);
+    const MethodScore& alone = aloneRun.scores.front();
+    EXPECT_EQ(shared.chanceDraws, alone.chanceDraws);
+    EXPECT_EQ(shared.chanceMean, alone.chanceMean);
+    EXPECT_EQ(shared.chanceLow, alone.chanceLow);
+    EXPECT_EQ(shared.chanceHigh, alone.chanceHigh);
+    EXPECT_EQ(shared.pValue, alone.pValue);
+    lawsDiffer =
+        lawsDiffer || shared.chanceMean != scoreOf(together, PickMethod::SameAgain).chanceMean;
+  }
+  EXPECT_TRUE(lawsDiffer) << "every method had the same law: the test shows no sharing";
+}
+
 TEST(BacktestTest, AHistoryOfTwoYearsOrLessScoresNoDraw) {
   // As the screens see the history up to an earlier draw: 100 and 208 draws.
   for (int count : {100, 208}) {

@@ -9,9 +9,8 @@ namespace {
 NumberCounts countsOf(int every, std::initializer_list<std::pair<int, int>> exceptions) {
   NumberCounts counts{};
   for (int n = kLowestNumber; n <= kHighestNumber; ++n)
-    counts[static_cast<std::size_t>(n)] = static_cast<std::int16_t>(every);
-  for (const auto& [n, count] : exceptions)
-    counts[static_cast<std::size_t>(n)] = static_cast<std::int16_t>(count);
+    counts[n] = static_cast<std::int16_t>(every);
+  for (const auto& [n, count] : exceptions) counts[n] = static_cast<std::int16_t>(count);
   return counts;
 }
 

@@ -14,8 +14,7 @@ namespace {
 
 NumberCounts countsOf(int value) {
   NumberCounts counts{};
-  for (int n = 1; n <= 51; ++n)
-    counts[static_cast<std::size_t>(n)] = static_cast<std::int16_t>(value);
+  for (int n = 1; n <= 51; ++n) counts[n] = static_cast<std::int16_t>(value);
   return counts;
 }
 

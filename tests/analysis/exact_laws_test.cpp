@@ -126,7 +126,7 @@ TEST(ExactLawsTest, HolmAdjustment) {
 TEST(FairDrawsTest, SixDistinctNumbersEachDrawnAboutEquallyOftenAndRepeatable) {
   FairDraws a(7);
   FairDraws b(7);
-  std::array<int, 52> counts{};
+  NumberArray<int> counts{};
   constexpr int kDraws = 51000;
   for (int i = 0; i < kDraws; ++i) {
     Draw draw = a.next();

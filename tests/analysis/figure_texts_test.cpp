@@ -30,7 +30,7 @@ TEST(FigureTexts, EveryTextIsThePrintedFigureFirstTimeAndAgain) {
   for (int i = 0; i < 50'000; ++i) {
     const double value = i % 3 == 0 ? std::bit_cast<double>(random() >> 2)
                                     : few[static_cast<std::size_t>(random() % few.size())];
-    ASSERT_EQ(texts.of(value), printed(value)) << i;
+    ASSERT_EQ(texts.of(value).view(), printed(value)) << i;
   }
 }
 

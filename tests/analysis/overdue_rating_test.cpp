@@ -51,7 +51,7 @@ TEST(OverdueRatingTest, HeightsComeInStepsOfFourUpTo331) {
   const OverdueRating varied = overdueRating(TwoYearTable::build(fixtures::historyOfCount(1014)));
   int lowestHeight = 1000;
   for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
-    const int height = varied.barHeight[static_cast<std::size_t>(n)];
+    const int height = varied.barHeight[n];
     EXPECT_EQ(height % 4, 0) << n;
     EXPECT_LE(height, 331) << n;
     lowestHeight = std::min(lowestHeight, height);

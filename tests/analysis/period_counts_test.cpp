@@ -121,9 +121,8 @@ TEST(PeriodCountsTest, CompanionsSumToFiveTimesTheDrawnCount) {
     for (int tested = 1; tested <= kHighestNumber; ++tested) {
       NumberCounts counts;
       const int drawn = conjunctionCounts(table, period, tested, counts);
-      ASSERT_EQ(drawn, frequencies[static_cast<std::size_t>(tested)])
-          << "period " << period << " number " << tested;
-      ASSERT_EQ(counts[static_cast<std::size_t>(tested)], 0);
+      ASSERT_EQ(drawn, frequencies[tested]) << "period " << period << " number " << tested;
+      ASSERT_EQ(counts[tested], 0);
       ASSERT_EQ(sumOf(counts), 5 * drawn) << "period " << period << " number " << tested;
     }
   }

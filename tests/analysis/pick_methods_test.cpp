@@ -17,12 +17,10 @@ constexpr TimeOfDay kSeed{8, 15, 30, 25};
 
 // The six numbers with the highest keys, ties to the lower number, by a
 // full sort: the plain reading of "the six most frequent".
-Pick sortedSix(const std::array<int, 52>& key) {
+Pick sortedSix(const NumberArray<int>& key) {
   std::vector<int> numbers(kHighestNumber);
   std::iota(numbers.begin(), numbers.end(), 1);
-  std::stable_sort(numbers.begin(), numbers.end(), [&](int a, int b) {
-    return key[static_cast<std::size_t>(a)] > key[static_cast<std::size_t>(b)];
-  });
+  std::stable_sort(numbers.begin(), numbers.end(), [&](int a, int b) { return key[a] > key[b]; });
   Pick pick{};
   for (std::size_t i = 0; i < pick.size(); ++i) pick[i] = static_cast<Number>(numbers[i]);
   std::sort(pick.begin(), pick.end());
@@ -45,7 +43,7 @@ ScreenPicks screenPicks(const std::vector<Draw>& draws, DrawIndex k) {
   for (int p = 1; p <= 5; ++p) {
     NumberCounts counts;
     periodCounts(table, p, counts);
-    std::array<int, 52> key{};
+    NumberArray<int> key{};
     std::copy(counts.begin(), counts.end(), key.begin());
     picks.frequent[static_cast<std::size_t>(p - 1)] = sortedSix(key);
     if (p == 1) {
@@ -56,11 +54,11 @@ ScreenPicks screenPicks(const std::vector<Draw>& draws, DrawIndex k) {
   const OverdueRating rating = overdueRating(table);
   picks.overdue = sortedSix(rating.barHeight);
   // The open skip: draws since the number was last drawn, counted backwards.
-  std::array<int, 52> skip{};
+  NumberArray<int> skip{};
   for (int n = 1; n <= kHighestNumber; ++n) {
     int s = 0;
     while (s < k - 1 && !contains(draws[static_cast<std::size_t>(k - 2 - s)], n)) ++s;
-    skip[static_cast<std::size_t>(n)] = s;
+    skip[n] = s;
   }
   picks.skips = sortedSix(skip);
   return picks;

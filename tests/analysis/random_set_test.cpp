@@ -14,7 +14,7 @@ TimeOfDay timeAt(int hundredthsOfDay) {
 
 TEST(RandomSetTest, EverySetHoldsSixDistinctNumbersAndEveryNumberComes) {
   constexpr int kReadings = 20000;
-  std::array<int, 52> seen{};
+  NumberArray<int> seen{};
   std::set<RandomSet> distinctSets;
   for (int i = 0; i < kReadings; ++i) {
     // Readings spread over the whole day, hundredths included.
@@ -28,8 +28,8 @@ TEST(RandomSetTest, EverySetHoldsSixDistinctNumbersAndEveryNumberComes) {
   }
   // 6 x 20000 / 51 is about 2353 a number; uneven odds would show far off it.
   for (int n = 1; n <= 51; ++n) {
-    EXPECT_GT(seen[static_cast<std::size_t>(n)], 1900) << n;
-    EXPECT_LT(seen[static_cast<std::size_t>(n)], 2800) << n;
+    EXPECT_GT(seen[n], 1900) << n;
+    EXPECT_LT(seen[n], 2800) << n;
   }
   EXPECT_GT(distinctSets.size(), 19900u);
 }

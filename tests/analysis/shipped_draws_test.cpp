@@ -32,7 +32,7 @@ CountExtremes extremesOf(const Counts& counts, int skipped = 0) {
   CountExtremes extremes;
   for (int n = 1; n <= kHighestNumber; ++n) {
     if (n == skipped) continue;
-    const int count = counts[static_cast<std::size_t>(n)];
+    const int count = counts[n];
     if (count > extremes.highest) extremes.highestNumbers.clear();
     if (count >= extremes.highest) {
       extremes.highest = count;
@@ -49,13 +49,13 @@ CountExtremes extremesOf(const Counts& counts, int skipped = 0) {
 
 // A number's weighted share in the overdue rating, over the denominator 2184
 // of the five slice weights p / overdueDivisor(p).
-std::array<int, kHighestNumber + 1> overdueShares(const TwoYearTable& table) {
-  std::array<int, kHighestNumber + 1> shares{};
+NumberArray<int> overdueShares(const TwoYearTable& table) {
+  NumberArray<int> shares{};
   NumberCounts counts{};
   for (std::size_t p = 1; p <= 5; ++p) {
     countRows(table, periodFirstRow[p], periodFirstRow[p + 1] - 1, counts);
     const int weight = 2184 * static_cast<int>(p) / overdueDivisor[p];
-    for (std::size_t n = 1; n <= kHighestNumber; ++n) shares[n] += weight * counts[n];
+    for (int n = 1; n <= kHighestNumber; ++n) shares[n] += weight * counts[n];
   }
   return shares;
 }
@@ -169,7 +169,7 @@ TEST_F(ShippedDrawsTest, CompanionsOfNumberOneOverTwoYears) {
   NumberCounts counts{};
   EXPECT_EQ(conjunctionCounts(table, 1, 1, counts), 20);
   int sum = 0;
-  for (int n = 1; n <= kHighestNumber; ++n) sum += counts[static_cast<std::size_t>(n)];
+  for (int n = 1; n <= kHighestNumber; ++n) sum += counts[n];
   EXPECT_EQ(sum, 100);
   const CountExtremes extremes = extremesOf(counts, 1);
   EXPECT_EQ(extremes.highest, 4);
@@ -191,18 +191,18 @@ TEST_F(ShippedDrawsTest, ExtremesOverEveryDraw) {
 // The shares that put 14 alone at rating 0, 21 alone at the tallest bar, and
 // 28 and 16 at their bar heights.
 TEST_F(ShippedDrawsTest, OverdueShares) {
-  const std::array<int, kHighestNumber + 1> shares = overdueShares(table);
+  const NumberArray<int> shares = overdueShares(table);
   struct Range {
     int low;
     int high;
   };
-  std::array<Range, kHighestNumber + 1> wanted;
+  NumberArray<Range> wanted;
   wanted.fill({1511, 7849});
   wanted[14] = {7850, 7850};
   wanted[21] = {1491, 1491};
   wanted[28] = {7387, 7463};
   wanted[16] = {6923, 6999};
-  for (std::size_t n = 1; n <= kHighestNumber; ++n) {
+  for (int n = 1; n <= kHighestNumber; ++n) {
     EXPECT_GE(shares[n], wanted[n].low) << "number " << n;
     EXPECT_LE(shares[n], wanted[n].high) << "number " << n;
   }

@@ -52,8 +52,8 @@ TEST_F(ShippedFiguresTest, ConjunctionOfNumberOne) {
 TEST_F(ShippedFiguresTest, OverdueRating) {
   const OverdueRating rating = overdueRating(table);
   for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
-    EXPECT_LT(rating.unshiftedScore[static_cast<std::size_t>(n)], 0.0) << n;
-    EXPECT_EQ(rating.barHeight[static_cast<std::size_t>(n)] % 4, 0) << n;
+    EXPECT_LT(rating.unshiftedScore[n], 0.0) << n;
+    EXPECT_EQ(rating.barHeight[n] % 4, 0) << n;
   }
   EXPECT_NEAR(rating.unshiftedLowest, -3.5647, 5e-5);
   EXPECT_EQ(rating.unshiftedLowest, rating.unshiftedScore[14]);

@@ -65,5 +65,22 @@ TEST(SkipHistogramTest, SkipsOfOneToNinetyEightHaveTheirOwnCounters) {
             (std::map<int, int>{{1, 2}, {2, 1}, {96, 1}, {98, 3}}));
 }
 
+// The one scan over every number counts what the scan of each number alone
+// does: on the shipped draws (numbers up to 53 in some eras), on a history
+// where 50 and 51 are never drawn, and on one of 1,000 varied draws.
+TEST(SkipHistogramTest, EveryNumberAtOnceCountsAsEachNumberAlone) {
+  const DrawHistory histories[] = {shippedDrawHistory(), historyWithFourAt(300, {1, 50, 299}),
+                                   fixtures::historyOfCount(1000)};
+  for (const DrawHistory& history : histories) {
+    const HistoryView view(history);
+    const std::vector<SkipHistograms> everyNumber = skipHistogramsOfEveryNumber(view);
+    ASSERT_EQ(everyNumber.size(), static_cast<std::size_t>(kHighestNumber + 1));
+    for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
+      EXPECT_EQ(everyNumber[static_cast<std::size_t>(n)], skipHistograms(view, n))
+          << "number " << n << " of " << view.lastDrawIndex() << " draws";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mirrabel

@@ -90,8 +90,7 @@ TEST(TrendSeriesTest, FinalValuesOfEveryStartMatchTheSeriesBitForBit) {
       ++expectedStart;
       for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
         const double series = trendSeries(history, start, n).finalValue;
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(finals[static_cast<std::size_t>(n)]),
-                  std::bit_cast<std::uint64_t>(series))
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(finals[n]), std::bit_cast<std::uint64_t>(series))
             << "start " << start << " number " << n;
       }
     });

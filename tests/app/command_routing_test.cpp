@@ -1,18 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
+#include <string>
+#include <vector>
 
 #include "app/CommandTable.h"
 #include "core/CommandIds.h"
-#include "platform/Geometry.h"
 #include "screens/drawing_log_queries.h"
 #include "shell_fixture.h"
 
 namespace mirrabel::testing {
 namespace {
-
-const gfx::Rect kChartArea{3, 3, 637, 394};
 
 TEST_F(ShellTest, ASourcelessRefreshReachesTheOpenDateScreenThroughTheFocus) {
   run("button 1007");
@@ -70,37 +67,14 @@ TEST_F(ShellTest, ConjunctionClicksPickTheNumberOfTheirColumn) {
   EXPECT_EQ(state().selectedPeriod, 5);
 }
 
-TEST_F(ShellTest, ChartRepaintMarksOnlyTheChartAreaOfTheScreenThatGotTheCommand) {
+// Handled for the open screen, not for the main window below it, which
+// would repaint itself instead.
+TEST_F(ShellTest, ASourcelessNumberStepIsShownByTheOpenScreen) {
   run("button 1001");
-  ui::Window& screen = *system().activeScreen();
   EXPECT_TRUE(system().sendCommand(cmd::kNumberUp));
+  system().processPending();
   EXPECT_EQ(state().testedNumber, 2);
-  EXPECT_EQ(screen.invalidArea(), kChartArea);
-  EXPECT_TRUE(system().mainWindow()->invalidArea().isEmpty());
-}
-
-TEST_F(ShellTest, TheSkippingTableIsRefreshedInPlaceNotRepainted) {
-  run("button 1008");
-  ui::Window& screen = *system().activeScreen();
-  for (int command : {1015, 1016, 625, 106}) {
-    SCOPED_TRACE(command);
-    EXPECT_TRUE(system().sendCommand(command));
-    EXPECT_TRUE(screen.invalidArea().isEmpty());
-  }
-  EXPECT_EQ(state().testedNumber, 25);
-  EXPECT_EQ(state().selectedPeriod, 6);
-}
-
-TEST_F(ShellTest, NewRandomSetRepaintsTheGeneratorAndKeepsSixDistinctNumbers) {
-  run("button 1009");
-  ui::Window& screen = *system().activeScreen();
-  EXPECT_TRUE(system().sendCommand(cmd::kGenerateRandomSet));
-  EXPECT_EQ(screen.invalidArea(), kChartArea);
-  std::array<Number, 6> sorted = state().randomSet;
-  std::sort(sorted.begin(), sorted.end());
-  EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
-  EXPECT_GE(sorted.front(), 1);
-  EXPECT_LE(sorted.back(), 51);
+  EXPECT_EQ(onlyText(activeLog(), 610, 3), " 2");
 }
 
 // No menu or button reaches a covered window, but a command posted there
@@ -112,11 +86,12 @@ TEST(CommandRouting, ACommandPostedToACoveredWindowChangesNothing) {
     int command;
     ScreenMode mode;
   } cases[] = {
-      {"button 1006", 0, 1020, ScreenMode::EntryDates},  // would open the entry screen
-      {"button 1004\nbutton 1020", 1, 1012, ScreenMode::FrequencyChart},
-      {"button 1007\nbutton 1020", 1, 301, ScreenMode::TrendGraph},
-      {"button 1000", 0, 12, ScreenMode::FrequencyAnalyzer},  // About, greyed there
-      {"button 1001", 0, 1010, ScreenMode::RegressionAnalyzer},
+      {"button 1006", 0, cmd::kViewSelection,
+       ScreenMode::EntryDates},  // would open the entry screen
+      {"button 1004\nbutton 1020", 1, cmd::kExitSecondScreen, ScreenMode::FrequencyChart},
+      {"button 1007\nbutton 1020", 1, cmd::kFirstGoBack, ScreenMode::TrendGraph},
+      {"button 1000", 0, cmd::kAbout, ScreenMode::FrequencyAnalyzer},  // About, greyed there
+      {"button 1001", 0, cmd::kExitProgram, ScreenMode::RegressionAnalyzer},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reach);
@@ -136,7 +111,8 @@ TEST(CommandRouting, ACommandPostedToACoveredWindowChangesNothing) {
 
 TEST_F(ShellTest, UnknownCommandsGoOnUpAndAreNotTaken) {
   run("button 1000");
-  EXPECT_FALSE(system().sendCommand(4242));
+  constexpr int kNoSuchCommand = 4242;
+  EXPECT_FALSE(system().sendCommand(kNoSuchCommand));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CommandIds.h"
 #include "shell_fixture.h"
 
 namespace mirrabel::testing {
@@ -102,7 +103,9 @@ TEST_F(ShellTest, TheEntryDateScreenHasNoFirstDrawButtonAndNoGoMenus) {
 TEST_F(ShellTest, NavigationDoesNothingWhileASecondScreenIsOpen) {
   run("button 1004\nbutton 1021\nbutton 1020");
   ASSERT_EQ(state().selectedDraw, 1013);
-  for (int command : {1021, 1022, 1023, 1024, 1025, 1026, 301, 404, 1020}) {
+  for (int command : {cmd::kOneDrawBack, cmd::kOneDrawAhead, cmd::kEightDrawsBack,
+                      cmd::kEightDrawsAhead, cmd::kFirstEnteredDraw, cmd::kLastEnteredDraw,
+                      cmd::kFirstGoBack, cmd::kLastGoForward, cmd::kViewSelection}) {
     SCOPED_TRACE(command);
     system().postCommand(*system().windows().at(1), command);
     system().processPending();

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <memory>
 
-#include "app/EntrySaving.h"
+#include "analysis/EntryDraft.h"
+#include "core/CommandIds.h"
 #include "history/TwoYearTable.h"
-#include "screens/ProgramWindow.h"
 #include "shell_fixture.h"
 
 namespace mirrabel::testing {
@@ -15,12 +15,11 @@ TEST_F(ShellTest, ASavedCorrectionIsThereAfterARestart) {
   run("button 1006\nbutton 1020");
   ASSERT_EQ(state().screenMode, ScreenMode::DrawEntry);
   ASSERT_EQ(state().entryRow, 208);
-  auto* entryScreen = dynamic_cast<ProgramWindow*>(system().activeScreen());
-  ASSERT_NE(entryScreen, nullptr);
 
-  // Row 208 holds 11 14 15 28 29 47; 47 becomes 1.
-  CommandContext context{state(), system(), *entryScreen};
-  saveEnteredDraw(context, EntryDraft({1, 11, 14, 15, 28, 29}));
+  // Row 208 holds 11 14 15 28 29 47; 47 becomes 1, saved as the screen's
+  // "Save New Data and Exit" saves its draft.
+  state().entryDraft = EntryDraft({1, 11, 14, 15, 28, 29});
+  EXPECT_TRUE(system().sendCommandTo(*system().activeScreen(), cmd::kSaveEntry));
   system().processPending();
   EXPECT_EQ(state().screenMode, ScreenMode::EntryDates);
   EXPECT_EQ(dialogCaption(), "(none)");

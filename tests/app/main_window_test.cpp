@@ -6,44 +6,29 @@
 
 #include "platform/Button.h"
 #include "platform/DrawingLog.h"
+#include "screens/button_layout.h"
 #include "shell_fixture.h"
 
 namespace mirrabel::testing {
 namespace {
 
-struct ButtonLayout {
-  int id;
-  std::string text;
-  int x, y, width, height;
-  friend bool operator==(const ButtonLayout&, const ButtonLayout&) = default;
-};
-
-void PrintTo(const ButtonLayout& b, std::ostream* out) {
-  *out << b.id << " \"" << b.text << "\" " << b.x << "," << b.y << " " << b.width << "x"
-       << b.height;
-}
-
 TEST_F(ShellTest, MainWindowHasItsButtonsInTabOrderAndPaintsThePicture) {
   const ui::Window& main = *system().mainWindow();
   EXPECT_EQ(main.caption(), "Quorvane 'Mirrabel' Analyzer");
-  std::vector<ButtonLayout> buttons;
-  for (const ui::Button* button : main.buttons()) {
-    const gfx::Rect r = button->rect();
-    buttons.push_back({button->id(), button->text(), r.left, r.top, r.width(), r.height()});
-  }
-  EXPECT_EQ(buttons, (std::vector<ButtonLayout>{
-                         {1000, "Frequency Analyses", 10, 260, 229, 35},
-                         {1001, "Regression Analyses", 30, 295, 229, 35},
-                         {1002, "Conjunction Analyses", 50, 330, 229, 35},
-                         {1003, "'OVERDUE' Chart", 70, 365, 229, 35},
-                         {1004, "Frequency Chart", 90, 400, 229, 35},
-                         {1005, "Patterns", 399, 260, 229, 35},
-                         {1008, "Skipping Habit Table", 379, 295, 229, 35},
-                         {1007, "Archives and Trend Analyses", 359, 330, 229, 35},
-                         {1006, "Enter New or Change Old Data", 339, 365, 229, 35},
-                         {1009, "Random Generator", 319, 400, 229, 35},
-                         {1010, "Exit Program", 259, 260, 120, 70},
-                     }));
+  EXPECT_EQ(buttonsOf(main),
+            (std::vector<ButtonLayout>{
+                {1000, "Frequency Analyses", gfx::Rect::ofSize(10, 260, 229, 35)},
+                {1001, "Regression Analyses", gfx::Rect::ofSize(30, 295, 229, 35)},
+                {1002, "Conjunction Analyses", gfx::Rect::ofSize(50, 330, 229, 35)},
+                {1003, "'OVERDUE' Chart", gfx::Rect::ofSize(70, 365, 229, 35)},
+                {1004, "Frequency Chart", gfx::Rect::ofSize(90, 400, 229, 35)},
+                {1005, "Patterns", gfx::Rect::ofSize(399, 260, 229, 35)},
+                {1008, "Skipping Habit Table", gfx::Rect::ofSize(379, 295, 229, 35)},
+                {1007, "Archives and Trend Analyses", gfx::Rect::ofSize(359, 330, 229, 35)},
+                {1006, "Enter New or Change Old Data", gfx::Rect::ofSize(339, 365, 229, 35)},
+                {1009, "Random Generator", gfx::Rect::ofSize(319, 400, 229, 35)},
+                {1010, "Exit Program", gfx::Rect::ofSize(259, 260, 120, 70)},
+            }));
 
   const auto& ops = main.drawingLog().ops();
   ASSERT_EQ(ops.size(), 1u);

@@ -8,6 +8,7 @@
 #include "platform/Color.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Menus.h"
+#include "screens/ScreenTable.h"
 
 namespace mirrabel {
 namespace {
@@ -38,7 +39,7 @@ void collectCommands(const std::vector<MenuItemResource>& items, std::vector<int
 }
 
 TEST(Menus, MainMenuHasAboutAndTheHelpOfEveryAnalysisInItsOrder) {
-  const ui::MenuResource& main = menuResource("MENUM");
+  const ui::MenuResource& main = menuOf(screenRow(ScreenMode::Main));
   ASSERT_EQ(main.name, "MENUM");
   ASSERT_EQ(texts(main.bar), (std::vector<std::string>{"About", "Help"}));
   EXPECT_FALSE(main.bar[0].rightAligned);
@@ -56,34 +57,60 @@ TEST(Menus, MainMenuHasAboutAndTheHelpOfEveryAnalysisInItsOrder) {
                 "Enter New or Change Old Data Help", "Random Generator Help"}));
 }
 
+// The shared templates, and those the screens bring in files of their own.
+std::vector<const ui::DialogTemplate*> everyDialog() {
+  std::vector<const ui::DialogTemplate*> dialogs;
+  for (const ui::DialogTemplate& dialog : dialogTemplates()) dialogs.push_back(&dialog);
+  for (const ScreenRow& row : screenRows()) {
+    const ui::DialogTemplate* own = helpDialogOf(row.helpItem);
+    if (own != nullptr && findDialogTemplate(own->name) == nullptr) dialogs.push_back(own);
+  }
+  return dialogs;
+}
+
 TEST(Menus, EveryScreenMenuEndsWithItsOneHelpItemAtTheRight) {
   struct Case {
+    ScreenMode mode;
     const char* menu;
     std::vector<std::string> bar;
     const char* helpText;
     int helpCommand;
   };
   const Case cases[] = {
-      {"MENU0", {"Help"}, "Random Number Generator Help", 118},
-      {"MENU1", {"Help"}, "Frequency Analyzer Help", 109},
-      {"MENU2", {"Number to Test", "Help"}, "Regression Analyzer Help", 110},
-      {"MENU3", {"Help"}, "Conjunction Analyzer Help", 111},
-      {"MENU4", {"Help"}, "'OVERDUE' Chart Help", 112},
-      {"MENU5", {"Go Back", "Go Forward", "Help"}, "Frequency Chart - Select Date Help", 1131},
-      {"MENU6", {"Help"}, "Patterns Help", 114},
-      {"MENU7", {"Help"}, "Entering New or Changing Old Data Help", 1151},
-      {"MENU8",
+      {ScreenMode::RandomNumbers, "MENU0", {"Help"}, "Random Number Generator Help", 118},
+      {ScreenMode::FrequencyAnalyzer, "MENU1", {"Help"}, "Frequency Analyzer Help", 109},
+      {ScreenMode::RegressionAnalyzer,
+       "MENU2",
+       {"Number to Test", "Help"},
+       "Regression Analyzer Help",
+       110},
+      {ScreenMode::ConjunctionAnalyzer, "MENU3", {"Help"}, "Conjunction Analyzer Help", 111},
+      {ScreenMode::OverdueChart, "MENU4", {"Help"}, "'OVERDUE' Chart Help", 112},
+      {ScreenMode::FrequencyChartDates,
+       "MENU5",
+       {"Go Back", "Go Forward", "Help"},
+       "Frequency Chart - Select Date Help",
+       1131},
+      {ScreenMode::Patterns, "MENU6", {"Help"}, "Patterns Help", 114},
+      {ScreenMode::EntryDates, "MENU7", {"Help"}, "Entering New or Changing Old Data Help", 1151},
+      {ScreenMode::TrendGraphDates,
+       "MENU8",
        {"Go Back", "Go Forward", "Help"},
        "Archives and Trend Graph - Select Date Help",
        1161},
-      {"MENU9", {"Number to Test", "Time Period", "Help"}, "Skipping Habit Table Help", 117},
-      {"MENU_1", {"Help"}, "Frequency Chart Help", 1132},
-      {"MENU_2", {"Number to Test", "Help"}, "Trend Graph Help", 1162},
-      {"MENU_3", {"Help"}, "Enter New or Change Old Data Help", 1152},
-      {"MENU_B", {"Help"}, "Backtest Help", 119},
+      {ScreenMode::SkippingHabit,
+       "MENU9",
+       {"Number to Test", "Time Period", "Help"},
+       "Skipping Habit Table Help",
+       117},
+      {ScreenMode::FrequencyChart, "MENU_1", {"Help"}, "Frequency Chart Help", 1132},
+      {ScreenMode::TrendGraph, "MENU_2", {"Number to Test", "Help"}, "Trend Graph Help", 1162},
+      {ScreenMode::DrawEntry, "MENU_3", {"Help"}, "Enter New or Change Old Data Help", 1152},
+      {ScreenMode::Backtest, "MENU_B", {"Help"}, "Backtest Help", 119},
   };
   for (const Case& c : cases) {
-    const ui::MenuResource& menu = menuResource(c.menu);
+    const ui::MenuResource& menu = menuOf(screenRow(c.mode));
+    EXPECT_EQ(menu.name, c.menu);
     ASSERT_EQ(texts(menu.bar), c.bar) << c.menu;
     for (std::size_t i = 0; i + 1 < menu.bar.size(); ++i) {
       EXPECT_FALSE(menu.bar[i].rightAligned) << c.menu << " " << menu.bar[i].text;
@@ -94,7 +121,7 @@ TEST(Menus, EveryScreenMenuEndsWithItsOneHelpItemAtTheRight) {
     EXPECT_EQ(help.children[0].text, c.helpText) << c.menu;
     EXPECT_EQ(help.children[0].command, c.helpCommand) << c.menu;
   }
-  EXPECT_EQ(menuResources().size(), 15u) << "MENUM, MENU0..MENU9, MENU_1..MENU_3, MENU_B";
+  EXPECT_EQ(menuResources().size(), 13u) << "MENU0..MENU9, MENU_1..MENU_3";
 }
 
 TEST(Menus, NumberToTestIsTheSameEightPopupsOfNumbersInEveryMenu) {
@@ -169,30 +196,32 @@ TEST(DialogTemplates, EveryHelpCommandOpensItsTemplateWithItsCaption) {
       {12, "ABOUT", "About "},
   };
   for (const Case& c : cases) {
-    const ui::DialogTemplate* dialog = helpDialogTemplate(c.command);
+    const ui::DialogTemplate* dialog = helpDialogOf(c.command);
     ASSERT_NE(dialog, nullptr) << c.command;
     EXPECT_EQ(dialog->name, c.name) << c.command;
     EXPECT_EQ(dialog->caption, c.caption) << c.command;
   }
   for (int other : {0, 1, 13, 108, 120, 1130, 1133, 1013}) {
-    EXPECT_EQ(helpDialogTemplate(other), nullptr) << other;
+    EXPECT_EQ(helpDialogOf(other), nullptr) << other;
   }
-  EXPECT_EQ(dialogTemplates().size(), 18u);
+  EXPECT_EQ(dialogTemplates().size(), 17u) << "the shared ones";
   EXPECT_EQ(findDialogTemplate("DIALOG_10"), nullptr);
 }
 
 TEST(DialogTemplates, EveryHelpItemOfEveryMenuHasItsDialog) {
-  for (const ui::MenuResource& menu : menuResources()) {
+  for (const ScreenRow& row : screenRows()) {
+    const ui::MenuResource& menu = menuOf(row);
     std::vector<int> found;
     collectCommands(menu.bar.back().children, found);
     for (int command : found) {
-      EXPECT_NE(helpDialogTemplate(command), nullptr) << menu.name << " " << command;
+      EXPECT_NE(helpDialogOf(command), nullptr) << menu.name << " " << command;
     }
   }
 }
 
 TEST(DialogTemplates, EachEndsWithOneOkButtonOfIdOne) {
-  for (const ui::DialogTemplate& dialog : dialogTemplates()) {
+  for (const ui::DialogTemplate* each : everyDialog()) {
+    const ui::DialogTemplate& dialog = *each;
     int buttons = 0;
     for (const DialogControl& control : dialog.controls) {
       if (control.kind != DialogControl::Kind::Button) continue;
@@ -281,10 +310,10 @@ TEST(DialogTemplates, AboutCentresItsTextsAroundTheIconInsideABlackFrame) {
   EXPECT_EQ(about.controls[3].kind, DialogControl::Kind::Frame);
   EXPECT_EQ(about.controls[3].rect.x, 8);
   EXPECT_EQ(about.controls[3].rect.height, 106);
-  for (const ui::DialogTemplate& dialog : dialogTemplates()) {
-    if (dialog.name == "ABOUT") continue;
-    for (const DialogControl& control : dialog.controls) {
-      EXPECT_FALSE(control.centred) << dialog.name << ": help texts are left-aligned";
+  for (const ui::DialogTemplate* dialog : everyDialog()) {
+    if (dialog->name == "ABOUT") continue;
+    for (const DialogControl& control : dialog->controls) {
+      EXPECT_FALSE(control.centred) << dialog->name << ": help texts are left-aligned";
     }
   }
 }

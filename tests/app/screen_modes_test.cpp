@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CommandIds.h"
 #include "shell_fixture.h"
 
 namespace mirrabel::testing {
@@ -130,7 +131,8 @@ TEST_F(ShellTest, ASecondScreenCanBeOpenedAgainAfterItsExit) {
 TEST_F(ShellTest, MainWindowCommandsDoNothingWhileAScreenIsOpen) {
   run("button 1000");
   ui::Window& mainWindow = *system().mainWindow();
-  for (int command : {1000, 1001, 1004, 1009, 1010}) {
+  for (int command : {cmd::kOpenFrequencyAnalyzer, cmd::kOpenRegressionAnalyzer,
+                      cmd::kOpenFrequencyChartDates, cmd::kOpenRandomNumbers, cmd::kExitProgram}) {
     SCOPED_TRACE(command);
     system().postCommand(mainWindow, command);
     system().processPending();
@@ -146,15 +148,15 @@ TEST_F(ShellTest, MainWindowCommandsDoNothingWhileAScreenIsOpen) {
 }
 
 TEST_F(ShellTest, ExitCommandsOutsideTheirModesDoNothing) {
-  // 1013 in a second screen's mode, 1012 on a first screen.
+  // The first screens' Exit in a second screen's mode, the second screens' on a first screen.
   run("button 1004\nbutton 1020");
-  system().postCommand(*system().windows().at(1), 1013);
+  system().postCommand(*system().windows().at(1), cmd::kExitScreen);
   system().processPending();
   EXPECT_EQ(state().screenMode, ScreenMode::FrequencyChart);
   EXPECT_EQ(captions().size(), 3u);
 
   run("button 1012\nbutton 1013\nbutton 1001");
-  system().postCommand(*system().activeScreen(), 1012);
+  system().postCommand(*system().activeScreen(), cmd::kExitSecondScreen);
   system().processPending();
   EXPECT_EQ(state().screenMode, ScreenMode::RegressionAnalyzer);
   EXPECT_EQ(captions().size(), 2u);

@@ -14,6 +14,7 @@
 #include "app/Application.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
+#include "core/CommandIds.h"
 #include "core/ScreenModes.h"
 #include "history/DrawHistory.h"
 #include "history/HistoryFile.h"
@@ -136,7 +137,18 @@ class ShellProgram {
 
 class ShellTest : public ::testing::Test, public ShellProgram {};
 
-// About (12) and the ten help items of the main menu.
-inline const std::vector<int> kMainMenuGreyed{12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118};
+// What the main menu greys while a screen lies over it: About and the ten
+// help items.
+inline const std::vector<int> kMainMenuGreyed{cmd::kAbout,
+                                              cmd::kFrequencyAnalyzerHelp,
+                                              cmd::kRegressionAnalyzerHelp,
+                                              cmd::kConjunctionAnalyzerHelp,
+                                              cmd::kOverdueChartHelp,
+                                              cmd::kFrequencyChartMainHelp,
+                                              cmd::kPatternsHelp,
+                                              cmd::kEntryMainHelp,
+                                              cmd::kTrendGraphMainHelp,
+                                              cmd::kSkippingHabitHelp,
+                                              cmd::kRandomNumbersHelp};
 
 }  // namespace mirrabel::testing

@@ -64,10 +64,10 @@ class ShortcutKeys : public ShellTest {
 TEST_F(ShortcutKeys, BShowsAndHidesChanceOnEveryScreen) {
   run("button 1003");
   const std::size_t plain = system().activeScreen()->drawingLog().ops().size();
-  press(ui::Key::B);
+  press(*ui::characterKey('B'));
   EXPECT_TRUE(state().chanceShown);
   EXPECT_GT(system().activeScreen()->drawingLog().ops().size(), plain);
-  press(ui::Key::B);
+  press(*ui::characterKey('B'));
   EXPECT_FALSE(state().chanceShown);
   EXPECT_EQ(system().activeScreen()->drawingLog().ops().size(), plain);
 }

@@ -133,11 +133,19 @@ TEST(AtomicFile, OnlyTheTemporaryFilesOfUnfinishedWritesAreRemoved) {
     std::ofstream(folder.path() / stale) << "half";
   }
   ASSERT_EQ(errorText(removeInterruptedWrites(path)), "");
-  ASSERT_EQ(errorText(removeInterruptedWrites(folder.path() / longName)), "");
-  EXPECT_EQ(namesIn(folder.path()), left);
+  // Several files at once: another in this folder, one in a folder of its
+  // own, and one whose folder is not there yet, which has nothing to do.
+  fs::create_directory(folder.path() / "sub");
+  std::ofstream(folder.path() / "sub" / "x.bin.tmp-AbC123") << "half";
+  std::ofstream(folder.path() / "sub" / "x.bin") << "kept";
+  const std::vector<fs::path> several = {folder.path() / longName, folder.path() / "sub" / "x.bin",
+                                         folder.path() / "none" / "draws.bin"};
+  ASSERT_EQ(errorText(removeInterruptedWrites(several)), "");
+  std::set<std::string> leftWithSub = left;
+  leftWithSub.insert("sub");
+  EXPECT_EQ(namesIn(folder.path()), leftWithSub);
+  EXPECT_EQ(namesIn(folder.path() / "sub"), std::set<std::string>{"x.bin"});
   EXPECT_EQ(fileText(folder.path() / "draws.bin.tmp-AbC12"), "kept");
-  // Nothing to do for a file whose folder is not there yet.
-  EXPECT_EQ(errorText(removeInterruptedWrites(folder.path() / "none" / "draws.bin")), "");
 }
 
 TEST(AtomicFile, FailuresNameTheFileAndLeaveNoTemporaryFile) {

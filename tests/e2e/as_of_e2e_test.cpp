@@ -79,7 +79,8 @@ TEST_F(AsOfRun, AnAsOfDrawOutsideTheHistoryOrWithAWriterIsBadUsage) {
       {{"--as-of", "1015", "--export-csv", "-"}, "beyond the newest stored draw, 1014"},
       {{"--as-of", "900", "--import-csv", "x.csv"}, "--as-of"},
       {{"--as-of", "900", "--restore-backup"}, "--as-of"},
-      {{"--as-of", "900"}, "--as-of"},
+      // The window refuses it before it opens, display or not.
+      {{"--as-of", "1015"}, "--as-of: as-of draw 1015 is outside 1..1014"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.back());

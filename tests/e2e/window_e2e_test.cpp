@@ -217,6 +217,33 @@ TEST(LoweredScale, AScaleLargerThanTheDisplayIsLoweredWithOneLineSayingSo) {
   EXPECT_EQ(program.err(), said);
 }
 
+TEST(WindowAsOf, AWindowStartedAsOfADrawNamesItInItsCaption) {
+  if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
+  TempFolder folder;
+  VirtualDisplay display(folder.path());
+  if (!display.ready()) GTEST_SKIP() << "no free display for Xvfb";
+  std::filesystem::create_directories(folder.path() / "run");
+  writeFile(folder.path() / "draws.bin", fileText(MIRRABEL_SOURCE_DIR "/history/draw_history.bin"));
+  ChildProcess program(
+      {MIRRABEL_BINARY, "--as-of", "950", "--data", (folder.path() / "draws.bin").string()},
+      {{"DISPLAY", display.name()},
+       {"HOME", folder.path().string()},
+       {"XDG_RUNTIME_DIR", (folder.path() / "run").string()},
+       {"ASAN_OPTIONS", "detect_leaks=0"}},
+      folder.path());
+  const bool found = waitFor(
+      [&] {
+        const Finished search = runToEnd(
+            {"xdotool", "search", "--onlyvisible", "--name",
+             "^Quorvane 'Mirrabel' Analyzer - as of Saturday May 11, 1996 [(]draw 950[)]$"},
+            {{"DISPLAY", display.name()}}, folder.path(), 5s);
+        return search.exitCode == 0 && !search.out.empty();
+      },
+      10s);
+  EXPECT_TRUE(found) << program.err();
+  program.terminate(5s);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, RealWindow, ::testing::Values(1, 2));
 
 }  // namespace

@@ -19,13 +19,13 @@ inline constexpr std::array<std::uint8_t, 4> kKeptBytes{0x26, 0xFF, 0x77, 0x34};
 // and are the same on every run.
 inline Draw varyingDraw(DrawIndex n) {
   std::uint32_t state = static_cast<std::uint32_t>(n) * 2654435761u + 12345u;
-  std::array<bool, kHighestNumber + 1> taken{};
+  NumberArray<bool> taken{};
   Draw draw{};
   for (std::size_t k = 0; k < draw.size();) {
     state = state * 1664525u + 1013904223u;
     const int number = static_cast<int>((state >> 16) % kHighestNumber) + 1;
-    if (taken[static_cast<std::size_t>(number)]) continue;
-    taken[static_cast<std::size_t>(number)] = true;
+    if (taken[number]) continue;
+    taken[number] = true;
     draw[k++] = static_cast<Number>(number);
   }
   std::sort(draw.begin(), draw.end());

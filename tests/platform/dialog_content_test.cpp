@@ -37,11 +37,12 @@ TEST(DialogContent, WrapsTextsIntoTheirRectanglesWordByWord) {
   WindowSystem system;
   auto& owner = system.open<RecordingWindow>("Screen", nullptr);
   Dialog& dialog = system.openDialog(
-      owner, DialogTemplate{"DIALOG_2",
-                            "Regression Analyses Help",
-                            {22, 14, 274, 151},
-                            {{DialogControl::Kind::Text, text, {6, 64, 265, 27}},
-                             {DialogControl::Kind::Button, "OK", {117, 130, 40, 18}, 1}}});
+      owner,
+      DialogTemplate{"DIALOG_2",
+                     "Regression Analyses Help",
+                     {22, 14, 274, 151},
+                     {{DialogControl::Kind::Text, text, {6, 64, 265, 27}},
+                      {DialogControl::Kind::Button, "OK", {117, 130, 40, 18}, Dialog::kOk}}});
   system.processPending();
 
   const auto lines = texts(dialog.drawingLog());
@@ -65,20 +66,20 @@ TEST(DialogContent, CentredTextsIconAndBlackFrame) {
   gfx::Bitmap icon{"QM", gfx::Surface(32, 32, gfx::Color{255, 0, 0})};
   WindowSystem system;
   auto& owner = system.open<RecordingWindow>("Main", nullptr);
-  Dialog& dialog =
-      system.openDialog(owner,
-                        DialogTemplate{"ABOUT",
-                                       "About ",
-                                       {85, 14, 149, 145},
-                                       {{DialogControl::Kind::Text,
-                                         "Quorvane 'Mirrabel 6/51' Analyzer",
-                                         {9, 15, 131, 9},
-                                         -1,
-                                         true},
-                                        {DialogControl::Kind::Icon, "QM", {66, 40, 16, 16}},
-                                        {DialogControl::Kind::Frame, "", {8, 8, 133, 106}},
-                                        {DialogControl::Kind::Button, "OK", {54, 121, 40, 18}, 1}}},
-                        &icon);
+  Dialog& dialog = system.openDialog(
+      owner,
+      DialogTemplate{"ABOUT",
+                     "About ",
+                     {85, 14, 149, 145},
+                     {{DialogControl::Kind::Text,
+                       "Quorvane 'Mirrabel 6/51' Analyzer",
+                       {9, 15, 131, 9},
+                       -1,
+                       true},
+                      {DialogControl::Kind::Icon, "QM", {66, 40, 16, 16}},
+                      {DialogControl::Kind::Frame, "", {8, 8, 133, 106}},
+                      {DialogControl::Kind::Button, "OK", {54, 121, 40, 18}, Dialog::kOk}}},
+      &icon);
   system.processPending();
 
   const auto& ops = dialog.drawingLog().ops();

@@ -21,14 +21,14 @@ DialogTemplate helpTemplate() {
           {{DialogControl::Kind::Text,
             "Analyze how many Times Numbers were drawn during Indicated Period of Time.",
             {6, 3, 157, 18}},
-           {DialogControl::Kind::Button, "OK", {62, 23, 40, 18}, 1}}};
+           {DialogControl::Kind::Button, "OK", {62, 23, 40, 18}, Dialog::kOk}}};
 }
 
 class DialogModal : public ::testing::Test {
  protected:
   DialogModal() : owner_(system_.open<RecordingWindow>("Screen", nullptr)) {
-    owner_.addButton(1016, "Number UP", {10, 400, 110, 430});
-    testing::click(system_, owner_.button(1016)->centreOnScreen());
+    owner_.addButton(testing::kNumberUp, "Number UP", {10, 400, 110, 430});
+    testing::click(system_, owner_.button(testing::kNumberUp)->centreOnScreen());
     take(owner_);
   }
 
@@ -102,7 +102,7 @@ TEST_F(DialogModal, EndsOnEnterEscapeCloseBoxOrOk) {
     EXPECT_EQ(ended, (std::vector<int>{c.endedWith})) << c.how;
     EXPECT_EQ(take(owner_), (Events{"paint"})) << c.how << ": the uncovered part is repainted";
     EXPECT_EQ(owner_.paintClips.back(), covered) << c.how;
-    EXPECT_EQ(system_.focusedButton(), owner_.button(1016)) << c.how;
+    EXPECT_EQ(system_.focusedButton(), owner_.button(testing::kNumberUp)) << c.how;
   }
 }
 
@@ -110,13 +110,13 @@ TEST_F(DialogModal, WindowBeneathTakesNoInput) {
   system_.openDialog(owner_, helpTemplate());
   system_.processPending();
   take(owner_);
-  const gfx::Point ownerButton = owner_.button(1016)->centreOnScreen();
+  const gfx::Point ownerButton = owner_.button(testing::kNumberUp)->centreOnScreen();
   input({MouseDown{ownerButton}, MouseUp{ownerButton}});
   input({MouseDown{testing::onScreen(5, 5)}, MouseUp{testing::onScreen(5, 5)}});
   input({KeyDown{Key::F10}, KeyDown{Key::Down}});
   EXPECT_FALSE(system_.isMenuOpen());
   input({KeyDown{Key::Tab}, KeyDown{Key::Tab}});
-  EXPECT_EQ(system_.focusedButton()->id(), 1) << "Tab stays inside the dialog";
+  EXPECT_EQ(system_.focusedButton()->id(), Dialog::kOk) << "Tab stays inside the dialog";
   EXPECT_TRUE(take(owner_).empty());
   ASSERT_NE(system_.activeDialog(), nullptr);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/MenuLayout.h"
 #include "platform/MenuResource.h"
 #include "platform/Window.h"
@@ -7,16 +9,29 @@
 
 namespace mirrabel::ui::testing {
 
-// File: Open 10, Close 11, Numbers > (1-7 > 601..607, 8-9 > 608 609); Run 20
-// on the bar itself; Help at the right end: About 12.
+// The commands of the sample menu's items.
+inline constexpr int kOpenItem = 10;
+inline constexpr int kCloseItem = 11;
+inline constexpr int kAboutItem = 12;
+inline constexpr int kRunItem = 20;
+// The item of number n, 1..9; numberItem(10) is no item of the menu.
+constexpr int numberItem(int n) {
+  return 600 + n;
+}
+inline constexpr int kNotInTheMenu = 999;
+
+// File: Open, Close, Numbers > (1-7 > numbers 1..7, 8-9 > numbers 8 and 9);
+// Run on the bar itself; Help at the right end: About.
 inline MenuResource sampleMenu() {
   MenuItemResource lowNumbers{"1-7", 0, {}};
-  for (int n = 1; n <= 7; ++n) lowNumbers.children.push_back({std::to_string(n), 600 + n, {}});
-  MenuItemResource highNumbers{"8-9", 0, {{"  8", 608, {}}, {"  9", 609, {}}}};
+  for (int n = 1; n <= 7; ++n) {
+    lowNumbers.children.push_back({std::to_string(n), numberItem(n), {}});
+  }
+  MenuItemResource highNumbers{"8-9", 0, {{"  8", numberItem(8), {}}, {"  9", numberItem(9), {}}}};
   MenuItemResource numbers{"Numbers", 0, {lowNumbers, highNumbers}};
-  MenuItemResource file{"File", 0, {{"Open", 10, {}}, {"Close", 11, {}}, numbers}};
-  MenuItemResource run{"Run", 20, {}};
-  MenuItemResource help{"Help", 0, {{"About", 12, {}}}, true};
+  MenuItemResource file{"File", 0, {{"Open", kOpenItem, {}}, {"Close", kCloseItem, {}}, numbers}};
+  MenuItemResource run{"Run", kRunItem, {}};
+  MenuItemResource help{"Help", 0, {{"About", kAboutItem, {}}}, true};
   return MenuResource{"SAMPLE", {file, run, help}};
 }
 

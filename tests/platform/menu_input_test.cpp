@@ -8,11 +8,21 @@
 namespace mirrabel::ui {
 namespace {
 
+using testing::buttonEvent;
 using testing::centre;
+using testing::commandEvent;
+using testing::kAboutItem;
+using testing::kCloseItem;
+using testing::kOpenItem;
+using testing::kRunItem;
+using testing::numberItem;
 using testing::RecordingWindow;
 using testing::SampleMenuPlaces;
 using testing::take;
 using Events = std::vector<std::string>;
+
+// A button beside the menu, under where its pop-ups open.
+constexpr int kButton = 5;
 
 class MenuInput : public ::testing::Test {
  protected:
@@ -51,7 +61,8 @@ TEST_F(MenuInput, ClickOpensThePopupAndAClickOnALineChoosesIt) {
 
   input({MouseMove{open}, MouseDown{open}, MouseUp{open}});
   EXPECT_FALSE(system_.isMenuOpen());
-  EXPECT_EQ(take(window_), (Events{"command 10"})) << "posted to the menu's window, no source";
+  EXPECT_EQ(take(window_), (Events{commandEvent(kOpenItem)}))
+      << "posted to the menu's window, no source";
 }
 
 TEST_F(MenuInput, DragThroughNestedPopupsAndReleaseOnTheItem) {
@@ -59,13 +70,13 @@ TEST_F(MenuInput, DragThroughNestedPopupsAndReleaseOnTheItem) {
          MouseMove{centre(places_.numbers.items[1])},
          MouseMove{centre(places_.highNumbers.items[1])},
          MouseUp{centre(places_.highNumbers.items[1])}});
-  EXPECT_EQ(take(window_), (Events{"command 609"}));
+  EXPECT_EQ(take(window_), (Events{commandEvent(numberItem(9))}));
   EXPECT_FALSE(system_.isMenuOpen());
 }
 
 TEST_F(MenuInput, GreyedItemIsNotChosen) {
-  window_.setCommandEnabled(11, false);
-  window_.setCommandEnabled(20, false);
+  window_.setCommandEnabled(kCloseItem, false);
+  window_.setCommandEnabled(kRunItem, false);
   const gfx::Point close = centre(places_.file.items[1]);
   input({MouseDown{centre(places_.bar[0])}, MouseMove{close}, MouseUp{close}});
   EXPECT_FALSE(system_.isMenuOpen()) << "a release on a greyed item closes the menu";
@@ -91,15 +102,15 @@ TEST_F(MenuInput, SecondClickOnTheBarItemOrAClickOutsideClosesTheMenu) {
 }
 
 TEST_F(MenuInput, APressBesideTheBarAfterEscapeOrF10ClosesTheMenuAndIsNotLost) {
-  window_.addButton(5, "Five", {100, 100, 200, 140});
+  window_.addButton(kButton, "Five", {100, 100, 200, 140});
   const gfx::Point file = centre(places_.bar[0]);
-  const gfx::Point button = window_.button(5)->centreOnScreen();
+  const gfx::Point button = window_.button(kButton)->centreOnScreen();
   input({MouseDown{file}, MouseUp{file}});
   keys({Key::Escape});
   ASSERT_TRUE(system_.isMenuOpen()) << "Escape closes the pop-up; the title stays selected";
   input({MouseDown{button}, MouseUp{button}});
   EXPECT_FALSE(system_.isMenuOpen());
-  EXPECT_EQ(take(window_), (Events{"command 5 from button 5"}));
+  EXPECT_EQ(take(window_), (Events{buttonEvent(kButton)}));
 
   keys({Key::F10});
   const gfx::Point client = testing::onScreen(400, 300);
@@ -120,14 +131,14 @@ TEST_F(MenuInput, MovingAlongTheBarSwitchesTheOpenPopup) {
   const PopupLayout helpPopup = layoutBarPopup(window_.menu().bar()[2].children, places_.bar[2]);
   const gfx::Point about = centre(helpPopup.items[0]);
   input({MouseMove{about}, MouseDown{about}, MouseUp{about}});
-  EXPECT_EQ(take(window_), (Events{"command 12"}));
+  EXPECT_EQ(take(window_), (Events{commandEvent(kAboutItem)}));
 }
 
 TEST_F(MenuInput, BarCommandItemIsChosenByClickOrEnter) {
   const gfx::Point run = centre(places_.bar[1]);
   input({MouseDown{run}, MouseUp{run}});
   keys({Key::F10, Key::Right, Key::Enter});
-  EXPECT_EQ(take(window_), (Events{"command 20", "command 20"}));
+  EXPECT_EQ(take(window_), (Events{commandEvent(kRunItem), commandEvent(kRunItem)}));
 }
 
 TEST_F(MenuInput, KeyboardWalksIntoNestedPopupsAndChooses) {
@@ -140,24 +151,27 @@ TEST_F(MenuInput, KeyboardWalksIntoNestedPopupsAndChooses) {
   const Case cases[] = {
       {"Down opens, Down moves",
        {Key::F10, Key::Down, Key::Down, Key::Enter},
-       {"command 11"},
+       {commandEvent(kCloseItem)},
        false},
       {"nothing chosen yet", {Key::F10, Key::Down, Key::Down}, {}, true},
-      {"first line", {Key::F10, Key::Down, Key::Enter}, {"command 10"}, false},
-      {"Enter opens the pop-up", {Key::F10, Key::Enter, Key::Enter}, {"command 10"}, false},
+      {"first line", {Key::F10, Key::Down, Key::Enter}, {commandEvent(kOpenItem)}, false},
+      {"Enter opens the pop-up",
+       {Key::F10, Key::Enter, Key::Enter},
+       {commandEvent(kOpenItem)},
+       false},
       {"Up wraps to the last line, Right opens it, Down and Enter go deeper",
        {Key::F10, Key::Down, Key::Up, Key::Right, Key::Down, Key::Enter, Key::Down, Key::Enter},
-       {"command 609"},
+       {commandEvent(numberItem(9))},
        false},
       {"Left closes the nested pop-up only",
        {Key::F10, Key::Down, Key::Up, Key::Right, Key::Left, Key::Enter, Key::Enter, Key::Up,
         Key::Enter},
-       {"command 607"},
+       {commandEvent(numberItem(7))},
        false},
       {"Escape closes one level at a time",
        {Key::F10, Key::Down, Key::Up, Key::Right, Key::Right, Key::Escape, Key::Escape, Key::Up,
         Key::Enter},
-       {"command 11"},
+       {commandEvent(kCloseItem)},
        false},
       {"Escape from the bar leaves the menu",
        {Key::F10, Key::Down, Key::Escape, Key::Escape},
@@ -166,15 +180,15 @@ TEST_F(MenuInput, KeyboardWalksIntoNestedPopupsAndChooses) {
       {"F10 again leaves the menu", {Key::F10, Key::F10, Key::Enter}, {}, false},
       {"Left on the bar wraps to Help",
        {Key::F10, Key::Left, Key::Down, Key::Enter},
-       {"command 12"},
+       {commandEvent(kAboutItem)},
        false},
       {"Right on a command line moves to the next pop-up",
        {Key::F10, Key::Down, Key::Right, Key::Right, Key::Enter, Key::Enter},
-       {"command 12"},
+       {commandEvent(kAboutItem)},
        false},
       {"Left in a top pop-up moves to the previous one",
        {Key::F10, Key::Right, Key::Right, Key::Down, Key::Left, Key::Left, Key::Enter, Key::Enter},
-       {"command 10"},
+       {commandEvent(kOpenItem)},
        false},
   };
   for (const Case& c : cases) {
@@ -188,9 +202,9 @@ TEST_F(MenuInput, KeyboardWalksIntoNestedPopupsAndChooses) {
 }
 
 TEST_F(MenuInput, WindowTakesNoOtherInputWhileItsMenuIsOpen) {
-  window_.addButton(5, "Five", {100, 100, 200, 140});
+  window_.addButton(kButton, "Five", {100, 100, 200, 140});
   keys({Key::F10, Key::Down});
-  const gfx::Point button = window_.button(5)->centreOnScreen();
+  const gfx::Point button = window_.button(kButton)->centreOnScreen();
   keys({Key::Tab, Key::Space});
   EXPECT_EQ(system_.focusedButton(), nullptr);
   input({MouseDown{button}, MouseUp{button}});

@@ -7,33 +7,39 @@
 namespace mirrabel::ui {
 namespace {
 
+using testing::kAboutItem;
+using testing::kNotInTheMenu;
+using testing::kOpenItem;
+using testing::kRunItem;
+using testing::numberItem;
+
 TEST(MenuModel, GreysAndEnablesItemsByCommandAtAnyDepth) {
   Menu menu(testing::sampleMenu());
   EXPECT_TRUE(menu.greyedCommands().empty());
-  EXPECT_TRUE(menu.setCommandEnabled(609, false));
-  EXPECT_TRUE(menu.setCommandEnabled(12, false));
-  EXPECT_TRUE(menu.setCommandEnabled(20, false));
-  EXPECT_TRUE(menu.setCommandEnabled(12, false));
-  EXPECT_FALSE(menu.setCommandEnabled(999, false)) << "a command the menu lacks";
-  EXPECT_EQ(menu.greyedCommands(), (std::vector<int>{12, 20, 609}));
-  EXPECT_FALSE(menu.isCommandEnabled(609));
-  EXPECT_TRUE(menu.isCommandEnabled(608));
-  EXPECT_FALSE(menu.isCommandEnabled(999));
+  EXPECT_TRUE(menu.setCommandEnabled(numberItem(9), false));
+  EXPECT_TRUE(menu.setCommandEnabled(kAboutItem, false));
+  EXPECT_TRUE(menu.setCommandEnabled(kRunItem, false));
+  EXPECT_TRUE(menu.setCommandEnabled(kAboutItem, false));
+  EXPECT_FALSE(menu.setCommandEnabled(kNotInTheMenu, false)) << "a command the menu lacks";
+  EXPECT_EQ(menu.greyedCommands(), (std::vector<int>{kAboutItem, kRunItem, numberItem(9)}));
+  EXPECT_FALSE(menu.isCommandEnabled(numberItem(9)));
+  EXPECT_TRUE(menu.isCommandEnabled(numberItem(8)));
+  EXPECT_FALSE(menu.isCommandEnabled(kNotInTheMenu));
   EXPECT_FALSE(menu.isCommandEnabled(0)) << "pop-ups carry no command";
 
-  menu.setCommandEnabled(12, true);
-  EXPECT_EQ(menu.greyedCommands(), (std::vector<int>{20, 609}));
+  menu.setCommandEnabled(kAboutItem, true);
+  EXPECT_EQ(menu.greyedCommands(), (std::vector<int>{kRunItem, numberItem(9)}));
 }
 
 TEST(MenuModel, FindsTheWayToAnItem) {
   Menu menu(testing::sampleMenu());
-  EXPECT_EQ(menu.find(10), (MenuPath{0, 0}));
-  EXPECT_EQ(menu.find(603), (MenuPath{0, 2, 0, 2}));
-  EXPECT_EQ(menu.find(609), (MenuPath{0, 2, 1, 1}));
-  EXPECT_EQ(menu.find(20), (MenuPath{1}));
-  EXPECT_EQ(menu.find(12), (MenuPath{2, 0}));
+  EXPECT_EQ(menu.find(kOpenItem), (MenuPath{0, 0}));
+  EXPECT_EQ(menu.find(numberItem(3)), (MenuPath{0, 2, 0, 2}));
+  EXPECT_EQ(menu.find(numberItem(9)), (MenuPath{0, 2, 1, 1}));
+  EXPECT_EQ(menu.find(kRunItem), (MenuPath{1}));
+  EXPECT_EQ(menu.find(kAboutItem), (MenuPath{2, 0}));
   EXPECT_EQ(menu.find(0), std::nullopt);
-  EXPECT_EQ(menu.find(610), std::nullopt);
+  EXPECT_EQ(menu.find(numberItem(10)), std::nullopt);
   EXPECT_EQ(menu.item({0, 2, 1, 1})->text, "  9");
   EXPECT_EQ(menu.item({0, 5}), nullptr);
 }

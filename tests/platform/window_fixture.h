@@ -10,6 +10,23 @@
 
 namespace mirrabel::ui::testing {
 
+// The commands of the tests' buttons. The platform gives a command number no
+// meaning, and the program's names for them lie in core, a layer these tests
+// cannot see; so they have names of their own here, on the program's numbers
+// for the same kind of button, so that a journal reads as the program's.
+inline constexpr int kOpenScreen = 1000;
+inline constexpr int kOpenPatterns = 1005;
+inline constexpr int kExitProgram = 1010;
+inline constexpr int kExitScreen = 1013;
+inline constexpr int kNumberDown = 1015;
+inline constexpr int kNumberUp = 1016;
+// Sent without a source, as a screen's refresh is: one the screen answers,
+// and one only the main window answers.
+inline constexpr int kScreenRefresh = 11116;
+inline constexpr int kMainWindowRefresh = 11117;
+// A number no window answers.
+inline constexpr int kUnknownCommand = 4242;
+
 // A window that writes down what reaches it and paints its client area in one
 // colour, so a test can see which paint ran, where, and in which order.
 class RecordingWindow : public Window {
@@ -53,6 +70,15 @@ class RecordingWindow : public Window {
  private:
   std::set<int> handled_;
 };
+
+// The events a RecordingWindow notes for a command without a source, and for
+// the press of the button that sends it.
+inline std::string commandEvent(int command) {
+  return "command " + std::to_string(command);
+}
+inline std::string buttonEvent(int command) {
+  return commandEvent(command) + " from button " + std::to_string(command);
+}
 
 // Drops the events seen so far and returns them.
 inline std::vector<std::string> take(RecordingWindow& window) {

@@ -8,12 +8,23 @@
 namespace mirrabel::ui {
 namespace {
 
+using testing::buttonEvent;
+using testing::commandEvent;
+using testing::kExitProgram;
+using testing::kExitScreen;
+using testing::kMainWindowRefresh;
+using testing::kNumberDown;
+using testing::kOpenPatterns;
+using testing::kOpenScreen;
+using testing::kScreenRefresh;
+using testing::kUnknownCommand;
 using testing::onScreen;
 using testing::RecordingWindow;
 using testing::take;
 using Events = std::vector<std::string>;
 
-// Button 7 at client (100, 100)-(200, 135).
+// A button of its own at client (100, 100)-(200, 135).
+constexpr int kSeven = 7;
 constexpr gfx::Rect kButton{100, 100, 200, 135};
 
 TEST(WindowInput, ButtonSendsItsCommandOnlyWhenPressedAndReleasedOverIt) {
@@ -25,13 +36,11 @@ TEST(WindowInput, ButtonSendsItsCommandOnlyWhenPressedAndReleasedOverIt) {
     Events expected;
   };
   const Case cases[] = {
-      {"press and release inside",
-       {MouseDown{inside}, MouseUp{inside}},
-       {"command 7 from button 7"}},
+      {"press and release inside", {MouseDown{inside}, MouseUp{inside}}, {buttonEvent(kSeven)}},
       {"release outside", {MouseDown{inside}, MouseUp{elsewhere}}, {}},
       {"out and back in before the release",
        {MouseDown{inside}, MouseMove{elsewhere}, MouseMove{inside}, MouseUp{inside}},
-       {"command 7 from button 7"}},
+       {buttonEvent(kSeven)}},
       {"pressed elsewhere, released inside",
        {MouseDown{elsewhere}, MouseUp{inside}},
        {"press 300,300"}},
@@ -40,7 +49,7 @@ TEST(WindowInput, ButtonSendsItsCommandOnlyWhenPressedAndReleasedOverIt) {
   for (const Case& c : cases) {
     WindowSystem system;
     auto& main = system.open<RecordingWindow>("Main", nullptr);
-    main.addButton(7, "Seven", kButton);
+    main.addButton(kSeven, "Seven", kButton);
     system.processPending();
     take(main);
     for (const InputEvent& event : c.input) system.deliver(event);
@@ -52,7 +61,7 @@ TEST(WindowInput, ButtonSendsItsCommandOnlyWhenPressedAndReleasedOverIt) {
 TEST(WindowInput, ButtonLooksPressedWhileTheMouseIsDownOverIt) {
   WindowSystem system;
   auto& main = system.open<RecordingWindow>("Main", nullptr);
-  Button& button = main.addButton(7, "Seven", kButton);
+  Button& button = main.addButton(kSeven, "Seven", kButton);
   const gfx::Point inside = onScreen(150, 120);
   system.mouseDown(inside);
   system.processPending();
@@ -73,9 +82,9 @@ TEST(WindowInput, ButtonLooksPressedWhileTheMouseIsDownOverIt) {
 TEST(WindowInput, TabMovesTheFocusInCreationOrderAndSpaceOrEnterPresses) {
   WindowSystem system;
   auto& main = system.open<RecordingWindow>("Main", nullptr);
-  main.addButton(1000, "A", {10, 10, 50, 30});
-  main.addButton(1005, "B", {10, 40, 50, 60});
-  main.addButton(1010, "C", {10, 70, 50, 90});
+  main.addButton(kOpenScreen, "A", {10, 10, 50, 30});
+  main.addButton(kOpenPatterns, "B", {10, 40, 50, 60});
+  main.addButton(kExitProgram, "C", {10, 70, 50, 90});
   auto focused = [&] {
     return system.focusedButton() != nullptr ? system.focusedButton()->id() : 0;
   };
@@ -92,23 +101,23 @@ TEST(WindowInput, TabMovesTheFocusInCreationOrderAndSpaceOrEnterPresses) {
   EXPECT_TRUE(take(main).empty()) << "no button is the default button";
 
   press(Key::Tab);
-  EXPECT_EQ(focused(), 1000);
+  EXPECT_EQ(focused(), kOpenScreen);
   press(Key::Space);
   press(Key::Tab);
   press(Key::Tab);
-  EXPECT_EQ(focused(), 1010);
+  EXPECT_EQ(focused(), kExitProgram);
   press(Key::Enter);
   press(Key::Tab);
-  EXPECT_EQ(focused(), 1000) << "wraps around";
+  EXPECT_EQ(focused(), kOpenScreen) << "wraps around";
   press(Key::BackTab);
-  EXPECT_EQ(focused(), 1010);
-  EXPECT_EQ(take(main), (Events{"command 1000 from button 1000", "command 1010 from button 1010"}));
+  EXPECT_EQ(focused(), kExitProgram);
+  EXPECT_EQ(take(main), (Events{buttonEvent(kOpenScreen), buttonEvent(kExitProgram)}));
 
-  testing::click(system, main.button(1005)->centreOnScreen());
-  EXPECT_EQ(focused(), 1005) << "a pressed button takes the focus";
+  testing::click(system, main.button(kOpenPatterns)->centreOnScreen());
+  EXPECT_EQ(focused(), kOpenPatterns) << "a pressed button takes the focus";
   press(Key::Left);
   press(Key::Escape);
-  EXPECT_EQ(focused(), 1005);
+  EXPECT_EQ(focused(), kOpenPatterns);
 }
 
 std::string nameOf(Key key) {
@@ -128,6 +137,12 @@ std::string nameOf(Key key) {
 
 // Takes the keys that come to it, except Enter, and writes down the focus
 // changes among its buttons.
+// The event a KeyTakingWindow notes when the focus moves to button `id`, 0
+// for none.
+std::string focusEvent(int id) {
+  return "focus " + std::to_string(id);
+}
+
 class KeyTakingWindow : public RecordingWindow {
  public:
   using RecordingWindow::RecordingWindow;
@@ -138,7 +153,7 @@ class KeyTakingWindow : public RecordingWindow {
     return key != Key::Enter;
   }
   void onButtonFocusChanged() override {
-    note("focus " + std::to_string(focusedButton() != nullptr ? focusedButton()->id() : 0));
+    note(focusEvent(focusedButton() != nullptr ? focusedButton()->id() : 0));
   }
 };
 
@@ -146,8 +161,8 @@ TEST(WindowInput, KeysTheButtonsDoNotUseGoToTheWindowAndArrowsTakeTheFocusFromTh
   WindowSystem system;
   const MenuResource menu = testing::sampleMenu();
   auto& main = system.open<KeyTakingWindow>("Main", nullptr, &menu);
-  main.addButton(1000, "A", {10, 10, 50, 30});
-  main.addButton(1005, "B", {10, 40, 50, 60});
+  main.addButton(kOpenScreen, "A", {10, 10, 50, 30});
+  main.addButton(kOpenPatterns, "B", {10, 40, 50, 60});
   auto press = [&](Key key) {
     system.keyDown(key);
     system.processPending();
@@ -165,19 +180,19 @@ TEST(WindowInput, KeysTheButtonsDoNotUseGoToTheWindowAndArrowsTakeTheFocusFromTh
   press(Key::Space);
   press(Key::Tab);
   press(Key::Enter);
-  EXPECT_EQ(take(main), (Events{"focus 1000", "command 1000 from button 1000", "focus 1005",
-                                "command 1005 from button 1005"}))
+  EXPECT_EQ(take(main), (Events{focusEvent(kOpenScreen), buttonEvent(kOpenScreen),
+                                focusEvent(kOpenPatterns), buttonEvent(kOpenPatterns)}))
       << "a focused button takes Space and Enter";
 
   press(Key::Left);
   EXPECT_EQ(system.focusedButton(), nullptr);
   press(Key::Space);
   press(Key::Tab);
-  EXPECT_EQ(take(main), (Events{"key Left", "focus 0", "key Space", "focus 1000"}))
+  EXPECT_EQ(take(main), (Events{"key Left", focusEvent(0), "key Space", focusEvent(kOpenScreen)}))
       << "an arrow the window uses takes the focus; Tab starts again at the first button";
 
-  testing::click(system, main.button(1005)->centreOnScreen());
-  EXPECT_EQ(take(main), (Events{"focus 1005", "command 1005 from button 1005"}));
+  testing::click(system, main.button(kOpenPatterns)->centreOnScreen());
+  EXPECT_EQ(take(main), (Events{focusEvent(kOpenPatterns), buttonEvent(kOpenPatterns)}));
 
   press(Key::F10);
   ASSERT_TRUE(system.isMenuOpen());
@@ -211,7 +226,7 @@ class RefreshingScreen : public RecordingWindow {
   bool onCommand(int command, const Button* source) override {
     const bool handled = RecordingWindow::onCommand(command, source);
     if (source != nullptr) {
-      const bool refreshed = system().sendCommand(11116);
+      const bool refreshed = system().sendCommand(kScreenRefresh);
       note(std::string("sent, ") + (refreshed ? "handled" : "not handled"));
     }
     return handled;
@@ -221,32 +236,36 @@ class RefreshingScreen : public RecordingWindow {
 TEST(WindowInput, CommandWithoutSourceGoesFromTheFocusUpToTheMainWindow) {
   WindowSystem system;
   std::vector<std::string> journal;
-  auto& main = system.open<RecordingWindow>("Main", nullptr, nullptr, std::set<int>{11117});
-  auto& screen = system.open<RefreshingScreen>("Screen", &main, nullptr, std::set<int>{11116});
+  auto& main =
+      system.open<RecordingWindow>("Main", nullptr, nullptr, std::set<int>{kMainWindowRefresh});
+  auto& screen =
+      system.open<RefreshingScreen>("Screen", &main, nullptr, std::set<int>{kScreenRefresh});
   main.journal = &journal;
   screen.journal = &journal;
-  screen.addButton(1015, "Number DOWN", kButton);
+  screen.addButton(kNumberDown, "Number DOWN", kButton);
   system.processPending();
   journal.clear();
 
-  testing::click(system, screen.button(1015)->centreOnScreen());
-  ASSERT_EQ(system.focusedButton(), screen.button(1015));
-  EXPECT_EQ(journal, (Events{"Screen: command 1015 from button 1015", "Screen: command 11116",
-                             "Screen: sent, handled"}))
+  testing::click(system, screen.button(kNumberDown)->centreOnScreen());
+  ASSERT_EQ(system.focusedButton(), screen.button(kNumberDown));
+  EXPECT_EQ(journal, (Events{"Screen: " + buttonEvent(kNumberDown),
+                             "Screen: " + commandEvent(kScreenRefresh), "Screen: sent, handled"}))
       << "sent synchronously: the refresh is done before the sender goes on";
   journal.clear();
 
-  EXPECT_TRUE(system.sendCommand(11117));
-  EXPECT_FALSE(system.sendCommand(4242));
-  EXPECT_EQ(journal, (Events{"Screen: command 11117", "Main: command 11117", "Screen: command 4242",
-                             "Main: command 4242"}));
+  EXPECT_TRUE(system.sendCommand(kMainWindowRefresh));
+  EXPECT_FALSE(system.sendCommand(kUnknownCommand));
+  EXPECT_EQ(journal, (Events{"Screen: " + commandEvent(kMainWindowRefresh),
+                             "Main: " + commandEvent(kMainWindowRefresh),
+                             "Screen: " + commandEvent(kUnknownCommand),
+                             "Main: " + commandEvent(kUnknownCommand)}));
   journal.clear();
 
   screen.close();
   system.processPending();
   journal.clear();
-  EXPECT_FALSE(system.sendCommand(11116));
-  EXPECT_EQ(journal, (Events{"Main: command 11116"}));
+  EXPECT_FALSE(system.sendCommand(kScreenRefresh));
+  EXPECT_EQ(journal, (Events{"Main: " + commandEvent(kScreenRefresh)}));
 }
 
 // Closes itself from its own handler, as an Exit button does.
@@ -267,18 +286,18 @@ TEST(WindowInput, WindowClosedByItsOwnHandlerHandsTheFocusBack) {
   std::vector<std::string> journal;
   auto& main = system.open<RecordingWindow>("Main", nullptr);
   main.journal = &journal;
-  Button& opener = main.addButton(1005, "Patterns", kButton);
+  Button& opener = main.addButton(kOpenPatterns, "Patterns", kButton);
   testing::click(system, opener.centreOnScreen());
   auto& screen = system.open<ClosingScreen>("Screen", &main);
   screen.journal = &journal;
-  screen.addButton(1013, "Exit", {10, 400, 100, 430});
+  screen.addButton(kExitScreen, "Exit", {10, 400, 100, 430});
   EXPECT_EQ(system.focusedButton(), nullptr) << "a new window holds the focus itself";
   system.processPending();
   journal.clear();
 
-  testing::click(system, screen.button(1013)->centreOnScreen());
+  testing::click(system, screen.button(kExitScreen)->centreOnScreen());
   EXPECT_EQ(journal,
-            (Events{"Screen: command 1013 from button 1013", "Screen: destroy", "Main: paint"}));
+            (Events{"Screen: " + buttonEvent(kExitScreen), "Screen: destroy", "Main: paint"}));
   EXPECT_EQ(system.windows(), (std::vector<Window*>{&main}));
   EXPECT_EQ(system.focusedButton(), &opener);
   EXPECT_FALSE(system.hasQuit());

@@ -13,7 +13,7 @@ using testing::RecordingWindow;
 using testing::take;
 using Events = std::vector<std::string>;
 
-// Button 1010 closes the window, as Exit Program does.
+// Its Exit Program button closes the window.
 class ExitingWindow : public RecordingWindow {
  public:
   using RecordingWindow::RecordingWindow;
@@ -21,7 +21,7 @@ class ExitingWindow : public RecordingWindow {
  protected:
   bool onCommand(int command, const Button* source) override {
     RecordingWindow::onCommand(command, source);
-    if (command == 1010) close();
+    if (command == testing::kExitProgram) close();
     return true;
   }
 };
@@ -29,8 +29,8 @@ class ExitingWindow : public RecordingWindow {
 TEST(WindowLoop, HandlesPresentsAndWaitsUntilTheMainWindowIsGone) {
   WindowSystem system;
   auto& main = system.open<ExitingWindow>("Quorvane 'Mirrabel' Analyzer", nullptr);
-  main.addButton(1010, "Exit Program", {259, 260, 379, 330});
-  const gfx::Point exit = main.button(1010)->centreOnScreen();
+  main.addButton(testing::kExitProgram, "Exit Program", {259, 260, 379, 330});
+  const gfx::Point exit = main.button(testing::kExitProgram)->centreOnScreen();
   const gfx::Point elsewhere = testing::onScreen(20, 20);
   HeadlessFrontEnd frontEnd({MouseDown{elsewhere}, MouseUp{elsewhere}, MouseDown{exit},
                              MouseUp{exit}, MouseDown{elsewhere}});
@@ -39,10 +39,11 @@ TEST(WindowLoop, HandlesPresentsAndWaitsUntilTheMainWindowIsGone) {
 
   runMessageLoop(system, frontEnd);
   EXPECT_TRUE(system.hasQuit());
-  EXPECT_EQ(journal, (Events{"Quorvane 'Mirrabel' Analyzer: paint",
-                             "Quorvane 'Mirrabel' Analyzer: press 20,20",
-                             "Quorvane 'Mirrabel' Analyzer: command 1010 from button 1010",
-                             "Quorvane 'Mirrabel' Analyzer: destroy"}));
+  EXPECT_EQ(
+      journal,
+      (Events{"Quorvane 'Mirrabel' Analyzer: paint", "Quorvane 'Mirrabel' Analyzer: press 20,20",
+              "Quorvane 'Mirrabel' Analyzer: " + testing::buttonEvent(testing::kExitProgram),
+              "Quorvane 'Mirrabel' Analyzer: destroy"}));
   EXPECT_EQ(frontEnd.presentCount(), 4) << "one frame before each wait";
   EXPECT_EQ(frontEnd.lastTitle(), "Quorvane 'Mirrabel' Analyzer");
   EXPECT_EQ(frontEnd.lastFrame().pixel(100, 2), (gfx::Color{0, 0, 128}));

@@ -31,19 +31,20 @@ class SelfInvalidating : public RecordingWindow {
 TEST(WindowPaint, PaintsWaitUntilNoOtherMessageIsQueued) {
   WindowSystem system;
   auto& main = system.open<SelfInvalidating>("Main", nullptr);
-  system.postCommand(main, 5);
-  system.postCommand(main, 6);
+  system.postCommand(main, testing::kNumberDown);
+  system.postCommand(main, testing::kNumberUp);
   EXPECT_TRUE(main.events.empty()) << "nothing is handled before processPending";
   system.processPending();
-  EXPECT_EQ(take(main), (Events{"command 5", "command 6", "paint"}));
+  EXPECT_EQ(take(main), (Events{testing::commandEvent(testing::kNumberDown),
+                                testing::commandEvent(testing::kNumberUp), "paint"}));
   EXPECT_EQ(main.paintClips.back(), (gfx::Rect{0, 0, 638, 440}));
 
   system.processPending();
   EXPECT_TRUE(take(main).empty()) << "no paint without an invalid area";
 
-  system.postCommand(main, 7);
+  system.postCommand(main, testing::kNumberUp);
   system.processPending();
-  EXPECT_EQ(take(main), (Events{"command 7", "paint"}));
+  EXPECT_EQ(take(main), (Events{testing::commandEvent(testing::kNumberUp), "paint"}));
   EXPECT_EQ(main.paintClips.back(), (gfx::Rect{3, 3, 637, 394}));
 }
 

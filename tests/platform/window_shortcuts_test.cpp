@@ -17,7 +17,7 @@ using testing::RecordingWindow;
 TEST(WindowShortcuts, TheHandlerSeesEveryKeyFirstAndTakesOnlyItsOwn) {
   WindowSystem system;
   auto& main = system.open<RecordingWindow>("Main", nullptr);
-  main.addButton(7, "Seven", {10, 10, 100, 40});
+  main.addButton(testing::kOpenScreen, "Open", {10, 10, 100, 40});
   std::vector<Key> seen;
   system.setShortcutHandler([&](Key key) {
     seen.push_back(key);
@@ -30,7 +30,8 @@ TEST(WindowShortcuts, TheHandlerSeesEveryKeyFirstAndTakesOnlyItsOwn) {
   system.processPending();
   EXPECT_EQ(seen, (std::vector<Key>{Key::F12, Key::Tab, Key::Space}));
   // F12 was taken; Tab and Space went on to the window and pressed its button.
-  EXPECT_EQ(main.events, (std::vector<std::string>{"command 7 from button 7", "paint"}));
+  EXPECT_EQ(main.events,
+            (std::vector<std::string>{testing::buttonEvent(testing::kOpenScreen), "paint"}));
 }
 
 TEST(WindowShortcuts, QuitRunsTheQuitHandlerBeforeTheMainWindowCloses) {

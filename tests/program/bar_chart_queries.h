@@ -4,6 +4,7 @@
 // draw number n: its bar stands at x = 11n + 49 on the baseline y = 355.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/DrawingLog.h"
@@ -32,6 +33,12 @@ inline std::vector<gfx::LineOp> guidesOf(const gfx::DrawingLog& log, int number)
       found.push_back(line);
   }
   return found;
+}
+
+// The script line of a click that picks number n on the Conjunction
+// Analyzer: the middle of its column, over its bar.
+inline std::string clickOnColumn(int number) {
+  return "click " + std::to_string(11 * number + 49) + " 200";
 }
 
 }  // namespace mirrabel::testing

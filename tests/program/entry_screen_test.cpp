@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/shell_fixture.h"
+#include "core/CommandIds.h"
 #include "entry_screen_script.h"
 #include "screens/EntryGridGeometry.h"
 #include "screens/Palette.h"
@@ -290,7 +291,7 @@ TEST_F(EntryScreenTest, TheKeyboardMovesAFocusCellOverEveryNumberAndPressesIt) {
   before = program_.activeLog().ops().size();
   program_.run("key Tab\n");
   ASSERT_NE(program_.system().focusedButton(), nullptr);
-  EXPECT_EQ(program_.system().focusedButton()->id(), 1000);
+  EXPECT_EQ(program_.system().focusedButton()->id(), cmd::kSaveEntry);
   EXPECT_EQ(cellOutlines(program_.activeLog(), 36, before),
             std::vector<gfx::Color>{palette::darkBlue});
   program_.run("key Enter\n");

@@ -155,9 +155,12 @@ TEST_F(ShellTest, NumberDownAndUpRefreshThePatternsInPlace) {
   run("button 1005");
   ui::Window& screen = *system().activeScreen();
   const std::size_t from = screen.drawingLog().ops().size();
+  const std::string before = screen.drawingLog().toJsonLines();
   EXPECT_TRUE(system().sendCommand(cmd::kNumberDown));
   EXPECT_EQ(state().testedNumber, 51);
-  EXPECT_TRUE(screen.invalidArea().isEmpty());
+  system().processPending();
+  // Drawn over the picture in place: the log keeps what was drawn before.
+  EXPECT_TRUE(screen.drawingLog().toJsonLines().starts_with(before));
   EXPECT_EQ(lastTextAt(screen.drawingLog(), 604, 5, from), "51 ");
   for (const Mark& mark : marksIn(screen.drawingLog(), palette::yellow, from)) {
     EXPECT_EQ(mark.top, 334);

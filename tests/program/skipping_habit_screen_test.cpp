@@ -155,8 +155,10 @@ TEST_F(ShellTest, SkippingTableCountsTheSkipsOfTheTestedNumberInThePeriod) {
   for (const Step& step : steps) {
     SCOPED_TRACE(step.command);
     const std::size_t from = log.ops().size();
+    const std::string before = log.toJsonLines();
     run(step.command);
-    EXPECT_TRUE(screen.invalidArea().isEmpty());
+    // Drawn over the table in place: the log keeps what was drawn before.
+    EXPECT_TRUE(log.toJsonLines().starts_with(before));
     EXPECT_EQ(lastTextAt(log, 610, 7, from), step.tested);
     EXPECT_EQ(cellsDrawn(log, from), step.cells);
 
