@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace mirrabel::gfx {
@@ -11,6 +13,8 @@ namespace mirrabel::gfx {
 // its caller finds literals and copies: nothing is searched for and no code
 // table is built, so a screen's runs cost a few instructions each.
 class FixedDeflate {
+  static_assert(std::endian::native == std::endian::little);
+
  public:
   // A code as the stream takes it: `count` bits, the first one lowest.
   struct Code {
@@ -41,9 +45,9 @@ class FixedDeflate {
     pendingCount_ += count;
     if (pendingCount_ >= 32) {
       if (used_ + 4 > out_.size()) grow();
-      for (int i = 0; i < 4; ++i) {
-        out_[used_ + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(pending_ >> (8 * i));
-      }
+      // The stream's bytes are the word's from its low end.
+      const auto word = static_cast<std::uint32_t>(pending_);
+      std::memcpy(out_.data() + used_, &word, sizeof word);
       used_ += 4;
       pending_ >>= 32;
       pendingCount_ -= 32;

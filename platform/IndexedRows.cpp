@@ -57,6 +57,12 @@ class Palette {
   std::vector<std::uint32_t> colours_;
 };
 
+// Whether two pixels have one colour: their three bytes compared at once,
+// with no branch for each of them to mispredict.
+bool samePixel(const Color* a, const Color* b) {
+  return std::memcmp(a, b, sizeof(Color)) == 0;
+}
+
 // How many of the `count` pixels from `a` on equal those from `b`: eight
 // bytes compared at a time.
 std::size_t samePixels(const Color* a, const Color* b, std::size_t count) {
@@ -96,7 +102,7 @@ std::size_t runLength(const Color* at, std::size_t count) {
       }
     }
   }
-  while (i < count && at[i] == at[0]) ++i;
+  while (i < count && samePixel(at + i, at)) ++i;
   return i;
 }
 
@@ -173,7 +179,7 @@ class RowWriter {
       // A stretch like the row above is taken first: inside a run that also
       // lies above, either costs one copy. Where neighbours differ (text, a
       // picture) one compare each rules out a stretch, a run or a repeat.
-      if (above != nullptr && pixels[x] == above[x]) {
+      if (above != nullptr && samePixel(pixels + x, above + x)) {
         const std::size_t same = samePixels(pixels + x, above + x, width_ - x);
         if (same >= kShortestCopy) {
           pendingCopy_ += same;
@@ -182,11 +188,11 @@ class RowWriter {
         }
       }
       flushCopy();
-      if (x + 1 < width_ && pixels[x + 1] == pixels[x]) {
+      if (x + 1 < width_ && samePixel(pixels + x + 1, pixels + x)) {
         if (!writeRun(pixels, x, runLength(pixels + x, width_ - x))) return false;
         continue;
       }
-      if (x >= 2 && pixels[x] == pixels[x - 2]) {
+      if (x >= 2 && samePixel(pixels + x, pixels + x - 2)) {
         const std::size_t repeat = samePixels(pixels + x, pixels + x - 2, width_ - x);
         if (repeat >= kShortestCopy) {
           deflate_.copy(repeat, twoBytesBack_);
@@ -209,7 +215,7 @@ class RowWriter {
     const std::optional<std::uint8_t> index = palette_.indexOf(keyOf(pixels + x));
     if (!index) return false;
     std::size_t left = length;
-    if (x == 0 || !(pixels[x - 1] == pixels[x])) {
+    if (x == 0 || !samePixel(pixels + x - 1, pixels + x)) {
       deflate_.literal(*index);
       --left;
     }
