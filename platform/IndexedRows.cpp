@@ -241,9 +241,15 @@ class RowWriter {
     std::uint8_t* const old = indices_.data() + x;
     std::uint64_t oldSum = 0;
     std::uint64_t oldWeighted = 0;  // each old byte by its distance from x
-    for (std::size_t k = 0; k < length; ++k) {
-      oldSum += old[k];
-      oldWeighted += old[k] * static_cast<std::uint64_t>(k);
+    if (std::memcmp(old, old + 1, length - 1) == 0) {
+      // A run over a run, as a rule: its sums at once.
+      oldSum = std::uint64_t{old[0]} * length;
+      oldWeighted = std::uint64_t{old[0]} * (length * (length - 1) / 2);
+    } else {
+      for (std::size_t k = 0; k < length; ++k) {
+        oldSum += old[k];
+        oldWeighted += old[k] * static_cast<std::uint64_t>(k);
+      }
     }
     std::memset(old, value, length);
     const auto n = static_cast<std::int64_t>(length);
