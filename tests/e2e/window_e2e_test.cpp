@@ -173,6 +173,11 @@ TEST_P(RealWindow, MatchesItsDesktopEntrySavesAPictureOnF12AndEndsOnCtrlQ) {
   auto title = [&] { return xTool({"xdotool", "getwindowname", window}).value_or("?"); };
   EXPECT_EQ(title(), "Quorvane 'Mirrabel' Analyzer");
   EXPECT_TRUE(clickUntil(125, 316, [&] { return title() == "Frequency Analyzer"; })) << title();
+  // Its Exit, then a letter key as the desktop sends it: T opens the Backtest screen.
+  EXPECT_TRUE(clickUntil(580, 453, [&] { return title() == "Quorvane 'Mirrabel' Analyzer"; }))
+      << title();
+  xTool({"xdotool", "key", "t"});
+  EXPECT_TRUE(waitFor([&] { return title() == "Backtest"; }, 5s)) << title();
 
   // Finished pictures only: the one being written is a hidden temporary file.
   auto pictures = [&] {
@@ -187,7 +192,7 @@ TEST_P(RealWindow, MatchesItsDesktopEntrySavesAPictureOnF12AndEndsOnCtrlQ) {
   xTool({"xdotool", "key", "F12"});
   ASSERT_TRUE(waitFor([&] { return !pictures().empty(); }, 5s)) << program.err();
   ASSERT_EQ(pictures().size(), 1u);
-  EXPECT_EQ(pictures().front().rfind("Frequency Analyzer 20", 0), 0u) << pictures().front();
+  EXPECT_EQ(pictures().front().rfind("Backtest 20", 0), 0u) << pictures().front();
 
   // From a screen, with the message still open: the program ends cleanly.
   xTool({"xdotool", "key", "ctrl+q"});
