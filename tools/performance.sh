@@ -219,8 +219,12 @@ alone is some 50 MB.
 
 Each pick method alone, from draw 209 to the newest: its picks for every
 draw, carried forward from the draw before, their matches and the exact law
-of chance for the total, in milliseconds. On 30,000 draws about half of the
-time goes to the convolution of the law of chance over the draws scored.
+of chance for the total, in milliseconds. On 30,000 draws the law of chance
+is most of what the "same-again" and "random" rows cost, whose picks cost
+next to nothing. Run together, as \`--backtest\` and the Backtest screen run
+them, the methods build the law of the draws where every pick has all six
+numbers in play once and share it, so every method at once costs less than
+the methods alone added up.
 
 | method | shipped draws (1014) | 30,000 draws |
 |---|---|---|
