@@ -25,11 +25,22 @@ fs::path resolved(const fs::path& path) {
   return error ? target.lexically_normal() : whole;
 }
 
-bool sameFile(const fs::path& one, const fs::path& other) {
-  struct stat a {};
-  struct stat b {};
-  return ::stat(one.c_str(), &a) == 0 && ::stat(other.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
-         a.st_ino == b.st_ino;
+// Whether `path`, the spelling of a protected file, resolves to `written`.
+// Resolving walks every folder of the path, a few system calls each, and
+// every output of a script is checked against eight files: a file that is
+// not a link keeps its name when resolved, so one of another name than the
+// output's is told apart by one lstat.
+bool resolvesTo(const fs::path& path, const fs::path& written) {
+  struct stat status {};
+  const bool link = ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+  if (!link && path.filename() != written.filename()) return false;
+  return resolved(path) == written;
+}
+
+bool isFile(const struct stat& status, const fs::path& path) {
+  struct stat other {};
+  return ::stat(path.c_str(), &other) == 0 && status.st_dev == other.st_dev &&
+         status.st_ino == other.st_ino;
 }
 
 }  // namespace
@@ -46,8 +57,10 @@ Result<void> refuseProtectedOutput(const fs::path& output, const fs::path& histo
     files.push_back({backup, "a backup of the history file"});
   }
   const fs::path written = resolved(output);
+  struct stat outputStatus {};
+  const bool outputExists = ::stat(output.c_str(), &outputStatus) == 0;
   for (const Protected& file : files) {
-    if (written == resolved(file.path) || sameFile(output, file.path)) {
+    if (resolvesTo(file.path, written) || (outputExists && isFile(outputStatus, file.path))) {
       return Error("cannot write " + quotedName(output.string()) + ": it is " + file.what + " " +
                    quotedName(historyFile.string()) + ", which only the program's saves write");
     }

@@ -1,14 +1,18 @@
 // One screenshot: the composed 640 x 480 screen of the started program
 // encoded as PNG in memory, and written to a file through the atomic writer.
 // Argument: the main button of the screen shown (0: the main window alone).
-// And the RGB fallback: a surface of more colours than a palette holds.
+// And the RGB fallback: a surface of more colours than a palette holds. And
+// the limits a shot is compared with: one pass over the frame's pixels, its
+// file's bytes written alone, and zlib's fastest level on its rows.
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
+#include "base/AtomicFile.h"
 #include "bench/open_screen.h"
 #include "platform/Png.h"
 
@@ -72,6 +76,37 @@ void zlibFastestOnOneFrame(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(rowBytes);
 }
 
+// The least an encoder that looks at every pixel does: each row of the
+// composed frame compared with the row above.
+void compareEveryRowWithTheOneAbove(benchmark::State& state) {
+  OpenScreen shown = shownScreen(state);
+  const gfx::Surface screen = shown.system().compose();
+  const std::size_t rowBytes = static_cast<std::size_t>(screen.width()) * sizeof(gfx::Color);
+  for (auto _ : state) {
+    const auto* row = reinterpret_cast<const unsigned char*>(screen.pixels().data());
+    int same = 0;
+    for (int y = 1; y < screen.height(); ++y, row += rowBytes) {
+      same += std::memcmp(row, row + rowBytes, rowBytes) == 0 ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(same);
+  }
+}
+
+// The file step of a shot alone: as many bytes as the screen's PNG holds,
+// written through the atomic writer.
+void writeTheShotsBytes(benchmark::State& state) {
+  OpenScreen shown = shownScreen(state);
+  const std::vector<std::uint8_t> bytes = gfx::encodePng(shown.system().compose()).value();
+  const std::filesystem::path file = shown.folder() / "bytes.png";
+  for (auto _ : state) {
+    if (!writeOutputAtomically(file, bytes)) {
+      state.SkipWithError("the bytes were not written");
+      return;
+    }
+  }
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
 // Every pixel a colour of its own: more than a palette holds.
 void encodeManyColours(benchmark::State& state) {
   gfx::Surface surface(640, 480);
@@ -92,5 +127,7 @@ BENCHMARK(encodeScreen)->Arg(0)->Arg(1000)->Arg(1001)->Arg(1005)->Unit(benchmark
 BENCHMARK(writeScreen)->Arg(0)->Arg(1001)->Unit(benchmark::kMicrosecond);
 BENCHMARK(encodeManyColours)->Unit(benchmark::kMicrosecond);
 BENCHMARK(zlibFastestOnOneFrame)->Arg(0)->Arg(1001)->Unit(benchmark::kMicrosecond);
+BENCHMARK(compareEveryRowWithTheOneAbove)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(writeTheShotsBytes)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

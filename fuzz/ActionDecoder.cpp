@@ -8,6 +8,7 @@
 
 #include "analysis/EntryDraft.h"
 #include "app/ScriptParser.h"
+#include "core/CommandIds.h"
 #include "platform/Dialog.h"
 #include "platform/Key.h"
 #include "platform/Window.h"
@@ -24,20 +25,21 @@ struct IdRange {
   int first;
   int last;
 };
-constexpr std::array<IdRange, 13> kKnownIds{{
-    {1, 2},  // a dialog's OK and Cancel
-    {12, 12},
-    {101, 106},
-    {109, 118},
-    {301, 304},
-    {401, 404},
-    {601, 651},
-    {717, 721},
-    {1000, 1026},
-    {1131, 1132},
-    {1151, 1152},
-    {1161, 1162},
-    {11115, 11118},
+constexpr std::array<IdRange, 14> kKnownIds{{
+    {ui::Dialog::kOk, ui::Dialog::kCancel},
+    {cmd::kAbout, cmd::kAbout},
+    {cmd::kFirstPeriodItem, cmd::kLastPeriodItem},
+    {cmd::kFrequencyAnalyzerHelp, cmd::kBacktestHelp},
+    {cmd::kFirstGoBack, cmd::kLastGoBack},
+    {cmd::kFirstGoForward, cmd::kLastGoForward},
+    {cmd::kFirstNumberToTest, cmd::kLastNumberToTest},
+    {cmd::kFirstPeriodButton, cmd::kLastPeriodButton},
+    {cmd::kOpenFrequencyAnalyzer, cmd::kLastEnteredDraw},
+    {cmd::kOpenBacktest, cmd::kBacktestAllDraws},
+    {cmd::kFrequencyChartDatesHelp, cmd::kFrequencyChartHelp},
+    {cmd::kEntryDatesHelp, cmd::kDrawEntryHelp},
+    {cmd::kTrendGraphDatesHelp, cmd::kTrendGraphHelp},
+    {cmd::kDateRefresh, cmd::kEntryGridRefresh},
 }};
 
 constexpr int kMargin = 24;

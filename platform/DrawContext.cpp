@@ -24,20 +24,16 @@ DrawContext::DrawContext(Surface& target, Point origin, Rect clip, DrawingLog* l
 DrawContext::DrawContext(Surface& target, DrawingLog* log)
     : DrawContext(target, {0, 0}, target.bounds(), log) {}
 
-Pen DrawContext::selectPen(const Pen& pen) {
+Pen DrawContext::selectPen(Pen pen) {
   Pen previous = pen_;
   pen_ = pen;
   return previous;
 }
 
-Brush DrawContext::selectBrush(const Brush& brush) {
+Brush DrawContext::selectBrush(Brush brush) {
   Brush previous = brush_;
   brush_ = brush;
   return previous;
-}
-
-void DrawContext::record(DrawOp op) {
-  if (log_ != nullptr) log_->record(std::move(op));
 }
 
 void DrawContext::fillClient(const Rect& area, Color c) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "platform/DrawingLog.h"
 #include "platform/Geometry.h"
@@ -49,9 +50,11 @@ class DrawContext {
   // The whole of `target` is the client area.
   DrawContext(Surface& target, DrawingLog* log);
 
-  // Each returns the one it replaces, so a caller can select it back.
-  Pen selectPen(const Pen& pen);
-  Brush selectBrush(const Brush& brush);
+  // Each returns the one it replaces, so a caller can select it back. Taken
+  // by value: a pen made for one call comes in registers, not read back from
+  // the few stores that just made it.
+  Pen selectPen(Pen pen);
+  Brush selectBrush(Brush brush);
   const Pen& pen() const { return pen_; }
   const Brush& brush() const { return brush_; }
 
@@ -71,7 +74,10 @@ class DrawContext {
   void drawBitmap(const Bitmap& bitmap, int x, int y);
 
  private:
-  void record(DrawOp op);
+  template <typename Op>
+  void record(Op&& op) {
+    if (log_ != nullptr) log_->record(std::forward<Op>(op));
+  }
   void fillClient(const Rect& area, Color c);
   void plot(Point p, Color c);
   void paintSegment(Point from, Point to);

@@ -47,7 +47,11 @@ std::string toJsonLine(const DrawOp& op);
 class DrawingLog {
  public:
   void clear() { ops_.clear(); }
-  void record(DrawOp op) { ops_.push_back(std::move(op)); }
+  // Made in place: a screen's paint records a thousand calls and more.
+  template <typename Op>
+  void record(Op&& op) {
+    ops_.emplace_back(std::forward<Op>(op));
+  }
   const std::vector<DrawOp>& ops() const { return ops_; }
 
   // One JSON object a line, as `mirrabel --script` writes with `ops FILE`.

@@ -11,8 +11,10 @@
 namespace mirrabel::gfx {
 
 // `surface` as the bytes of a PNG file that holds every pixel exactly: with a
-// palette of its colours when it has at most 256 (two pixels a byte up to 16),
-// else as 8-bit RGB. Made for speed rather than size: no row filter, zlib's
+// palette of its colours, one byte a pixel, when it has at most 256 (and is
+// at most kWidestIndexedRows wide), else as 8-bit RGB. Made for speed rather
+// than size: no row filter, and the palette rows compressed from runs and
+// stretches that repeat the row above (IndexedRows), the RGB ones at zlib's
 // fastest level.
 Result<std::vector<std::uint8_t>> encodePng(const Surface& surface);
 

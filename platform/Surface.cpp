@@ -1,8 +1,16 @@
 #include "platform/Surface.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace mirrabel::gfx {
+
+namespace {
+
+// Rows of fewer pixels are filled pixel by pixel.
+constexpr std::size_t kShortestCopiedRow = 16;
+
+}  // namespace
 
 Surface::Surface(int width, int height, Color fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)) {
@@ -27,14 +35,19 @@ void Surface::setPixel(int x, int y, Color c) {
 void Surface::fill(const Rect& r, Color c) {
   const Rect area = r.intersected(bounds());
   if (area.isEmpty()) return;
-  // Filling one row and copying it is much faster than filling every row
-  // with a three-byte value.
-  const auto rowStart = [this, &area](int y) {
-    return pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + area.left;
-  };
-  std::fill(rowStart(area.top), rowStart(area.top) + area.width(), c);
-  for (int y = area.top + 1; y < area.bottom; ++y) {
-    std::copy(rowStart(area.top), rowStart(area.top) + area.width(), rowStart(y));
+  const std::size_t width = static_cast<std::size_t>(area.width());
+  const std::size_t stride = static_cast<std::size_t>(width_);
+  Color* const first = pixels_.data() + static_cast<std::size_t>(area.top) * stride +
+                       static_cast<std::size_t>(area.left);
+  Color* const end = first + static_cast<std::size_t>(area.height()) * stride;
+  std::fill_n(first, width, c);
+  // A long row is copied from the first, much faster than storing its
+  // three-byte pixels one by one; a short one (a line, a thin bar) is set
+  // directly, cheaper than a call that copies a few bytes.
+  if (width >= kShortestCopiedRow) {
+    for (Color* row = first + stride; row != end; row += stride) std::copy_n(first, width, row);
+  } else {
+    for (Color* row = first + stride; row != end; row += stride) std::fill_n(row, width, c);
   }
 }
 
@@ -58,6 +71,26 @@ void Surface::blitMask(std::span<const std::uint16_t> rows, int width, int x, in
     auto out = pixels_.begin() + static_cast<std::ptrdiff_t>(row) * width_ + area.left;
     for (int column = area.left; column < area.right; ++column, ++out) {
       *out = (bits >> (15 - (column - x))) & 1 ? ink : paper;
+    }
+  }
+}
+
+void Surface::blitMask(std::span<const std::uint16_t> rows, int width, int x, int y, Color ink,
+                       const Rect& clip) {
+  const int height = static_cast<int>(rows.size());
+  const Rect area = Rect{x, y, x + width, y + height}.intersected(clip).intersected(bounds());
+  if (area.isEmpty()) return;
+  // The columns inside the area as the top bits of a word: each set bit is
+  // found at once, the clear ones are never visited.
+  const int skipped = area.left - x;
+  const unsigned inside = (0xffffu >> skipped) & (0xffffu << (16 - (area.right - x))) & 0xffffu;
+  for (int row = area.top; row < area.bottom; ++row) {
+    unsigned bits = rows[static_cast<std::size_t>(row - y)] & inside;
+    Color* const line = pixels_.data() + static_cast<std::ptrdiff_t>(row) * width_ + area.left;
+    while (bits != 0) {
+      const int column = std::countl_zero(static_cast<std::uint16_t>(bits));
+      line[column - skipped] = ink;
+      bits &= ~(0x8000u >> column);
     }
   }
 }

@@ -46,6 +46,9 @@ class Surface {
   // `ink`, clear ones `paper`; clipped to `clip`.
   void blitMask(std::span<const std::uint16_t> rows, int width, int x, int y, Color ink,
                 Color paper, const Rect& clip);
+  // The same with the clear bits left as they are: text over a face.
+  void blitMask(std::span<const std::uint16_t> rows, int width, int x, int y, Color ink,
+                const Rect& clip);
 
   const std::vector<Color>& pixels() const { return pixels_; }
   // Row after row, for a decoder that writes them all.

@@ -29,7 +29,8 @@ Window::Window(WindowSystem& system, std::string caption, Window* parent, const 
       hasCloseBox_(closeBox == CloseBox::Yes),
       frame_{0, 0, kScreenWidth, kScreenHeight},
       client_(kClientAreaOnScreen),
-      menu_(menu != nullptr ? *menu : kNoMenu) {}
+      menu_(menu != nullptr ? *menu : kNoMenu),
+      log_(system.drawingLog()) {}
 
 Window::Window(WindowSystem& system, std::string caption, Window& owner, DialogFrame frame)
     : system_(system),
@@ -40,10 +41,12 @@ Window::Window(WindowSystem& system, std::string caption, Window& owner, DialogF
       hasCloseBox_(true),
       frame_(frame.onScreen),
       client_(dialogClient(frame.onScreen)),
-      menu_(kNoMenu) {}
+      menu_(kNoMenu),
+      log_(system.drawingLog()) {}
 
 Window::~Window() {
   if (surface_.width() != 0) system_.giveBack(std::move(surface_));
+  system_.giveBack(std::move(log_));
 }
 
 gfx::Surface& Window::pixels() const {

@@ -40,17 +40,7 @@ void drawText(gfx::Surface& target, gfx::Point at, std::string_view text, gfx::C
   int left = at.x;
   for (char c : text) {
     const gfx::Glyph& shape = gfx::glyph(c);
-    const gfx::Rect cell{left, at.y, left + shape.advance, at.y + gfx::kFontHeight};
-    if (!cell.intersected(visible).isEmpty()) {
-      for (int row = 0; row < gfx::kFontHeight; ++row) {
-        for (int column = 0; column < shape.advance; ++column) {
-          if ((shape.rows[static_cast<std::size_t>(row)] & (0x8000u >> column)) == 0) continue;
-          if (visible.contains({left + column, at.y + row})) {
-            target.setPixel(left + column, at.y + row, color);
-          }
-        }
-      }
-    }
+    target.blitMask(shape.rows, shape.advance, left, at.y, color, visible);
     left += shape.advance;
   }
 }

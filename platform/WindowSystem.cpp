@@ -17,7 +17,7 @@ gfx::Point centreOf(const gfx::Rect& r) {
 }
 
 // Enough for the windows that lie over one another: the main window, a
-// screen, the screen it opened and a dialog.
+// screen, the screen it opened and a dialog. As many logs are kept.
 constexpr std::size_t kMostSpareSurfaces = 4;
 
 }  // namespace
@@ -360,8 +360,22 @@ gfx::Surface WindowSystem::surfaceFor(int width, int height, gfx::Color fill) {
   return gfx::Surface(width, height, fill);
 }
 
+gfx::DrawingLog WindowSystem::drawingLog() {
+  if (spareLogs_.empty()) return {};
+  gfx::DrawingLog log = std::move(spareLogs_.back());
+  spareLogs_.pop_back();
+  return log;
+}
+
 void WindowSystem::giveBack(gfx::Surface surface) {
   if (spareSurfaces_.size() < kMostSpareSurfaces) spareSurfaces_.push_back(std::move(surface));
+}
+
+void WindowSystem::giveBack(gfx::DrawingLog log) {
+  if (spareLogs_.size() < kMostSpareSurfaces) {
+    log.clear();
+    spareLogs_.push_back(std::move(log));
+  }
 }
 
 const gfx::Surface& WindowSystem::compose() {

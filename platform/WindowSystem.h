@@ -12,6 +12,7 @@
 
 #include "platform/Button.h"
 #include "platform/DialogTemplate.h"
+#include "platform/DrawingLog.h"
 #include "platform/Geometry.h"
 #include "platform/Key.h"
 #include "platform/Surface.h"
@@ -133,7 +134,11 @@ class WindowSystem {
   // gave back where there is one, so that opening a screen costs a fill
   // rather than fresh memory faulted in page by page.
   gfx::Surface surfaceFor(int width, int height, gfx::Color fill);
+  // An empty drawing log with the room of one that a destroyed window gave
+  // back: a screen's first paint records its calls without growing it.
+  gfx::DrawingLog drawingLog();
   void giveBack(gfx::Surface surface);
+  void giveBack(gfx::DrawingLog log);
   Window* findWindow(std::uint64_t serial) const;
   // The top-most full window: it and the dialogs over it are what shows.
   std::size_t firstVisibleIndex() const;
@@ -153,8 +158,10 @@ class WindowSystem {
   MenuChoice chooseStepByStep(Window& window, int command);
   void reapClosed();
 
-  // Before the windows: they give their surfaces back as they are destroyed.
+  // Before the windows: they give their surfaces and logs back as they are
+  // destroyed.
   std::vector<gfx::Surface> spareSurfaces_;
+  std::vector<gfx::DrawingLog> spareLogs_;
   std::vector<std::unique_ptr<Window>> stack_;
   std::vector<std::unique_ptr<Window>> closed_;
   std::deque<Message> queue_;

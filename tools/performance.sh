@@ -127,10 +127,15 @@ shot_cpu=$(cpu_median png writeScreen/0 us)
 shot_disk=$(median png_disk writeScreen/0 us)
 zlib_frame=$(median png zlibFastestOnOneFrame/0 us)
 zlib_frame_bytes=$(counter png zlibFastestOnOneFrame/0 bytes)
+row_pass=$(median png compareEveryRowWithTheOneAbove/0 us)
+shot_bytes=$(counter png writeTheShotsBytes/0 bytes)
+shot_bytes_written=$(median png writeTheShotsBytes/0 us)
 shots=$(grep -c '^shot' "$root/docs/guide/screens.script")
 tour_disk_cpu=$(counter program_runs_disk tourOfEveryScreen/0/real_time processor_ms)
-tour_limit=$(awk -v n="$shots" -v z="$zlib_frame" -v t="$(median program_runs processThatDoesNothing/0/real_time ms)" \
-  'BEGIN { print t + n * z / 1000 }')
+tour_cpu=$(counter program_runs tourOfEveryScreen/0/real_time processor_ms)
+tour_limit=$(awk -v n="$shots" -v p="$row_pass" -v w="$shot_bytes_written" \
+  -v t="$(median program_runs processThatDoesNothing/0/real_time ms)" \
+  'BEGIN { print t + n * (p + w) / 1000 }')
 empty=$(median program_runs emptyScript/0/real_time ms)
 empty_cpu=$(counter program_runs emptyScript/0/real_time processor_ms)
 nothing=$(median program_runs processThatDoesNothing/0/real_time ms)
@@ -176,13 +181,13 @@ figure is what the machine needs at least for the same work.
 |---|---|---|---|---|---|
 | Opening a screen from the main window, whole (made, surface filled, first paint), the slowest of the ten analysis screens | $(figure "$opening" 0) µs | | 200 µs | $(verdict "$opening" 200) | one frame's 921,600 bytes copied (memory bandwidth): $(figure "$frame_copy" 0) µs |
 | Opening the Backtest screen, which runs the backtest of every pick method as it opens | $(figure "$opening_backtest" 0) µs | | | | |
-| One screenshot of the main window: composed, encoded, written (in $memory_folder) | $(figure "$shot" 0) µs | $(figure "$shot_cpu" 0) µs | 400 µs | $(verdict "$shot" 400) | zlib's fastest level on the frame's $(figure "$zlib_frame_bytes" 0) bytes of rows: $(figure "$zlib_frame" 0) µs |
-| The guide's tour, main window and every screen, $shots PNGs, one process, files on the disk ($disk_folder) | $(figure "$tour_disk") ms | $(figure "$tour_disk_cpu") ms | 12 ms (set for 11 PNGs) | $(verdict "$tour_disk" 12) | a process that does nothing and $shots times zlib's fastest level on one frame: $(figure "$tour_limit") ms |
+| One screenshot of the main window: composed, encoded, written (in $memory_folder) | $(figure "$shot" 0) µs | $(figure "$shot_cpu" 0) µs | 400 µs | $(verdict "$shot" 400) | one pass over the frame's pixels (each row compared with the one above): $(figure "$row_pass" 0) µs; its file's $(figure "$shot_bytes" 0) bytes written whole: $(figure "$shot_bytes_written" 0) µs |
+| The guide's tour, main window and every screen, $shots PNGs, one process, files on the disk ($disk_folder) | $(figure "$tour_disk") ms | $(figure "$tour_disk_cpu") ms | 12 ms (set for 11 PNGs) | $(verdict "$tour_disk" 12) | a process that does nothing and $shots times that pass and that file: $(figure "$tour_limit") ms |
 | \`--export-analyses\`, 30,000 draws: processor time | $(figure "$export_wall") ms | $(figure "$export_cpu") ms | 150 ms of processor | $(verdict "$export_cpu" 150) | writing its $(awk -v b="$export_bytes" 'BEGIN { printf "%.1f", b / 1e6 }') MB: $(figure "$export_write") ms |
 | \`--export-analyses\`, 30,000 draws: peak resident memory | $(figure "$export_memory") MB | | 20 MB | $(verdict "$export_memory" 20) | |
 | An empty script run, a whole process | $(figure "$empty" 2) ms | $(figure "$empty_cpu" 2) ms | 2 ms | $(verdict "$empty" 2) | a process that does nothing (\`/bin/true\`): $(figure "$nothing" 2) ms; the program's own start and exit without a file (\`--version\`): $(figure "$version_only" 2) ms |
 | Start-up to the first painted frame (history read, working values built, main window painted and composed) | $(figure "$startup" 2) ms | | 5 ms | $(verdict "$startup" 5) | |
-| The tour in $memory_folder, shipped draws | $(figure "$tour") ms | | 40 ms | $(verdict "$tour" 40) | |
+| The tour in $memory_folder, shipped draws | $(figure "$tour") ms | $(figure "$tour_cpu") ms | 40 ms | $(verdict "$tour" 40) | the tour's time over its PNGs: $(awk -v t="$tour" -v n="$shots" 'BEGIN { printf "%.2f", t / n }') ms in $memory_folder, $(awk -v t="$tour_disk" -v n="$shots" 'BEGIN { printf "%.2f", t / n }') ms on the disk |
 | The same on 30,000 draws | $(figure "$tour_large") ms | | 120 ms | $(verdict "$tour_large" 120) | |
 | Peak resident memory of the tour, the larger of the two histories | $(figure "$tour_memory") MB | | 20 MB | $(verdict "$tour_memory" 20) | |
 | The backtest of the slowest pick method over the shipped draws (806 draws picked for) | $(figure "$backtest_shipped" 2) ms | | 30 ms | $(verdict "$backtest_shipped" 30) | |
@@ -235,12 +240,17 @@ $(for m in 0 1 2 3 4 5 6 7 8 9; do backtest_row $m; done)
 
 ## One screenshot
 
-The screen composed from its windows and encoded as PNG in memory (a palette
-of the screen's colours, two pixels a byte up to 16 colours; no row filter;
-zlib's fastest level), then written through the atomic file writer. The
-encoding is bound by zlib: zlib alone on the same rows takes
-$(figure "$zlib_frame" 0) µs for the main window (18 colours, one byte a
-pixel) and $(figure "$(median png zlibFastestOnOneFrame/1001 us)" 0) µs for the Regression Analyzer (two pixels a byte).
+The screen composed from its windows and encoded as PNG in memory, then
+written through the atomic file writer. The encoder compares pixels: a row
+like the one above is one copy from a row up, and the rest is runs of one
+colour, stretches like the row above, repeats of the two pixels before
+(a dithered picture) and lone pixels, each a copy or a literal of deflate's
+fixed codes; the palette's index bytes are never made whole, and their
+Adler-32 sum comes from what each row changes. So its time follows the
+number of such pieces, not the bytes: zlib's fastest level alone on the
+main window's $(figure "$zlib_frame_bytes" 0) bytes of rows (a palette of
+18 colours, one byte a pixel) takes $(figure "$zlib_frame" 0) µs, and
+$(figure "$(median png zlibFastestOnOneFrame/1001 us)" 0) µs on the Regression Analyzer's.
 
 | screen | encoded | bytes | composed, encoded and written |
 |---|---|---|---|

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <cstdint>
 #include <cstring>
@@ -125,12 +126,9 @@ TEST(PngEncoding, EveryPixelReadsBackWhateverTheNumberOfColours) {
     int colourType;
   };
   const Case cases[] = {
-      {1, 1, 1, 4, PNG_COLOR_TYPE_PALETTE},
-      {7, 3, 16, 4, PNG_COLOR_TYPE_PALETTE},  // an odd width ends a row on half a byte
-      {640, 480, 14, 4, PNG_COLOR_TYPE_PALETTE},
-      {33, 9, 17, 8, PNG_COLOR_TYPE_PALETTE},
-      {640, 480, 256, 8, PNG_COLOR_TYPE_PALETTE},
-      {640, 480, 257, 8, PNG_COLOR_TYPE_RGB},
+      {1, 1, 1, 8, PNG_COLOR_TYPE_PALETTE},       {7, 3, 16, 8, PNG_COLOR_TYPE_PALETTE},
+      {640, 480, 14, 8, PNG_COLOR_TYPE_PALETTE},  {33, 9, 17, 8, PNG_COLOR_TYPE_PALETTE},
+      {640, 480, 256, 8, PNG_COLOR_TYPE_PALETTE}, {640, 480, 257, 8, PNG_COLOR_TYPE_RGB},
       {5, 300, 299, 8, PNG_COLOR_TYPE_RGB},
   };
   for (const Case& c : cases) {
@@ -148,9 +146,98 @@ TEST(PngEncoding, EveryPixelReadsBackWhateverTheNumberOfColours) {
   }
 }
 
-// Screens are mostly runs of one colour, which the encoder takes eight
-// pixels at a time: runs of every length from 1 to 23 pixels, some running on
-// over a row's end, in 5 colours (two pixels a byte) and in 40.
+// The image data of a PNG, its IDAT chunks joined, inflated by zlib, which
+// also checks the stream's Adler-32 sum; empty when zlib refuses it.
+std::vector<std::uint8_t> inflatedImageData(const std::vector<std::uint8_t>& png) {
+  std::vector<std::uint8_t> stream;
+  for (std::size_t at = 8; at + 12 <= png.size();) {
+    const std::size_t length = (std::size_t{png[at]} << 24) | (std::size_t{png[at + 1]} << 16) |
+                               (std::size_t{png[at + 2]} << 8) | std::size_t{png[at + 3]};
+    if (std::memcmp(&png[at + 4], "IDAT", 4) == 0) {
+      stream.insert(stream.end(), png.begin() + static_cast<std::ptrdiff_t>(at + 8),
+                    png.begin() + static_cast<std::ptrdiff_t>(at + 8 + length));
+    }
+    at += 12 + length;
+  }
+  const int width = (png[16] << 24) | (png[17] << 16) | (png[18] << 8) | png[19];
+  const int height = (png[20] << 24) | (png[21] << 16) | (png[22] << 8) | png[23];
+  const std::size_t bytesPerPixel = png[25] == PNG_COLOR_TYPE_RGB ? 3 : 1;
+  std::vector<std::uint8_t> rows(static_cast<std::size_t>(height) *
+                                 (1 + bytesPerPixel * static_cast<std::size_t>(width)));
+  uLongf size = static_cast<uLongf>(rows.size());
+  if (uncompress(rows.data(), &size, stream.data(), static_cast<uLong>(stream.size())) != Z_OK ||
+      size != rows.size()) {
+    return {};
+  }
+  return rows;
+}
+
+Color shade(int k) {
+  return {static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(k * 7), 85};
+}
+
+// Pictures that take every path of the palette encoder: runs, stretches
+// like the row above (also running on over a row's end), repeats of the two
+// pixels before, lone pixels, copies longer than one piece, literals of
+// both code lengths (indices up to 143 and above), the widest picture it
+// takes and the first it leaves to RGB.
+TEST(PngEncoding, FramesThatStressTheEncoderReadBackExactly) {
+  struct Case {
+    const char* name;
+    int width;
+    int height;
+    Color (*colour)(int x, int y);
+    int colourType;
+  };
+  const Case cases[] = {
+      {"one colour", 640, 480,
+       [](int, int) {
+         return Color{192, 192, 192};
+       },
+       PNG_COLOR_TYPE_PALETTE},
+      {"one pixel changed at the end", 640, 480,
+       [](int x, int y) {
+         return x == 639 && y == 479 ? Color{0, 0, 0} : Color{9, 9, 9};
+       },
+       PNG_COLOR_TYPE_PALETTE},
+      {"a dither, every pixel unlike its neighbours", 33, 17,
+       [](int x, int y) { return shade((x + y) % 2); }, PNG_COLOR_TYPE_PALETTE},
+      {"three colours, no two neighbours alike", 641, 5,
+       [](int x, int y) { return shade((x + 2 * y) % 3); }, PNG_COLOR_TYPE_PALETTE},
+      {"all 256 colours, 16 by 16", 16, 16, [](int x, int y) { return shade(16 * y + x); },
+       PNG_COLOR_TYPE_PALETTE},
+      {"all 256 colours in runs, each row shifted", 640, 480,
+       [](int x, int y) { return shade((x / 3 + y) % 256); }, PNG_COLOR_TYPE_PALETTE},
+      {"bars, rows alike above their tops", 639, 200,
+       [](int x, int y) { return y > 150 - (x / 9) % 150 ? shade(1 + x / 9 % 40) : shade(0); },
+       PNG_COLOR_TYPE_PALETTE},
+      {"one column", 1, 300, [](int, int y) { return shade(y / 4 % 3); }, PNG_COLOR_TYPE_PALETTE},
+      {"text-like rows, now like the row above and now not", 77, 60,
+       [](int x, int y) { return shade(((x * x + y / 3 * 5) / 7 + (y % 5 == 0 ? x : 0)) % 9); },
+       PNG_COLOR_TYPE_PALETTE},
+      {"the widest palette picture", 32767, 2,
+       [](int x, int y) { return shade((x / 300 + y) % 4); }, PNG_COLOR_TYPE_PALETTE},
+      {"one pixel wider", 32768, 2, [](int x, int y) { return shade((x / 300 + y) % 4); },
+       PNG_COLOR_TYPE_RGB},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Surface original(c.width, c.height);
+    for (int y = 0; y < c.height; ++y) {
+      for (int x = 0; x < c.width; ++x) original.setPixel(x, y, c.colour(x, y));
+    }
+    const Result<std::vector<std::uint8_t>> encoded = encodePng(original);
+    ASSERT_TRUE(encoded) << encoded.error().message();
+    EXPECT_EQ(encoded->at(25), c.colourType);
+    EXPECT_FALSE(inflatedImageData(*encoded).empty()) << "zlib refuses the image data";
+    const Result<Surface> decoded = readPng(*encoded);
+    ASSERT_TRUE(decoded) << decoded.error().message();
+    EXPECT_EQ(decoded->pixels(), original.pixels());
+  }
+}
+
+// Runs of every length from 1 to 23 pixels, some running on over a row's
+// end, in 5 colours and in 40.
 TEST(PngEncoding, RunsOfEveryLengthReadBackExactly) {
   for (const int colours : {5, 40}) {
     SCOPED_TRACE(std::to_string(colours) + " colours");
