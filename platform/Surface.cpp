@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace mirrabel::gfx {
 
@@ -40,6 +41,19 @@ void Surface::fill(const Rect& r, Color c) {
   Color* const first = pixels_.data() + static_cast<std::size_t>(area.top) * stride +
                        static_cast<std::size_t>(area.left);
   Color* const end = first + static_cast<std::size_t>(area.height()) * stride;
+  // A grey (the face, black, white) is one byte repeated: its rows are set
+  // with nothing to read, whole rows at once.
+  if (width >= kShortestCopiedRow && c.r == c.g && c.g == c.b) {
+    if (width == stride) {
+      std::memset(static_cast<void*>(first), c.r,
+                  static_cast<std::size_t>(end - first) * sizeof(Color));
+    } else {
+      for (Color* row = first; row != end; row += stride) {
+        std::memset(static_cast<void*>(row), c.r, width * sizeof(Color));
+      }
+    }
+    return;
+  }
   std::fill_n(first, width, c);
   // A long row is copied from the first, much faster than storing its
   // three-byte pixels one by one; a short one (a line, a thin bar) is set
