@@ -265,16 +265,20 @@ class RowWriter {
                  (firstWeight * sum - static_cast<std::int64_t>(oldWeighted));
   }
 
-  // `length` indices from x of the kept row made those two before them.
+  // `length` indices from x of the kept row made those two before them, the
+  // first of the two again and again, then the second: set from the two, not
+  // each read back from the store two bytes before.
   void overwriteRepeat(std::size_t x, std::size_t length) {
     std::uint8_t* const row = indices_.data();
+    const std::array<std::uint8_t, 2> pair = {row[x - 2], row[x - 1]};
     std::int64_t s1 = 0;
     std::int64_t s2 = 0;
-    for (std::size_t k = x; k < x + length; ++k) {
-      const std::int64_t change = std::int64_t{row[k - 2]} - row[k];
+    for (std::size_t k = 0; k < length; ++k) {
+      const std::uint8_t value = pair[k % 2];
+      const std::int64_t change = std::int64_t{value} - row[x + k];
       s1 += change;
-      s2 += change * static_cast<std::int64_t>(rowBytes_ - 1 - k);
-      row[k] = row[k - 2];
+      s2 += change * static_cast<std::int64_t>(rowBytes_ - 1 - x - k);
+      row[x + k] = value;
     }
     s1Change_ += s1;
     s2Change_ += s2;
