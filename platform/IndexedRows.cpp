@@ -196,7 +196,8 @@ class RowWriter {
         const std::size_t repeat = samePixels(pixels + x, pixels + x - 2, width_ - x);
         if (repeat >= kShortestCopy) {
           deflate_.copy(repeat, twoBytesBack_);
-          for (const std::size_t end = x + repeat; x < end; ++x) overwrite(x, indices_[x - 2]);
+          overwriteRepeat(x, repeat);
+          x += repeat;
           continue;
         }
       }
@@ -224,24 +225,23 @@ class RowWriter {
     } else {
       for (; left > 0; --left) deflate_.literal(*index);
     }
-    // A long run is summed and set in two tight passes; a short one, as a
-    // lone pixel of text is, byte by byte, cheaper than a call to set it.
-    if (length >= kLongRun) {
-      overwriteRun(x, length, *index);
-      x += length;
-    } else {
-      for (const std::size_t end = x + length; x < end; ++x) overwrite(x, *index);
-    }
+    overwriteRun(x, length, *index);
+    x += length;
     return true;
   }
 
   // `length` indices from x of the kept row all made `value`: the row's
   // sums change by value times the weights less what the old bytes gave.
+  // The byte at x is at position x + 1 of the row (after its filter byte)
+  // and counts once in s1 and R - (x + 1) times in s2, R the row's length.
+  // Summed in locals: a store to the row could be any byte, and would have
+  // the sums kept in the object read back after each.
   void overwriteRun(std::size_t x, std::size_t length, std::uint8_t value) {
     std::uint8_t* const old = indices_.data() + x;
     std::uint64_t oldSum = 0;
     std::uint64_t oldWeighted = 0;  // each old byte by its distance from x
-    if (std::memcmp(old, old + 1, length - 1) == 0) {
+    const bool longRun = length >= kLongRun;
+    if (longRun && std::memcmp(old, old + 1, length - 1) == 0) {
       // A run over a run, as a rule: its sums at once.
       oldSum = std::uint64_t{old[0]} * length;
       oldWeighted = std::uint64_t{old[0]} * (length * (length - 1) / 2);
@@ -251,7 +251,12 @@ class RowWriter {
         oldWeighted += old[k] * static_cast<std::uint64_t>(k);
       }
     }
-    std::memset(old, value, length);
+    // A call sets a long run faster; a lone pixel of text is set directly.
+    if (longRun) {
+      std::memset(old, value, length);
+    } else {
+      std::fill_n(old, length, value);
+    }
     const auto n = static_cast<std::int64_t>(length);
     const auto firstWeight = static_cast<std::int64_t>(rowBytes_ - 1 - x);
     const auto sum = static_cast<std::int64_t>(oldSum);
@@ -260,14 +265,23 @@ class RowWriter {
                  (firstWeight * sum - static_cast<std::int64_t>(oldWeighted));
   }
 
-  // Index `value` at x of the kept row, and the row's sums changed by it:
-  // the byte at position x + 1 of the row (after its filter byte) counts
-  // once in s1 and R - (x + 1) times in s2, R the row's length.
-  void overwrite(std::size_t x, std::uint8_t value) {
-    const std::int64_t change = std::int64_t{value} - indices_[x];
-    s1Change_ += change;
-    s2Change_ += change * static_cast<std::int64_t>(rowBytes_ - 1 - x);
-    indices_[x] = value;
+  // `length` indices from x of the kept row made those two before them, the
+  // first of the two again and again, then the second: set from the two, not
+  // each read back from the store two bytes before.
+  void overwriteRepeat(std::size_t x, std::size_t length) {
+    std::uint8_t* const row = indices_.data();
+    const std::array<std::uint8_t, 2> pair = {row[x - 2], row[x - 1]};
+    std::int64_t s1 = 0;
+    std::int64_t s2 = 0;
+    for (std::size_t k = 0; k < length; ++k) {
+      const std::uint8_t value = pair[k % 2];
+      const std::int64_t change = std::int64_t{value} - row[x + k];
+      s1 += change;
+      s2 += change * static_cast<std::int64_t>(rowBytes_ - 1 - x - k);
+      row[x + k] = value;
+    }
+    s1Change_ += s1;
+    s2Change_ += s2;
   }
 
   static std::uint64_t reduced(std::int64_t sum) {

@@ -21,8 +21,8 @@ constexpr int kWidestIndexedRows = 32767;
 
 // `surface` compressed for speed: the pixels are compared, not the bytes
 // they become, and a run of one colour or a stretch that repeats the row
-// above costs one copy whatever its length, so that a screen of a few
-// thousand such pieces is compressed in about a tenth of a millisecond.
+// above costs one copy whatever its length, so that a screen's time follows
+// its few thousand such pieces, not its 300,000 pixels.
 // Nothing when it has more colours than a palette holds or is wider than
 // kWidestIndexedRows.
 std::optional<IndexedRows> compressIndexedRows(const Surface& surface);
