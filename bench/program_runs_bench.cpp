@@ -55,6 +55,9 @@ class ProgramRuns {
       ::unsetenv("DISPLAY");
       ::unsetenv("WAYLAND_DISPLAY");
       if (::chdir(home.c_str()) != 0) ::_exit(126);
+      // What a run prints (--version's line) must not land in the report.
+      const int nowhere = ::open("/dev/null", O_WRONLY);
+      if (nowhere < 0 || ::dup2(nowhere, STDOUT_FILENO) < 0) ::_exit(126);
       const std::string data = folder_.historyFile().string();
       std::vector<const char*> argv = {binary};
       if (withData) {
