@@ -1,7 +1,8 @@
 // Whole runs of the built program, each a process of its own, timed from
 // the start to the end (wall time): a script that does nothing (what a
 // start and an exit cost), `--version` (the same without the history), the guide's tour of the main
-// window and all 14 screens with a shot of each (docs/guide/screens.script), and
+// window and all 14 screens with a shot of each (docs/guide/screens.script), the
+// main window and the ten screens its buttons open with a shot of each, and
 // `--export-analyses`; on the shipped draws (argument 0) and on 30,000 draws
 // (argument 1). Each reports its peak resident memory and its processor time.
 // The runs' folder lies under TMPDIR: on a disk, every file's flush to it
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "bench/history_folder.h"
+#include "core/CommandIds.h"
 
 namespace {
 
@@ -35,6 +37,14 @@ class ProgramRuns {
     std::filesystem::create_directories(folder_.path() / "run");
     std::filesystem::create_directories(folder_.path() / "analyses");
     std::ofstream(folder_.path() / "empty.script") << "";
+    // The main window and the screen each of its ten analysis buttons opens
+    // (a date screen for three of them), a picture of each: 11 PNGs.
+    std::ofstream ten(folder_.path() / "ten-screens.script");
+    ten << "shot main.png\n";
+    for (int button = cmd::kFirstOpenScreen; button <= cmd::kLastOpenScreen; ++button) {
+      ten << "button " << button << "\nshot screen-" << button << ".png\nbutton "
+          << cmd::kExitScreen << "\n";
+    }
   }
 
   // Runs the program with `arguments` after `--data FILE`, in the folder;
@@ -127,6 +137,10 @@ void tourOfEveryScreen(benchmark::State& state) {
                   MIRRABEL_SOURCE_DIR "/docs/guide/screens.script"});
 }
 
+void tourOfTheTenScreens(benchmark::State& state) {
+  runEach(state, {"--time-of-day", "12:00:00.00", "--script", "ten-screens.script"});
+}
+
 void exportAnalyses(benchmark::State& state) {
   runEach(state, {"--export-analyses", "analyses"});
 }
@@ -178,6 +192,7 @@ void writeTheExportsBytes(benchmark::State& state) {
 BENCHMARK(emptyScript)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(versionOnly)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(tourOfEveryScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(tourOfTheTenScreens)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(exportAnalyses)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(processThatDoesNothing)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(writeTheExportsBytes)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

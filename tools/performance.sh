@@ -45,7 +45,8 @@ done
 TMPDIR=$memory_folder run_bench png png
 TMPDIR=$disk_folder run_bench png png_disk --benchmark_filter=writeScreen
 TMPDIR=$memory_folder run_bench program_runs program_runs
-TMPDIR=$disk_folder run_bench program_runs program_runs_disk --benchmark_filter=tourOfEveryScreen
+TMPDIR=$disk_folder run_bench program_runs program_runs_disk --benchmark_filter='tourOf'
+
 load_at_end=$(cut -d' ' -f1 /proc/loadavg)
 
 # The median of run NAME of benchmark program BENCH: its wall time in UNIT
@@ -155,6 +156,11 @@ tour_memory=$(counter program_runs tourOfEveryScreen/1/real_time peak_resident_M
 tour_memory_shipped=$(counter program_runs tourOfEveryScreen/0/real_time peak_resident_MB)
 tour_memory=$(awk -v a="$tour_memory" -v b="$tour_memory_shipped" 'BEGIN { print (a > b ? a : b) }')
 tour_disk=$(median program_runs_disk tourOfEveryScreen/0/real_time ms)
+ten_disk=$(median program_runs_disk tourOfTheTenScreens/0/real_time ms)
+ten_disk_cpu=$(counter program_runs_disk tourOfTheTenScreens/0/real_time processor_ms)
+ten_limit=$(awk -v p="$row_pass" -v w="$shot_bytes_written" \
+  -v t="$(median program_runs processThatDoesNothing/0/real_time ms)" \
+  'BEGIN { print t + 11 * (p + w) / 1000 }')
 tour_disk_large=$(median program_runs_disk tourOfEveryScreen/1/real_time ms)
 
 output="$root/docs/performance.md"
@@ -182,7 +188,8 @@ figure is what the machine needs at least for the same work.
 | Opening a screen from the main window, whole (made, surface filled, first paint), the slowest of the ten analysis screens | $(figure "$opening" 0) µs | | 200 µs | $(verdict "$opening" 200) | one frame's 921,600 bytes copied (memory bandwidth): $(figure "$frame_copy" 0) µs |
 | Opening the Backtest screen, which runs the backtest of every pick method as it opens | $(figure "$opening_backtest" 0) µs | | | | |
 | One screenshot of the main window: composed, encoded, written (in $memory_folder) | $(figure "$shot" 0) µs | $(figure "$shot_cpu" 0) µs | 400 µs | $(verdict "$shot" 400) | one pass over the frame's pixels (each row compared with the one above): $(figure "$row_pass" 0) µs; its file's $(figure "$shot_bytes" 0) bytes written whole: $(figure "$shot_bytes_written" 0) µs |
-| The guide's tour, main window and every screen, $shots PNGs, one process, files on the disk ($disk_folder) | $(figure "$tour_disk") ms | $(figure "$tour_disk_cpu") ms | 12 ms (set for 11 PNGs) | $(verdict "$tour_disk" 12) | a process that does nothing and $shots times that pass and that file: $(figure "$tour_limit") ms |
+| A tour of the main window and the ten screens its buttons open, 11 PNGs, one process, files on the disk ($disk_folder) | $(figure "$ten_disk") ms | $(figure "$ten_disk_cpu") ms | 12 ms | $(verdict "$ten_disk" 12) | a process that does nothing and 11 times that pass and that file: $(figure "$ten_limit") ms |
+| The guide's tour, main window and every screen (the date screens' second screens and the Backtest too), $shots PNGs, one process, files on the disk ($disk_folder) | $(figure "$tour_disk") ms | $(figure "$tour_disk_cpu") ms | | | a process that does nothing and $shots times that pass and that file: $(figure "$tour_limit") ms |
 | \`--export-analyses\`, 30,000 draws: processor time | $(figure "$export_wall") ms | $(figure "$export_cpu") ms | 150 ms of processor | $(verdict "$export_cpu" 150) | writing its $(awk -v b="$export_bytes" 'BEGIN { printf "%.1f", b / 1e6 }') MB: $(figure "$export_write") ms |
 | \`--export-analyses\`, 30,000 draws: peak resident memory | $(figure "$export_memory") MB | | 20 MB | $(verdict "$export_memory" 20) | |
 | An empty script run, a whole process | $(figure "$empty" 2) ms | $(figure "$empty_cpu" 2) ms | 2 ms | $(verdict "$empty" 2) | a process that does nothing (\`/bin/true\`): $(figure "$nothing" 2) ms; the program's own start and exit without a file (\`--version\`): $(figure "$version_only" 2) ms |
