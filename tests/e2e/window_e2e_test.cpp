@@ -199,21 +199,30 @@ TEST_P(RealWindow, MatchesItsDesktopEntrySavesAPictureOnF12AndEndsOnCtrlQ) {
   EXPECT_EQ(program.wait(5s), 0) << program.err();
 }
 
+// The program's window on a copy of the shipped draws in `folder`, with
+// `options` before --data.
+ChildProcess windowOnShippedDraws(const TempFolder& folder, const VirtualDisplay& display,
+                                  std::vector<std::string> options) {
+  std::filesystem::create_directories(folder.path() / "run");
+  writeFile(folder.path() / "draws.bin", fileText(MIRRABEL_SOURCE_DIR "/history/draw_history.bin"));
+  options.insert(options.begin(), MIRRABEL_BINARY);
+  options.push_back("--data");
+  options.push_back((folder.path() / "draws.bin").string());
+  return ChildProcess(options,
+                      {{"DISPLAY", display.name()},
+                       {"HOME", folder.path().string()},
+                       {"XDG_RUNTIME_DIR", (folder.path() / "run").string()},
+                       {"ASAN_OPTIONS", "detect_leaks=0"}},
+                      folder.path());
+}
+
 // The 1280 x 1024 display holds the 640 x 480 screen twice over, not more.
 TEST(LoweredScale, AScaleLargerThanTheDisplayIsLoweredWithOneLineSayingSo) {
   if (!onPath("Xvfb")) GTEST_SKIP() << "needs Xvfb";
   TempFolder folder;
   VirtualDisplay display(folder.path());
   if (!display.ready()) GTEST_SKIP() << "no free display for Xvfb";
-  std::filesystem::create_directories(folder.path() / "run");
-  writeFile(folder.path() / "draws.bin", fileText(MIRRABEL_SOURCE_DIR "/history/draw_history.bin"));
-  ChildProcess program(
-      {MIRRABEL_BINARY, "--scale", "5", "--data", (folder.path() / "draws.bin").string()},
-      {{"DISPLAY", display.name()},
-       {"HOME", folder.path().string()},
-       {"XDG_RUNTIME_DIR", (folder.path() / "run").string()},
-       {"ASAN_OPTIONS", "detect_leaks=0"}},
-      folder.path());
+  ChildProcess program = windowOnShippedDraws(folder, display, {"--scale", "5"});
   const std::string said =
       "mirrabel: --scale 5 is larger than the display; the window is shown at scale 2\n";
   EXPECT_TRUE(waitFor([&] { return program.err().find(said) != std::string::npos; }, 10s))
@@ -227,15 +236,7 @@ TEST(WindowAsOf, AWindowStartedAsOfADrawNamesItInItsCaption) {
   TempFolder folder;
   VirtualDisplay display(folder.path());
   if (!display.ready()) GTEST_SKIP() << "no free display for Xvfb";
-  std::filesystem::create_directories(folder.path() / "run");
-  writeFile(folder.path() / "draws.bin", fileText(MIRRABEL_SOURCE_DIR "/history/draw_history.bin"));
-  ChildProcess program(
-      {MIRRABEL_BINARY, "--as-of", "950", "--data", (folder.path() / "draws.bin").string()},
-      {{"DISPLAY", display.name()},
-       {"HOME", folder.path().string()},
-       {"XDG_RUNTIME_DIR", (folder.path() / "run").string()},
-       {"ASAN_OPTIONS", "detect_leaks=0"}},
-      folder.path());
+  ChildProcess program = windowOnShippedDraws(folder, display, {"--as-of", "950"});
   const bool found = waitFor(
       [&] {
         const Finished search = runToEnd(
