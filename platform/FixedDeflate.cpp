@@ -27,28 +27,7 @@ constexpr Code fixedCode(std::uint32_t symbol) {
   return {reversed(0xc0 + symbol - 280, 8), 8};
 }
 
-// Every copy length, 3..258, as its length code followed by its extra bits.
-constexpr std::array<Code, 259> kLengths = [] {
-  constexpr std::array<std::uint32_t, 29> kBase = {3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
-                                                   15, 17, 19, 23,  27,  31,  35,  43,  51, 59,
-                                                   67, 83, 99, 115, 131, 163, 195, 227, 258};
-  constexpr std::array<std::uint32_t, 29> kExtra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
-                                                    2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-  std::array<Code, 259> codes{};
-  for (std::uint32_t i = 0; i < kBase.size(); ++i) {
-    const Code symbol = fixedCode(257 + i);
-    // 258 has a code of its own, though the one before could also count to it.
-    const std::uint32_t last = i + 1 == kBase.size() ? 258 : kBase[i + 1] - 1;
-    for (std::uint32_t length = kBase[i]; length <= last; ++length) {
-      codes[length] = {symbol.bits | ((length - kBase[i]) << symbol.count),
-                       symbol.count + kExtra[i]};
-    }
-  }
-  return codes;
-}();
-
 constexpr std::uint32_t kEndOfBlock = 256;
-constexpr std::size_t kLongestCopy = 258;
 constexpr std::size_t kShortestCopy = 3;
 // A screen's shot, as a rule.
 constexpr std::size_t kFirstSize = 32 * 1024;
@@ -58,6 +37,25 @@ constexpr std::size_t kFirstSize = 32 * 1024;
 const std::array<Code, 256> FixedDeflate::kLiterals = [] {
   std::array<Code, 256> codes{};
   for (std::uint32_t byte = 0; byte < 256; ++byte) codes[byte] = fixedCode(byte);
+  return codes;
+}();
+
+const std::array<Code, FixedDeflate::kLongestCopy + 1> FixedDeflate::kLengths = [] {
+  constexpr std::array<std::uint32_t, 29> kBase = {3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
+                                                   15, 17, 19, 23,  27,  31,  35,  43,  51, 59,
+                                                   67, 83, 99, 115, 131, 163, 195, 227, 258};
+  constexpr std::array<std::uint32_t, 29> kExtra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                                    2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+  std::array<Code, kLongestCopy + 1> codes{};
+  for (std::uint32_t i = 0; i < kBase.size(); ++i) {
+    const Code symbol = fixedCode(257 + i);
+    // 258 has a code of its own, though the one before could also count to it.
+    const std::uint32_t last = i + 1 == kBase.size() ? 258 : kBase[i + 1] - 1;
+    for (std::uint32_t length = kBase[i]; length <= last; ++length) {
+      codes[length] = {symbol.bits | ((length - kBase[i]) << symbol.count),
+                       symbol.count + kExtra[i]};
+    }
+  }
   return codes;
 }();
 
@@ -83,7 +81,8 @@ void FixedDeflate::grow() {
   out_.resize(2 * out_.size());
 }
 
-void FixedDeflate::copy(std::size_t length, Code back) {
+// A copy longer than one piece.
+void FixedDeflate::longCopy(std::size_t length, Code back) {
   while (length > 0) {
     // A piece never leaves fewer bytes than a copy can hold.
     std::size_t piece = length;

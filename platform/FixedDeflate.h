@@ -32,13 +32,25 @@ class FixedDeflate {
     put(code.bits, code.count);
   }
   // The `length` bytes (3 or more) that lie `back` before them, in pieces of
-  // at most 258.
-  void copy(std::size_t length, Code back);
+  // at most 258: as a rule one, written here.
+  void copy(std::size_t length, Code back) {
+    if (length > kLongestCopy) {
+      longCopy(length, back);
+      return;
+    }
+    const Code& code = kLengths[length];
+    put(code.bits | (std::uint64_t{back.bits} << code.count), code.count + back.count);
+  }
   // The stream closed with the Adler-32 checksum of the data it holds.
   std::vector<std::uint8_t> finish(std::uint32_t adler);
 
  private:
+  static constexpr std::size_t kLongestCopy = 258;
   static const std::array<Code, 256> kLiterals;
+  // Every copy length, 3..258, as its length code followed by its extra bits.
+  static const std::array<Code, kLongestCopy + 1> kLengths;
+
+  void longCopy(std::size_t length, Code back);
 
   void put(std::uint64_t bits, std::uint32_t count) {
     pending_ |= bits << pendingCount_;

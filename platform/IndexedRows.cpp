@@ -1,28 +1,21 @@
 #include "platform/IndexedRows.h"
 
-#include <algorithm>
 #include <array>
-#include <bit>
 #include <cstring>
 #include <utility>
 
+#include "platform/AdlerSums.h"
 #include "platform/FixedDeflate.h"
+#include "platform/SamePixels.h"
 
 namespace mirrabel::gfx {
 
 namespace {
 
-static_assert(sizeof(Color) == 3, "a surface's pixels are packed RGB rows");
-// The first byte that differs is found from the low end of a little-endian
-// word, and colours are read as the low three bytes of one.
-static_assert(std::endian::native == std::endian::little);
-
 constexpr std::size_t kPaletteSize = 256;
 constexpr std::size_t kShortestCopy = 3;
 // The filter byte that starts every row: no filter.
 constexpr std::uint8_t kNoFilter = 0;
-constexpr std::uint64_t kAdlerModulus = 65521;
-constexpr std::size_t kLongRun = 16;
 
 // A pixel's colour as 0x00bbggrr.
 std::uint32_t keyOf(const Color* at) {
@@ -36,7 +29,10 @@ class Palette {
   Palette() { keys_.fill(kEmpty); }
 
   // The colour's index; nothing once more colours than a palette holds appear.
+  // Text and its background take turns: the colour of the last lookup is
+  // often the next one's.
   std::optional<std::uint8_t> indexOf(std::uint32_t key) {
+    if (key == lastKey_) return lastIndex_;
     std::uint32_t slot = (key * 2654435761u) >> 22;
     while (keys_[slot] != kEmpty && keys_[slot] != key) slot = (slot + 1) % kSlots;
     if (keys_[slot] == kEmpty) {
@@ -45,7 +41,9 @@ class Palette {
       indexOfSlot_[slot] = static_cast<std::uint8_t>(colours_.size());
       colours_.push_back(key);
     }
-    return indexOfSlot_[slot];
+    lastKey_ = key;
+    lastIndex_ = indexOfSlot_[slot];
+    return lastIndex_;
   }
   std::vector<std::uint32_t> takeColours() { return std::move(colours_); }
 
@@ -55,6 +53,8 @@ class Palette {
   std::array<std::uint32_t, kSlots> keys_;
   std::array<std::uint8_t, kSlots> indexOfSlot_{};
   std::vector<std::uint32_t> colours_;
+  std::uint32_t lastKey_ = kEmpty;
+  std::uint8_t lastIndex_ = 0;
 };
 
 // Whether two pixels have one colour: their three bytes compared at once,
@@ -63,62 +63,28 @@ bool samePixel(const Color* a, const Color* b) {
   return std::memcmp(a, b, sizeof(Color)) == 0;
 }
 
-// How many of the `count` pixels from `a` on equal those from `b`: eight
-// bytes compared at a time.
-std::size_t samePixels(const Color* a, const Color* b, std::size_t count) {
-  const auto* x = reinterpret_cast<const std::uint8_t*>(a);
-  const auto* y = reinterpret_cast<const std::uint8_t*>(b);
-  const std::size_t bytes = count * sizeof(Color);
-  std::size_t i = 0;
-  for (; i + 8 <= bytes; i += 8) {
-    std::uint64_t u;
-    std::uint64_t v;
-    std::memcpy(&u, x + i, 8);
-    std::memcpy(&v, y + i, 8);
-    if (u != v) return (i + static_cast<std::size_t>(std::countr_zero(u ^ v)) / 8) / 3;
+// `length` bytes from `at` made `value`: a short run, the rule in text, set
+// by two stores that may overlap rather than by a call or a loop.
+void fillBytes(std::uint8_t* at, std::size_t length, std::uint8_t value) {
+  if (length >= 16) {
+    std::memset(at, value, length);
+    return;
   }
-  while (i < bytes && x[i] == y[i]) ++i;
-  return i / sizeof(Color);
+  const std::uint64_t word = 0x0101010101010101u * value;
+  const auto storeTwice = [&](std::size_t size) {
+    std::memcpy(at, &word, size);
+    std::memcpy(at + length - size, &word, size);
+  };
+  if (length >= 8) {
+    storeTwice(8);
+  } else if (length >= 4) {
+    storeTwice(4);
+  } else if (length >= 2) {
+    storeTwice(2);
+  } else if (length == 1) {
+    *at = value;
+  }
 }
-
-// How many of the `count` pixels from `at` on have its colour: eight pixels,
-// 24 bytes, compared at a time with three words made of the colour alone.
-std::size_t runLength(const Color* at, std::size_t count) {
-  const std::uint64_t k = keyOf(at);
-  const std::array<std::uint64_t, 3> pattern = {
-      k | (k << 24) | (k << 48),                     // r g b r g b r g
-      (k >> 16) | (k << 8) | (k << 32) | (k << 56),  // b r g b r g b r
-      (k >> 8) | (k << 16) | (k << 40)};             // g b r g b r g b
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(at);
-  std::size_t i = 0;
-  for (; i + 8 <= count; i += 8) {
-    for (std::size_t w = 0; w < 3; ++w) {
-      std::uint64_t found;
-      std::memcpy(&found, bytes + 3 * i + 8 * w, 8);
-      if (found != pattern[w]) {
-        const std::size_t byte =
-            8 * w + static_cast<std::size_t>(std::countr_zero(found ^ pattern[w])) / 8;
-        return i + byte / 3;
-      }
-    }
-  }
-  while (i < count && samePixel(at + i, at)) ++i;
-  return i;
-}
-
-// Adler-32's two sums of a stretch of bytes: s1 their sum (plus the 1 the
-// checksum starts from), s2 the sum of the s1 after each byte, both modulo
-// 65521.
-struct AdlerSums {
-  std::uint64_t s1;
-  std::uint64_t s2;
-
-  // `next`, a stretch of `length` bytes summed from zero, appended.
-  void append(const AdlerSums& next, std::uint64_t length) {
-    s2 = (s2 + (length % kAdlerModulus) * s1 + next.s2) % kAdlerModulus;
-    s1 = (s1 + next.s1) % kAdlerModulus;
-  }
-};
 
 // Writes the rows one by one. A row is either the row above again (one copy,
 // and the same sums), or pieces: stretches equal to the row above (a copy
@@ -126,10 +92,10 @@ struct AdlerSums {
 // back), stretches that repeat the two pixels before them (a dithered
 // picture: a copy from two bytes back), and single pixels (literals).
 //
-// The indices of the row above are kept in one row that each row's runs
-// and repeats overwrite in place, and its Adler-32 sums are the row above's
-// changed by what was overwritten: a stretch like the row above costs
-// nothing but its compare.
+// The bytes of the row above are kept in one row that each row's runs,
+// repeats and literals overwrite in place, so that a stretch like the row
+// above costs nothing but its compare; the row's Adler-32 sums are taken
+// from it once it is written.
 class RowWriter {
  public:
   explicit RowWriter(const Surface& surface)
@@ -139,8 +105,8 @@ class RowWriter {
         oneRowUp_(FixedDeflate::distance(rowBytes_)),
         oneByteBack_(FixedDeflate::distance(1)),
         twoBytesBack_(FixedDeflate::distance(2)),
-        // Above the first row lies, for the sums, a row of index 0.
-        indices_(width_, 0) {}
+        // Its filter byte, then no index yet.
+        row_(rowBytes_, kNoFilter) {}
 
   std::optional<IndexedRows> write() {
     for (int y = 0; y < surface_.height(); ++y) {
@@ -159,15 +125,13 @@ class RowWriter {
   bool writeRow(int y) {
     const Color* const pixels = row(y);
     const Color* const above = y > 0 ? row(y - 1) : nullptr;
-    if (above != nullptr && std::memcmp(pixels, above, width_ * sizeof(Color)) == 0) {
+    const std::size_t sameAtStart = above != nullptr ? samePixels(pixels, above, width_) : 0;
+    if (sameAtStart == width_) {
       pendingCopy_ += rowBytes_;
       total_.append(rowSums_, rowBytes_);
       return true;
     }
-    s1Change_ = 0;
-    s2Change_ = 0;
     // The filter byte equals the one above: it starts, or carries on, a copy.
-    const std::size_t sameAtStart = above != nullptr ? samePixels(pixels, above, width_) : 0;
     std::size_t x = 0;
     if (pendingCopy_ > 0 || sameAtStart + 1 >= kShortestCopy) {
       pendingCopy_ += 1 + sameAtStart;
@@ -189,34 +153,38 @@ class RowWriter {
       }
       flushCopy();
       if (x + 1 < width_ && samePixel(pixels + x + 1, pixels + x)) {
-        if (!writeRun(pixels, x, runLength(pixels + x, width_ - x))) return false;
+        // Each pixel of a run is the one before it again.
+        const std::size_t run = 2 + samePixels(pixels + x + 2, pixels + x + 1, width_ - x - 2);
+        if (!writeRun(pixels, x, run)) return false;
         continue;
       }
       if (x >= 2 && samePixel(pixels + x, pixels + x - 2)) {
         const std::size_t repeat = samePixels(pixels + x, pixels + x - 2, width_ - x);
         if (repeat >= kShortestCopy) {
           deflate_.copy(repeat, twoBytesBack_);
-          overwriteRepeat(x, repeat);
+          std::uint8_t* const at = row_.data() + 1 + x;
+          for (std::size_t k = 0; k < repeat; ++k) at[k] = at[k - 2];
           x += repeat;
           continue;
         }
       }
       if (!writeRun(pixels, x, 1)) return false;
     }
-    rowSums_ = {reduced(static_cast<std::int64_t>(rowSums_.s1) + s1Change_),
-                reduced(static_cast<std::int64_t>(rowSums_.s2) + s2Change_)};
+    rowSums_ = adlerSumsOf(row_.data(), rowBytes_);
     total_.append(rowSums_, rowBytes_);
     return true;
   }
 
   // The run of `length` pixels of one colour from x: its index as a literal
-  // (unless a copy that ended inside the run has put it just before), the
-  // rest a copy from one byte back. False once the palette is full.
+  // (unless the byte before, the filter byte or a pixel's, is that index
+  // already), the rest a copy from one byte back. False once the palette is
+  // full.
   bool writeRun(const Color* pixels, std::size_t& x, std::size_t length) {
     const std::optional<std::uint8_t> index = palette_.indexOf(keyOf(pixels + x));
     if (!index) return false;
+    std::uint8_t* const at = row_.data() + 1 + x;
     std::size_t left = length;
-    if (x == 0 || !samePixel(pixels + x - 1, pixels + x)) {
+    if (at[-1] != *index) {
       deflate_.literal(*index);
       --left;
     }
@@ -225,68 +193,9 @@ class RowWriter {
     } else {
       for (; left > 0; --left) deflate_.literal(*index);
     }
-    overwriteRun(x, length, *index);
+    fillBytes(at, length, *index);
     x += length;
     return true;
-  }
-
-  // `length` indices from x of the kept row all made `value`: the row's
-  // sums change by value times the weights less what the old bytes gave.
-  // The byte at x is at position x + 1 of the row (after its filter byte)
-  // and counts once in s1 and R - (x + 1) times in s2, R the row's length.
-  // Summed in locals: a store to the row could be any byte, and would have
-  // the sums kept in the object read back after each.
-  void overwriteRun(std::size_t x, std::size_t length, std::uint8_t value) {
-    std::uint8_t* const old = indices_.data() + x;
-    std::uint64_t oldSum = 0;
-    std::uint64_t oldWeighted = 0;  // each old byte by its distance from x
-    const bool longRun = length >= kLongRun;
-    if (longRun && std::memcmp(old, old + 1, length - 1) == 0) {
-      // A run over a run, as a rule: its sums at once.
-      oldSum = std::uint64_t{old[0]} * length;
-      oldWeighted = std::uint64_t{old[0]} * (length * (length - 1) / 2);
-    } else {
-      for (std::size_t k = 0; k < length; ++k) {
-        oldSum += old[k];
-        oldWeighted += old[k] * static_cast<std::uint64_t>(k);
-      }
-    }
-    // A call sets a long run faster; a lone pixel of text is set directly.
-    if (longRun) {
-      std::memset(old, value, length);
-    } else {
-      std::fill_n(old, length, value);
-    }
-    const auto n = static_cast<std::int64_t>(length);
-    const auto firstWeight = static_cast<std::int64_t>(rowBytes_ - 1 - x);
-    const auto sum = static_cast<std::int64_t>(oldSum);
-    s1Change_ += value * n - sum;
-    s2Change_ += value * (n * firstWeight - n * (n - 1) / 2) -
-                 (firstWeight * sum - static_cast<std::int64_t>(oldWeighted));
-  }
-
-  // `length` indices from x of the kept row made those two before them, the
-  // first of the two again and again, then the second: set from the two, not
-  // each read back from the store two bytes before.
-  void overwriteRepeat(std::size_t x, std::size_t length) {
-    std::uint8_t* const row = indices_.data();
-    const std::array<std::uint8_t, 2> pair = {row[x - 2], row[x - 1]};
-    std::int64_t s1 = 0;
-    std::int64_t s2 = 0;
-    for (std::size_t k = 0; k < length; ++k) {
-      const std::uint8_t value = pair[k % 2];
-      const std::int64_t change = std::int64_t{value} - row[x + k];
-      s1 += change;
-      s2 += change * static_cast<std::int64_t>(rowBytes_ - 1 - x - k);
-      row[x + k] = value;
-    }
-    s1Change_ += s1;
-    s2Change_ += s2;
-  }
-
-  static std::uint64_t reduced(std::int64_t sum) {
-    const std::int64_t modulus = static_cast<std::int64_t>(kAdlerModulus);
-    return static_cast<std::uint64_t>(((sum % modulus) + modulus) % modulus);
   }
 
   void flushCopy() {
@@ -306,13 +215,9 @@ class RowWriter {
   // Bytes equal to those one row up, not written yet: a copy runs on over
   // the end of a row into the next as long as they match.
   std::size_t pendingCopy_ = 0;
-  // The indices of the last row written, and its sums.
-  std::vector<std::uint8_t> indices_;
+  // The bytes of the last row written, its filter byte first, and its sums.
+  std::vector<std::uint8_t> row_;
   AdlerSums rowSums_{0, 0};
-  // How the row being written changes them so far: a row holds at most
-  // 32767 changes of at most 255 each, by weights of at most 32767.
-  std::int64_t s1Change_ = 0;
-  std::int64_t s2Change_ = 0;
   AdlerSums total_{1, 0};
 };
 

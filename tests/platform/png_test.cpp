@@ -236,6 +236,46 @@ TEST(PngEncoding, FramesThatStressTheEncoderReadBackExactly) {
   }
 }
 
+// Every width from 1 to 40 pixels: the compares of 16 bytes at a time meet
+// rows shorter than one, rows that end inside one, and stretches of every
+// kind that cross them or end a pixel before the row does.
+TEST(PngEncoding, EveryWidthFrom1To40ReadsBackExactly) {
+  const auto rows = [](int x, int y, int width) {
+    const int last = width - 1;
+    switch (y) {
+      case 0:
+        return shade(x * x / 5 % 4);  // text-like
+      case 1:
+        return x == last ? shade(7) : shade(x * x / 5 % 4);  // the row above but its end
+      case 2:
+        return x == 0 ? shade(8) : (x == last ? shade(7) : shade(x * x / 5 % 4));
+      case 3:
+        return x == 0 ? shade(8) : (x == last ? shade(7) : shade(x * x / 5 % 4));
+      case 4:
+        return x == last ? shade(2) : shade(9);  // a run to the end but one
+      case 5:
+        return shade(5 + x % 2);  // a dither
+      case 6:
+        return x < width / 2 ? shade(9) : shade(5 + x % 2);  // a run, then the row above
+      default:
+        return shade(x < width - 2 ? 3 : 4);
+    }
+  };
+  for (int width = 1; width <= 40; ++width) {
+    SCOPED_TRACE(std::to_string(width) + " pixels wide");
+    Surface original(width, 8);
+    for (int y = 0; y < original.height(); ++y) {
+      for (int x = 0; x < width; ++x) original.setPixel(x, y, rows(x, y, width));
+    }
+    const Result<std::vector<std::uint8_t>> encoded = encodePng(original);
+    ASSERT_TRUE(encoded) << encoded.error().message();
+    EXPECT_FALSE(inflatedImageData(*encoded).empty()) << "zlib refuses the image data";
+    const Result<Surface> decoded = readPng(*encoded);
+    ASSERT_TRUE(decoded) << decoded.error().message();
+    EXPECT_EQ(decoded->pixels(), original.pixels());
+  }
+}
+
 // Runs of every length from 1 to 23 pixels, some running on over a row's
 // end, in 5 colours and in 40.
 TEST(PngEncoding, RunsOfEveryLengthReadBackExactly) {
