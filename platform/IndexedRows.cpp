@@ -63,8 +63,9 @@ bool samePixel(const Color* a, const Color* b) {
   return std::memcmp(a, b, sizeof(Color)) == 0;
 }
 
-// `length` bytes from `at` made `value`: a short run, the rule in text, set
-// by two stores that may overlap rather than by a call or a loop.
+// `length` bytes (2 or more) from `at` made `value`: a short run, the rule
+// in text, set by two stores that may overlap rather than by a call or a
+// loop.
 void fillBytes(std::uint8_t* at, std::size_t length, std::uint8_t value) {
   if (length >= 16) {
     std::memset(at, value, length);
@@ -75,14 +76,13 @@ void fillBytes(std::uint8_t* at, std::size_t length, std::uint8_t value) {
     std::memcpy(at, &word, size);
     std::memcpy(at + length - size, &word, size);
   };
+  // Sizes the compiler sees, each two plain stores.
   if (length >= 8) {
     storeTwice(8);
   } else if (length >= 4) {
     storeTwice(4);
-  } else if (length >= 2) {
+  } else {
     storeTwice(2);
-  } else if (length == 1) {
-    *at = value;
   }
 }
 
@@ -148,7 +148,8 @@ class RowWriter {
         if (same >= kShortestCopy) {
           pendingCopy_ += same;
           x += same;
-          continue;
+          // The pixel after the stretch is unlike the one above it.
+          if (x == width_) break;
         }
       }
       flushCopy();
@@ -168,17 +169,17 @@ class RowWriter {
           continue;
         }
       }
-      if (!writeRun(pixels, x, 1)) return false;
+      if (!writePixel(pixels, x)) return false;
     }
     rowSums_ = adlerSumsOf(row_.data(), rowBytes_);
     total_.append(rowSums_, rowBytes_);
     return true;
   }
 
-  // The run of `length` pixels of one colour from x: its index as a literal
-  // (unless the byte before, the filter byte or a pixel's, is that index
-  // already), the rest a copy from one byte back. False once the palette is
-  // full.
+  // The run of `length` pixels (2 or more) of one colour from x: its index
+  // as a literal (unless the byte before, the filter byte or a pixel's, is
+  // that index already), the rest a copy from one byte back. False once the
+  // palette is full.
   bool writeRun(const Color* pixels, std::size_t& x, std::size_t length) {
     const std::optional<std::uint8_t> index = palette_.indexOf(keyOf(pixels + x));
     if (!index) return false;
@@ -195,6 +196,16 @@ class RowWriter {
     }
     fillBytes(at, length, *index);
     x += length;
+    return true;
+  }
+
+  // A pixel unlike its neighbours: its index as a literal.
+  bool writePixel(const Color* pixels, std::size_t& x) {
+    const std::optional<std::uint8_t> index = palette_.indexOf(keyOf(pixels + x));
+    if (!index) return false;
+    deflate_.literal(*index);
+    row_[1 + x] = *index;
+    ++x;
     return true;
   }
 
