@@ -78,7 +78,14 @@ inline std::size_t samePixels(const Color* a, const Color* b, std::size_t count)
     std::uint64_t v;
     std::memcpy(&u, x + i, 8);
     std::memcpy(&v, y + i, 8);
-    if (u != v) break;  // the byte that differs found below, one at a time
+    if (u != v) {
+      // The first byte that differs is the lowest of a little-endian word;
+      // elsewhere it is found below, one at a time.
+      if constexpr (std::endian::native == std::endian::little) {
+        return (i + static_cast<std::size_t>(std::countr_zero(u ^ v)) / 8) / sizeof(Color);
+      }
+      break;
+    }
   }
   while (i < bytes && x[i] == y[i]) ++i;
   return i / sizeof(Color);
