@@ -25,22 +25,25 @@ fs::path resolved(const fs::path& path) {
   return error ? target.lexically_normal() : whole;
 }
 
-// Whether `path`, the spelling of a protected file, resolves to `written`.
-// Resolving walks every folder of the path, a few system calls each, and
-// every output of a script is checked against eight files: a file that is
-// not a link keeps its name when resolved, so one of another name than the
-// output's is told apart by one lstat.
-bool resolvesTo(const fs::path& path, const fs::path& written) {
-  struct stat status {};
-  const bool link = ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
-  if (!link && path.filename() != written.filename()) return false;
-  return resolved(path) == written;
+bool sameFile(const struct stat& one, const struct stat& other) {
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-bool isFile(const struct stat& status, const fs::path& path) {
-  struct stat other {};
-  return ::stat(path.c_str(), &other) == 0 && status.st_dev == other.st_dev &&
-         status.st_ino == other.st_ino;
+// Whether `path`, the spelling of a protected file, is the file a write of
+// the output replaces: it resolves to `written`, or it is the same file as
+// the output (`output`, when that exists) under another name. Resolving
+// walks every folder of the path, a few system calls each, and every output
+// of a script is checked against eight files: a file that is not a link
+// keeps its name when resolved, so one of another name than the output's is
+// told apart by one lstat, which also tells which file it is.
+bool isProtectedOutput(const fs::path& path, const fs::path& written, const struct stat* output) {
+  struct stat status {};
+  const bool exists = ::lstat(path.c_str(), &status) == 0;
+  const bool link = exists && S_ISLNK(status.st_mode);
+  if ((link || path.filename() == written.filename()) && resolved(path) == written) return true;
+  if (output == nullptr || !exists) return false;
+  if (link && ::stat(path.c_str(), &status) != 0) return false;
+  return sameFile(status, *output);
 }
 
 }  // namespace
@@ -60,7 +63,7 @@ Result<void> refuseProtectedOutput(const fs::path& output, const fs::path& histo
   struct stat outputStatus {};
   const bool outputExists = ::stat(output.c_str(), &outputStatus) == 0;
   for (const Protected& file : files) {
-    if (resolvesTo(file.path, written) || (outputExists && isFile(outputStatus, file.path))) {
+    if (isProtectedOutput(file.path, written, outputExists ? &outputStatus : nullptr)) {
       return Error("cannot write " + quotedName(output.string()) + ": it is " + file.what + " " +
                    quotedName(historyFile.string()) + ", which only the program's saves write");
     }

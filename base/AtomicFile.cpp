@@ -153,6 +153,27 @@ bool isTemporaryOf(const std::string& name, const std::string& pattern) {
   return true;
 }
 
+// An output that replaces an older file swaps names with it, and the older
+// is then removed: the name holds the old bytes or the new at every instant,
+// as with a rename. But a rename over a file makes ext4 allocate the new
+// file's blocks and start writing it out at once (its guard for writers that
+// never flush), and the next run that replaces it frees them again, on a disk
+// mounted with discard waiting for the disk. After a swap the new file waits
+// for the kernel's usual write-back, and one remade before that never
+// reaches the disk. Where the file system cannot swap, a rename.
+//
+// After the swap: the old bytes, now under the temporary name, removed; if
+// they cannot be, the error names where they are.
+Result<void> removedReplaced(const std::string& temporary, const std::filesystem::path& path) {
+  if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
+    return systemError(quotedName(path.string()) +
+                           " was written but the file it replaced is left as " +
+                           quotedName(temporary),
+                       errno);
+  }
+  return {};
+}
+
 Result<void> writeReplacing(const std::filesystem::path& given, const Filler& fill,
                             FileAccess access, Durability durability) {
   // A pipe, a terminal or a device is written in place through the name as
@@ -169,6 +190,10 @@ Result<void> writeReplacing(const std::filesystem::path& given, const Filler& fi
   const Temporary temporary =
       writeTemporary(folderOf(path), path.filename().string(), fill, access, replaced, durability);
   int failure = temporary.failure;
+  if (failure == 0 && durability == Durability::Remade && replaced &&
+      sys::exchange(temporary.path.c_str(), path.c_str()) == 0) {
+    return removedReplaced(temporary.path, path);
+  }
   if (failure == 0 && sys::rename(temporary.path.c_str(), path.c_str()) != 0) {
     failure = errno;
     ::unlink(temporary.path.c_str());

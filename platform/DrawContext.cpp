@@ -114,6 +114,19 @@ void DrawContext::paintSegment(Point from, Point to) {
     return;
   }
 
+  // A dotted horizontal or vertical line one pixel wide (a chart's guide) has
+  // no midpoint to follow: its dots are the even steps counted from `from`.
+  if (minorDelta == 0 && width == 1) {
+    const std::int64_t begin = std::max(first, reversed ? steps - lastStep : 0);
+    const std::int64_t end = std::min(last, reversed ? steps : lastStep);
+    const int minor = xMajor ? low.y : low.x;
+    for (std::int64_t i = begin + ((reversed ? steps - begin : begin) & 1); i <= end; i += 2) {
+      const int major = static_cast<int>(majorLow + i);
+      plot(xMajor ? Point{major, minor} : Point{minor, major}, color);
+    }
+    return;
+  }
+
   // minor(i) = floor((2 i minorDelta + steps) / (2 steps)), the midpoint rule,
   // kept as quotient and remainder so each step only adds. The first product
   // is the one place a huge segment could overflow 64 bits.

@@ -378,24 +378,44 @@ void WindowSystem::giveBack(gfx::DrawingLog log) {
   }
 }
 
+// A window's buttons drawn onto `target`, a picture of the whole screen;
+// the focus shows on the top window's focused one.
+void WindowSystem::drawButtons(const Window& window, gfx::Surface& target) const {
+  const bool hasFocus = &window == focusWindow();
+  const gfx::Rect client = window.clientOnScreen();
+  for (const auto& button : window.buttons_) {
+    const bool focused = hasFocus && button.get() == window.focusedButton_;
+    look::drawPushButton(target, button->rectOnScreen(), button->text(), button->isPressed(),
+                         focused, client);
+  }
+}
+
 const gfx::Surface& WindowSystem::compose() {
-  if (screen_.width() == 0) screen_ = gfx::Surface(kScreenWidth, kScreenHeight, look::kBlack);
   if (stack_.empty()) {
+    if (screen_.width() == 0) screen_ = gfx::Surface(kScreenWidth, kScreenHeight, look::kBlack);
     screen_.fill(screen_.bounds(), look::kBlack);
     return screen_;
   }
   const Window* focus = focusWindow();
-  for (std::size_t i = firstVisibleIndex(); i < stack_.size(); ++i) {
+  const std::size_t first = firstVisibleIndex();
+  Window& bottom = *stack_[first];
+  // A screen with no dialog and no menu over it is the whole picture: its
+  // buttons go into its own pixels, which are then shown as they are, with
+  // no screen-sized copy. Buttons cover every pixel of their places each
+  // time, so what they leave there is the same as on a composed screen.
+  if (first + 1 == stack_.size() && !menu_->isOpen() &&
+      bottom.frameOnScreen() == gfx::Rect{0, 0, kScreenWidth, kScreenHeight}) {
+    bottom.renderChrome(&bottom == focus);
+    drawButtons(bottom, bottom.pixels());
+    return bottom.surface();
+  }
+  if (screen_.width() == 0) screen_ = gfx::Surface(kScreenWidth, kScreenHeight, look::kBlack);
+  for (std::size_t i = first; i < stack_.size(); ++i) {
     Window& window = *stack_[i];
     window.renderChrome(&window == focus);
     const gfx::Rect frame = window.frameOnScreen();
     screen_.blit(window.surface(), frame.left, frame.top, screen_.bounds());
-    const gfx::Rect client = window.clientOnScreen();
-    for (const auto& button : window.buttons_) {
-      const bool focused = &window == focus && button.get() == window.focusedButton_;
-      look::drawPushButton(screen_, button->rectOnScreen(), button->text(), button->isPressed(),
-                           focused, client);
-    }
+    drawButtons(window, screen_);
   }
   menu_->draw(screen_);
   return screen_;

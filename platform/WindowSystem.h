@@ -89,7 +89,8 @@ class WindowSystem {
   MenuChoice chooseMenuCommand(Window& window, int command);
 
   // The whole 640 x 480 screen: the top-most full window, the dialogs over
-  // it, and an open menu on top.
+  // it, and an open menu on top. A screen alone is shown from its own pixels,
+  // so the picture is good until the windows next change.
   const gfx::Surface& compose();
 
   // Bottom to top, dialogs left out; the first is the main window.
@@ -142,6 +143,7 @@ class WindowSystem {
   Window* findWindow(std::uint64_t serial) const;
   // The top-most full window: it and the dialogs over it are what shows.
   std::size_t firstVisibleIndex() const;
+  void drawButtons(const Window& window, gfx::Surface& target) const;
   void closeWindow(Window& window);
   bool paintOneWindow();
   void dispatch(const Message& message);
@@ -166,8 +168,8 @@ class WindowSystem {
   std::vector<std::unique_ptr<Window>> closed_;
   std::deque<Message> queue_;
   std::unique_ptr<MenuTracker> menu_;
-  // Made at the first compose: a run that never shows or saves the screen
-  // never needs it.
+  // Made at the first compose of more than one window (a dialog, a menu): a
+  // run that shows or saves nothing else never needs it.
   gfx::Surface screen_;
   std::uint64_t lastSerial_ = 0;
   // The button the mouse went down on, until the mouse comes up.

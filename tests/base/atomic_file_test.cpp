@@ -261,6 +261,58 @@ TEST(AtomicFile, OnlyWhatCannotBeMadeAgainIsFlushedToDisk) {
   EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"file", "new", "new (2)"}));
 }
 
+// An output over an older file takes its name in one swap and the older goes;
+// where the swap is refused (a file system without it, or any other error)
+// a rename does the same. Another name of the older file keeps its bytes,
+// as after a rename, and nothing is left beside them.
+TEST(AtomicFile, AnOutputTakesTheOldFilesNameBySwapOrByRename) {
+  struct Case {
+    const char* what;
+    int swapFault;
+    int renameFault;
+    int swaps;
+    int renames;
+    const char* error;  // with the folder's path in front
+  };
+  const Case cases[] = {
+      {"swapped", 0, 0, 1, 0, ""},
+      {"no swap on this file system", EINVAL, 0, 1, 1, ""},
+      {"the swap failing", EIO, 0, 1, 1, ""},
+      {"both failing", EIO, EIO, 1, 1, "/out.png': Input/output error"},
+  };
+  for (const Case& c : cases) {
+    fixtures::TempFolder folder;
+    const fs::path path = folder.path() / "out.png";
+    const fs::path other = folder.path() / "other name";
+    { std::ofstream(path) << "old"; }
+    ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+    std::map<sys::Call, int> calls;
+    const sys::FaultHook previous = sys::setFaultHook([&](sys::Call call) {
+      ++calls[call];
+      if (call == sys::Call::Exchange) return c.swapFault;
+      return call == sys::Call::Rename ? c.renameFault : 0;
+    });
+    const Result<void> written = writeOutputAtomically(path, "new");
+    sys::setFaultHook(previous);
+    const bool fails = *c.error != '\0';
+    EXPECT_EQ(errorText(written), fails ? "cannot write '" + folder.path().string() + c.error : "")
+        << c.what;
+    EXPECT_EQ(fileText(path), fails ? "old" : "new") << c.what;
+    EXPECT_EQ(fileText(other), "old") << c.what;
+    EXPECT_EQ(calls[sys::Call::Exchange], c.swaps) << c.what;
+    EXPECT_EQ(calls[sys::Call::Rename], c.renames) << c.what;
+    EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"other name", "out.png"})) << c.what;
+  }
+
+  // With no file there yet, nothing to swap with: a rename.
+  fixtures::TempFolder folder;
+  std::map<sys::Call, int> calls =
+      callsOf([&] { ASSERT_TRUE(writeOutputAtomically(folder.path() / "new.png", "new")); });
+  EXPECT_EQ(calls[sys::Call::Exchange], 0);
+  EXPECT_EQ(calls[sys::Call::Rename], 1);
+  EXPECT_EQ(fileText(folder.path() / "new.png"), "new");
+}
+
 // 20 MB in pieces of up to 1 KiB each: the file holds them all in order,
 // written in large writes rather than one a piece, and an output keeps the
 // mode of the file it replaces as a saved file does.

@@ -59,6 +59,33 @@ TEST_F(DialogModal, OpensAtOnceOnTopWithTheFocusOnOk) {
   EXPECT_EQ(screen.pixel(100, 2), (gfx::Color{128, 128, 128})) << "the owner is inactive now";
 }
 
+// A screen alone is shown from its own pixels, its buttons drawn into them;
+// under a dialog the same button shows without the focus, and with it again
+// once the dialog ends: nothing a picture showed before lingers in the next.
+TEST_F(DialogModal, TheButtonsBeneathShowTheirStateOfTheMoment) {
+  system_.processPending();
+  const gfx::Rect place = owner_.button(testing::kNumberUp)->rectOnScreen();
+  const auto buttonPixels = [&] {
+    const gfx::Surface& screen = system_.compose();
+    std::vector<gfx::Color> pixels;
+    for (int y = place.top; y < place.bottom; ++y) {
+      for (int x = place.left; x < place.right; ++x) pixels.push_back(screen.pixel(x, y));
+    }
+    return pixels;
+  };
+  const std::vector<gfx::Color> focused = buttonPixels();
+
+  Dialog& dialog = system_.openDialog(owner_, helpTemplate());
+  system_.processPending();
+  ASSERT_TRUE(dialog.frameOnScreen().intersected(place).isEmpty());
+  const std::vector<gfx::Color> beneath = buttonPixels();
+  EXPECT_NE(beneath, focused) << "the focus moved to the dialog's OK";
+
+  system_.keyDown(Key::Escape);
+  system_.processPending();
+  EXPECT_EQ(buttonPixels(), focused);
+}
+
 TEST_F(DialogModal, EndsOnEnterEscapeCloseBoxOrOk) {
   struct Case {
     const char* how;

@@ -337,6 +337,10 @@ TEST(RasterLine, DottedPenAlternatesFromTheStartOfEverySegment) {
   EXPECT_EQ(picture(line(10, 1, {0, 0}, {8, 0}, dotted), {{kInk, '#'}}), "#.#.#.#...\n");
   EXPECT_EQ(picture(line(10, 1, {8, 0}, {0, 0}, dotted), {{kInk, '#'}}), "..#.#.#.#.\n");
   EXPECT_EQ(picture(line(1, 6, {0, 0}, {0, 5}, dotted), {{kInk, '#'}}), "#\n.\n#\n.\n#\n.\n");
+  // Begun or ended outside the surface, the dots still count from the start.
+  EXPECT_EQ(picture(line(10, 1, {-5, 0}, {8, 0}, dotted), {{kInk, '#'}}), ".#.#.#.#..\n");
+  EXPECT_EQ(picture(line(10, 1, {12, 0}, {-3, 0}, dotted), {{kInk, '#'}}), "#.#.#.#.#.\n");
+  EXPECT_EQ(picture(line(1, 5, {0, -4}, {0, 9}, dotted), {{kInk, '#'}}), "#\n.\n#\n.\n#\n");
 
   const Surface polyline = paint(10, 1, [&](DrawContext& c) {
     c.selectPen(dotted);
