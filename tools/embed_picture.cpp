@@ -82,6 +82,16 @@ std::string source(const Indexed& picture, int width, int height, const std::str
   return text;
 }
 
+// The source of the picture at `name` written to `output`.
+Result<void> embed(const std::string& name, const std::string& symbol, const std::string& output) {
+  const Result<Surface> picture = mirrabel::gfx::readPng(name);
+  if (!picture) return picture.error();
+  const Result<Indexed> colours = indexed(*picture, name);
+  if (!colours) return colours.error();
+  return mirrabel::writeOutputAtomically(
+      output, source(*colours, picture->width(), picture->height(), name, symbol));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,21 +99,9 @@ int main(int argc, char** argv) {
     std::cerr << "usage: embed_picture PICTURE.png SYMBOL OUTPUT.cpp\n";
     return 2;
   }
-  const std::string name = argv[1];
-  const Result<Surface> picture = mirrabel::gfx::readPng(name);
-  if (!picture) {
-    std::cerr << "embed_picture: " << picture.error().message() << "\n";
-    return 1;
-  }
-  const Result<Indexed> colours = indexed(*picture, name);
-  if (!colours) {
-    std::cerr << "embed_picture: " << colours.error().message() << "\n";
-    return 1;
-  }
-  const Result<void> written = mirrabel::writeOutputAtomically(
-      argv[3], source(*colours, picture->width(), picture->height(), name, argv[2]));
-  if (!written) {
-    std::cerr << "embed_picture: " << written.error().message() << "\n";
+  const Result<void> embedded = embed(argv[1], argv[2], argv[3]);
+  if (!embedded) {
+    std::cerr << "embed_picture: " << embedded.error().message() << "\n";
     return 1;
   }
   return 0;
