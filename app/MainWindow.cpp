@@ -42,7 +42,7 @@ bool MainWindow::onKeyDown(ui::Key key) {
   return asOf.has_value();
 }
 
-// The picture is decoded by the first paint that draws it, not at start-up.
+// The picture is made by the first paint that draws it, not at start-up.
 void MainWindow::paintView(gfx::DrawContext& dc, const AppState&) const {
   dc.drawBitmap(mainPicture(), kPictureX, kPictureY);
 }

@@ -13,3 +13,18 @@ function(mirrabel_embed file out_var)
     VERBATIM)
   set(${out_var} ${output} PARENT_SCOPE)
 endfunction()
+
+# A picture of resources/ compiled in already decoded: tools/embed_picture
+# reads the PNG and writes a source of its colours and one index a pixel, a
+# gfx::IndexedPicture named `symbol`. The build fails on a picture it cannot
+# read or of more than 256 colours.
+function(mirrabel_embed_picture file symbol out_var)
+  set(output ${CMAKE_BINARY_DIR}/embedded/${symbol}.cpp)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND embed_picture ${file} ${symbol} ${output}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    DEPENDS embed_picture ${CMAKE_SOURCE_DIR}/${file}
+    VERBATIM)
+  set(${out_var} ${output} PARENT_SCOPE)
+endfunction()

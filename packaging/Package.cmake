@@ -15,8 +15,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
-# dpkg-shlibdeps names the libraries the program links (libc, libpng,
-# zlib; the C++ runtime is linked in). SDL2 is opened with dlopen when a
+# dpkg-shlibdeps names the libraries the program links (libc and zlib; the
+# C++ runtime is linked in). SDL2 is opened with dlopen when a
 # window opens, so it cannot see that one: it is named here, at the version
 # from which its symbols file dates every function the program looks up.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <span>
 #include <vector>
 
 #include "base/Result.h"
@@ -21,10 +20,5 @@ Result<std::vector<std::uint8_t>> encodePng(const Surface& surface);
 // Writes `surface` as encodePng makes it, as an output (writeOutputAtomically).
 // The error names the file.
 Result<void> writePng(const Surface& surface, const std::filesystem::path& path);
-
-// Any PNG colour type is accepted; transparency is dropped (composed on
-// black). The error names the file, or "PNG data" for bytes in memory.
-Result<Surface> readPng(const std::filesystem::path& path);
-Result<Surface> readPng(std::span<const std::uint8_t> bytes);
 
 }  // namespace mirrabel::gfx

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <cstdint>
-#include <span>
+#include "platform/IndexedPicture.h"
 
-// Pictures of resources/ compiled into this library (cmake/Resources.cmake).
+// Pictures of resources/ compiled into this library, already decoded by the
+// build (cmake/Resources.cmake).
 namespace mirrabel::embedded {
 
-// The main window's picture BITMAP_1 and the icon QM, as PNG files
-// (tools/make_pictures.cpp draws them).
-extern const std::span<const std::uint8_t> bitmap_1_png;
-extern const std::span<const std::uint8_t> qm_icon_png;
+// The main window's picture BITMAP_1 and the icon QM (tools/make_pictures.cpp
+// draws their PNG files).
+extern const gfx::IndexedPicture bitmap_1;
+extern const gfx::IndexedPicture qm_icon;
 
 }  // namespace mirrabel::embedded

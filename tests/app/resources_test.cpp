@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/Pictures.h"
+#include "base/Result.h"
 #include "platform/Color.h"
+#include "platform/Surface.h"
+#include "platform/libpng/ReadPng.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Menus.h"
 #include "screens/ScreenTable.h"
@@ -323,21 +327,31 @@ const std::set<std::string> kStandardColours{
     "#000000", "#7f0000", "#007f00", "#7f7f00", "#00007f", "#7f007f", "#007f7f", "#c0c0c0",
     "#7f7f7f", "#ff0000", "#00ff00", "#ffff00", "#0000ff", "#ff00ff", "#00ffff", "#ffffff"};
 
-TEST(Pictures, TheMainPictureAndTheIconUseOnlyTheSixteenStandardColours) {
+// The build compiles the pictures in decoded by its own tool: the program
+// must get every pixel that libpng reads from the committed PNG.
+TEST(Pictures, AreTheCommittedPngsInTheSixteenStandardColours) {
   struct Case {
     const gfx::Bitmap& bitmap;
     const char* name;
     int width;
     int height;
+    const char* png;
   };
   const Case cases[] = {
-      {mainPicture(), "BITMAP_1", 312, 137},
-      {applicationIcon(), "QM", 32, 32},
+      {mainPicture(), "BITMAP_1", 312, 137, "bitmap_1.png"},
+      {applicationIcon(), "QM", 32, 32, "qm_icon.png"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.bitmap.name, c.name);
     EXPECT_EQ(c.bitmap.pixels.width(), c.width) << c.name;
     EXPECT_EQ(c.bitmap.pixels.height(), c.height) << c.name;
+    const Result<gfx::Surface> committed =
+        gfx::readPng(std::filesystem::path(MIRRABEL_SOURCE_DIR "/resources") / c.png);
+    ASSERT_TRUE(committed) << committed.error().message();
+    EXPECT_EQ(committed->width(), c.width) << c.png;
+    EXPECT_EQ(committed->height(), c.height) << c.png;
+    EXPECT_TRUE(committed->pixels() == c.bitmap.pixels.pixels())
+        << c.name << " differs from " << c.png;
     std::set<std::string> used;
     for (const gfx::Color& colour : c.bitmap.pixels.pixels()) used.insert(colour.hex());
     for (const std::string& colour : used) {

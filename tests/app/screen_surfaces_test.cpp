@@ -7,6 +7,7 @@
 #include "core/CommandIds.h"
 #include "platform/Png.h"
 #include "platform/Surface.h"
+#include "platform/libpng/ReadPng.h"
 
 namespace mirrabel::testing {
 namespace {

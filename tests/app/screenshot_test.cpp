@@ -14,8 +14,8 @@
 #include <string>
 
 #include "file_contents.h"
-#include "platform/Png.h"
 #include "platform/Surface.h"
+#include "platform/libpng/ReadPng.h"
 #include "temp_folder.h"
 
 namespace mirrabel::testing {

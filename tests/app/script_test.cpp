@@ -5,7 +5,7 @@
 
 #include "app/ScriptParser.h"
 #include "file_contents.h"
-#include "platform/Png.h"
+#include "platform/libpng/ReadPng.h"
 #include "shell_fixture.h"
 
 namespace mirrabel::testing {

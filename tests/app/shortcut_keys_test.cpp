@@ -8,8 +8,8 @@
 
 #include "platform/HeadlessFrontEnd.h"
 #include "platform/Key.h"
-#include "platform/Png.h"
 #include "platform/WindowFrontEnd.h"
+#include "platform/libpng/ReadPng.h"
 #include "scoped_env.h"
 #include "shell_fixture.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Png.h"
+#include "platform/libpng/ReadPng.h"
 #include "process.h"
 
 namespace mirrabel::testing {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "platform/Png.h"
+#include "platform/libpng/ReadPng.h"
 #include "process.h"
 
 namespace mirrabel::testing {

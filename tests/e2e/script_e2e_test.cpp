@@ -8,7 +8,7 @@
 
 #include "app/SingleInstance.h"
 #include "history/DrawHistory.h"
-#include "platform/Png.h"
+#include "platform/libpng/ReadPng.h"
 #include "process.h"
 
 namespace mirrabel::testing {

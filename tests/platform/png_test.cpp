@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "file_contents.h"
+#include "platform/libpng/ReadPng.h"
 
 namespace mirrabel::gfx {
 namespace {
