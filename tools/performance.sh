@@ -203,8 +203,9 @@ figure is what the machine needs at least for the same work.
 Pictures, drawing logs, state files and exports are written whole and
 renamed into place but not flushed to the disk (docs/robustness.md says
 why); only the history file and its backup wait for the disk to take their
-bytes. Each picture still makes and renames a file, and on this machine's
-disk, shared with the other builds' writes, those two steps wait: the tour
+bytes. Each picture is still a new file, which takes the old one's name by
+swapping names with it rather than by a rename over it, so that the disk
+does not start writing it at once (docs/robustness.md says why): the tour
 took $(figure "$tour_disk") ms on the disk ($disk_folder) against
 $(figure "$tour") ms in memory ($memory_folder), and one screenshot
 $(figure "$shot_disk" 0) µs against $(figure "$shot" 0) µs.
@@ -247,13 +248,16 @@ $(for m in 0 1 2 3 4 5 6 7 8 9; do backtest_row $m; done)
 
 ## One screenshot
 
-The screen composed from its windows and encoded as PNG in memory, then
-written through the atomic file writer. The encoder compares pixels: a row
-like the one above is one copy from a row up, and the rest is runs of one
-colour, stretches like the row above, repeats of the two pixels before
-(a dithered picture) and lone pixels, each a copy or a literal of deflate's
-fixed codes; the palette's index bytes are never made whole, and their
-Adler-32 sum comes from what each row changes. So its time follows the
+The screen encoded as PNG in memory, then written through the atomic file
+writer. A screen with no dialog or menu over it is its own window's pixels,
+its buttons drawn into them, so nothing of its size is copied; dialogs and
+an open menu are composed over it in a picture of the screen's size. The
+encoder compares pixels, 16 bytes at a time: a row like the one above is
+one copy from a row up, and the rest is runs of one colour, stretches like
+the row above, repeats of the two pixels before (a dithered picture) and
+lone pixels, each a copy or a literal of deflate's fixed codes; only a row
+unlike the one above has its index bytes set and summed for Adler-32. So
+its time follows the
 number of such pieces, not the bytes: zlib's fastest level alone on the
 main window's $(figure "$zlib_frame_bytes" 0) bytes of rows (a palette of
 18 colours, one byte a pixel) takes $(figure "$zlib_frame" 0) µs, and
