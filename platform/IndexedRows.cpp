@@ -163,8 +163,10 @@ class RowWriter {
         const std::size_t repeat = samePixels(pixels + x, pixels + x - 2, width_ - x);
         if (repeat >= kShortestCopy) {
           deflate_.copy(repeat, twoBytesBack_);
+          // Byte by byte from two back, so that each copies one just set.
           std::uint8_t* const at = row_.data() + 1 + x;
-          for (std::size_t k = 0; k < repeat; ++k) at[k] = at[k - 2];
+          const std::uint8_t* const twoBack = at - 2;
+          for (std::size_t k = 0; k < repeat; ++k) at[k] = twoBack[k];
           x += repeat;
           continue;
         }
