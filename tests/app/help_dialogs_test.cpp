@@ -82,7 +82,7 @@ TEST_F(ShellTest, WhileAHelpDialogIsOpenTheScreenBeneathTakesNoInput) {
   run("button 1001\nmenu 110");
   // The screen's own buttons lie under the dialog or are blocked by it. (A
   // script may not press there: the press would reach nothing.)
-  for (const gfx::Point at : {gfx::Point{111, 454}, gfx::Point{319, 454}}) {
+  for (const Point at : {Point{111, 454}, Point{319, 454}}) {
     system().mouseDown(at);
     system().mouseUp(at);
     system().processPending();

@@ -14,9 +14,9 @@
 namespace mirrabel::testing {
 namespace {
 
-constexpr gfx::Rect kScreen{0, 0, 640, 480};
+constexpr Rect kScreen{0, 0, 640, 480};
 
-bool inside(const gfx::Rect& inner, const gfx::Rect& outer) {
+bool inside(const Rect& inner, const Rect& outer) {
   return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
          inner.bottom <= outer.bottom;
 }
@@ -77,7 +77,7 @@ TEST_F(ScreenRows, EachRowsButtonAndKeyOpenItsScreenAndItsExitReturnsBeneath) {
     const std::size_t beneath = captions().size();
     if (!row.button.text.empty()) {
       // Where the row places the button on the main window.
-      const gfx::Rect& place = row.button.place;
+      const Rect& place = row.button.place;
       run("click " + std::to_string((place.left + place.right) / 2) + " " +
           std::to_string((place.top + place.bottom) / 2));
       expectOpenThenExit(row, beneath);

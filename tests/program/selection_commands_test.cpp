@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/shell_fixture.h"
+#include "base/Geometry.h"
 #include "core/CommandIds.h"
-#include "platform/Geometry.h"
 #include "screens/drawing_log_queries.h"
 
 namespace mirrabel::testing {
@@ -16,7 +16,7 @@ using enum ScreenMode;
 
 // A text a screen shows for one of the selection values, and where.
 struct ShownText {
-  gfx::Point at;
+  Point at;
   std::string (*text)(int value);
 };
 
@@ -169,7 +169,7 @@ TEST(SelectionCommands, TheRefreshInPlaceIsDrawnAtOnceWithTheNewValue) {
     const char* opening;
     int command;
     int testedBefore;
-    gfx::Point at;
+    Point at;
     std::string shows;
   };
   const Case cases[] = {

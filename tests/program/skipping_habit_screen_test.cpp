@@ -207,7 +207,7 @@ TEST_F(ShellTest, ACountBeyondThreeDigitsIsWrittenInThousandsAndLeavesNothingBeh
   gfx::DrawContext dc(expected, nullptr);
   dc.setTextColor(palette::darkMagenta);
   dc.setBackgroundColor(palette::lightGrey);
-  dc.textOut(0, 0, "208");
+  dc.textOut({0, 0}, "208");
   EXPECT_EQ(shown, expected.pixels());
 }
 
