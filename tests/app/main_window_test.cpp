@@ -4,15 +4,15 @@
 #include <variant>
 #include <vector>
 
+#include "driven_program.h"
 #include "platform/Button.h"
 #include "platform/DrawingLog.h"
 #include "screens/button_layout.h"
-#include "shell_fixture.h"
 
 namespace mirrabel::testing {
 namespace {
 
-TEST_F(ShellTest, MainWindowHasItsButtonsInTabOrderAndPaintsThePicture) {
+TEST_F(DrivenProgramTest, MainWindowHasItsButtonsInTabOrderAndPaintsThePicture) {
   const ui::Window& main = *system().mainWindow();
   EXPECT_EQ(main.caption(), "Quorvane 'Mirrabel' Analyzer");
   EXPECT_EQ(buttonsOf(main),
@@ -39,7 +39,7 @@ TEST_F(ShellTest, MainWindowHasItsButtonsInTabOrderAndPaintsThePicture) {
   EXPECT_EQ(picture->y, 60);
 }
 
-TEST_F(ShellTest, ArrowsMoveTheFocusBetweenTheMainButtonsAsTabDoes) {
+TEST_F(DrivenProgramTest, ArrowsMoveTheFocusBetweenTheMainButtonsAsTabDoes) {
   auto focused = [&] {
     const ui::Button* button = system().focusedButton();
     return button != nullptr ? button->id() : 0;

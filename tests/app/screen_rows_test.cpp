@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "driven_program.h"
 #include "platform/Dialog.h"
 #include "platform/Key.h"
 #include "screens/ScreenTable.h"
-#include "shell_fixture.h"
 
 // Each row of the screen table, driven as a user drives the program: what
 // the row says opens its screen does, its help item opens its dialog, its
@@ -21,7 +21,7 @@ bool inside(const Rect& inner, const Rect& outer) {
          inner.bottom <= outer.bottom;
 }
 
-class ScreenRows : public ShellTest {
+class ScreenRows : public DrivenProgramTest {
  protected:
   // Opens the screens beneath the row's one, the main window's first.
   void openBeneath(const ScreenRow& row) {

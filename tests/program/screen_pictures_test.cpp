@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell_fixture.h"
+#include "app/driven_program.h"
 #include "history/fixture_history.h"
 #include "picture_faults.h"
 #include "platform/Dialog.h"
@@ -77,7 +77,7 @@ std::vector<std::string> chromeFaults(const ui::Window& window) {
 }
 
 // Runs each action, then checks the active screen, its menu and any open dialog.
-void tourChecks(ShellProgram& program, const std::vector<std::string>& actions) {
+void tourChecks(DrivenProgram& program, const std::vector<std::string>& actions) {
   for (const std::string& action : actions) {
     SCOPED_TRACE(action);
     program.run(action);
@@ -152,14 +152,14 @@ std::vector<std::string> everyScreen() {
 }
 
 TEST(ScreenPictures, EveryScreenDialogAndMenuOnTheShippedDraws) {
-  ShellProgram program;
+  DrivenProgram program;
   tourChecks(program, everyScreen());
 }
 
 // 30,000 draws of 1..6: 1 is in every draw (skip counts of five digits, the
 // largest bars), 7..51 are never drawn, and the draws' dates run far ahead.
 TEST(ScreenPictures, EveryScreenOnThirtyThousandDrawsWithNumbersNeverDrawn) {
-  ShellProgram program(fixtures::historyOf(std::vector<Draw>(30000, Draw{1, 2, 3, 4, 5, 6})));
+  DrivenProgram program(fixtures::historyOf(std::vector<Draw>(30000, Draw{1, 2, 3, 4, 5, 6})));
   tourChecks(program, everyScreen());
 }
 
