@@ -286,13 +286,18 @@ void WindowSystem::handleKey(Key key) {
 void WindowSystem::moveFocus(Window& window, bool forward) {
   const auto& buttons = window.buttons_;
   if (buttons.empty()) return;
-  const int count = static_cast<int>(buttons.size());
-  int current = -1;
-  for (int i = 0; i < count; ++i) {
+  const std::size_t count = buttons.size();
+  std::optional<std::size_t> current;
+  for (std::size_t i = 0; i < count; ++i) {
     if (buttons[i].get() == window.focusedButton_) current = i;
   }
-  const int next =
-      forward ? (current + 1) % count : (current < 0 ? count - 1 : (current + count - 1) % count);
+  // From no focused button, forward goes to the first and back to the last.
+  std::size_t next = 0;
+  if (forward) {
+    next = current ? (*current + 1) % count : 0;
+  } else {
+    next = current ? (*current + count - 1) % count : count - 1;
+  }
   focusButton(window, buttons[next].get());
 }
 
@@ -334,7 +339,7 @@ MenuChoice WindowSystem::chooseStepByStep(Window& window, int command) {
   processPending();
   Point release = centreOf(*barItem);
   for (std::size_t level = 1; level < path->size(); ++level) {
-    const auto line = menu_->lineRect(static_cast<int>(level) - 1, (*path)[level]);
+    const auto line = menu_->lineRect(level - 1, (*path)[level]);
     if (!line || menu_->window() != &window) {
       menu_->close();
       return MenuChoice::Blocked;
