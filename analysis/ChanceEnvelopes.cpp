@@ -89,10 +89,13 @@ double ChanceEnvelopes::overdueHigherShare(DrawIndex firstTableDraw, double scor
   return static_cast<double>(higher) / kHistories;
 }
 
-double ChanceEnvelopes::steeperShare(AnalysisPeriod period, DrawIndex firstTableDraw,
+double ChanceEnvelopes::steeperShare(AnalysisPeriod period, DrawIndex firstTableDraw, int number,
                                      double slope) const {
   const DrawIndex key = keyOf(firstTableDraw);
-  auto found = slopes_.find({period, key});
+  // 1..49 stand for every number drawn in every era.
+  const int drawn = number <= 49 ? 1 : number;
+  const std::tuple slopeKey{period, key, drawn <= 49};
+  auto found = slopes_.find(slopeKey);
   if (found == slopes_.end()) {
     FairDraws fair(kSeed + static_cast<std::uint64_t>(period));
     const int n = periodLength[at(period)];
@@ -107,13 +110,17 @@ double ChanceEnvelopes::steeperShare(AnalysisPeriod period, DrawIndex firstTable
       // divided by Sxx.
       double sxy = 0.0;
       for (int m = 1; m <= n; ++m) {
-        const int inPlay = numbersInPlay(key + firstRow + m - 2);
-        if (fair.below(static_cast<std::uint32_t>(inPlay)) < 6) sxy += m - meanX;
+        const DrawIndex draw = key + firstRow + m - 2;
+        const int inPlay = numbersInPlay(draw);
+        // A number the era cannot draw is never drawn: the same bits are
+        // used up, so that the numbers that can keep their figures.
+        const bool hit = fair.below(static_cast<std::uint32_t>(inPlay)) < 6;
+        if (hit && drawn <= inPlay) sxy += m - meanX;
       }
       slopes.push_back(std::fabs(sxy / sxx));
     }
     std::sort(slopes.begin(), slopes.end());
-    found = slopes_.emplace(std::pair{period, key}, std::move(slopes)).first;
+    found = slopes_.emplace(slopeKey, std::move(slopes)).first;
   }
   // Rounding may part slopes that are equal: a hair's tolerance keeps them together.
   const double steepness = std::fabs(slope) * (1.0 - 1e-9);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -27,9 +28,12 @@ class ChanceEnvelopes {
   // The share of fair tables whose highest score is above `score`.
   double overdueHigherShare(DrawIndex firstTableDraw, double score) const;
 
-  // The share of fair periods whose regression slope is at least as steep,
-  // either way, as `slope`: 1 for a slope of 0.
-  double steeperShare(AnalysisPeriod period, DrawIndex firstTableDraw, double slope) const;
+  // The share of fair periods whose regression slope for `number` is at
+  // least as steep, either way, as `slope`: 1 for a slope of 0. Each draw of
+  // a fair period comes from its own era, where 50 and 51 could not be drawn
+  // before draw 338.
+  double steeperShare(AnalysisPeriod period, DrawIndex firstTableDraw, int number,
+                      double slope) const;
 
  private:
   static DrawIndex keyOf(DrawIndex firstTableDraw);
@@ -39,8 +43,9 @@ class ChanceEnvelopes {
   // A memo: the same figures whatever asks first, so it may fill in while
   // the screens only read.
   mutable std::map<DrawIndex, std::vector<double>> overdue_;
-  // Sorted magnitudes of the fair slopes, by period and key.
-  mutable std::map<std::pair<AnalysisPeriod, DrawIndex>, std::vector<double>> slopes_;
+  // Sorted magnitudes of the fair slopes, by period, key and whether the
+  // number is one of 1..49.
+  mutable std::map<std::tuple<AnalysisPeriod, DrawIndex, bool>, std::vector<double>> slopes_;
 };
 
 }  // namespace mirrabel

@@ -2,6 +2,7 @@
 
 #include "analysis/BarChartScale.h"
 #include "analysis/FixedDecimal.h"
+#include "analysis/HistoryEvidence.h"
 #include "analysis/PeriodCounts.h"
 #include "screens/ChanceMarks.h"
 #include "screens/NumberBarChart.h"
@@ -25,9 +26,10 @@ constexpr int kTickRight = 39;
 constexpr int kSmallestY = 350;
 constexpr int kCountWidth = 3;
 constexpr int kGuideLeft = 41;
-// The chance line stands left of the heading, above the tallest bar.
+// The chance lines stand left of the heading, above the tallest bar.
 constexpr int kChanceX = 50;
 constexpr int kChanceY = 5;
+constexpr int kEvidenceY = 20;
 
 }  // namespace
 
@@ -71,6 +73,8 @@ void FrequencyAnalyzerScreen::paintView(gfx::DrawContext& dc, const AppState& st
     drawChartBands(dc, bands,
                    {double(range.smallest), double(range.scale), kBaselineY, kCountAxisTop});
     drawBandsSummary(dc, kChanceX, kChanceY, bands, kHighestNumber);
+    chart.drawText(kChanceX, kEvidenceY, numbersEvidenceText(historyEvidence(view).numberFamily),
+                   chancemarks::kOneNumber);
   }
 
   // From 51 down, so that a number's guide is covered by the lower bars it crosses.
