@@ -2,7 +2,6 @@
 
 #include "analysis/BarChartScale.h"
 #include "analysis/FixedDecimal.h"
-#include "analysis/HistoryEvidence.h"
 #include "analysis/PeriodCounts.h"
 #include "screens/ChanceMarks.h"
 #include "screens/NumberBarChart.h"
@@ -33,9 +32,9 @@ constexpr int kEvidenceY = 20;
 
 }  // namespace
 
-FrequencyAnalyzerScreen::FrequencyAnalyzerScreen(ui::WindowSystem& system, AppState& state,
+FrequencyAnalyzerScreen::FrequencyAnalyzerScreen(ui::WindowSystem& system, ScreenInput& input,
                                                  ui::Window& parent)
-    : AnalysisScreen(system, state, ScreenMode::FrequencyAnalyzer, parent) {
+    : AnalysisScreen(system, input, ScreenMode::FrequencyAnalyzer, parent) {
   addPeriodButtonRow(*this);
 }
 
@@ -73,8 +72,10 @@ void FrequencyAnalyzerScreen::paintView(gfx::DrawContext& dc, const AppState& st
     drawChartBands(dc, bands,
                    {double(range.smallest), double(range.scale), kBaselineY, kCountAxisTop});
     drawBandsSummary(dc, kChanceX, kChanceY, bands, kHighestNumber);
-    chart.drawText({kChanceX, kEvidenceY}, numbersEvidenceText(historyEvidence(view).numberFamily),
-                   chancemarks::kOneNumber);
+    if (state.numbersEvidence) {
+      chart.drawText({kChanceX, kEvidenceY}, numbersEvidenceText(*state.numbersEvidence),
+                     chancemarks::kOneNumber);
+    }
   }
 
   // From 51 down, so that a number's guide is covered by the lower bars it crosses.

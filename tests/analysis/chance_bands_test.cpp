@@ -121,7 +121,8 @@ TEST(ChanceBandsTest, ExpectedSkips) {
 }
 
 TEST(ChanceEnvelopesTest, SimulatedFiguresMatchAnIndependentReckoningAndAreKept) {
-  const ChanceEnvelopes envelopes;
+  ChanceEnvelopes envelopes;
+  envelopes.makeSlopes(5, 807);
   // The share of fair 12-draw periods with a slope at least as steep as that
   // of hits in the two newest draws, summed exactly over all 4096 hit
   // sequences in python3: 0.020065. 10,000 simulations give it within 0.005
@@ -133,20 +134,25 @@ TEST(ChanceEnvelopesTest, SimulatedFiguresMatchAnIndependentReckoningAndAreKept)
   // 5.5 / 143 or steeper needs it in the newer of them, 6/53 = 0.113. Number
   // 7 can be drawn in all twelve: 0.19157 (python3, every hit sequence with
   // exact fractions, 6/49 a draw before 338).
+  envelopes.makeSlopes(5, 132);
   EXPECT_NEAR(envelopes.steeperShare(5, 132, 50, 5.5 / 143.0), 6.0 / 53.0, 0.01);
   EXPECT_NEAR(envelopes.steeperShare(5, 132, 7, 5.5 / 143.0), 0.19157460104773585, 0.012);
   // The 95 % point of the highest overdue score, from 20,000 fair tables
   // simulated in python3: -0.3069, its 94 % and 96 % points -0.3165 and
   // -0.2877.
   const auto start = std::chrono::steady_clock::now();
-  const double highest = envelopes.overdueHighest(807);
+  envelopes.makeOverdue(807);
   const auto first = std::chrono::steady_clock::now() - start;
+  const double highest = envelopes.overdueHighest(807);
   EXPECT_NEAR(highest, -0.3069, 0.015);
   // Kept: the same figure again at once, and for any table of the 1..51 game.
   const auto again = std::chrono::steady_clock::now();
+  envelopes.makeOverdue(500);
   EXPECT_EQ(envelopes.overdueHighest(500), highest);
   EXPECT_LT(std::chrono::steady_clock::now() - again, first / 10);
-  EXPECT_EQ(ChanceEnvelopes().overdueHighest(807), highest);
+  ChanceEnvelopes other;
+  other.makeOverdue(807);
+  EXPECT_EQ(other.overdueHighest(807), highest);
 }
 
 }  // namespace
