@@ -45,7 +45,7 @@ void FrequencyAnalyzerScreen::paintView(gfx::DrawContext& dc, const AppState& st
   chart.drawNumberLabels(palette::yellow);
   chart.drawCountAxis();
   const HistoryView view = state.view();
-  chart.drawText(kHeadingX, kHeadingY, periodHeadingText(period, view.lastDrawIndex()),
+  chart.drawText({kHeadingX, kHeadingY}, periodHeadingText(period, view.lastDrawIndex()),
                  palette::darkRed);
 
   NumberCounts counts;
@@ -55,14 +55,14 @@ void FrequencyAnalyzerScreen::paintView(gfx::DrawContext& dc, const AppState& st
   for (int k = 1; k * range.scale < kMarksBelow; ++k) {
     const int count = range.smallest + k;
     if (count % range.labelStep == 0) {
-      chart.drawText(kMarkLabelX, markLabelY(k, range.scale), fixedDecimal(count, 0, kCountWidth),
+      chart.drawText({kMarkLabelX, markLabelY(k, range.scale)}, fixedDecimal(count, 0, kCountWidth),
                      palette::darkBlue);
       chart.drawTick(kLongTickLeft, kTickRight, markY(k, range.scale), palette::darkMagenta);
     } else {
       chart.drawTick(kShortTickLeft, kTickRight, markY(k, range.scale), palette::darkMagenta);
     }
   }
-  chart.drawText(kMarkLabelX, kSmallestY, fixedDecimal(range.smallest, 0, kCountWidth),
+  chart.drawText({kMarkLabelX, kSmallestY}, fixedDecimal(range.smallest, 0, kCountWidth),
                  palette::darkBlue);
 
   if (state.chanceShown) {
