@@ -7,17 +7,13 @@
 #include <vector>
 
 #include "analysis/RandomSet.h"
-#include "app/AsOfSteps.h"
-#include "app/CommandTable.h"
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
 #include "app/NamedHistoryFile.h"
 #include "app/Pictures.h"
-#include "app/QuitQuestion.h"
 #include "app/ScriptFile.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
-#include "app/Shortcuts.h"
 #include "app/SingleInstance.h"
 #include "app/StandardError.h"
 #include "app/UserPaths.h"
@@ -83,23 +79,24 @@ TimeOfDayClock clockOf(const Options& options) {
 }  // namespace
 
 Application::Application(const Options& options, const std::filesystem::path& historyFile)
-    : starting_(startingDraws(historyFile)), state_(DrawStore(starting_.history)) {
+    : starting_(startingDraws(historyFile)),
+      state_(DrawStore(starting_.history)),
+      handlers_(state_,
+                ProgramServices{.clock = clockOf(options), .today = localToday, .failureShown = {}},
+                system_) {
   state_.historyFile = historyFile;
-  state_.dispatchCommand = dispatchWindowCommand;
   state_.screenMode = ScreenMode::Main;
-  state_.clock = clockOf(options);
-  state_.randomSet = generateRandomSet(state_.clock);
+  state_.randomSet = generateRandomSet(handlers_.services().clock);
   state_.testedNumber = 1;
   state_.chanceShown = options.chance;
-  system_.setShortcutHandler(
-      [this](ui::Key key) { return handleShortcutKey(key, system_, state_); });
-  system_.setQuitHandler([this] { return quitOrAskFirst(state_, system_); });
-  system_.open<MainWindow>(state_);
+  system_.setShortcutHandler([this](ui::Key key) { return handlers_.shortcutKey(key); });
+  system_.setQuitHandler([this] { return handlers_.quit(); });
+  system_.open<MainWindow>(handlers_);
 }
 
 Result<void> Application::showAsOf(const Options& options) {
   if (!options.asOf) return {};
-  const Result<void> shown = mirrabel::showAsOf(state_, system_, *options.asOf);
+  const Result<void> shown = handlers_.showAsOf(*options.asOf);
   if (!shown) return Error("--as-of: " + shown.error().message());
   system_.processPending();
   return {};
@@ -207,7 +204,7 @@ Result<RunOutcome> runScript(const Options& options) {
   }
   if (Result<void> shown = application.showAsOf(options); !shown) return shown.error();
   const Result<RunOutcome> ran =
-      runScriptActions(*actions, scriptName, application.system(), application.state(),
+      runScriptActions(*actions, scriptName, application.handlers(),
                        [](const Error& failure) { sayOnStderr(failure.message()); });
   if (!ran) return ran.error();
   return *ran == RunOutcome::Done ? outcome : *ran;

@@ -31,9 +31,9 @@ constexpr int kChanceY = 5;
 
 }  // namespace
 
-FrequencyAnalyzerScreen::FrequencyAnalyzerScreen(ui::WindowSystem& system, AppState& state,
+FrequencyAnalyzerScreen::FrequencyAnalyzerScreen(ui::WindowSystem& system, ScreenInput& input,
                                                  ui::Window& parent)
-    : AnalysisScreen(system, state, ScreenMode::FrequencyAnalyzer, parent) {
+    : AnalysisScreen(system, input, ScreenMode::FrequencyAnalyzer, parent) {
   addPeriodButtonRow(*this);
 }
 
