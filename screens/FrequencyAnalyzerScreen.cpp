@@ -45,10 +45,11 @@ void FrequencyAnalyzerScreen::paintView(gfx::DrawContext& dc, const AppState& st
   chart.drawFrame();
   chart.drawNumberLabels(palette::yellow);
   chart.drawCountAxis();
-  chart.drawText({kHeadingX, kHeadingY}, periodHeadingText(period), palette::darkRed);
+  const HistoryView view = state.view();
+  chart.drawText({kHeadingX, kHeadingY}, periodHeadingText(period, view.lastDrawIndex()),
+                 palette::darkRed);
 
   NumberCounts counts;
-  const HistoryView view = state.view();
   periodCounts(view.table(), period, counts);
   const BarChartScale range = frequencyChartScale(counts);
 

@@ -142,7 +142,7 @@ void SkippingHabitScreen::paintChange(gfx::DrawContext& dc, const AppState& stat
 
   dc.setTextColor(palette::blue);
   dc.textOut({kCountX, kTopLineY}, "          ");
-  dc.textOut({kLabelX, kTopLineY}, periodPaddedHeadingText(period));
+  dc.textOut({kLabelX, kTopLineY}, periodPaddedHeadingText(period, view.lastDrawIndex()));
   if (period == kAllDrawsPeriod) {
     dc.setTextColor(palette::yellow);
     dc.textOut({kCountX, kTopLineY}, std::to_string(view.lastDrawIndex()));
