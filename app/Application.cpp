@@ -17,6 +17,7 @@
 #include "app/SingleInstance.h"
 #include "app/StandardError.h"
 #include "app/UserPaths.h"
+#include "app/WindowRaise.h"
 #include "base/Quoted.h"
 #include "base/SystemError.h"
 #include "history/HistoryBackup.h"
@@ -50,6 +51,23 @@ InstanceClaim claimInstance(const std::filesystem::path& historyFile, LockHolder
     sayOnStderr(cleared.error().message());
   }
   return {false, std::move(*acquired)};
+}
+
+// The one line of a window start that found another instance on its
+// history file: a window is brought to the front; a script, an import or a
+// restore is named, and no window opens beside it.
+std::string secondStartText(const std::filesystem::path& historyFile) {
+  const std::filesystem::path lockFile = instanceLockPath(historyFile);
+  const std::string holder = lockHolderText(lockFile);
+  const std::string file = quotedName(historyFile.string());
+  if (lockHolderOf(lockFile) != LockHolder::Window) {
+    return holder + " is working on " + file + "; no window was opened";
+  }
+  const std::optional<std::filesystem::path> socket = raiseSocketPath(lockFile);
+  if (socket && askWindowToRaise(*socket)) {
+    return holder + " is already open on " + file + "; it was brought to the front";
+  }
+  return holder + " is already open on " + file + "; it could not be brought to the front";
 }
 
 // --time-of-day fixes what the clock reads, so that a run can be repeated.
@@ -95,28 +113,40 @@ Result<std::filesystem::path> historyFileOf(const Options& options) {
   return defaultHistoryFile();
 }
 
-// The history file of a window or script run, once it is known to be usable;
-// a --data file that is new is said on standard error.
-Result<std::filesystem::path> startingHistoryFile(const Options& options) {
+// The history file of a window or script run, once it is known to be usable,
+// and what to say of a --data file that is new, once this run is the one
+// instance on it (a second window start says one line only).
+struct StartingFile {
+  std::filesystem::path path;
+  std::optional<std::string> note;
+};
+
+Result<StartingFile> startingHistoryFile(const Options& options) {
   Result<std::filesystem::path> historyFile = historyFileOf(options);
-  if (!historyFile) return historyFile;
+  if (!historyFile) return historyFile.error();
+  StartingFile starting{*historyFile, std::nullopt};
   if (options.dataFile) {
-    const Result<std::optional<std::string>> checked = checkNamedHistoryFile(*historyFile);
+    Result<std::optional<std::string>> checked = checkNamedHistoryFile(*historyFile);
     if (!checked) return checked.error();
-    if (*checked) sayOnStderr(**checked);
+    starting.note = std::move(*checked);
   }
-  return historyFile;
+  return starting;
 }
 
 Result<RunOutcome> runWindow(const Options& options) {
-  const Result<std::filesystem::path> historyFile = startingHistoryFile(options);
-  if (!historyFile) return historyFile.error();
-  // The first window stays as it is and this start asked for nothing else.
-  const InstanceClaim claim = claimInstance(*historyFile, LockHolder::Window);
-  if (claim.heldElsewhere) return RunOutcome::Done;
+  const Result<StartingFile> starting = startingHistoryFile(options);
+  if (!starting) return starting.error();
+  const std::filesystem::path& historyFile = starting->path;
+  // The first window comes to the front and this start asked for nothing else.
+  const InstanceClaim claim = claimInstance(historyFile, LockHolder::Window);
+  if (claim.heldElsewhere) {
+    sayOnStderr(secondStartText(historyFile));
+    return RunOutcome::Done;
+  }
+  if (starting->note) sayOnStderr(*starting->note);
 
   // An as-of draw the history does not hold is refused before a window opens.
-  Application application(options, *historyFile);
+  Application application(options, historyFile);
   if (Result<void> shown = application.showAsOf(options); !shown) return shown.error();
 
   ui::sdl::SdlOptions sdlOptions;
@@ -128,6 +158,15 @@ Result<RunOutcome> runWindow(const Options& options) {
   if (options.scale && (*frontEnd)->scale() < *options.scale) {
     sayOnStderr("--scale " + std::to_string(*options.scale) + " is larger than the display; " +
                 "the window is shown at scale " + std::to_string((*frontEnd)->scale()));
+  }
+
+  // Without the socket a second start only says that this window is open.
+  std::unique_ptr<RaiseListener> raiseListener;
+  if (const auto socket = raiseSocketPath(instanceLockPath(historyFile))) {
+    ui::sdl::SdlFrontEnd* window = frontEnd->get();
+    Result<std::unique_ptr<RaiseListener>> listening =
+        RaiseListener::listen(*socket, [window] { return window->requestRaise(); });
+    if (listening) raiseListener = std::move(*listening);
   }
 
   if (application.historyProblem()) sayOnStderr(application.historyProblem()->message());
@@ -143,16 +182,18 @@ Result<RunOutcome> runScript(const Options& options) {
   const Result<std::vector<ScriptAction>> actions = parseScript(*text, scriptName);
   if (!actions) return actions.error();
 
-  const Result<std::filesystem::path> historyFile = startingHistoryFile(options);
-  if (!historyFile) return historyFile.error();
-  const InstanceClaim claim = claimInstance(*historyFile, LockHolder::Script);
+  const Result<StartingFile> starting = startingHistoryFile(options);
+  if (!starting) return starting.error();
+  if (starting->note) sayOnStderr(*starting->note);
+  const std::filesystem::path& historyFile = starting->path;
+  const InstanceClaim claim = claimInstance(historyFile, LockHolder::Script);
   if (claim.heldElsewhere) {
-    sayOnStderr(lockHolderText(instanceLockPath(*historyFile)) + " is already working on " +
-                quotedName(historyFile->string()) + "; the script was not run");
+    sayOnStderr(lockHolderText(instanceLockPath(historyFile)) + " is already working on " +
+                quotedName(historyFile.string()) + "; the script was not run");
     return RunOutcome::PartlyFailed;
   }
 
-  Application application(options, *historyFile);
+  Application application(options, historyFile);
   RunOutcome outcome = RunOutcome::Done;
   // The script runs on the built-in draws, not the ones asked for; the
   // problem is its one line, and no dialog waits for a press the script

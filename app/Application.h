@@ -45,8 +45,8 @@ class Application {
 Result<std::filesystem::path> historyFileOf(const Options& options);
 
 // The interactive program in an SDL window; an error without a display.
-// Another instance working on the same history file ends the run at once,
-// silently and with success: the user's window is already there.
+// Another instance working on the same history file ends the run at once
+// with success and one line: a window there is brought to the front.
 Result<RunOutcome> runWindow(const Options& options);
 // The actions of the --script file without any display. The script is read
 // and checked whole before anything runs. Another instance working on the

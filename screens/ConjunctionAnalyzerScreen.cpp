@@ -56,10 +56,11 @@ void ConjunctionAnalyzerScreen::paintView(gfx::DrawContext& dc, const AppState& 
   const int tested = state.testedNumber;
   chart.drawNumberLabels(palette::darkRed, tested, palette::yellow);
   chart.drawCountAxis();
-  chart.drawText({kHeadingX, kTitleY}, periodHeadingText(period), palette::darkRed);
+  const HistoryView view = state.view();
+  chart.drawText({kHeadingX, kTitleY}, periodHeadingText(period, view.lastDrawIndex()),
+                 palette::darkRed);
 
   NumberCounts counts;
-  const HistoryView view = state.view();
   const int drawn = conjunctionCounts(view.table(), period, tested, counts);
   chart.drawText({kNumberX, kTitleY}, fixedDecimal(tested, 0, kNumberWidth), palette::yellow);
   chart.drawText({kDrawnX, kTitleY}, fixedDecimal(drawn, 0, kCountWidth), palette::yellow);
