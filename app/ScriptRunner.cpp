@@ -12,8 +12,8 @@
 #include "core/ScreenModes.h"
 #include "platform/Dialog.h"
 #include "platform/Key.h"
-#include "platform/Png.h"
 #include "platform/Window.h"
+#include "platform/png/Png.h"
 #include "screens/EntryGridGeometry.h"
 
 namespace mirrabel {

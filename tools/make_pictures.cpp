@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "platform/Font.h"
-#include "platform/Png.h"
 #include "platform/Surface.h"
+#include "platform/png/Png.h"
 
 namespace {
 
