@@ -156,7 +156,11 @@ void WindowSystem::handleKey(Key key) {
       }
       break;
     case Key::Escape:
-      if (top->isDialog()) top->onCommand(Dialog::kCancel, nullptr);
+      if (top->isDialog()) {
+        top->onCommand(Dialog::kCancel, nullptr);
+      } else if (top->escapeCommand_ != 0) {
+        top->onCommand(top->escapeCommand_, nullptr);
+      }
       break;
     case Key::Left:
     case Key::Right:
