@@ -96,9 +96,11 @@ void printWhatWouldBeImported(const std::string& path, const DrawsImport& import
                 drawAndDay(newest).c_str());
   } else {
     const int count = newest - imported.firstNew + 1;
-    std::printf("%s would %s %s, from %s to %s\n", name.c_str(),
-                append ? "add" : "make the history of", drawsCount(count).c_str(),
-                drawAndDay(imported.firstNew).c_str(), drawAndDay(newest).c_str());
+    const std::string which =
+        count == 1 ? drawAndDay(newest)
+                   : "from " + drawAndDay(imported.firstNew) + " to " + drawAndDay(newest);
+    std::printf("%s would %s %s, %s\n", name.c_str(), append ? "add" : "make the history of",
+                drawsCount(count).c_str(), which.c_str());
   }
   std::printf("read: %s\n", imported.columnsUsed.c_str());
   std::printf("nothing was written (--dry-run)\n");

@@ -282,9 +282,10 @@ TableShape tableShapeOf(const CsvRecords& csv) {
   shape.blankTrailingColumns = widest - shape.columns;
   if (csv.records.empty()) return shape;
   const CsvRecord& first = csv.records.front();
-  shape.header = std::none_of(first.fields.begin(), first.fields.end(), [](const std::string& f) {
-    return writtenDate(f) || wholeNumber(trimmedField(f)) || isDrawInOneField(f);
-  });
+  // Every line of draws has a date; a header has none, though it may name
+  // the number columns 1 to 6.
+  shape.header = std::none_of(first.fields.begin(), first.fields.end(),
+                              [](const std::string& f) { return writtenDate(f).has_value(); });
   if (shape.header) {
     for (std::size_t c = 0; c < shape.columns; ++c) {
       shape.names.emplace_back(trimmedField(fieldOf(first, c)));

@@ -13,8 +13,7 @@ namespace mirrabel {
 
 // The rows and columns of a results file, before any column is read.
 struct TableShape {
-  // The first record names the columns: none of its fields is a date or a
-  // number.
+  // The first record names the columns: none of its fields is a date.
   bool header = false;
   // The widest line, without the columns that are empty on every line.
   std::size_t columns = 0;
