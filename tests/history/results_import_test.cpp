@@ -380,6 +380,16 @@ std::string monthNameLine(const DrawDate& date, const Draw& draw, DrawIndex n) {
          std::to_string(date.year) + "\t" + numbersDownFrom(draw, "\t") + "\t\t";
 }
 
+std::string monthNameFirstLine(const DrawDate& date, const Draw& draw, DrawIndex) {
+  return std::string(monthName(date.month)) + " " + std::to_string(date.day) + " " +
+         std::to_string(date.year) + ";" + numbersDownFrom(draw, "-");
+}
+
+std::string yearFirstLine(const DrawDate& date, const Draw& draw, DrawIndex) {
+  return numbersDownFrom(draw, ",") + "," + std::to_string(date.year) + "/" +
+         twoDigits(date.month) + "/" + twoDigits(date.day) + ",,";
+}
+
 // A whole history written in each style, newest first, comes back as the
 // same block, and so as the same export.
 TEST(ResultsImport, AWholeHistoryInAnyStyleComesBackThroughTheExport) {
@@ -396,6 +406,9 @@ TEST(ResultsImport, AWholeHistoryInAnyStyleComesBackThroughTheExport) {
        monthFirstLine},
       {"no header, a draw count, weekday and month names, empty columns at the end", "",
        monthNameLine},
+      {"month name first and numbers between dashes", "Ziehung;Gewinnzahlen", monthNameFirstLine},
+      {"the date after the numbers, year first", "N1,N2,N3,N4,N5,N6,Date,Bonus,Jackpot",
+       yearFirstLine},
   };
   for (const Style& style : styles) {
     SCOPED_TRACE(style.name);
