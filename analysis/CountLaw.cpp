@@ -22,9 +22,22 @@ Window binomialWindow(const BinomialPart& part) {
   const double reach = kReach * std::sqrt(mean * (1.0 - part.chance)) + kReach;
   const int low = std::max(0, static_cast<int>(std::floor(mean - reach)));
   const int high = std::min(part.trials, static_cast<int>(std::ceil(mean + reach)));
-  Window w{low, {}};
-  for (int k = low; k <= high; ++k)
-    w.probabilities.push_back(binomialPmf(part.trials, k, part.chance));
+  // One term from its formula, at the mode; the others from their
+  // neighbours by the ratio of successive terms, which keeps each within a
+  // few parts in 1e13 of its formula and costs no logarithm.
+  const int mode =
+      std::clamp(static_cast<int>(std::floor((part.trials + 1) * part.chance)), low, high);
+  const double odds = part.chance / (1.0 - part.chance);
+  Window w{low, std::vector<double>(static_cast<std::size_t>(high - low + 1))};
+  std::vector<double>& p = w.probabilities;
+  const auto at = [&](int k) -> double& { return p[static_cast<std::size_t>(k - low)]; };
+  // The ratios first, each on its own, then their running products: the
+  // divisions then do not wait for one another.
+  for (int k = mode; k < high; ++k) at(k + 1) = (part.trials - k) / (k + 1.0) * odds;
+  for (int k = mode; k > low; --k) at(k - 1) = k / ((part.trials - k + 1.0) * odds);
+  at(mode) = binomialPmf(part.trials, mode, part.chance);
+  for (int k = mode; k < high; ++k) at(k + 1) *= at(k);
+  for (int k = mode; k > low; --k) at(k - 1) *= at(k);
   return w;
 }
 
