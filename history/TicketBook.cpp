@@ -70,6 +70,8 @@ std::string quotedForCsv(const std::string& field) {
 
 class BookReader {
  public:
+  explicit BookReader(std::span<const Ticket> joining) : joining_(joining) {}
+
   TicketsRead read(const CsvRecords& csv) {
     if (csv.records.empty() || !isHeader(csv.records.front(), kTicketBookHeader)) {
       refuse(csv.records.empty() ? 1 : csv.records.front().line,
@@ -129,10 +131,17 @@ class BookReader {
         return Error("the cost " + shownField(f[9]) + " is not an amount such as 2.50");
     }
     if (f[0].empty()) {
-      ticket.name = freeTicketName(read_.tickets, ticket.numbers);
+      std::vector<Ticket> both(joining_.begin(), joining_.end());
+      both.insert(both.end(), read_.tickets.begin(), read_.tickets.end());
+      ticket.name = freeTicketName(both, ticket.numbers);
     } else {
       if (Result<void> name = checkTicketName(f[0]); !name) return name.error();
       ticket.name = f[0];
+    }
+    for (const Ticket& t : joining_) {
+      if (t.name == ticket.name) {
+        return Error("the name " + shownField(ticket.name) + " is in the book already");
+      }
     }
     for (std::size_t t = 0; t < read_.tickets.size(); ++t) {
       if (read_.tickets[t].name == ticket.name) {
@@ -143,14 +152,15 @@ class BookReader {
     return ticket;
   }
 
+  std::span<const Ticket> joining_;
   TicketsRead read_;
   std::vector<int> lines_;  // the line of each ticket read
 };
 
 }  // namespace
 
-TicketsRead readTicketBook(std::string_view text) {
-  return BookReader().read(readCsvRecords(text));
+TicketsRead readTicketBook(std::string_view text, std::span<const Ticket> joining) {
+  return BookReader(joining).read(readCsvRecords(text));
 }
 
 std::string ticketBookText(std::span<const Ticket> tickets) {

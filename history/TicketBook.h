@@ -32,7 +32,9 @@ struct TicketsRead {
 // without one is named from its numbers, with " #2", " #3" ... when a
 // ticket of the same numbers has that name). A byte-order mark, CRLF line
 // ends, quoted fields and blank lines are read as spreadsheets write them.
-TicketsRead readTicketBook(std::string_view text);
+// With `joining`, the tickets are to join that book: a name it has is
+// refused, and a made name avoids its names too.
+TicketsRead readTicketBook(std::string_view text, std::span<const Ticket> joining = {});
 
 // The book as readTicketBook reads it back: names with a comma or a double
 // quote quoted, amounts with two decimals.
