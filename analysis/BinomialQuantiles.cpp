@@ -57,25 +57,36 @@ class UpperWalk {
   double atK_ = 1.0;    // P(X_n = k)
 };
 
-template <class Walk>
-std::vector<int> walked(Walk walk, std::span<const int> trials) {
-  std::vector<int> quantiles;
-  quantiles.reserve(trials.size());
-  int n = 0;
-  for (int wanted : trials) {
-    for (; n < wanted; ++n) walk.addTrial();
-    quantiles.push_back(walk.quantile());
-  }
-  return quantiles;
-}
-
 }  // namespace
 
-std::vector<int> binomialQuantiles(std::span<const int> trials, double p, double q) {
-  if (p <= 0.0) return std::vector<int>(trials.size(), 0);
-  if (p >= 1.0) return std::vector<int>(trials.begin(), trials.end());
-  if (q < 0.5) return walked(LowerWalk(p, q), trials);
-  return walked(UpperWalk(p, q), trials);
+std::vector<std::vector<CountBand>> binomialBands(std::span<const int> trials,
+                                                  std::span<const double> chances, double alpha) {
+  // One walk for each end of each band that is not 0..0 or n..n.
+  std::vector<std::size_t> walked;
+  std::vector<LowerWalk> lows;
+  std::vector<UpperWalk> highs;
+  for (std::size_t c = 0; c < chances.size(); ++c) {
+    if (chances[c] <= 0.0 || chances[c] >= 1.0) continue;
+    walked.push_back(c);
+    lows.emplace_back(chances[c], alpha / 2);
+    highs.emplace_back(chances[c], 1.0 - alpha / 2);
+  }
+  std::vector<std::vector<CountBand>> bands(chances.size());
+  int n = 0;
+  for (int wanted : trials) {
+    for (; n < wanted; ++n) {
+      for (LowerWalk& walk : lows) walk.addTrial();
+      for (UpperWalk& walk : highs) walk.addTrial();
+    }
+    for (std::size_t c = 0; c < chances.size(); ++c) {
+      const int all = chances[c] >= 1.0 ? wanted : 0;
+      bands[c].push_back({all, all});
+    }
+    for (std::size_t w = 0; w < walked.size(); ++w) {
+      bands[walked[w]].back() = {lows[w].quantile(), highs[w].quantile()};
+    }
+  }
+  return bands;
 }
 
 }  // namespace mirrabel

@@ -3,17 +3,21 @@
 #include <span>
 #include <vector>
 
+#include "analysis/ExactLaws.h"
+
 namespace mirrabel {
 
-// The q-quantile of binomial(n, p) for each n of `trials` (ascending) at
-// once, in one walk over the trials up to the largest: adding a trial moves
-// a quantile up by one at most, and P(X <= k) and P(X = k) follow from one
-// n to the next in a few steps, so the walk costs a handful of operations a
-// trial instead of a sum over the law for each n. The same quantile as
-// CountLaw::quantile of the one part (n, p): for q < 0.5 the smallest k with
-// P(X <= k) >= q, else the highest k with P(X >= k) > 1 - q, followed from
-// the upper tail so that it keeps its precision. For p of 0 or 1 the
-// count is 0 or n.
-std::vector<int> binomialQuantiles(std::span<const int> trials, double p, double q);
+// For each chance p, the band binomialQuantile(n, p, alpha / 2) ..
+// binomialQuantile(n, p, 1 - alpha / 2) of binomial(n, p) for each n of
+// `trials` (ascending), all in one walk over the trials up to the largest:
+// adding a trial moves a quantile up by one at most, and P(X <= k) and
+// P(X = k) follow from one n to the next in a few steps, so the walk costs a
+// handful of operations a trial instead of a sum over the law for each n.
+// The upper end is followed by P(X >= k), which keeps its precision there;
+// the walks of every p go side by side, none waiting for another. A p of 0
+// or 1 gives 0..0 or n..n. bands[c][i] is the band of chances[c] at
+// trials[i].
+std::vector<std::vector<CountBand>> binomialBands(std::span<const int> trials,
+                                                  std::span<const double> chances, double alpha);
 
 }  // namespace mirrabel

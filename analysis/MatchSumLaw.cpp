@@ -75,18 +75,22 @@ std::optional<Law> recurrencePower(const std::array<double, kPickSize + 1>& g, i
   mean *= times;
   const double n1 = times + 1.0;
   std::vector<double> a{1.0};
+  a.reserve(static_cast<std::size_t>(mean) * 2 + 64);
   std::size_t live = 0;  // a[0..live) are zero, dropped below the peak
   double peak = 1.0;
+  // The last six values, a_{k-1} .. a_{k-6}, kept at hand (0 before a_0).
+  std::array<double, kPickSize> last{1.0, 0.0, 0.0, 0.0, 0.0, 0.0};
   for (int k = 1;; ++k) {
     if (k > times) return std::nullopt;
     // The term of a_{k-1}, the value just made, comes last, so that the
     // others are summed while it is made.
     double sum = 0.0;
-    for (int j = std::min(kPickSize, k); j >= 2; --j) {
-      sum += (n1 * j - k) * g[static_cast<std::size_t>(j)] * a[static_cast<std::size_t>(k - j)];
+    for (std::size_t j = kPickSize; j >= 2; --j) {
+      sum += (n1 * static_cast<double>(j) - k) * g[j] * last[j - 1];
     }
-    const double value =
-        (sum + (n1 - k) * g[1] * a[static_cast<std::size_t>(k - 1)]) * (1.0 / (k * g[0]));
+    const double value = (sum + (n1 - k) * g[1] * last[0]) * (1.0 / (k * g[0]));
+    for (std::size_t j = kPickSize - 1; j > 0; --j) last[j] = last[j - 1];
+    last[0] = value;
     a.push_back(value);
     if (value > peak) peak = value;
     if (k > mean && value < peak * MatchSumLaw::kNegligible * 1e-2) break;
@@ -98,6 +102,7 @@ std::optional<Law> recurrencePower(const std::array<double, kPickSize + 1>& g, i
           ++live;
         }
       }
+      for (double& v : last) v *= kRescale;
       peak *= kRescale;
     }
   }

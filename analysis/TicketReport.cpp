@@ -1,5 +1,7 @@
 #include "analysis/TicketReport.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "analysis/Backtest.h"
@@ -36,21 +38,31 @@ std::string playedText(const TicketScore& score) {
          (played.count() == 1 ? " draw so far\n" : " draws so far\n");
 }
 
+// One column a class of matches, each as wide as the widest of its texts
+// and a blank, at least kColumn.
 std::string classTable(const TicketScore& score) {
-  std::string text = formatted("  %-11s", "matches");
-  for (int m = 0; m <= kPickSize; ++m) text += formatted("%*d", kColumn, m);
-  text += formatted("\n  %-11s", "draws");
-  for (int count : score.matches.drawsWithMatches) text += formatted("%*d", kColumn, count);
-  text += formatted("\n  %-11s", "chance");
-  for (double expected : score.chance.expectedDraws) {
-    text += formatted("%*s", kColumn, expectedText(expected).c_str());
+  std::array<std::array<std::string, kPickSize + 1>, 4> cells;
+  for (std::size_t m = 0; m <= kPickSize; ++m) {
+    const CountBand& band = score.chance.drawBands[m];
+    cells[0][m] = std::to_string(m);
+    cells[1][m] = std::to_string(score.matches.drawsWithMatches[m]);
+    cells[2][m] = expectedText(score.chance.expectedDraws[m]);
+    cells[3][m] = std::to_string(band.low) + "-" + std::to_string(band.high);
   }
-  text += formatted("\n  %-11s", "95% chance");
-  for (const CountBand& band : score.chance.drawBands) {
-    text += formatted("%*s", kColumn,
-                      (std::to_string(band.low) + "-" + std::to_string(band.high)).c_str());
+  constexpr const char* kRowNames[] = {"matches", "draws", "chance", "95% chance"};
+  std::string text;
+  for (std::size_t row = 0; row < cells.size(); ++row) {
+    text += formatted("  %-11s", kRowNames[row]);
+    for (std::size_t m = 0; m <= kPickSize; ++m) {
+      int width = kColumn;
+      for (const auto& cellsOfRow : cells) {
+        width = std::max(width, static_cast<int>(cellsOfRow[m].size()) + 1);
+      }
+      text += formatted("%*s", width, cells[row][m].c_str());
+    }
+    text += '\n';
   }
-  return text + "\n";
+  return text;
 }
 
 std::string pIs(const char* name, double p) {
@@ -79,8 +91,8 @@ std::string moneyText(const TicketMoney& money) {
     }
     add(won);
     const Cents expected = static_cast<Cents>(*money.chanceWins + 0.5);
-    add("chance expects " + centsText(expected) +
-        (money.chanceWinsUnknownToo ? " and prizes not in the table" : "") + " in those draws");
+    add("chance expects " + centsText(expected) + " in those draws" +
+        (money.chanceWinsUnknownToo ? ", besides prizes not in the table" : ""));
   }
   return text.empty() ? text : text + "\n";
 }

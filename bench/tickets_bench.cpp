@@ -1,13 +1,13 @@
-// The ticket book's figures: 1,000 tickets over 53,248 draws, each ticket
-// played from a draw of its own to the newest or to a last draw.
+// The report of --tickets on a book of 1,000 tickets over 53,248 draws, each
+// ticket played from a draw of its own to the newest (or, one in four, to a
+// last draw of its own): its matches, chance's figures and the text.
 
 #include <benchmark/benchmark.h>
 
 #include <random>
 #include <vector>
 
-#include "analysis/TicketChance.h"
-#include "analysis/TicketMatches.h"
+#include "analysis/TicketReport.h"
 #include "history/DrawsImport.h"
 #include "tests/history/fixture_history.h"
 
@@ -35,19 +35,14 @@ std::vector<Ticket> bookOf(int count, DrawIndex newest) {
   return book;
 }
 
-void bookFigures(benchmark::State& state) {
+void bookReport(benchmark::State& state) {
   const std::vector<Draw> draws = fixtures::historyOfCount(kMostDraws).archive;
   const std::vector<Ticket> book = bookOf(1000, kMostDraws);
   for (auto _ : state) {
-    const std::vector<TicketMatches> matches = ticketsMatches(draws, book);
-    std::vector<std::vector<DrawLawCount>> laws;
-    for (std::size_t t = 0; t < book.size(); ++t) {
-      laws.push_back(chanceLawsOf(book[t].numbers, matches[t].played));
-    }
-    benchmark::DoNotOptimize(ticketsChance(matches, laws));
+    benchmark::DoNotOptimize(ticketsReportText(scoreTickets(draws, book, std::nullopt)));
   }
 }
 
 }  // namespace
 
-BENCHMARK(bookFigures)->Unit(benchmark::kMillisecond);
+BENCHMARK(bookReport)->Unit(benchmark::kMillisecond);

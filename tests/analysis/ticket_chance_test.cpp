@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "analysis/TicketChance.h"
-#include "analysis/TotalMatchesLaw.h"
+#include "analysis/TotalMatchesLaws.h"
 
 namespace mirrabel {
 namespace {
@@ -82,11 +82,11 @@ TEST(TicketChanceTest, ABookSharesItsLawsAndGetsWhatEachTicketAloneGets) {
       book.push_back({{51, 6, newer}});
     }
   }
-  const std::vector<TotalMatchesLaw> shared = totalMatchesLaws(book);
+  const std::vector<SplitSumLaw> shared = totalMatchesLaws(book);
   for (std::size_t t = 0; t < book.size(); ++t) {
     SCOPED_TRACE(t);
     const std::vector<std::vector<DrawLawCount>> one{book[t]};
-    const TotalMatchesLaw alone = totalMatchesLaws(one).front();
+    const SplitSumLaw alone = totalMatchesLaws(one).front();
     EXPECT_NEAR(shared[t].mean(), alone.mean(), 1e-9 * alone.mean());
     for (double q : {0.001, 0.025, 0.5, 0.975, 0.999}) {
       EXPECT_EQ(shared[t].quantile(q), alone.quantile(q)) << q;

@@ -1,89 +1,11 @@
-#include "analysis/TotalMatchesLaw.h"
+#include "analysis/TotalMatchesLaws.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
-#include <numbers>
-#include <numeric>
 #include <optional>
 #include <tuple>
 
 namespace mirrabel {
-
-TotalMatchesLaw::TotalMatchesLaw(TotalsLaw whole, std::shared_ptr<const TotalsLaw> tailOfRest,
-                                 double mean, double variance)
-    : whole_(std::move(whole)),
-      rest_(std::move(tailOfRest)),
-      mean_(mean),
-      deviation_(std::sqrt(variance)) {
-  wholeAtLeast_.resize(whole_.p.size());
-  double above = 0.0;
-  for (std::size_t i = whole_.p.size(); i-- > 0;) {
-    above += whole_.p[i];
-    wholeAtLeast_[i] = above;
-  }
-}
-
-double TotalMatchesLaw::atLeast(int s) const {
-  // P(S >= s) = sum over x of P(X = x) P(Y >= s - x): 1 for the x from
-  // s - lowest(Y) up, whose sum is kept, 0 for the x at or below
-  // s - lowest(Y) - size(Y), and P(Y >= s - x) between.
-  const long size = static_cast<long>(whole_.p.size());
-  const long restSize = rest_ ? static_cast<long>(rest_->p.size()) : 1;
-  const long fromOne = static_cast<long>(s) - whole_.lowest - (rest_ ? rest_->lowest : 0);
-  double p = fromOne < size ? wholeAtLeast_[static_cast<std::size_t>(std::max(0L, fromOne))] : 0.0;
-  const long end = std::min(size, fromOne);
-  for (long i = std::max(0L, fromOne - restSize + 1); i < end; ++i) {
-    p += whole_.p[static_cast<std::size_t>(i)] * rest_->p[static_cast<std::size_t>(fromOne - i)];
-  }
-  p = std::min(1.0, p);
-  return p < MatchSumLaw::kSmallestTail ? 0.0 : p;
-}
-
-namespace {
-
-// The point of the standard normal law below which q of it lies, by
-// Newton's steps on its distribution function: a first guess of a quantile.
-double normalQuantile(double q) {
-  double z = 0.0;
-  for (int i = 0; i < 8; ++i) {
-    const double below = 0.5 * std::erfc(-z / std::sqrt(2.0));
-    const double density = std::exp(-0.5 * z * z) / std::sqrt(2.0 * std::numbers::pi);
-    z -= (below - q) / density;
-  }
-  return z;
-}
-
-}  // namespace
-
-int TotalMatchesLaw::quantile(double q) const {
-  const int lowest = whole_.lowest + (rest_ ? rest_->lowest : 0);
-  const int highest = lowest + static_cast<int>(whole_.p.size()) - 1 +
-                      (rest_ ? static_cast<int>(rest_->p.size()) - 1 : 0);
-  // P(S <= s) = 1 - P(S >= s + 1) grows with s: the first s that reaches q,
-  // bracketed in steps that double from the normal law's guess, then halved.
-  const auto reaches = [&](int s) { return s >= highest || 1.0 - atLeast(s + 1) >= q; };
-  const int guess = static_cast<int>(std::lround(mean_ + normalQuantile(q) * deviation_));
-  int low = std::clamp(guess, lowest, highest);
-  int high = low;
-  for (int step = 1; !reaches(high); step *= 2) {
-    low = high + 1;
-    high = std::min(highest, high + step);
-  }
-  for (int step = 1; low > lowest && reaches(low - 1); step *= 2) {
-    high = low - 1;
-    low = std::max(lowest, low - step);
-  }
-  while (low < high) {
-    const int middle = low + (high - low) / 2;
-    if (reaches(middle)) {
-      high = middle;
-    } else {
-      low = middle + 1;
-    }
-  }
-  return low;
-}
 
 namespace {
 
@@ -123,17 +45,26 @@ TotalsLaw wholeLawOf(std::span<const DrawLawCount> laws, DrawLawPowers& powers) 
   return whole;
 }
 
-// The tail P(Y >= lowest + i) of a law.
-std::shared_ptr<const TotalsLaw> tailOf(const TotalsLaw& law) {
-  auto tail = std::make_shared<TotalsLaw>();
-  tail->lowest = law.lowest;
-  tail->p.resize(law.p.size());
-  double above = 0.0;
-  for (std::size_t i = law.p.size(); i-- > 0;) {
-    above += law.p[i];
-    tail->p[i] = above;
+// `law` with one more draw of the law `one`: each term of `one` adds its
+// share of every total at once into `scratch`, which then holds the law;
+// the negligible ends are left out as convolved() leaves them out. The two
+// vectors keep their room from draw to draw.
+void addDraw(TotalsLaw& law, const TotalsLaw& one, std::vector<double>& scratch) {
+  const std::size_t before = law.p.size();
+  scratch.assign(before + one.p.size() - 1, 0.0);
+  for (std::size_t j = 0; j < one.p.size(); ++j) {
+    const double g = one.p[j];
+    double* out = scratch.data() + j;
+    const double* in = law.p.data();
+    for (std::size_t k = 0; k < before; ++k) out[k] += g * in[k];
   }
-  return tail;
+  std::size_t first = 0;
+  while (first + 1 < scratch.size() && scratch[first] < MatchSumLaw::kNegligible) ++first;
+  std::size_t end = scratch.size();
+  while (end - 1 > first && scratch[end - 1] < MatchSumLaw::kNegligible) --end;
+  law.p.assign(scratch.begin() + static_cast<std::ptrdiff_t>(first),
+               scratch.begin() + static_cast<std::ptrdiff_t>(end));
+  law.lowest += one.lowest + static_cast<int>(first);
 }
 
 // One ticket's laws, its most frequent law split off.
@@ -161,9 +92,9 @@ Split splitOf(std::size_t ticket, std::span<const DrawLawCount> laws) {
 
 }  // namespace
 
-std::vector<TotalMatchesLaw> totalMatchesLaws(std::span<const std::vector<DrawLawCount>> laws) {
+std::vector<SplitSumLaw> totalMatchesLaws(std::span<const std::vector<DrawLawCount>> laws) {
   DrawLawPowers powers;
-  std::vector<std::optional<TotalMatchesLaw>> built(laws.size());
+  std::vector<std::optional<SplitSumLaw>> built(laws.size());
   std::vector<Split> splits;
   for (std::size_t t = 0; t < laws.size(); ++t) {
     if (laws.size() < kSharedFrom || laws[t].empty()) {
@@ -182,6 +113,7 @@ std::vector<TotalMatchesLaw> totalMatchesLaws(std::span<const std::vector<DrawLa
   std::map<std::tuple<int, int, int>, std::shared_ptr<const TotalsLaw>> tails;
   TotalsLaw walked;
   TotalsLaw single;
+  std::vector<double> scratch;
   DrawLawCount walking{};
   for (const Split& split : splits) {
     if (split.main.drawnFrom != walking.drawnFrom || split.main.inPlay != walking.inPlay) {
@@ -189,7 +121,7 @@ std::vector<TotalMatchesLaw> totalMatchesLaws(std::span<const std::vector<DrawLa
       walked = TotalsLaw{};
       single = powers.of({walking.drawnFrom, walking.inPlay, 1});
     }
-    for (; walking.draws < split.main.draws; ++walking.draws) walked = convolved(single, walked);
+    for (; walking.draws < split.main.draws; ++walking.draws) addDraw(walked, single, scratch);
     std::shared_ptr<const TotalsLaw> rest;
     if (split.shared > 0) {
       std::shared_ptr<const TotalsLaw>& tail =
@@ -204,9 +136,9 @@ std::vector<TotalMatchesLaw> totalMatchesLaws(std::span<const std::vector<DrawLa
     built[split.ticket].emplace(convolved(wholeLawOf(split.others, powers), walked), rest,
                                 moments.mean, moments.variance);
   }
-  std::vector<TotalMatchesLaw> result;
+  std::vector<SplitSumLaw> result;
   result.reserve(laws.size());
-  for (std::optional<TotalMatchesLaw>& law : built) result.push_back(std::move(*law));
+  for (std::optional<SplitSumLaw>& law : built) result.push_back(std::move(*law));
   return result;
 }
 
