@@ -66,16 +66,45 @@ DrawIndex ChanceEnvelopes::keyOf(DrawIndex firstTableDraw) {
   return std::min(firstTableDraw, kFirstDrawOf51);
 }
 
-const std::vector<double>& ChanceEnvelopes::overdueHighestScores(DrawIndex firstTableDraw) const {
+void ChanceEnvelopes::makeOverdue(DrawIndex firstTableDraw) {
   const DrawIndex key = keyOf(firstTableDraw);
-  if (auto found = overdue_.find(key); found != overdue_.end()) return found->second;
+  if (overdue_.contains(key)) return;
   FairDraws fair(kSeed);
   const auto slice = slicesOfRows();
   std::vector<double> highest;
   highest.reserve(kHistories);
   for (int h = 0; h < kHistories; ++h) highest.push_back(highestOverdueScore(fair, key, slice));
   std::sort(highest.begin(), highest.end());
-  return overdue_[key] = std::move(highest);
+  overdue_[key] = std::move(highest);
+}
+
+void ChanceEnvelopes::makeSlopes(AnalysisPeriod period, DrawIndex firstTableDraw) {
+  const DrawIndex key = keyOf(firstTableDraw);
+  if (slopes_.contains({period, key})) return;
+  FairDraws fair(kSeed + static_cast<std::uint64_t>(period));
+  const int n = periodLength[at(period)];
+  const int firstRow = periodFirstRow[at(period)];
+  const double meanX = (n + 1) / 2.0;
+  double sxx = 0.0;
+  for (int m = 1; m <= n; ++m) sxx += (m - meanX) * (m - meanX);
+  std::vector<double> slopes;
+  slopes.reserve(kHistories);
+  for (int h = 0; h < kHistories; ++h) {
+    // With x centred, the slope is the sum of (x - meanX) over the hits
+    // divided by Sxx.
+    double sxy = 0.0;
+    for (int m = 1; m <= n; ++m) {
+      const int inPlay = numbersInPlay(key + firstRow + m - 2);
+      if (fair.below(static_cast<std::uint32_t>(inPlay)) < 6) sxy += m - meanX;
+    }
+    slopes.push_back(std::fabs(sxy / sxx));
+  }
+  std::sort(slopes.begin(), slopes.end());
+  slopes_.emplace(std::pair{period, key}, std::move(slopes));
+}
+
+const std::vector<double>& ChanceEnvelopes::overdueHighestScores(DrawIndex firstTableDraw) const {
+  return overdue_.at(keyOf(firstTableDraw));
 }
 
 double ChanceEnvelopes::overdueHighest(DrawIndex firstTableDraw) const {
@@ -91,33 +120,9 @@ double ChanceEnvelopes::overdueHigherShare(DrawIndex firstTableDraw, double scor
 
 double ChanceEnvelopes::steeperShare(AnalysisPeriod period, DrawIndex firstTableDraw,
                                      double slope) const {
-  const DrawIndex key = keyOf(firstTableDraw);
-  auto found = slopes_.find({period, key});
-  if (found == slopes_.end()) {
-    FairDraws fair(kSeed + static_cast<std::uint64_t>(period));
-    const int n = periodLength[at(period)];
-    const int firstRow = periodFirstRow[at(period)];
-    const double meanX = (n + 1) / 2.0;
-    double sxx = 0.0;
-    for (int m = 1; m <= n; ++m) sxx += (m - meanX) * (m - meanX);
-    std::vector<double> slopes;
-    slopes.reserve(kHistories);
-    for (int h = 0; h < kHistories; ++h) {
-      // With x centred, the slope is the sum of (x - meanX) over the hits
-      // divided by Sxx.
-      double sxy = 0.0;
-      for (int m = 1; m <= n; ++m) {
-        const int inPlay = numbersInPlay(key + firstRow + m - 2);
-        if (fair.below(static_cast<std::uint32_t>(inPlay)) < 6) sxy += m - meanX;
-      }
-      slopes.push_back(std::fabs(sxy / sxx));
-    }
-    std::sort(slopes.begin(), slopes.end());
-    found = slopes_.emplace(std::pair{period, key}, std::move(slopes)).first;
-  }
   // Rounding may part slopes that are equal: a hair's tolerance keeps them together.
   const double steepness = std::fabs(slope) * (1.0 - 1e-9);
-  const std::vector<double>& sorted = found->second;
+  const std::vector<double>& sorted = slopes_.at({period, keyOf(firstTableDraw)});
   const auto steeper = sorted.end() - std::lower_bound(sorted.begin(), sorted.end(), steepness);
   return static_cast<double>(steeper) / kHistories;
 }

@@ -12,14 +12,20 @@ namespace mirrabel {
 
 // The figures of fair histories that no formula gives, found by simulation:
 // 10,000 fair two-year tables from a fixed seed, the same on every run. Each
-// is made the first time a screen asks for it and kept for the rest of the
-// run, so that a paint only looks it up. The tables' draws follow the game's
+// is made once, by make...() (the handler that opens a screen showing it),
+// and kept for the rest of the run, so that a paint only looks it up; a
+// look-up of one not made yet is a fault of the caller. The tables' draws follow the game's
 // eras: the key is the draw of the table's first row, up to draw 485 (from
 // there on every table is of the 1..51 game).
 class ChanceEnvelopes {
  public:
   static constexpr int kHistories = 10000;
   static constexpr std::uint64_t kSeed = 20261226;
+
+  // Make the figures of the 'OVERDUE' rating, or of one period's regression
+  // slopes, for a table whose first row is that draw; nothing when made.
+  void makeOverdue(DrawIndex firstTableDraw);
+  void makeSlopes(AnalysisPeriod period, DrawIndex firstTableDraw);
 
   // The unshifted 'OVERDUE' score that the highest of the 51 scores stays
   // below in 95 % of fair tables.
@@ -36,11 +42,10 @@ class ChanceEnvelopes {
   // The highest scores of the fair tables, sorted.
   const std::vector<double>& overdueHighestScores(DrawIndex firstTableDraw) const;
 
-  // A memo: the same figures whatever asks first, so it may fill in while
-  // the screens only read.
-  mutable std::map<DrawIndex, std::vector<double>> overdue_;
+  // The highest scores of the fair tables, sorted, by key.
+  std::map<DrawIndex, std::vector<double>> overdue_;
   // Sorted magnitudes of the fair slopes, by period and key.
-  mutable std::map<std::pair<AnalysisPeriod, DrawIndex>, std::vector<double>> slopes_;
+  std::map<std::pair<AnalysisPeriod, DrawIndex>, std::vector<double>> slopes_;
 };
 
 }  // namespace mirrabel

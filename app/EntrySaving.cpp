@@ -31,7 +31,7 @@ void saveEnteredDraw(CommandContext& context, const EntryDraft& draft) {
     }
   }
   if (!stored) {
-    openFailureDialog(state, context.system, context.window, "Draw Not Saved",
+    openFailureDialog(context.services, context.system, context.window, "Draw Not Saved",
                       stored.error().message());
     return;
   }
@@ -44,7 +44,7 @@ void saveEnteredDraw(CommandContext& context, const EntryDraft& draft) {
   // The file holds the draw, so the program does too; what went wrong after
   // that is said over the screen it went back to.
   if (ui::Window* screen = context.system.activeScreen(); caveat && screen != nullptr) {
-    openFailureDialog(state, context.system, *screen, "Draw Saved", caveat->message());
+    openFailureDialog(context.services, context.system, *screen, "Draw Saved", caveat->message());
   }
 }
 

@@ -11,7 +11,7 @@ namespace mirrabel {
 // The shared help dialogs DIALOG_0..DIALOG_9, DIALOG_5A, DIALOG_5B, DIALOG_7A,
 // DIALOG_7B, DIALOG_8A, DIALOG_8B and the About dialog ABOUT, each with its
 // caption. A screen may bring its help dialog in files of its own instead
-// (its row in screens/ScreenTable.cpp names it).
+// (its row in app/ScreenTable.cpp names it).
 std::span<const ui::DialogTemplate> dialogTemplates();
 
 // A text of a dialog, in dialog units.

@@ -51,23 +51,20 @@ int rowMiddle(int row) {
   return kFirstRowY + kRowPixels * row + kTextHalfHeight;
 }
 
-BacktestReach reachOfChoice(int choice) {
-  return choice == cmd::kBacktestAllDraws ? BacktestReach::AllDraws : BacktestReach::TwoYears;
-}
-
 }  // namespace
 
-BacktestScreen::BacktestScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent)
-    : AnalysisScreen(system, state, ScreenMode::Backtest, parent) {
+BacktestScreen::BacktestScreen(ui::WindowSystem& system, ScreenInput& input, ui::Window& parent)
+    : AnalysisScreen(system, input, ScreenMode::Backtest, parent) {
   addThreeButtonRow(*this, {{{cmd::kBacktestTwoYears, "2 Years"},
                              {cmd::kBacktestAllDraws, "All Draws"},
                              {cmd::kExitScreen, "Exit"}}});
 }
 
+// The backtest was run by the handler that opened the screen or chose its span.
 void BacktestScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
-  const HistoryView view = state.view();
-  const BacktestSpan span = backtestSpan(reachOfChoice(state.screenChoice), view.lastDrawIndex());
-  const Backtest backtest = runBacktest(view.draws(), span, kAllPickMethods, state.screenSeed);
+  if (!state.backtest) return;
+  const Backtest& backtest = *state.backtest;
+  const BacktestSpan span = backtest.span;
 
   dc.setBackgroundColor(palette::lightGrey);
   drawFilledRectangle(dc, kFilledBorder, kBorderWidth, palette::darkBlue);

@@ -31,9 +31,9 @@ constexpr int kChanceY = 5;
 
 }  // namespace
 
-FrequencyAnalyzerScreen::FrequencyAnalyzerScreen(ui::WindowSystem& system, AppState& state,
+FrequencyAnalyzerScreen::FrequencyAnalyzerScreen(ui::WindowSystem& system, ScreenInput& input,
                                                  ui::Window& parent)
-    : AnalysisScreen(system, state, ScreenMode::FrequencyAnalyzer, parent) {
+    : AnalysisScreen(system, input, ScreenMode::FrequencyAnalyzer, parent) {
   addPeriodButtonRow(*this);
 }
 
@@ -44,10 +44,11 @@ void FrequencyAnalyzerScreen::paintView(gfx::DrawContext& dc, const AppState& st
   chart.drawFrame();
   chart.drawNumberLabels(palette::yellow);
   chart.drawCountAxis();
-  chart.drawText({kHeadingX, kHeadingY}, periodHeadingText(period), palette::darkRed);
+  const HistoryView view = state.view();
+  chart.drawText({kHeadingX, kHeadingY}, periodHeadingText(period, view.lastDrawIndex()),
+                 palette::darkRed);
 
   NumberCounts counts;
-  const HistoryView view = state.view();
   periodCounts(view.table(), period, counts);
   const BarChartScale range = frequencyChartScale(counts);
 

@@ -31,9 +31,9 @@ constexpr int kChanceY = 5;
 
 }  // namespace
 
-OverdueChartScreen::OverdueChartScreen(ui::WindowSystem& system, AppState& state,
+OverdueChartScreen::OverdueChartScreen(ui::WindowSystem& system, ScreenInput& input,
                                        ui::Window& parent)
-    : AnalysisScreen(system, state, ScreenMode::OverdueChart, parent) {
+    : AnalysisScreen(system, input, ScreenMode::OverdueChart, parent) {
   addButton(cmd::kExitScreen, "Exit", Rect::ofSize(7, 395, 625, 40));
 }
 

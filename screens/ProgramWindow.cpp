@@ -1,30 +1,26 @@
 #include "screens/ProgramWindow.h"
 
-#include "core/AsOf.h"
-#include "screens/ScreenTable.h"
-
 namespace mirrabel {
 
-ProgramWindow::ProgramWindow(ui::WindowSystem& system, AppState& state, ScreenMode mode,
+ProgramWindow::ProgramWindow(ui::WindowSystem& system, ScreenInput& input, ScreenMode mode,
                              ui::Window* parent, ui::CloseBox closeBox)
-    : ui::Window(system, std::string(screenRow(mode).caption) + asOfCaptionSuffix(state), parent,
-                 &menuOf(screenRow(mode)), closeBox),
-      state_(state),
+    : ui::Window(system, input.captionOf(mode), parent, &input.menuOf(mode), closeBox),
+      input_(input),
       mode_(mode) {}
 
-void ProgramWindow::refreshNow() {
+void ProgramWindow::paintNow() {
   gfx::DrawContext dc = drawingContext();
-  refreshView(dc, state_);
+  paintChange(dc, state());
 }
 
-void ProgramWindow::refreshView(gfx::DrawContext&, const AppState&) const {}
+void ProgramWindow::paintChange(gfx::DrawContext&, const AppState&) const {}
 
 void ProgramWindow::paint(gfx::DrawContext& dc) {
-  paintView(dc, state_);
+  paintView(dc, state());
 }
 
 bool ProgramWindow::onCommand(int command, const ui::Button*) {
-  return state_.dispatchCommand != nullptr && state_.dispatchCommand(command, *this);
+  return input_.command(command, *this);
 }
 
 }  // namespace mirrabel

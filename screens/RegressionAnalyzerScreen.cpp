@@ -32,9 +32,9 @@ constexpr std::array<gfx::Color, kLastTablePeriod + 1> kPeriodColors{
 
 }  // namespace
 
-RegressionAnalyzerScreen::RegressionAnalyzerScreen(ui::WindowSystem& system, AppState& state,
+RegressionAnalyzerScreen::RegressionAnalyzerScreen(ui::WindowSystem& system, ScreenInput& input,
                                                    ui::Window& parent)
-    : AnalysisScreen(system, state, ScreenMode::RegressionAnalyzer, parent) {
+    : AnalysisScreen(system, input, ScreenMode::RegressionAnalyzer, parent) {
   addThreeButtonRow(*this, {{{cmd::kNumberDown, "Number DOWN"},
                              {cmd::kNumberUp, "Number UP"},
                              {cmd::kExitScreen, "Exit"}}});

@@ -87,9 +87,9 @@ std::string gapTestText(const GapTest& test, AnalysisPeriod period) {
 
 }  // namespace
 
-SkippingHabitScreen::SkippingHabitScreen(ui::WindowSystem& system, AppState& state,
+SkippingHabitScreen::SkippingHabitScreen(ui::WindowSystem& system, ScreenInput& input,
                                          ui::Window& parent)
-    : AnalysisScreen(system, state, ScreenMode::SkippingHabit, parent) {
+    : AnalysisScreen(system, input, ScreenMode::SkippingHabit, parent) {
   addThreeButtonRow(*this, {{{cmd::kNumberDown, "Number DN"},
                              {cmd::kNumberUp, "Number UP"},
                              {cmd::kExitScreen, "Exit"}}});
@@ -116,10 +116,10 @@ void SkippingHabitScreen::paintView(gfx::DrawContext& dc, const AppState& state)
   drawLine(dc, {539, 35}, {539, 363}, gfx::PenStyle::Solid, kOutlineWidth, palette::red);
   dc.setTextColor(palette::darkBlue);
   dc.textOut({500, kTopLineY}, "Tested Number:");
-  refreshView(dc, state);
+  paintChange(dc, state);
 }
 
-void SkippingHabitScreen::refreshView(gfx::DrawContext& dc, const AppState& state) const {
+void SkippingHabitScreen::paintChange(gfx::DrawContext& dc, const AppState& state) const {
   const AnalysisPeriod period = state.selectedPeriod;
   const HistoryView view = state.view();
   const SkipHistogram histogram = skipHistogram(view, state.testedNumber, period);
@@ -145,7 +145,7 @@ void SkippingHabitScreen::refreshView(gfx::DrawContext& dc, const AppState& stat
 
   dc.setTextColor(palette::blue);
   dc.textOut({kCountX, kTopLineY}, "          ");
-  dc.textOut({kLabelX, kTopLineY}, periodPaddedHeadingText(period));
+  dc.textOut({kLabelX, kTopLineY}, periodPaddedHeadingText(period, view.lastDrawIndex()));
   if (period == kAllDrawsPeriod) {
     dc.setTextColor(palette::yellow);
     dc.textOut({kCountX, kTopLineY}, std::to_string(view.lastDrawIndex()));

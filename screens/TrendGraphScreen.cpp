@@ -66,8 +66,8 @@ void drawChance(gfx::DrawContext& dc, const TrendSeries& series, int testedNumbe
 
 }  // namespace
 
-TrendGraphScreen::TrendGraphScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent)
-    : AnalysisScreen(system, state, ScreenMode::TrendGraph, parent) {
+TrendGraphScreen::TrendGraphScreen(ui::WindowSystem& system, ScreenInput& input, ui::Window& parent)
+    : AnalysisScreen(system, input, ScreenMode::TrendGraph, parent) {
   addThreeButtonRow(*this, {{{cmd::kNumberDown, "Number DN"},
                              {cmd::kNumberUp, "Number UP"},
                              {cmd::kExitSecondScreen, "Exit"}}});

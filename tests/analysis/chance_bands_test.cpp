@@ -112,7 +112,8 @@ TEST(ChanceBandsTest, TrendBandAndExpectedSkips) {
 }
 
 TEST(ChanceEnvelopesTest, SimulatedFiguresMatchAnIndependentReckoningAndAreKept) {
-  const ChanceEnvelopes envelopes;
+  ChanceEnvelopes envelopes;
+  envelopes.makeSlopes(5, 807);
   // The share of fair 12-draw periods with a slope at least as steep as that
   // of hits in the two newest draws, summed exactly over all 4096 hit
   // sequences in python3: 0.020065. 10,000 simulations give it within 0.005
@@ -123,14 +124,18 @@ TEST(ChanceEnvelopesTest, SimulatedFiguresMatchAnIndependentReckoningAndAreKept)
   // simulated in python3: -0.3069, its 94 % and 96 % points -0.3165 and
   // -0.2877.
   const auto start = std::chrono::steady_clock::now();
-  const double highest = envelopes.overdueHighest(807);
+  envelopes.makeOverdue(807);
   const auto first = std::chrono::steady_clock::now() - start;
+  const double highest = envelopes.overdueHighest(807);
   EXPECT_NEAR(highest, -0.3069, 0.015);
   // Kept: the same figure again at once, and for any table of the 1..51 game.
   const auto again = std::chrono::steady_clock::now();
+  envelopes.makeOverdue(500);
   EXPECT_EQ(envelopes.overdueHighest(500), highest);
   EXPECT_LT(std::chrono::steady_clock::now() - again, first / 10);
-  EXPECT_EQ(ChanceEnvelopes().overdueHighest(807), highest);
+  ChanceEnvelopes other;
+  other.makeOverdue(807);
+  EXPECT_EQ(other.overdueHighest(807), highest);
 }
 
 }  // namespace
