@@ -10,8 +10,9 @@
 namespace mirrabel {
 
 // The ticket book of a history file: "<history's name>.tickets.csv" in the
-// history's folder, so that two histories in one folder keep books of their
-// own.
+// history's folder (that of the file a link named as the history leads to,
+// as for its lock and backups), so that two histories in one folder keep
+// books of their own.
 std::filesystem::path ticketBookOf(const std::filesystem::path& historyFile);
 // The prize table beside a ticket book: "prizes.csv" in its folder.
 std::filesystem::path prizesFileOf(const std::filesystem::path& ticketBook);
