@@ -78,9 +78,21 @@ void ChanceEnvelopes::makeOverdue(DrawIndex firstTableDraw) {
   overdue_[key] = std::move(highest);
 }
 
-void ChanceEnvelopes::makeSlopes(AnalysisPeriod period, DrawIndex firstTableDraw) {
+ChanceEnvelopes::SlopeKey ChanceEnvelopes::slopeKey(AnalysisPeriod period, DrawIndex firstTableDraw,
+                                                    int number) {
   const DrawIndex key = keyOf(firstTableDraw);
-  if (slopes_.contains({period, key})) return;
+  const DrawIndex firstDraw = key + periodFirstRow[at(period)] - 1;
+  return {period, key, number > 49 && firstDraw <= kLastDrawOf49};
+}
+
+void ChanceEnvelopes::makeSlopes(AnalysisPeriod period, DrawIndex firstTableDraw) {
+  makeSlopes(slopeKey(period, firstTableDraw, 1));
+  makeSlopes(slopeKey(period, firstTableDraw, kHighestNumber));
+}
+
+void ChanceEnvelopes::makeSlopes(const SlopeKey& slopeKey) {
+  if (slopes_.contains(slopeKey)) return;
+  const auto [period, key, late] = slopeKey;
   FairDraws fair(kSeed + static_cast<std::uint64_t>(period));
   const int n = periodLength[at(period)];
   const int firstRow = periodFirstRow[at(period)];
@@ -94,13 +106,16 @@ void ChanceEnvelopes::makeSlopes(AnalysisPeriod period, DrawIndex firstTableDraw
     // divided by Sxx.
     double sxy = 0.0;
     for (int m = 1; m <= n; ++m) {
-      const int inPlay = numbersInPlay(key + firstRow + m - 2);
-      if (fair.below(static_cast<std::uint32_t>(inPlay)) < 6) sxy += m - meanX;
+      const DrawIndex draw = key + firstRow + m - 2;
+      // 50 and 51 are never drawn before draw 338; the bits are used up
+      // alike, so that 1..49 keep their figures.
+      const bool hit = fair.below(static_cast<std::uint32_t>(numbersInPlay(draw))) < 6;
+      if (hit && !(late && draw <= kLastDrawOf49)) sxy += m - meanX;
     }
     slopes.push_back(std::fabs(sxy / sxx));
   }
   std::sort(slopes.begin(), slopes.end());
-  slopes_.emplace(std::pair{period, key}, std::move(slopes));
+  slopes_.emplace(slopeKey, std::move(slopes));
 }
 
 const std::vector<double>& ChanceEnvelopes::overdueHighestScores(DrawIndex firstTableDraw) const {
@@ -118,11 +133,11 @@ double ChanceEnvelopes::overdueHigherShare(DrawIndex firstTableDraw, double scor
   return static_cast<double>(higher) / kHistories;
 }
 
-double ChanceEnvelopes::steeperShare(AnalysisPeriod period, DrawIndex firstTableDraw,
+double ChanceEnvelopes::steeperShare(AnalysisPeriod period, DrawIndex firstTableDraw, int number,
                                      double slope) const {
   // Rounding may part slopes that are equal: a hair's tolerance keeps them together.
   const double steepness = std::fabs(slope) * (1.0 - 1e-9);
-  const std::vector<double>& sorted = slopes_.at({period, keyOf(firstTableDraw)});
+  const std::vector<double>& sorted = slopes_.at(slopeKey(period, firstTableDraw, number));
   const auto steeper = sorted.end() - std::lower_bound(sorted.begin(), sorted.end(), steepness);
   return static_cast<double>(steeper) / kHistories;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,8 @@ class ChanceEnvelopes {
   // Make the figures of the 'OVERDUE' rating, or of one period's regression
   // slopes, for a table whose first row is that draw; nothing when made.
   void makeOverdue(DrawIndex firstTableDraw);
+  // The slopes are made for 1..49 and, where the period reaches back before
+  // draw 338, apart for 50 and 51, which the first era could not draw.
   void makeSlopes(AnalysisPeriod period, DrawIndex firstTableDraw);
 
   // The unshifted 'OVERDUE' score that the highest of the 51 scores stays
@@ -33,9 +36,11 @@ class ChanceEnvelopes {
   // The share of fair tables whose highest score is above `score`.
   double overdueHigherShare(DrawIndex firstTableDraw, double score) const;
 
-  // The share of fair periods whose regression slope is at least as steep,
-  // either way, as `slope`: 1 for a slope of 0.
-  double steeperShare(AnalysisPeriod period, DrawIndex firstTableDraw, double slope) const;
+  // The share of fair periods whose regression slope for `number` is at
+  // least as steep, either way, as `slope`: 1 for a slope of 0. Each draw of
+  // a fair period comes from its own era.
+  double steeperShare(AnalysisPeriod period, DrawIndex firstTableDraw, int number,
+                      double slope) const;
 
  private:
   static DrawIndex keyOf(DrawIndex firstTableDraw);
@@ -44,8 +49,13 @@ class ChanceEnvelopes {
 
   // The highest scores of the fair tables, sorted, by key.
   std::map<DrawIndex, std::vector<double>> overdue_;
-  // Sorted magnitudes of the fair slopes, by period and key.
-  std::map<std::pair<AnalysisPeriod, DrawIndex>, std::vector<double>> slopes_;
+  // The slopes' key: the period, the table's key and whether the number is
+  // 50 or 51 in a period that reaches before their first era.
+  using SlopeKey = std::tuple<AnalysisPeriod, DrawIndex, bool>;
+  static SlopeKey slopeKey(AnalysisPeriod period, DrawIndex firstTableDraw, int number);
+  void makeSlopes(const SlopeKey& key);
+  // Sorted magnitudes of the fair slopes, by their key.
+  std::map<SlopeKey, std::vector<double>> slopes_;
 };
 
 }  // namespace mirrabel

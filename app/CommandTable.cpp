@@ -13,6 +13,7 @@
 #include "app/Dialogs.h"
 #include "app/EntrySaving.h"
 #include "app/Handlers.h"
+#include "app/QuitQuestion.h"
 #include "core/AsOf.h"
 #include "core/CommandIds.h"
 #include "core/SelectedDate.h"
@@ -221,6 +222,15 @@ bool saveEntry(CommandContext& context, int) {
   return true;
 }
 
+// Escape: the screen closes by its own exit, as a press of its Exit button
+// would; the entry screen asks first about a complete draw not saved.
+bool leaveScreen(CommandContext& context, int) {
+  const ScreenRow& row = currentRow(context);
+  if (row.mode == ScreenMode::Main) return true;
+  if (!leaveOrAskFirst(context.state, context.system)) return true;
+  return dispatchCommand(row.closedBy, context);
+}
+
 // Which rows act on a command of an entry: every row, or only the row that
 // names the command as the opener of a screen over it, as its exit, as one
 // of its choice buttons, or among its own commands. Help items are named by
@@ -297,6 +307,7 @@ constexpr CommandEntry kCommands[] = {
     {{cmd::kGenerateRandomSet, cmd::kGenerateRandomSet}, Scope::Own, newRandomSet},
     {{cmd::kFirstCalendarDay, cmd::kLastCalendarDay}, Scope::Own, selectCalendarDay},
     {{cmd::kFirstEntryNumber, cmd::kLastEntryNumber}, Scope::Own, toggleEntryNumber},
+    {{cmd::kLeaveScreen, cmd::kLeaveScreen}, Scope::AnyMode, leaveScreen},
 };
 
 bool isKnownCommand(int command) {

@@ -103,6 +103,10 @@ void runScreenBacktest(AppState& state) {
 void makeOverdueChance(AppState& state) {
   if (state.chanceShown) state.chanceEnvelopes.makeOverdue(state.view().drawIndexOfRow(1));
 }
+void makeNumbersEvidence(AppState& state) {
+  state.numbersEvidence.reset();
+  if (state.chanceShown) state.numbersEvidence = historyEvidence(state.view()).numberFamily;
+}
 void makeSlopeChance(AppState& state) {
   if (!state.chanceShown) return;
   for (AnalysisPeriod k = kFirstPeriod; k <= kLastTablePeriod; ++k) {
@@ -140,7 +144,8 @@ constexpr ScreenRow kRows[] = {
      .helpItem = cmd::kFrequencyAnalyzerHelp,
      .helpDialog = "DIALOG_1",
      .mainHelpText = "Frequency Analyzer Help",
-     .openingPeriod = 1},
+     .openingPeriod = 1,
+     .figures = makeNumbersEvidence},
     {.mode = RegressionAnalyzer,
      .caption = "Regression Analyzer",
      .menu = "MENU2",

@@ -8,6 +8,7 @@
 #include "analysis/Backtest.h"
 #include "analysis/ChanceEnvelopes.h"
 #include "analysis/EntryDraft.h"
+#include "analysis/HistoryEvidence.h"
 #include "analysis/RandomSet.h"
 #include "core/ScreenModes.h"
 #include "history/Draw.h"
@@ -59,6 +60,10 @@ struct AppState {
   // showing them or changes what they depend on, and kept for the run, so
   // that a paint only reads them.
   ChanceEnvelopes chanceEnvelopes;
+  // The numbers' evidence against chance over the view's draws, for the
+  // Frequency Analyzer with chance shown: made by the handler that opens it
+  // or changes what it depends on; none otherwise.
+  std::optional<EvidenceFamily> numbersEvidence;
   // The two-year table row chosen on the entry date screen.
   int entryRow = 0;
   // Six numbers, as drawn until the generator screen shows them sorted.

@@ -55,6 +55,9 @@ inline constexpr int kSaveEntry = 1000;
 inline constexpr int kExitSecondScreen = 1012;
 // "Exit" of the screens over the main window.
 inline constexpr int kExitScreen = 1013;
+// Escape on a screen: it leaves as its exit does, asking first about a
+// complete draw on the entry screen that is not saved.
+inline constexpr int kLeaveScreen = 1014;
 
 // Tested number and period.
 inline constexpr int kNumberDown = 1015;

@@ -19,6 +19,14 @@ ui::DialogControl dialogText(std::string words, ui::DialogUnitRect rect);
 // Every dialog ends with the same OK button, 40 x 18, that closes it with id 1.
 ui::DialogControl okButton(int x, int y);
 
+// The keys of a screen, as its help dialog names them.
+enum class ScreenKeys { Buttons, Dates, EntryGrid };
+
+// `dialog` with a text that names the keys added above its OK button, which
+// moves down with the dialog's bottom to make room; the words are wrapped
+// as the dialog will wrap them.
+ui::DialogTemplate withKeysNamed(ui::DialogTemplate dialog, ScreenKeys keys);
+
 // Null when no shared template has that name.
 const ui::DialogTemplate* findDialogTemplate(std::string_view name);
 

@@ -5,6 +5,7 @@
 
 #include "analysis/Backtest.h"
 #include "analysis/FixedDecimal.h"
+#include "screens/ChanceMarks.h"
 #include "screens/Palette.h"
 #include "screens/Primitives.h"
 #include "screens/ScreenBorder.h"
@@ -42,6 +43,10 @@ constexpr double kTickStep = 0.1;
 constexpr int kAxisLabelY = 352;
 constexpr int kAxisLabelOffset = 10;
 constexpr int kVerdictY = 372;
+// With chance shown the verdict moves up, so that the methods' evidence fits
+// under it above the buttons.
+constexpr int kChanceVerdictY = 366;
+constexpr int kEvidenceY = 380;
 
 int matchX(double meanMatches) {
   return kChartLeft + static_cast<int>(std::min(meanMatches, kHighestShown) * kPixelsPerMatch);
@@ -113,7 +118,12 @@ void BacktestScreen::paintView(gfx::DrawContext& dc, const AppState& state) cons
                palette::darkBlue);
     }
   }
-  drawText(dc, {kNameX, kVerdictY}, backtestVerdictLine(backtest), palette::darkRed);
+  drawText(dc, {kNameX, state.chanceShown ? kChanceVerdictY : kVerdictY},
+           backtestVerdictLine(backtest), palette::darkRed);
+  if (state.chanceShown) {
+    drawText(dc, {kNameX, kEvidenceY}, evidenceLine(backtest) + " histories",
+             chancemarks::kOneNumber);
+  }
 }
 
 }  // namespace mirrabel

@@ -70,7 +70,7 @@ void OverdueChartScreen::paintView(gfx::DrawContext& dc, const AppState& state) 
     drawText(dc, {kChanceX, kChanceY},
              "Fair histories with a number more overdue than " + std::to_string(mostOverdue) +
                  ": " + shareText(higher) + (onChart ? "; 5% pass the orange line" : ""),
-             chancemarks::kAllNumbers);
+             chancemarks::kAllNumbersText);
   }
 
   // From 51 down, so that a number's guide is covered by the lower bars it crosses.

@@ -85,8 +85,8 @@ void paintRegressionAnalyzer(gfx::DrawContext& dc, const AppState& state) {
     drawText(dc, {205, y}, texts.regressionFactor, color);
     if (state.chanceShown) {
       // How many fair periods of this length slope at least as steeply, either way.
-      const double share =
-          state.chanceEnvelopes.steeperShare(k, view.drawIndexOfRow(1), figures.results[at].slope);
+      const double share = state.chanceEnvelopes.steeperShare(
+          k, view.drawIndexOfRow(1), state.testedNumber, figures.results[at].slope);
       drawText(dc, {kSteeperShareX, y}, shareText(share), color);
     }
     drawText(dc, {470, y}, "Freq=", color);
