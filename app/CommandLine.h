@@ -39,6 +39,8 @@ struct Options {
   // --remove-ticket.
   std::string actionPath;
   bool append = false;                  // --append, with --import-csv
+  bool dryRun = false;                  // --dry-run, with --import-csv
+  std::optional<std::string> columns;   // --columns SPEC, with --import-csv
   bool chance = false;                  // --chance, with --script
   std::optional<std::string> dataFile;  // --data
   std::optional<TimeOfDay> timeOfDay;   // --time-of-day HH:MM:SS.hh
@@ -58,8 +60,10 @@ struct Options {
   std::optional<Cents> ticketCost;
 };
 
-// The FILE of --export-csv that means standard output.
+// The FILE of --export-csv that means standard output, and of --import-csv
+// standard input.
 inline constexpr const char* kStandardOutput = "-";
+inline constexpr const char* kStandardInput = "-";
 
 // A bad option gives a one-line error: an unknown or repeated option, a
 // missing or empty value, a second action, or an option that has no effect

@@ -15,6 +15,7 @@
 #include "base/FileNames.h"
 #include "base/Quoted.h"
 #include "base/SystemCalls.h"
+#include "history/OutOfRangeNumbers.h"
 
 namespace mirrabel {
 
@@ -182,11 +183,12 @@ Result<std::optional<DrawHistory>> loadHistoryFile(const std::filesystem::path& 
 StartingDraws startingDraws(const std::filesystem::path& path) {
   Result<std::optional<DrawHistory>> loaded = loadHistoryFile(path);
   if (!loaded) {
-    return {shippedDrawHistory(),
-            Error(loaded.error().message() + "; the built-in draws are used")};
+    return {shippedDrawHistory(), Error(loaded.error().message() + "; the built-in draws are used"),
+            std::nullopt};
   }
-  if (!loaded->has_value()) return {shippedDrawHistory(), std::nullopt};
-  return {std::move(**loaded), std::nullopt};
+  if (!loaded->has_value()) return {shippedDrawHistory(), std::nullopt, std::nullopt};
+  std::optional<std::string> warning = outOfRangeNumbersWarning(**loaded, path.string());
+  return {std::move(**loaded), std::nullopt, std::move(warning)};
 }
 
 Result<void> saveHistoryFile(const std::filesystem::path& path, const DrawHistory& history) {

@@ -44,6 +44,9 @@ Result<std::optional<DrawHistory>> loadHistoryFile(const std::filesystem::path& 
 struct StartingDraws {
   DrawHistory history;
   std::optional<Error> problem;
+  // The file's draws are used, but some hold numbers outside their range
+  // (outOfRangeNumbersWarning).
+  std::optional<std::string> warning;
 };
 StartingDraws startingDraws(const std::filesystem::path& path);
 
