@@ -10,6 +10,7 @@
 #include "base/FileNames.h"
 #include "base/Quoted.h"
 #include "history/HistoryBackup.h"
+#include "history/TicketBookFile.h"
 
 namespace mirrabel {
 
@@ -59,6 +60,9 @@ Result<void> refuseProtectedOutput(const fs::path& output, const fs::path& histo
   for (const fs::path& backup : historyBackupsOf(historyFile)) {
     files.push_back({backup, "a backup of the history file"});
   }
+  const fs::path book = ticketBookOf(historyFile);
+  files.push_back({book, "the ticket book of the history file"});
+  files.push_back({ticketBookBackupOf(book), "the ticket book's backup of the history file"});
   const fs::path written = resolved(output);
   struct stat outputStatus {};
   const bool outputExists = ::stat(output.c_str(), &outputStatus) == 0;
