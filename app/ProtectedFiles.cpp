@@ -2,12 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "app/SingleInstance.h"
 #include "base/FileNames.h"
+#include "base/Folder.h"
 #include "base/Quoted.h"
 #include "history/HistoryBackup.h"
 
@@ -17,58 +19,68 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The one spelling of the file a write of `path` would replace.
-fs::path resolved(const fs::path& path) {
-  std::error_code error;
-  const fs::path target = linkTarget(path);
-  fs::path whole = fs::weakly_canonical(fs::absolute(target, error), error);
-  return error ? target.lexically_normal() : whole;
+struct Protected {
+  std::string name;
+  std::string what;
+  std::optional<FileIdentity> file;
+};
+
+// The protected files of `historyFile` as they are now: the folder they lie
+// in, their names there and which files they are.
+struct ProtectedSet {
+  std::optional<FileIdentity> folder;
+  std::vector<Protected> files;
+};
+
+ProtectedSet protectedSetOf(const fs::path& historyFile) {
+  const fs::path target = linkTarget(historyFile);
+  const std::string name = target.filename().string();
+  ProtectedSet set;
+  set.files.push_back({name, "the history file", std::nullopt});
+  set.files.push_back(
+      {instanceLockPath(historyFile).filename().string(), "the lock of the history file", {}});
+  set.files.push_back({stagedNameOf(name), "a backup of the history file", std::nullopt});
+  for (const std::string& backup : backupNamesOf(name)) {
+    set.files.push_back({backup, "a backup of the history file", std::nullopt});
+  }
+  const Result<Folder> folder = Folder::open(target.parent_path());
+  if (!folder) return set;
+  set.folder = folder->identity();
+  for (Protected& file : set.files) {
+    const Result<std::optional<struct stat>> status = folder->statusOf(file.name);
+    if (status && *status) file.file = identityOf(**status);
+  }
+  return set;
 }
 
-bool sameFile(const struct stat& one, const struct stat& other) {
-  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
-}
-
-// Whether `path`, the spelling of a protected file, is the file a write of
-// the output replaces: it resolves to `written`, or it is the same file as
-// the output (`output`, when that exists) under another name. Resolving
-// walks every folder of the path, a few system calls each, and every output
-// of a script is checked against eight files: a file that is not a link
-// keeps its name when resolved, so one of another name than the output's is
-// told apart by one lstat, which also tells which file it is.
-bool isProtectedOutput(const fs::path& path, const fs::path& written, const struct stat* output) {
-  struct stat status {};
-  const bool exists = ::lstat(path.c_str(), &status) == 0;
-  const bool link = exists && S_ISLNK(status.st_mode);
-  if ((link || path.filename() == written.filename()) && resolved(path) == written) return true;
-  if (output == nullptr || !exists) return false;
-  if (link && ::stat(path.c_str(), &status) != 0) return false;
-  return sameFile(status, *output);
+// What the output at `place` would land on, when it is protected.
+const Protected* landsOn(const ProtectedSet& set, const OutputPlace& place) {
+  for (const Protected& file : set.files) {
+    const bool named = set.folder == place.folder &&
+                       (place.name == file.name || isTemporaryOf(place.name, file.name));
+    if (named || (file.file && file.file == place.existing)) return &file;
+  }
+  return nullptr;
 }
 
 }  // namespace
 
-Result<void> refuseProtectedOutput(const fs::path& output, const fs::path& historyFile) {
-  struct Protected {
-    fs::path path;
-    std::string what;
-  };
-  std::vector<Protected> files{{historyFile, "the history file"},
-                               {instanceLockPath(historyFile), "the lock of the history file"},
-                               {stagedBackupOf(historyFile), "a backup of the history file"}};
-  for (const fs::path& backup : historyBackupsOf(historyFile)) {
-    files.push_back({backup, "a backup of the history file"});
-  }
-  const fs::path written = resolved(output);
-  struct stat outputStatus {};
-  const bool outputExists = ::stat(output.c_str(), &outputStatus) == 0;
-  for (const Protected& file : files) {
-    if (isProtectedOutput(file.path, written, outputExists ? &outputStatus : nullptr)) {
-      return Error("cannot write " + quotedName(output.string()) + ": it is " + file.what + " " +
+OutputGuard protectedFilesGuard(const fs::path& output, const fs::path& historyFile) {
+  return [set = protectedSetOf(historyFile), output,
+          historyFile](const OutputPlace& place) -> Result<void> {
+    if (const Protected* file = landsOn(set, place)) {
+      return Error("cannot write " + quotedName(output.string()) + ": it is " + file->what + " " +
                    quotedName(historyFile.string()) + ", which only the program's saves write");
     }
-  }
-  return {};
+    return {};
+  };
+}
+
+Result<void> refuseProtectedOutput(const fs::path& output, const fs::path& historyFile) {
+  const Result<OutputPlace> place = outputPlaceOf(output);
+  // A place that cannot be found cannot be written either: the write says why.
+  if (!place) return {};
+  return protectedFilesGuard(output, historyFile)(*place);
 }
 
 }  // namespace mirrabel

@@ -10,6 +10,8 @@
 #include "analysis/DrawDateCheck.h"
 #include "analysis/EntryDraft.h"
 #include "analysis/RandomSet.h"
+#include "base/Result.h"
+#include "base/UserFile.h"
 #include "core/ScreenModes.h"
 #include "history/Draw.h"
 #include "history/DrawStore.h"
@@ -86,6 +88,16 @@ struct AppState {
 
   // Where a saved draw is written.
   std::filesystem::path historyFile;
+  // What this run read at the history file (or last saved there): a save
+  // replaces only that very file. Nothing when the file could not be read.
+  std::optional<KnownUserFile> historyOnDisk;
+  // Why no draw can be saved in this run (the history file could not be
+  // read, the lock cannot be used), in the words a dialog shows; empty while
+  // saves may go ahead.
+  std::string savesRefused;
+  // Takes, before a save, what the start could not (the lock of a history
+  // file whose folder the start did not find); its error stops the save.
+  std::function<Result<void>()> prepareSave;
 
   // Told the message of every failure the program shows in a dialog (a draw
   // not saved), and of a press the program answers by doing nothing (Save

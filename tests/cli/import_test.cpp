@@ -98,8 +98,9 @@ TEST_F(ImportTest, TheShippedDrawsGoThroughExportAndImportByteForByte) {
   EXPECT_EQ(*imported, 0);
   EXPECT_EQ(fileText(history_),
             fileText(fs::path(MIRRABEL_SOURCE_DIR) / "history" / "draw_history.bin"));
-  // No file was there: the backup holds the built-in draws it stood for.
-  EXPECT_EQ(fileText(backup_), shippedBlock());
+  // No file was there, and the built-in draws it stood for are the new
+  // file's own: no backup repeats them.
+  EXPECT_FALSE(fs::exists(backup_));
   EXPECT_EQ(fs::status(history_).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
 
@@ -348,6 +349,7 @@ TEST_F(ImportTest, TheLockMessageNamesWhatHoldsIt) {
       {LockHolder::Import, "an import (process " + pid + ") is working on '" + history_.string() +
                                "'; try again once it has ended (nothing was written)"},
   };
+  fs::create_directories(history_.parent_path());
   for (const Case& c : cases) {
     Result<std::optional<InstanceLock>> held =
         acquireInstanceLock(instanceLockPath(history_), c.holder);

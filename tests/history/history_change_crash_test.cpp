@@ -78,8 +78,10 @@ Copies changedCopies(const fs::path& historyFile, const Copies& before, Change c
 
 void makeChange(const fs::path& historyFile, Change change) {
   if (change == Change::Save) {
-    const DrawHistory unused = fixtures::historyOfCount(208);
-    if (!saveHistoryFileKeepingBackup(historyFile, fixtures::historyOfCount(420), unused)) {
+    const Result<HistoryFileContents> read = readHistoryFile(historyFile);
+    if (!read) ::_exit(1);
+    KnownUserFile known = read->known;
+    if (!saveHistoryFileKeepingBackup(historyFile, fixtures::historyOfCount(420), known)) {
       ::_exit(1);
     }
     return;
