@@ -145,7 +145,8 @@ Result<void> takeCsv(Options& options, const std::string& value) {
   return {};
 }
 
-// Adding an option is one line here and its line in usageText().
+// Adding an option is one line here and its line in usageText(); an option
+// with a value takes it as the next argument or after "=" (--data=FILE).
 constexpr std::array kRules{
     OptionRule{"--script", "FILE", Action::Script, 0, takeActionPath},
     OptionRule{"--export-csv", "FILE", Action::ExportCsv, 0, takeActionPath},
@@ -173,11 +174,85 @@ constexpr std::array kRules{
     OptionRule{"--as-of", "N", std::nullopt, kLooksBack, takeAsOf},
 };
 
+// The one-letter forms, each of a long option above.
+constexpr std::array<std::array<std::string_view, 2>, 2> kShortFlags{{
+    {"-h", "--help"},
+    {"-V", "--version"},
+}};
+
 const OptionRule* ruleOf(std::string_view flag) {
+  for (const auto& [letter, name] : kShortFlags) {
+    if (flag == letter) flag = name;
+  }
   for (const OptionRule& rule : kRules) {
     if (rule.flag == flag) return &rule;
   }
   return nullptr;
+}
+
+// The number of single-letter edits (an insertion, a removal, a change, or
+// two neighbours swapped) that turn one word into the other.
+std::size_t editDistance(std::string_view a, std::string_view b) {
+  std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+  for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t change = a[i - 1] == b[j - 1] ? 0 : 1;
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + change});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+      }
+    }
+  }
+  return d[a.size()][b.size()];
+}
+
+// The options a misspelt long option most likely meant: every option it
+// begins (--export: --export-csv and --export-analyses), else the nearest
+// ones, when a slip of about one letter in three would explain the
+// difference.
+std::vector<std::string_view> nearestOptions(std::string_view name) {
+  std::vector<std::string_view> found;
+  const std::string_view word = name.substr(2);
+  if (word.size() >= 2) {
+    for (const OptionRule& rule : kRules) {
+      if (rule.flag.starts_with(name)) found.push_back(rule.flag);
+    }
+    if (!found.empty()) return found;
+  }
+  const std::size_t allowed = std::max<std::size_t>(1, word.size() / 3);
+  std::size_t best = allowed + 1;
+  for (const OptionRule& rule : kRules) {
+    const std::size_t distance = editDistance(word, rule.flag.substr(2));
+    if (distance < best) {
+      best = distance;
+      found.clear();
+    }
+    if (distance == best) found.push_back(rule.flag);
+  }
+  return found;
+}
+
+Error unknownOption(std::string_view name) {
+  // "-help" is a long option with one dash missing; "-x" names no option.
+  std::vector<std::string_view> near;
+  if (name.starts_with("--")) {
+    near = nearestOptions(name);
+  } else if (name.size() > 2) {
+    near = nearestOptions("-" + std::string(name));
+  }
+  if (near.empty()) return Error("unknown option " + quotedName(name) + " (try --help)");
+  std::string hint;
+  for (std::size_t k = 0; k < near.size(); ++k) {
+    hint += (k == 0 ? "" : k + 1 == near.size() ? " or " : ", ") + std::string(near[k]);
+  }
+  return Error("unknown option " + quotedName(name) + " (did you mean " + hint + "?)");
+}
+
+Error unexpectedArgument(std::string_view arg) {
+  return Error("unexpected argument " + quotedName(arg) +
+               ": the program takes options only (try --help)");
 }
 
 std::string_view flagOf(Action action) {
@@ -215,9 +290,12 @@ std::string usageText() {
          "  mirrabel --scale N                  whole-number window scale (default: largest)\n"
          "  mirrabel --as-of N                  look at the draws as they stood at draw N\n"
          "  mirrabel --chance                   a script starts with chance shown (key B)\n"
-         "  mirrabel --help | --version\n"
+         "  mirrabel -h, --help                 print this text\n"
+         "  mirrabel -V, --version              print the program's version\n"
          "\n"
-         "Each option is given once, and only where it has an effect:\n"
+         "A value follows its option as the next argument or after '=' (--data=mine.bin);\n"
+         "\"--\" ends the options. Each option is given once, and only where it has\n"
+         "an effect:\n"
          "  --data         with the window, --script, the exports, the chance reports,\n"
          "                 the import, the restores, --list-backups and --backtest\n"
          "  --time-of-day  with the window, --script and --backtest (the seed of its\n"
@@ -271,27 +349,43 @@ Result<Options> parseCommandLine(int argc, const char* const* argv) {
   std::vector<const OptionRule*> modifiers;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    const OptionRule* rule = ruleOf(arg);
-    if (rule == nullptr) return Error("unknown option " + quotedName(arg) + " (try --help)");
+    // The program takes no arguments but its options, so whatever follows
+    // "--" can only be a mistake; it is named as one.
+    if (arg == "--") {
+      if (i + 1 < argc) return unexpectedArgument(argv[i + 1]);
+      break;
+    }
+    if (!arg.starts_with("-") || arg == "-") return unexpectedArgument(arg);
+    // --option=value is the same as --option value.
+    const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
+    const std::string_view name = arg.substr(0, equals);
+    const OptionRule* rule = ruleOf(name);
+    if (rule == nullptr) return unknownOption(name);
     if (!seen.insert(rule->flag).second) {
-      return Error("option " + std::string(arg) + " is given more than once");
+      return Error("option " + std::string(rule->flag) + " is given more than once");
     }
     std::string value;
-    if (!rule->value.empty()) {
+    if (rule->value.empty()) {
+      if (equals != std::string_view::npos) {
+        return Error("option " + std::string(rule->flag) + " takes no value");
+      }
+    } else if (equals != std::string_view::npos) {
+      value = arg.substr(equals + 1);
+    } else {
       // An option in place of the value means the value was left out.
       if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--")) {
-        return Error("option " + std::string(arg) + " needs " + std::string(rule->value) +
+        return Error("option " + std::string(rule->flag) + " needs " + std::string(rule->value) +
                      " after it");
       }
       value = argv[++i];
-      if (value.empty()) {
-        return Error("option " + std::string(arg) + " wants " + std::string(rule->value) +
-                     ", not ''");
-      }
+    }
+    if (!rule->value.empty() && value.empty()) {
+      return Error("option " + std::string(rule->flag) + " wants " + std::string(rule->value) +
+                   ", not ''");
     }
     if (rule->action) {
       if (actionFlag) {
-        return Error("option " + std::string(arg) + " cannot be combined with " +
+        return Error("option " + std::string(rule->flag) + " cannot be combined with " +
                      std::string(*actionFlag));
       }
       actionFlag = rule->flag;

@@ -12,7 +12,7 @@ namespace mirrabel {
 
 namespace {
 
-constexpr gfx::Rect kExitButton = gfx::Rect::ofSize(259, 260, 120, 70);
+constexpr Rect kExitButton = Rect::ofSize(259, 260, 120, 70);
 
 constexpr int kPictureX = 164;
 constexpr int kPictureY = 60;
@@ -44,7 +44,7 @@ bool MainWindow::onKeyDown(ui::Key key) {
 
 // The picture is made by the first paint that draws it, not at start-up.
 void MainWindow::paintView(gfx::DrawContext& dc, const AppState&) const {
-  dc.drawBitmap(mainPicture(), kPictureX, kPictureY);
+  dc.drawBitmap(mainPicture(), {kPictureX, kPictureY});
 }
 
 }  // namespace mirrabel

@@ -21,7 +21,7 @@ namespace mirrabel {
 
 namespace {
 
-std::string positionText(gfx::Point at) {
+std::string positionText(Point at) {
   return "(" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")";
 }
 
@@ -135,14 +135,14 @@ class Runner {
   }
 
   Result<void> clickClient(int x, int y) {
-    const gfx::Point at = system_.activeScreen()->clientToScreen({x, y});
+    const Point at = system_.activeScreen()->clientToScreen({x, y});
     if (!isOnScreen(at)) {
       return Error("client position " + positionText({x, y}) + " lies outside the screen");
     }
     return pressUnlessBlocked(at);
   }
 
-  Result<void> clickScreen(gfx::Point at) {
+  Result<void> clickScreen(Point at) {
     if (!isOnScreen(at)) {
       return Error("screen position " + positionText(at) + " lies outside the 640 x 480 screen");
     }
@@ -163,7 +163,7 @@ class Runner {
   }
 
   // An open dialog takes every press: one beside it reaches nothing.
-  Result<void> pressUnlessBlocked(gfx::Point at) {
+  Result<void> pressUnlessBlocked(Point at) {
     if (const ui::Dialog* dialog = system_.activeDialog();
         dialog != nullptr && !dialog->frameOnScreen().contains(at)) {
       return Error("screen position " + positionText(at) + " lies outside the open dialog " +
@@ -173,11 +173,11 @@ class Runner {
     return {};
   }
 
-  static bool isOnScreen(gfx::Point at) {
+  static bool isOnScreen(Point at) {
     return at.x >= 0 && at.y >= 0 && at.x < ui::kScreenWidth && at.y < ui::kScreenHeight;
   }
 
-  void press(gfx::Point at) {
+  void press(Point at) {
     system_.mouseDown(at);
     system_.mouseUp(at);
   }

@@ -11,8 +11,8 @@ struct Point {
 };
 
 // An area of pixels: right and bottom are exclusive, (0, 0, 2, 2) covers four
-// pixels. The screens' drawing primitives take the same four numbers as the
-// corners they draw between.
+// pixels. A frame of lines (screens/Primitives.h drawFrame) reads one as the
+// two corners its lines join instead, right and bottom included.
 struct Rect {
   int left = 0;
   int top = 0;

@@ -35,7 +35,7 @@ class BenchWindow : public ui::Window {
  protected:
   void paint(gfx::DrawContext& dc) override {
     dc.selectBrush(gfx::Brush{gfx::Color{0, 0, 127}});
-    dc.rectangle(164, 60, 476, 197);
+    dc.rectangle({164, 60, 476, 197});
   }
 };
 

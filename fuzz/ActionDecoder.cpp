@@ -114,7 +114,7 @@ EventAction send(ByteReader& bytes, const ui::WindowSystem&, const EntryDraft*) 
 
 // Mostly where windows have their parts: the caption and menu bars, the
 // client area, the middle where dialogs lie; sometimes anywhere around.
-gfx::Point screenPoint(ByteReader& bytes) {
+Point screenPoint(ByteReader& bytes) {
   const int x = bytes.between(-kMargin, ui::kScreenWidth - 1 + kMargin);
   switch (bytes.byte() % 4) {
     case 0:
@@ -129,13 +129,13 @@ gfx::Point screenPoint(ByteReader& bytes) {
 }
 
 EventAction click(ByteReader& bytes, const ui::WindowSystem&, const EntryDraft*) {
-  const gfx::Point at = screenPoint(bytes);
+  const Point at = screenPoint(bytes);
   return scriptLine(ScriptAction::Kind::Click, 0, at.x - ui::kClientAreaOnScreen.left,
                     at.y - ui::kClientAreaOnScreen.top);
 }
 
 EventAction screenClick(ByteReader& bytes, const ui::WindowSystem&, const EntryDraft*) {
-  const gfx::Point at = screenPoint(bytes);
+  const Point at = screenPoint(bytes);
   return scriptLine(ScriptAction::Kind::ScreenClick, 0, at.x, at.y);
 }
 
@@ -202,7 +202,7 @@ EventAction workingValue(ByteReader& bytes, const ui::WindowSystem&, const Entry
 
 // The close box sits at the left of the caption bar, inside the border.
 EventAction closeBox(ByteReader&, const ui::WindowSystem& system, const EntryDraft*) {
-  const gfx::Rect frame = system.focusWindow()->frameOnScreen();
+  const Rect frame = system.focusWindow()->frameOnScreen();
   return scriptLine(ScriptAction::Kind::ScreenClick, 0, frame.left + ui::look::kDialogBorder + 9,
                     frame.top + ui::look::kDialogBorder + 7);
 }

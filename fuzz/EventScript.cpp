@@ -89,7 +89,7 @@ std::string scriptLine(const ScriptAction& action) {
   return {};
 }
 
-std::string pointText(gfx::Point at) {
+std::string pointText(Point at) {
   return std::to_string(at.x) + " " + std::to_string(at.y);
 }
 

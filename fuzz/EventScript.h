@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/ScriptParser.h"
+#include "base/Geometry.h"
 #include "base/Result.h"
-#include "platform/Geometry.h"
 
 namespace mirrabel::fuzz {
 
@@ -30,8 +30,8 @@ struct EventAction {
   ScriptAction script;  // Script
   int id = 0;           // Command, Send
   int level = -1;       // Command: the window it goes to; -1 for the active screen
-  gfx::Point from{};    // Press, Drag
-  gfx::Point to{};      // Drag
+  Point from{};         // Press, Drag
+  Point to{};           // Drag
 };
 
 using EventScript = std::vector<EventAction>;

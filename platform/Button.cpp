@@ -4,16 +4,16 @@
 
 namespace mirrabel::ui {
 
-Button::Button(Window& window, int id, std::string text, gfx::Rect client)
+Button::Button(Window& window, int id, std::string text, Rect client)
     : window_(window), id_(id), text_(std::move(text)), rect_(client) {}
 
-gfx::Rect Button::rectOnScreen() const {
-  const gfx::Point origin = window_.clientToScreen({0, 0});
+Rect Button::rectOnScreen() const {
+  const Point origin = window_.clientToScreen({0, 0});
   return rect_.translated(origin.x, origin.y);
 }
 
-gfx::Point Button::centreOnScreen() const {
-  const gfx::Rect r = rectOnScreen();
+Point Button::centreOnScreen() const {
+  const Rect r = rectOnScreen();
   return {r.left + r.width() / 2, r.top + r.height() / 2};
 }
 

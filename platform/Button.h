@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Geometry.h"
+#include "base/Geometry.h"
 
 namespace mirrabel::ui {
 
@@ -14,7 +14,7 @@ class Window;
 // Window::addButton and own them.
 class Button {
  public:
-  Button(Window& window, int id, std::string text, gfx::Rect client);
+  Button(Window& window, int id, std::string text, Rect client);
   Button(const Button&) = delete;
   Button& operator=(const Button&) = delete;
 
@@ -22,10 +22,10 @@ class Button {
   int id() const { return id_; }
   const std::string& text() const { return text_; }
   // In client pixels of its window.
-  gfx::Rect rect() const { return rect_; }
-  gfx::Rect rectOnScreen() const;
+  Rect rect() const { return rect_; }
+  Rect rectOnScreen() const;
   // Where a script presses it.
-  gfx::Point centreOnScreen() const;
+  Point centreOnScreen() const;
 
   // True while the mouse button that went down on it is held over it.
   bool isPressed() const { return pressed_; }
@@ -36,7 +36,7 @@ class Button {
   Window& window_;
   int id_;
   std::string text_;
-  gfx::Rect rect_;
+  Rect rect_;
   bool pressed_ = false;
 };
 

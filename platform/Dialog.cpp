@@ -8,7 +8,7 @@ namespace mirrabel::ui {
 
 namespace {
 
-gfx::Rect frameFor(const Window& owner, const DialogLayout& layout) {
+Rect frameFor(const Window& owner, const DialogLayout& layout) {
   return dialogFrameOnScreen(layout, owner.clientToScreen({0, 0}),
                              {look::kDialogBorder, look::kCaptionHeight},
                              {0, 0, kScreenWidth, kScreenHeight});
@@ -37,21 +37,20 @@ void Dialog::paint(gfx::DrawContext& dc) {
   dc.setTextColor(look::kText);
   const gfx::Pen previous = dc.selectPen(gfx::Pen{gfx::PenStyle::Solid, 1, look::kBlack});
   for (const DialogControlLayout& control : layout_.controls) {
-    const gfx::Rect& r = control.rect;
+    const Rect& r = control.rect;
     switch (control.kind) {
       case DialogControl::Kind::Text:
-        for (const DialogTextLine& line : control.lines)
-          dc.textOut(line.at.x, line.at.y, line.text);
+        for (const DialogTextLine& line : control.lines) dc.textOut(line.at, line.text);
         break;
       case DialogControl::Kind::Icon:
-        if (icon_ != nullptr) dc.drawBitmap(*icon_, r.left, r.top);
+        if (icon_ != nullptr) dc.drawBitmap(*icon_, {r.left, r.top});
         break;
       case DialogControl::Kind::Frame:
-        dc.moveTo(r.left, r.top);
-        dc.lineTo(r.right - 1, r.top);
-        dc.lineTo(r.right - 1, r.bottom - 1);
-        dc.lineTo(r.left, r.bottom - 1);
-        dc.lineTo(r.left, r.top);
+        dc.moveTo({r.left, r.top});
+        dc.lineTo({r.right - 1, r.top});
+        dc.lineTo({r.right - 1, r.bottom - 1});
+        dc.lineTo({r.left, r.bottom - 1});
+        dc.lineTo({r.left, r.top});
         break;
       case DialogControl::Kind::Button:
         break;

@@ -21,7 +21,7 @@ int textWidthPx(const std::string& text) {
   return gfx::textWidth(text);
 }
 
-std::vector<DialogTextLine> placeLines(const std::vector<std::string>& lines, const gfx::Rect& rect,
+std::vector<DialogTextLine> placeLines(const std::vector<std::string>& lines, const Rect& rect,
                                        bool centred) {
   std::vector<DialogTextLine> placed;
   int y = rect.top;
@@ -33,7 +33,7 @@ std::vector<DialogTextLine> placeLines(const std::vector<std::string>& lines, co
   return placed;
 }
 
-gfx::Rect iconSquare(const gfx::Rect& rect) {
+Rect iconSquare(const Rect& rect) {
   const int left = rect.left + (rect.width() - kDialogIconSizePx) / 2;
   const int top = rect.top + (rect.height() - kDialogIconSizePx) / 2;
   return {left, top, left + kDialogIconSizePx, top + kDialogIconSizePx};
@@ -41,7 +41,7 @@ gfx::Rect iconSquare(const gfx::Rect& rect) {
 
 }  // namespace
 
-gfx::Rect dialogUnitsToPixels(const DialogUnitRect& du) {
+Rect dialogUnitsToPixels(const DialogUnitRect& du) {
   return {horizontalPx(du.x), verticalPx(du.y), horizontalPx(du.x + du.width),
           verticalPx(du.y + du.height)};
 }
@@ -66,7 +66,7 @@ std::vector<std::string> wrapWords(const std::string& text, int widthPx) {
 
 DialogLayout layoutDialog(const DialogTemplate& dialog) {
   DialogLayout layout{dialogUnitsToPixels(dialog.rect), {}};
-  const gfx::Rect clientArea{0, 0, layout.client.width(), layout.client.height()};
+  const Rect clientArea{0, 0, layout.client.width(), layout.client.height()};
   for (const DialogControl& control : dialog.controls) {
     DialogControlLayout placed{control.kind,
                                control.id,
@@ -90,8 +90,8 @@ DialogLayout layoutDialog(const DialogTemplate& dialog) {
   return layout;
 }
 
-gfx::Rect dialogFrameOnScreen(const DialogLayout& layout, gfx::Point ownerClientOnScreen,
-                              const DialogFrameMetrics& frame, const gfx::Rect& screen) {
+Rect dialogFrameOnScreen(const DialogLayout& layout, Point ownerClientOnScreen,
+                         const DialogFrameMetrics& frame, const Rect& screen) {
   const int width = layout.client.width() + 2 * frame.border;
   const int height = layout.client.height() + 2 * frame.border + frame.captionHeight;
   const int wantedLeft = ownerClientOnScreen.x + layout.client.left - frame.border;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "base/Geometry.h"
 #include "platform/DialogTemplate.h"
 #include "platform/Font.h"
-#include "platform/Geometry.h"
 
 namespace mirrabel::ui {
 
@@ -14,7 +14,7 @@ namespace mirrabel::ui {
 // (2 pixels each way with the screens' font). Each edge is converted on its
 // own and truncated, so rectangles that touch in dialog units still touch in
 // pixels.
-gfx::Rect dialogUnitsToPixels(const DialogUnitRect& du);
+Rect dialogUnitsToPixels(const DialogUnitRect& du);
 
 // Wrapped lines follow each other at the font's line height, so a text of
 // 9 units holds one line and one of 18 units two.
@@ -23,7 +23,7 @@ inline constexpr int kDialogLinePitchPx = gfx::kFontHeight;
 inline constexpr int kDialogIconSizePx = 32;
 
 struct DialogTextLine {
-  gfx::Point at;  // top-left corner of the first character
+  Point at;  // top-left corner of the first character
   std::string text;
 };
 
@@ -36,14 +36,14 @@ struct DialogControlLayout {
   // area (DIALOG_3 and DIALOG_5 give a text a few units more than the dialog
   // is wide; wrapping to what is visible keeps every word on the dialog).
   // Icons: the square that the icon covers.
-  gfx::Rect rect;
+  Rect rect;
   // Texts only: the words wrapped into lines, left-aligned or centred.
   std::vector<DialogTextLine> lines;
 };
 
 struct DialogLayout {
   // The client area, relative to the owner's client origin.
-  gfx::Rect client;
+  Rect client;
   std::vector<DialogControlLayout> controls;  // in template order
 };
 
@@ -63,7 +63,7 @@ struct DialogFrameMetrics {
 // The dialog's whole window on the screen: its client area placed relative to
 // the owner's client origin (screen pixels), grown by the frame, then moved
 // as little as needed to lie inside `screen`.
-gfx::Rect dialogFrameOnScreen(const DialogLayout& layout, gfx::Point ownerClientOnScreen,
-                              const DialogFrameMetrics& frame, const gfx::Rect& screen);
+Rect dialogFrameOnScreen(const DialogLayout& layout, Point ownerClientOnScreen,
+                         const DialogFrameMetrics& frame, const Rect& screen);
 
 }  // namespace mirrabel::ui

@@ -51,15 +51,14 @@ void DrawContext::paintSquare(Point centre, int width, Color c) {
   fillClient({left, top, left + width, top + width}, c);
 }
 
-void DrawContext::moveTo(int x, int y) {
-  position_ = {x, y};
+void DrawContext::moveTo(Point to) {
+  position_ = to;
   pathStart_ = position_;
   pathHasSegment_ = false;
 }
 
-void DrawContext::lineTo(int x, int y) {
+void DrawContext::lineTo(Point to) {
   const Point from = position_;
-  const Point to{x, y};
   record(LineOp{from.x, from.y, to.x, to.y, pen_});
   paintSegment(from, to);
   const int width = std::max(pen_.width, 1);
@@ -162,9 +161,10 @@ void DrawContext::paintSegment(Point from, Point to) {
   }
 }
 
-void DrawContext::rectangle(int left, int top, int right, int bottom) {
+void DrawContext::rectangle(const Rect& area) {
+  const auto [left, top, right, bottom] = area;
   record(RectOp{left, top, right, bottom, pen_, brush_.color});
-  if (Rect{left, top, right, bottom}.isEmpty()) return;
+  if (area.isEmpty()) return;
   const int width = std::max(pen_.width, 1);
   // The outline is centred on the edges through the first and the last
   // column and row, as the lines of a frame through those corners are.
@@ -183,20 +183,20 @@ void DrawContext::rectangle(int left, int top, int right, int bottom) {
              brush_.color);
 }
 
-void DrawContext::textOut(int x, int y, std::string_view text) {
-  record(TextOp{x, y, std::string(text), textColor_, backgroundColor_});
-  int cellLeft = x;
+void DrawContext::textOut(Point at, std::string_view text) {
+  record(TextOp{at.x, at.y, std::string(text), textColor_, backgroundColor_});
+  int cellLeft = at.x;
   for (char c : text) {
     const Glyph& shape = glyph(c);
-    target_.blitMask(shape.rows, shape.advance, cellLeft + origin_.x, y + origin_.y, textColor_,
+    target_.blitMask(shape.rows, shape.advance, cellLeft + origin_.x, at.y + origin_.y, textColor_,
                      backgroundColor_, clip_);
     cellLeft += shape.advance;
   }
 }
 
-void DrawContext::drawBitmap(const Bitmap& bitmap, int x, int y) {
-  record(BitmapOp{bitmap.name, x, y});
-  target_.blit(bitmap.pixels, x + origin_.x, y + origin_.y, clip_);
+void DrawContext::drawBitmap(const Bitmap& bitmap, Point topLeft) {
+  record(BitmapOp{bitmap.name, topLeft.x, topLeft.y});
+  target_.blit(bitmap.pixels, topLeft.x + origin_.x, topLeft.y + origin_.y, clip_);
 }
 
 }  // namespace mirrabel::gfx

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "base/Geometry.h"
 #include "platform/DrawingLog.h"
-#include "platform/Geometry.h"
 #include "platform/Pen.h"
 #include "platform/Surface.h"
 
@@ -29,9 +29,9 @@ namespace mirrabel::gfx {
 //   polylines and frames have closed corners.
 // - A dotted pen paints the even steps counted from the start and skips the
 //   odd ones, restarting with every segment; wide dotted segments get no joins.
-// - rectangle(l, t, r, b) has its corners at (l, t) and (r - 1, b - 1): its
+// - rectangle({l, t, r, b}) has its corners at (l, t) and (r - 1, b - 1): its
 //   outline (always solid) is a band of the pen's width centred on the edges
-//   through them, as a wide line's (so (1, 1, 637, 439) at width 3 covers
+//   through them, as a wide line's (so {1, 1, 637, 439} at width 3 covers
 //   x 0..637 and y 0..439, the same pixels as a frame of lines from (1, 1)
 //   to (636, 438)); the brush fills what lies inside the band. A one-pixel
 //   pen keeps the outline inside [l, r) x [t, b). An empty or inverted
@@ -39,9 +39,9 @@ namespace mirrabel::gfx {
 // - Pen widths below 1 draw as 1.
 // - textOut draws every character of the text as an opaque cell of its
 //   glyph's advance by the font's 15 rows, text colour on the background
-//   colour, side by side from (x, y); bytes outside ' '..'~' show as a
+//   colour, side by side from `at`; bytes outside ' '..'~' show as a
 //   hollow box.
-// - drawBitmap copies the picture at its natural size, top-left at (x, y).
+// - drawBitmap copies the picture at its natural size, top-left at `topLeft`.
 class DrawContext {
  public:
   // `origin`: the client area's top-left corner in `target`; `clip`: the part
@@ -66,12 +66,13 @@ class DrawContext {
   // The area that drawing may change, in client pixels.
   Rect clipRect() const { return clip_.translated(-origin_.x, -origin_.y); }
 
-  void moveTo(int x, int y);
-  void lineTo(int x, int y);
+  void moveTo(Point to);
+  void lineTo(Point to);
   Point currentPosition() const { return position_; }
-  void rectangle(int left, int top, int right, int bottom);
-  void textOut(int x, int y, std::string_view text);
-  void drawBitmap(const Bitmap& bitmap, int x, int y);
+  void rectangle(const Rect& area);
+  // `at` is the top-left corner of the first character cell.
+  void textOut(Point at, std::string_view text);
+  void drawBitmap(const Bitmap& bitmap, Point topLeft);
 
  private:
   template <typename Op>

@@ -7,8 +7,8 @@ namespace mirrabel::ui {
 
 namespace {
 
-void drawItemText(gfx::Surface& target, const MenuItem& item, gfx::Point at, bool selected,
-                  const gfx::Rect& clip) {
+void drawItemText(gfx::Surface& target, const MenuItem& item, Point at, bool selected,
+                  const Rect& clip) {
   if (selected) {
     look::drawText(target, at, item.text, item.enabled ? look::kSelectionText : look::kGreyedText,
                    clip);
@@ -20,7 +20,7 @@ void drawItemText(gfx::Surface& target, const MenuItem& item, gfx::Point at, boo
 }
 
 // A small triangle pointing right: this line opens a nested pop-up.
-void drawArrow(gfx::Surface& target, const gfx::Rect& line, gfx::Color color) {
+void drawArrow(gfx::Surface& target, const Rect& line, gfx::Color color) {
   const int left = line.right - 12;
   const int middle = line.top + line.height() / 2;
   for (int column = 0; column < 4; ++column) {
@@ -31,7 +31,7 @@ void drawArrow(gfx::Surface& target, const gfx::Rect& line, gfx::Color color) {
 
 }  // namespace
 
-void drawBarItem(gfx::Surface& target, const MenuItem& item, const gfx::Rect& rect, bool selected) {
+void drawBarItem(gfx::Surface& target, const MenuItem& item, const Rect& rect, bool selected) {
   target.fill(rect, selected ? look::kSelection : look::kFace);
   drawItemText(target, item, menuTextPosition(rect, true), selected, rect);
 }
@@ -49,7 +49,7 @@ void drawPopup(gfx::Surface& target, const std::vector<MenuItem>& items, const P
   look::drawRaisedPanel(target, layout.box, layout.box);
   for (std::size_t i = 0; i < items.size() && i < layout.items.size(); ++i) {
     const MenuItem& item = items[i];
-    const gfx::Rect& line = layout.items[i];
+    const Rect& line = layout.items[i];
     const bool isSelected = static_cast<int>(i) == selected;
     if (isSelected) target.fill(line, look::kSelection);
     drawItemText(target, item, menuTextPosition(line, false), isSelected, line);

@@ -21,7 +21,7 @@ int barItemWidth(const MenuItem& item) {
   return gfx::textWidth(item.text) + 2 * kBarItemPadding;
 }
 
-PopupLayout layoutPopupAt(const std::vector<MenuItem>& items, gfx::Point topLeft) {
+PopupLayout layoutPopupAt(const std::vector<MenuItem>& items, Point topLeft) {
   int textWidth = 0;
   for (const auto& item : items) textWidth = std::max(textWidth, gfx::textWidth(item.text));
   const int width = 2 * kPopupEdge + kPopupTextIndent + textWidth + kPopupArrowColumn;
@@ -40,13 +40,13 @@ PopupLayout layoutPopupAt(const std::vector<MenuItem>& items, gfx::Point topLeft
 
 }  // namespace
 
-std::vector<gfx::Rect> layoutMenuBar(const Menu& menu) {
+std::vector<Rect> layoutMenuBar(const Menu& menu) {
   const auto& bar = menu.bar();
-  std::vector<gfx::Rect> rects(bar.size());
+  std::vector<Rect> rects(bar.size());
   const auto firstRight =
       std::find_if(bar.begin(), bar.end(), [](const MenuItem& item) { return item.rightAligned; });
   const std::size_t split = static_cast<std::size_t>(firstRight - bar.begin());
-  const gfx::Rect strip = kMenuBarOnScreen;
+  const Rect strip = kMenuBarOnScreen;
   int x = strip.left + kBarMargin;
   for (std::size_t i = 0; i < split; ++i) {
     rects[i] = {x, strip.top, x + barItemWidth(bar[i]), strip.bottom};
@@ -60,12 +60,12 @@ std::vector<gfx::Rect> layoutMenuBar(const Menu& menu) {
   return rects;
 }
 
-PopupLayout layoutBarPopup(const std::vector<MenuItem>& items, const gfx::Rect& barItem) {
+PopupLayout layoutBarPopup(const std::vector<MenuItem>& items, const Rect& barItem) {
   return layoutPopupAt(items, {barItem.left, barItem.bottom});
 }
 
-PopupLayout layoutNestedPopup(const std::vector<MenuItem>& items, const gfx::Rect& parentBox,
-                              const gfx::Rect& parentItem) {
+PopupLayout layoutNestedPopup(const std::vector<MenuItem>& items, const Rect& parentBox,
+                              const Rect& parentItem) {
   PopupLayout layout =
       layoutPopupAt(items, {parentBox.right - kPopupEdge, parentItem.top - kPopupEdge});
   if (layout.box.left < parentBox.right - kPopupEdge) {
@@ -75,7 +75,7 @@ PopupLayout layoutNestedPopup(const std::vector<MenuItem>& items, const gfx::Rec
   return layout;
 }
 
-gfx::Point menuTextPosition(const gfx::Rect& line, bool barItem) {
+Point menuTextPosition(const Rect& line, bool barItem) {
   const int y = line.top + (line.height() - gfx::kFontHeight) / 2;
   return {line.left + (barItem ? kBarItemPadding : kPopupTextIndent), y};
 }

@@ -25,20 +25,20 @@ void MenuTracker::selectBar(Window& window) {
   barIndex_ = 0;
 }
 
-bool MenuTracker::isOnBarItem(const Window& window, gfx::Point at) {
-  for (const gfx::Rect& rect : layoutMenuBar(window.menu())) {
+bool MenuTracker::isOnBarItem(const Window& window, Point at) {
+  for (const Rect& rect : layoutMenuBar(window.menu())) {
     if (rect.contains(at)) return true;
   }
   return false;
 }
 
-std::optional<gfx::Rect> MenuTracker::barItemRect(const Window& window, int index) {
+std::optional<Rect> MenuTracker::barItemRect(const Window& window, int index) {
   const auto rects = layoutMenuBar(window.menu());
   if (index < 0 || index >= static_cast<int>(rects.size())) return std::nullopt;
   return rects[index];
 }
 
-std::optional<gfx::Rect> MenuTracker::lineRect(int level, int index) const {
+std::optional<Rect> MenuTracker::lineRect(int level, int index) const {
   if (level < 0 || level >= static_cast<int>(levels_.size())) return std::nullopt;
   const auto& lines = levels_[level].layout.items;
   if (index < 0 || index >= static_cast<int>(lines.size())) return std::nullopt;
@@ -49,7 +49,7 @@ const MenuItem& MenuTracker::barItem(int index) const {
   return window_->menu().bar()[index];
 }
 
-MenuTracker::Hit MenuTracker::hitTest(gfx::Point at) const {
+MenuTracker::Hit MenuTracker::hitTest(Point at) const {
   for (int level = static_cast<int>(levels_.size()) - 1; level >= 0; --level) {
     const PopupLayout& layout = levels_[level].layout;
     if (!layout.box.contains(at)) continue;
@@ -111,7 +111,7 @@ std::optional<int> MenuTracker::choose(const MenuItem& item, bool closeIfGreyed)
   return command;
 }
 
-std::optional<int> MenuTracker::mouseDown(Window& window, gfx::Point at) {
+std::optional<int> MenuTracker::mouseDown(Window& window, Point at) {
   if (window_ != &window) start(window);
   const Hit hit = hitTest(at);
   closeOnRelease_ = false;
@@ -135,7 +135,7 @@ std::optional<int> MenuTracker::mouseDown(Window& window, gfx::Point at) {
   return std::nullopt;
 }
 
-std::optional<int> MenuTracker::mouseMove(gfx::Point at) {
+std::optional<int> MenuTracker::mouseMove(Point at) {
   if (!isOpen()) return std::nullopt;
   const Hit hit = hitTest(at);
   switch (hit.kind) {
@@ -161,7 +161,7 @@ std::optional<int> MenuTracker::mouseMove(gfx::Point at) {
   return std::nullopt;
 }
 
-std::optional<int> MenuTracker::mouseUp(gfx::Point at) {
+std::optional<int> MenuTracker::mouseUp(Point at) {
   if (!isOpen()) return std::nullopt;
   const Hit hit = hitTest(at);
   const bool closeRequested = closeOnRelease_;

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Geometry.h"
+#include "base/Geometry.h"
 #include "platform/Key.h"
 #include "platform/Menu.h"
 #include "platform/MenuLayout.h"
@@ -36,17 +36,17 @@ class MenuTracker {
   // F10 on a window: its first bar item selected, no pop-up open.
   void selectBar(Window& window);
   // Whether a press at this point of the window would open its menu.
-  static bool isOnBarItem(const Window& window, gfx::Point at);
+  static bool isOnBarItem(const Window& window, Point at);
 
-  std::optional<int> mouseDown(Window& window, gfx::Point at);
-  std::optional<int> mouseMove(gfx::Point at);
-  std::optional<int> mouseUp(gfx::Point at);
+  std::optional<int> mouseDown(Window& window, Point at);
+  std::optional<int> mouseMove(Point at);
+  std::optional<int> mouseUp(Point at);
   std::optional<int> key(Key key);
 
   // Screen rectangles, for driving the menu like a user does.
-  static std::optional<gfx::Rect> barItemRect(const Window& window, int index);
+  static std::optional<Rect> barItemRect(const Window& window, int index);
   // Line `index` of the open pop-up at `level` (0: the bar item's pop-up).
-  std::optional<gfx::Rect> lineRect(int level, int index) const;
+  std::optional<Rect> lineRect(int level, int index) const;
 
   // The selected bar item and the open pop-ups over the screen.
   void draw(gfx::Surface& screen) const;
@@ -65,7 +65,7 @@ class MenuTracker {
   };
 
   void start(Window& window);
-  Hit hitTest(gfx::Point at) const;
+  Hit hitTest(Point at) const;
   const MenuItem& barItem(int index) const;
   void openBar(int index, bool selectFirst, bool selectLast = false);
   void selectLine(int level, int index);
@@ -73,7 +73,7 @@ class MenuTracker {
   std::optional<int> choose(const MenuItem& item, bool closeIfGreyed);
 
   Window* window_ = nullptr;
-  std::vector<gfx::Rect> bar_;
+  std::vector<Rect> bar_;
   int barIndex_ = -1;
   std::vector<Level> levels_;
   bool closeOnRelease_ = false;

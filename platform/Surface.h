@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/Geometry.h"
 #include "platform/Color.h"
-#include "platform/Geometry.h"
 
 namespace mirrabel::gfx {
 

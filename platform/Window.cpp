@@ -12,7 +12,7 @@ namespace {
 
 const MenuResource kNoMenu{};
 
-gfx::Rect dialogClient(const gfx::Rect& frame) {
+Rect dialogClient(const Rect& frame) {
   return {frame.left + look::kDialogBorder, frame.top + look::kDialogBorder + look::kCaptionHeight,
           frame.right - look::kDialogBorder, frame.bottom - look::kDialogBorder};
 }
@@ -56,15 +56,15 @@ gfx::Surface& Window::pixels() const {
   return surface_;
 }
 
-gfx::Point Window::clientToScreen(gfx::Point client) const {
+Point Window::clientToScreen(Point client) const {
   return {client.x + client_.left, client.y + client_.top};
 }
 
-gfx::Point Window::clientOriginInSurface() const {
+Point Window::clientOriginInSurface() const {
   return {client_.left - frame_.left, client_.top - frame_.top};
 }
 
-Button& Window::addButton(int id, std::string text, gfx::Rect client) {
+Button& Window::addButton(int id, std::string text, Rect client) {
   assert(button(id) == nullptr && "addButton: this window already has a button with that id");
   buttons_.push_back(std::make_unique<Button>(*this, id, std::move(text), client));
   return *buttons_.back();
@@ -94,18 +94,18 @@ void Window::setCommandEnabled(int command, bool enabled) {
   if (menu_.setCommandEnabled(command, enabled)) frameDirty_ = true;
 }
 
-void Window::invalidate(gfx::Rect client) {
+void Window::invalidate(Rect client) {
   invalid_ = invalid_.united(client.intersected(clientRect()));
 }
 
 void Window::eraseAndInvalidate() {
-  const gfx::Point origin = clientOriginInSurface();
+  const Point origin = clientOriginInSurface();
   pixels().fill(clientRect().translated(origin.x, origin.y), look::kFace);
   invalidate();
 }
 
 gfx::DrawContext Window::drawingContext() {
-  const gfx::Point origin = clientOriginInSurface();
+  const Point origin = clientOriginInSurface();
   return gfx::DrawContext(pixels(), origin, clientRect().translated(origin.x, origin.y), &log_);
 }
 
@@ -117,7 +117,7 @@ void Window::paint(gfx::DrawContext&) {}
 bool Window::onCommand(int, const Button*) {
   return false;
 }
-void Window::onLeftButtonDown(gfx::Point) {}
+void Window::onLeftButtonDown(Point) {}
 bool Window::onKeyDown(Key) {
   return false;
 }
@@ -125,16 +125,16 @@ void Window::onButtonFocusChanged() {}
 void Window::onDestroy() {}
 
 void Window::runPaint() {
-  const gfx::Rect area = invalid_;
+  const Rect area = invalid_;
   invalid_ = {};
   if (area.isEmpty()) return;
   log_.clear();
-  const gfx::Point origin = clientOriginInSurface();
+  const Point origin = clientOriginInSurface();
   gfx::DrawContext dc(pixels(), origin, area.translated(origin.x, origin.y), &log_);
   paint(dc);
 }
 
-gfx::Rect Window::chromeCloseBox() const {
+Rect Window::chromeCloseBox() const {
   if (!hasCloseBox_) return {};
   const int top = frame_.top + (isDialog_ ? look::kDialogBorder : 1);
   const int left = frame_.left + (isDialog_ ? look::kDialogBorder : 1);
@@ -146,8 +146,8 @@ void Window::renderChrome(bool active) {
   frameDirty_ = false;
   frameDrawnActive_ = active;
   gfx::Surface& surface = pixels();
-  const gfx::Rect whole = surface.bounds();
-  const gfx::Rect box = chromeCloseBox().translated(-frame_.left, -frame_.top);
+  const Rect whole = surface.bounds();
+  const Rect box = chromeCloseBox().translated(-frame_.left, -frame_.top);
   if (isDialog_) {
     look::drawRaisedEdge(surface, whole, whole);
     const int edge = look::kDialogBorder;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "base/Geometry.h"
 #include "platform/Button.h"
 #include "platform/DrawContext.h"
 #include "platform/DrawingLog.h"
-#include "platform/Geometry.h"
 #include "platform/Key.h"
 #include "platform/Menu.h"
 #include "platform/MenuResource.h"
@@ -25,7 +25,7 @@ inline constexpr int kScreenHeight = 480;
 // Every full window is 640 x 480 at (0, 0): a one-pixel border, an 18-pixel
 // caption bar, a 19-pixel menu bar and a one-pixel line under it, so the
 // client area is 638 x 440 at (1, 39) of the screen.
-inline constexpr gfx::Rect kClientAreaOnScreen{1, 39, 639, 479};
+inline constexpr Rect kClientAreaOnScreen{1, 39, 639, 479};
 
 // The main window's system menu: a close box at the left of its caption bar.
 enum class CloseBox { No, Yes };
@@ -53,14 +53,14 @@ class Window {
   // Shown and not yet closed.
   bool isOpen() const { return open_; }
 
-  gfx::Rect frameOnScreen() const { return frame_; }
-  gfx::Rect clientOnScreen() const { return client_; }
+  Rect frameOnScreen() const { return frame_; }
+  Rect clientOnScreen() const { return client_; }
   // {0, 0, width, height}: the client area in its own coordinates.
-  gfx::Rect clientRect() const { return {0, 0, client_.width(), client_.height()}; }
-  gfx::Point clientToScreen(gfx::Point client) const;
+  Rect clientRect() const { return {0, 0, client_.width(), client_.height()}; }
+  Point clientToScreen(Point client) const;
 
   // Buttons in creation order, which is the Tab order. Ids are unique per window.
-  Button& addButton(int id, std::string text, gfx::Rect client);
+  Button& addButton(int id, std::string text, Rect client);
   Button* button(int id) const;
   std::vector<Button*> buttons() const;
   // The one of its buttons that holds the focus, if any.
@@ -75,7 +75,7 @@ class Window {
   // Marks part of the client area for repainting, without erasing it first:
   // the paint that follows draws over the old pixels, clipped to the union of
   // everything invalidated since the last paint.
-  void invalidate(gfx::Rect client);
+  void invalidate(Rect client);
   void invalidate() { invalidate(clientRect()); }
   // Clears the client area to the face colour a new window starts with and
   // asks for a whole paint: for a change that the window's own paint does not
@@ -83,7 +83,7 @@ class Window {
   // not logged.
   void eraseAndInvalidate();
   // The area waiting for a paint, in client pixels; empty when none.
-  gfx::Rect invalidArea() const { return invalid_; }
+  Rect invalidArea() const { return invalid_; }
 
   // For drawing outside a paint (the refresh commands): clipped to the client
   // area and recorded in the drawing log.
@@ -102,7 +102,7 @@ class Window {
   // A dialog: `frameOnScreen` is its whole rectangle, `owner` the window it
   // belongs to.
   struct DialogFrame {
-    gfx::Rect onScreen;
+    Rect onScreen;
   };
   Window(WindowSystem& system, std::string caption, Window& owner, DialogFrame frame);
 
@@ -112,7 +112,7 @@ class Window {
   // command routed without a source. Return whether this window handled it;
   // unhandled commands without a source go on to the parent.
   virtual bool onCommand(int command, const Button* source);
-  virtual void onLeftButtonDown(gfx::Point client);
+  virtual void onLeftButtonDown(Point client);
   // A key the window system has no use for: an arrow key outside a menu, or
   // Space or Enter while none of the window's buttons holds the focus. Return
   // whether the window used it; an arrow key it uses takes the focus from its
@@ -135,8 +135,8 @@ class Window {
   // draws on it or shows it: a run that never paints, such as a script
   // without a line, makes none.
   gfx::Surface& pixels() const;
-  gfx::Point clientOriginInSurface() const;
-  gfx::Rect chromeCloseBox() const;
+  Point clientOriginInSurface() const;
+  Rect chromeCloseBox() const;
   // Border, caption bar and menu bar, redrawn when they changed.
   void renderChrome(bool active);
 
@@ -148,12 +148,12 @@ class Window {
   bool hasCloseBox_;
   bool arrowsMoveFocus_ = false;
   bool open_ = false;
-  gfx::Rect frame_;
-  gfx::Rect client_;
+  Rect frame_;
+  Rect client_;
   Menu menu_;
   std::vector<std::unique_ptr<Button>> buttons_;
   Button* focusedButton_ = nullptr;
-  gfx::Rect invalid_;
+  Rect invalid_;
   gfx::DrawingLog log_;
   // Empty until pixels() makes it; made on demand, so also by the const
   // surface().

@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "platform/Geometry.h"
+#include "base/Geometry.h"
 #include "platform/Key.h"
 
 namespace mirrabel::ui {
@@ -10,13 +10,13 @@ namespace mirrabel::ui {
 // One piece of user input, positions in screen pixels (0..639, 0..479). Only
 // the left mouse button exists for the program.
 struct MouseDown {
-  gfx::Point at;
+  Point at;
 };
 struct MouseUp {
-  gfx::Point at;
+  Point at;
 };
 struct MouseMove {
-  gfx::Point at;
+  Point at;
 };
 struct KeyDown {
   Key key;

@@ -6,21 +6,19 @@ namespace mirrabel::ui::look {
 
 namespace {
 
-void fill(gfx::Surface& target, const gfx::Rect& r, gfx::Color c, const gfx::Rect& clip) {
+void fill(gfx::Surface& target, const Rect& r, gfx::Color c, const Rect& clip) {
   target.fill(r.intersected(clip), c);
 }
 
-void horizontal(gfx::Surface& target, int left, int right, int y, gfx::Color c,
-                const gfx::Rect& clip) {
+void horizontal(gfx::Surface& target, int left, int right, int y, gfx::Color c, const Rect& clip) {
   fill(target, {left, y, right, y + 1}, c, clip);
 }
 
-void vertical(gfx::Surface& target, int x, int top, int bottom, gfx::Color c,
-              const gfx::Rect& clip) {
+void vertical(gfx::Surface& target, int x, int top, int bottom, gfx::Color c, const Rect& clip) {
   fill(target, {x, top, x + 1, bottom}, c, clip);
 }
 
-void drawCross(gfx::Surface& target, const gfx::Rect& box, gfx::Color c) {
+void drawCross(gfx::Surface& target, const Rect& box, gfx::Color c) {
   const int size = box.height() - 6;
   const int left = box.left + (box.width() - size) / 2;
   const int top = box.top + 3;
@@ -34,9 +32,9 @@ void drawCross(gfx::Surface& target, const gfx::Rect& box, gfx::Color c) {
 
 }  // namespace
 
-void drawText(gfx::Surface& target, gfx::Point at, std::string_view text, gfx::Color color,
-              const gfx::Rect& clip) {
-  const gfx::Rect visible = clip.intersected(target.bounds());
+void drawText(gfx::Surface& target, Point at, std::string_view text, gfx::Color color,
+              const Rect& clip) {
+  const Rect visible = clip.intersected(target.bounds());
   int left = at.x;
   for (char c : text) {
     const gfx::Glyph& shape = gfx::glyph(c);
@@ -45,18 +43,17 @@ void drawText(gfx::Surface& target, gfx::Point at, std::string_view text, gfx::C
   }
 }
 
-void drawGreyedText(gfx::Surface& target, gfx::Point at, std::string_view text,
-                    const gfx::Rect& clip) {
+void drawGreyedText(gfx::Surface& target, Point at, std::string_view text, const Rect& clip) {
   drawText(target, {at.x + 1, at.y + 1}, text, kHighlight, clip);
   drawText(target, at, text, kGreyedText, clip);
 }
 
-void drawRaisedPanel(gfx::Surface& target, const gfx::Rect& r, const gfx::Rect& clip) {
+void drawRaisedPanel(gfx::Surface& target, const Rect& r, const Rect& clip) {
   fill(target, r, kFace, clip);
   drawRaisedEdge(target, r, clip);
 }
 
-void drawRaisedEdge(gfx::Surface& target, const gfx::Rect& r, const gfx::Rect& clip) {
+void drawRaisedEdge(gfx::Surface& target, const Rect& r, const Rect& clip) {
   if (r.width() < 4 || r.height() < 4) return;
   horizontal(target, r.left, r.right - 1, r.top, kFace, clip);
   vertical(target, r.left, r.top, r.bottom - 1, kFace, clip);
@@ -68,9 +65,8 @@ void drawRaisedEdge(gfx::Surface& target, const gfx::Rect& r, const gfx::Rect& c
   vertical(target, r.right - 2, r.top + 1, r.bottom - 1, kShadow, clip);
 }
 
-void drawDottedOutline(gfx::Surface& target, const gfx::Rect& r, gfx::Color color,
-                       const gfx::Rect& clip) {
-  const gfx::Rect visible = clip.intersected(target.bounds());
+void drawDottedOutline(gfx::Surface& target, const Rect& r, gfx::Color color, const Rect& clip) {
+  const Rect visible = clip.intersected(target.bounds());
   auto dot = [&](int x, int y) {
     if ((x + y) % 2 == 0 && visible.contains({x, y})) target.setPixel(x, y, color);
   };
@@ -84,10 +80,10 @@ void drawDottedOutline(gfx::Surface& target, const gfx::Rect& r, gfx::Color colo
   }
 }
 
-void drawCaptionBar(gfx::Surface& target, const gfx::Rect& bar, std::string_view caption,
-                    bool active, const gfx::Rect& closeBox) {
+void drawCaptionBar(gfx::Surface& target, const Rect& bar, std::string_view caption, bool active,
+                    const Rect& closeBox) {
   target.fill(bar, active ? kActiveCaption : kInactiveCaption);
-  gfx::Rect textArea = bar;
+  Rect textArea = bar;
   if (!closeBox.isEmpty()) {
     drawRaisedPanel(target, closeBox, bar);
     drawCross(target, closeBox, kBlack);
@@ -100,8 +96,8 @@ void drawCaptionBar(gfx::Surface& target, const gfx::Rect& bar, std::string_view
   drawText(target, {x, y}, caption, active ? kActiveCaptionText : kInactiveCaptionText, textArea);
 }
 
-void drawPushButton(gfx::Surface& target, const gfx::Rect& r, std::string_view text, bool pressed,
-                    bool focused, const gfx::Rect& clip) {
+void drawPushButton(gfx::Surface& target, const Rect& r, std::string_view text, bool pressed,
+                    bool focused, const Rect& clip) {
   if (r.width() < 6 || r.height() < 6) return;
   fill(target, r, kFace, clip);
   // A black outline with its corner pixels left out, as rounded buttons have.
@@ -109,7 +105,7 @@ void drawPushButton(gfx::Surface& target, const gfx::Rect& r, std::string_view t
   horizontal(target, r.left + 1, r.right - 1, r.bottom - 1, kBlack, clip);
   vertical(target, r.left, r.top + 1, r.bottom - 1, kBlack, clip);
   vertical(target, r.right - 1, r.top + 1, r.bottom - 1, kBlack, clip);
-  const gfx::Rect inner{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+  const Rect inner{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
   if (pressed) {
     horizontal(target, inner.left, inner.right, inner.top, kShadow, clip);
     vertical(target, inner.left, inner.top, inner.bottom, kShadow, clip);
@@ -122,14 +118,14 @@ void drawPushButton(gfx::Surface& target, const gfx::Rect& r, std::string_view t
     vertical(target, inner.right - 2, inner.top + 1, inner.bottom - 1, kShadow, clip);
   }
   const int shift = pressed ? 1 : 0;
-  const gfx::Rect face{inner.left + 1, inner.top + 1, inner.right - 2, inner.bottom - 2};
-  const gfx::Rect faceClip = face.intersected(clip);
-  const gfx::Point at{r.left + (r.width() - gfx::textWidth(text)) / 2 + shift,
-                      r.top + (r.height() - gfx::kFontHeight) / 2 + shift};
+  const Rect face{inner.left + 1, inner.top + 1, inner.right - 2, inner.bottom - 2};
+  const Rect faceClip = face.intersected(clip);
+  const Point at{r.left + (r.width() - gfx::textWidth(text)) / 2 + shift,
+                 r.top + (r.height() - gfx::kFontHeight) / 2 + shift};
   drawText(target, at, text, kText, faceClip);
   if (focused) {
-    const gfx::Rect around{at.x - 3, at.y - 1, at.x + gfx::textWidth(text) + 3,
-                           at.y + gfx::kFontHeight + 1};
+    const Rect around{at.x - 3, at.y - 1, at.x + gfx::textWidth(text) + 3,
+                      at.y + gfx::kFontHeight + 1};
     drawDottedOutline(target, around.intersected(face), kText, faceClip);
   }
 }

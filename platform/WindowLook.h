@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "base/Geometry.h"
 #include "platform/Color.h"
-#include "platform/Geometry.h"
 #include "platform/Surface.h"
 
 namespace mirrabel::ui::look {
@@ -28,26 +28,24 @@ inline constexpr int kDialogBorder = 3;
 inline constexpr int kMenuLineHeight = 18;
 
 // Glyphs only: the pixels between them keep their colour.
-void drawText(gfx::Surface& target, gfx::Point at, std::string_view text, gfx::Color color,
-              const gfx::Rect& clip);
+void drawText(gfx::Surface& target, Point at, std::string_view text, gfx::Color color,
+              const Rect& clip);
 // Grey with a white shadow, as greyed menu items show.
-void drawGreyedText(gfx::Surface& target, gfx::Point at, std::string_view text,
-                    const gfx::Rect& clip);
+void drawGreyedText(gfx::Surface& target, Point at, std::string_view text, const Rect& clip);
 
 // A raised edge two pixels wide just inside `r`; the inside is left alone.
-void drawRaisedEdge(gfx::Surface& target, const gfx::Rect& r, const gfx::Rect& clip);
+void drawRaisedEdge(gfx::Surface& target, const Rect& r, const Rect& clip);
 // The raised edge, filled with the face colour.
-void drawRaisedPanel(gfx::Surface& target, const gfx::Rect& r, const gfx::Rect& clip);
+void drawRaisedPanel(gfx::Surface& target, const Rect& r, const Rect& clip);
 // One-pixel dotted outline just inside `r`, every other pixel.
-void drawDottedOutline(gfx::Surface& target, const gfx::Rect& r, gfx::Color color,
-                       const gfx::Rect& clip);
+void drawDottedOutline(gfx::Surface& target, const Rect& r, gfx::Color color, const Rect& clip);
 
 // A caption bar filling `bar`, with the caption centred and, when
 // `closeBox` is not empty, a close box there.
-void drawCaptionBar(gfx::Surface& target, const gfx::Rect& bar, std::string_view caption,
-                    bool active, const gfx::Rect& closeBox);
+void drawCaptionBar(gfx::Surface& target, const Rect& bar, std::string_view caption, bool active,
+                    const Rect& closeBox);
 
-void drawPushButton(gfx::Surface& target, const gfx::Rect& r, std::string_view text, bool pressed,
-                    bool focused, const gfx::Rect& clip);
+void drawPushButton(gfx::Surface& target, const Rect& r, std::string_view text, bool pressed,
+                    bool focused, const Rect& clip);
 
 }  // namespace mirrabel::ui::look

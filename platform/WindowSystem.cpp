@@ -12,7 +12,7 @@ namespace mirrabel::ui {
 
 namespace {
 
-gfx::Point centreOf(const gfx::Rect& r) {
+Point centreOf(const Rect& r) {
   return {r.left + r.width() / 2, r.top + r.height() / 2};
 }
 
@@ -148,7 +148,7 @@ void WindowSystem::postChosen(std::optional<int> command, Window* window) {
   if (command && window != nullptr) postCommand(*window, *command);
 }
 
-void WindowSystem::handleMouseDown(gfx::Point at) {
+void WindowSystem::handleMouseDown(Point at) {
   if (menu_->isOpen()) {
     Window& menuWindow = *menu_->window();
     // With only a bar title selected (after F10, or Escape out of the last
@@ -182,7 +182,7 @@ void WindowSystem::handleMouseDown(gfx::Point at) {
   top->onLeftButtonDown({at.x - top->clientOnScreen().left, at.y - top->clientOnScreen().top});
 }
 
-void WindowSystem::handleMouseMove(gfx::Point at) {
+void WindowSystem::handleMouseMove(Point at) {
   if (menu_->isOpen()) {
     menu_->mouseMove(at);
     return;
@@ -191,7 +191,7 @@ void WindowSystem::handleMouseMove(gfx::Point at) {
     capturedButton_->pressed_ = capturedButton_->rectOnScreen().contains(at);
 }
 
-void WindowSystem::handleMouseUp(gfx::Point at) {
+void WindowSystem::handleMouseUp(Point at) {
   if (menu_->isOpen()) {
     Window* window = menu_->window();
     postChosen(menu_->mouseUp(at), window);
@@ -332,7 +332,7 @@ MenuChoice WindowSystem::chooseStepByStep(Window& window, int command) {
   const auto barItem = MenuTracker::barItemRect(window, path->front());
   handleInput(MouseDown{centreOf(*barItem)});
   processPending();
-  gfx::Point release = centreOf(*barItem);
+  Point release = centreOf(*barItem);
   for (std::size_t level = 1; level < path->size(); ++level) {
     const auto line = menu_->lineRect(static_cast<int>(level) - 1, (*path)[level]);
     if (!line || menu_->window() != &window) {
@@ -382,7 +382,7 @@ void WindowSystem::giveBack(gfx::DrawingLog log) {
 // the focus shows on the top window's focused one.
 void WindowSystem::drawButtons(const Window& window, gfx::Surface& target) const {
   const bool hasFocus = &window == focusWindow();
-  const gfx::Rect client = window.clientOnScreen();
+  const Rect client = window.clientOnScreen();
   for (const auto& button : window.buttons_) {
     const bool focused = hasFocus && button.get() == window.focusedButton_;
     look::drawPushButton(target, button->rectOnScreen(), button->text(), button->isPressed(),
@@ -404,7 +404,7 @@ const gfx::Surface& WindowSystem::compose() {
   // no screen-sized copy. Buttons cover every pixel of their places each
   // time, so what they leave there is the same as on a composed screen.
   if (first + 1 == stack_.size() && !menu_->isOpen() &&
-      bottom.frameOnScreen() == gfx::Rect{0, 0, kScreenWidth, kScreenHeight}) {
+      bottom.frameOnScreen() == Rect{0, 0, kScreenWidth, kScreenHeight}) {
     bottom.renderChrome(&bottom == focus);
     drawButtons(bottom, bottom.pixels());
     return bottom.surface();
@@ -413,7 +413,7 @@ const gfx::Surface& WindowSystem::compose() {
   for (std::size_t i = first; i < stack_.size(); ++i) {
     Window& window = *stack_[i];
     window.renderChrome(&window == focus);
-    const gfx::Rect frame = window.frameOnScreen();
+    const Rect frame = window.frameOnScreen();
     screen_.blit(window.surface(), frame.left, frame.top, screen_.bounds());
     drawButtons(window, screen_);
   }
@@ -481,10 +481,10 @@ void WindowSystem::closeWindow(Window& window) {
   stack_.erase(it);
 
   // What the window covered must be drawn again on the windows now showing there.
-  const gfx::Rect covered = window.frameOnScreen();
+  const Rect covered = window.frameOnScreen();
   for (std::size_t i = firstVisibleIndex(); i < std::min(index, stack_.size()); ++i) {
     Window& beneath = *stack_[i];
-    const gfx::Rect client = beneath.clientOnScreen();
+    const Rect client = beneath.clientOnScreen();
     beneath.invalidate(covered.intersected(client).translated(-client.left, -client.top));
     beneath.frameDirty_ = true;
   }

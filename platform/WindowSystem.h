@@ -10,10 +10,10 @@
 #include <variant>
 #include <vector>
 
+#include "base/Geometry.h"
 #include "platform/Button.h"
 #include "platform/DialogTemplate.h"
 #include "platform/DrawingLog.h"
-#include "platform/Geometry.h"
 #include "platform/Key.h"
 #include "platform/Surface.h"
 #include "platform/WindowInput.h"
@@ -75,9 +75,9 @@ class WindowSystem {
 
   // Input in screen pixels, queued until processPending.
   void deliver(const InputEvent& event);
-  void mouseDown(gfx::Point screen) { deliver(MouseDown{screen}); }
-  void mouseUp(gfx::Point screen) { deliver(MouseUp{screen}); }
-  void mouseMove(gfx::Point screen) { deliver(MouseMove{screen}); }
+  void mouseDown(Point screen) { deliver(MouseDown{screen}); }
+  void mouseUp(Point screen) { deliver(MouseUp{screen}); }
+  void mouseMove(Point screen) { deliver(MouseMove{screen}); }
   void keyDown(Key key) { deliver(KeyDown{key}); }
 
   // Chooses the item with this command from the window's menu bar with the
@@ -148,9 +148,9 @@ class WindowSystem {
   bool paintOneWindow();
   void dispatch(const Message& message);
   void handleInput(const InputEvent& event);
-  void handleMouseDown(gfx::Point at);
-  void handleMouseUp(gfx::Point at);
-  void handleMouseMove(gfx::Point at);
+  void handleMouseDown(Point at);
+  void handleMouseUp(Point at);
+  void handleMouseMove(Point at);
   void handleKey(Key key);
   void postChosen(std::optional<int> command, Window* window);
   void moveFocus(Window& window, bool forward);

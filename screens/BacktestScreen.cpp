@@ -70,54 +70,53 @@ void BacktestScreen::paintView(gfx::DrawContext& dc, const AppState& state) cons
   const Backtest backtest = runBacktest(view.draws(), span, kAllPickMethods, state.screenSeed);
 
   dc.setBackgroundColor(palette::lightGrey);
-  drawFilledRectangle(dc, kFilledBorder.left, kFilledBorder.top, kFilledBorder.right,
-                      kFilledBorder.bottom, kBorderWidth, palette::darkBlue);
+  drawFilledRectangle(dc, kFilledBorder, kBorderWidth, palette::darkBlue);
   if (span.draws() <= 0) {
     // The first 208 draws only fill the two years that every pick comes from.
-    drawText(dc, kHeadingX, kHeadingY, "No draw to score yet", palette::darkRed);
-    drawText(dc, kNameX, kVerdictY,
+    drawText(dc, {kHeadingX, kHeadingY}, "No draw to score yet", palette::darkRed);
+    drawText(dc, {kNameX, kVerdictY},
              "The picks start at draw " + std::to_string(kFirstPickedDraw) +
                  ", after two full years of draws",
              palette::darkRed);
     return;
   }
-  drawText(dc, kHeadingX, kHeadingY,
+  drawText(dc, {kHeadingX, kHeadingY},
            "Backtest of Draws " + std::to_string(span.from) + ".." + std::to_string(span.to) +
                " - " + std::to_string(span.draws()) + " Draws",
            palette::darkRed);
-  drawText(dc, kScaleNoteX, kHeadingY, "Mean Matches per Draw", palette::darkBlue);
+  drawText(dc, {kScaleNoteX, kHeadingY}, "Mean Matches per Draw", palette::darkBlue);
 
   for (std::size_t i = 0; i < backtest.scores.size(); ++i) {
     const MethodScore& score = backtest.scores[i];
     const int row = static_cast<int>(i);
     const int y = rowMiddle(row);
-    drawText(dc, kNameX, y - kTextHalfHeight, pickMethodName(score.method), palette::black);
+    drawText(dc, {kNameX, y - kTextHalfHeight}, pickMethodName(score.method), palette::black);
     // The band first, then chance's mean across it, then the bar over both.
-    drawLine(dc, matchX(score.chanceLow), y, matchX(score.chanceHigh), y, gfx::PenStyle::Solid,
+    drawLine(dc, {matchX(score.chanceLow), y}, {matchX(score.chanceHigh), y}, gfx::PenStyle::Solid,
              kBandWidth, palette::cyan);
     const int chanceX = matchX(score.chanceMean);
-    drawLine(dc, chanceX, y - kChanceMarkOver, chanceX, y + kChanceMarkOver + 1,
+    drawLine(dc, {chanceX, y - kChanceMarkOver}, {chanceX, y + kChanceMarkOver + 1},
              gfx::PenStyle::Solid, kChanceMarkWidth, palette::darkGreen);
     const bool beats = score.verdict == Verdict::BeatsChance;
-    drawLine(dc, kChartLeft, y, matchX(score.meanMatches), y, gfx::PenStyle::Solid, kBarWidth,
+    drawLine(dc, {kChartLeft, y}, {matchX(score.meanMatches), y}, gfx::PenStyle::Solid, kBarWidth,
              beats ? palette::red : palette::darkBlue);
-    drawText(dc, kValueX, y - kTextHalfHeight, fixedDecimal(score.meanMatches, 3),
+    drawText(dc, {kValueX, y - kTextHalfHeight}, fixedDecimal(score.meanMatches, 3),
              beats ? palette::red : palette::darkBlue);
   }
 
-  drawLine(dc, kChartLeft, kAxisY, matchX(kHighestShown) + 1, kAxisY, gfx::PenStyle::Solid, 1,
+  drawLine(dc, {kChartLeft, kAxisY}, {matchX(kHighestShown) + 1, kAxisY}, gfx::PenStyle::Solid, 1,
            palette::blue);
   // Counted in whole steps, so that no sum of tenths falls short of 1.2.
   const int ticks = static_cast<int>(kHighestShown / kTickStep + 0.5);
   for (int t = 0; t <= ticks; ++t) {
     const int x = matchX(t * kTickStep);
-    drawLine(dc, x, kAxisY, x, kAxisY + kTickLength, gfx::PenStyle::Solid, 1, palette::blue);
+    drawLine(dc, {x, kAxisY}, {x, kAxisY + kTickLength}, gfx::PenStyle::Solid, 1, palette::blue);
     if (t % 2 == 0) {
-      drawText(dc, x - kAxisLabelOffset, kAxisLabelY, fixedDecimal(t * kTickStep, 1),
+      drawText(dc, {x - kAxisLabelOffset, kAxisLabelY}, fixedDecimal(t * kTickStep, 1),
                palette::darkBlue);
     }
   }
-  drawText(dc, kNameX, kVerdictY, backtestVerdictLine(backtest), palette::darkRed);
+  drawText(dc, {kNameX, kVerdictY}, backtestVerdictLine(backtest), palette::darkRed);
 }
 
 }  // namespace mirrabel

@@ -30,8 +30,8 @@ void drawLevels(gfx::DrawContext& dc, const ChartCountScale& scale, int skipped,
     while (last + 1 <= kHighestNumber && last + 1 != skipped && scale.yOf(valueOf(last + 1)) == y)
       ++last;
     if (y >= scale.top && y <= scale.baseline) {
-      drawLine(dc, barchart::barX(n) - kHalfColumnLeft, y, barchart::barX(last) + kHalfColumnRight,
-               y, style, 1, color);
+      drawLine(dc, {barchart::barX(n) - kHalfColumnLeft, y},
+               {barchart::barX(last) + kHalfColumnRight, y}, style, 1, color);
     }
     n = last + 1;
   }
@@ -81,8 +81,8 @@ void drawBandsSummary(gfx::DrawContext& dc, int x, int y, const ChartBands& band
   const std::string all = "all " + std::to_string(charted) + ": " +
                           std::to_string(bands.outsideAll) + " (" +
                           averageText(bands.chanceOutsideAll) + ")";
-  drawText(dc, x, y, one, chancemarks::kOneNumber);
-  drawText(dc, x + gfx::textWidth(one + "  "), y, all, chancemarks::kAllNumbers);
+  drawText(dc, {x, y}, one, chancemarks::kOneNumber);
+  drawText(dc, {x + gfx::textWidth(one + "  "), y}, all, chancemarks::kAllNumbers);
 }
 
 }  // namespace mirrabel

@@ -46,7 +46,7 @@ ConjunctionAnalyzerScreen::ConjunctionAnalyzerScreen(ui::WindowSystem& system, A
 // The click picks its column's number at once; while the screen is open
 // nothing else changes the tested number, so every later paint shows it as
 // the paints that applied the click again used to.
-void ConjunctionAnalyzerScreen::onLeftButtonDown(gfx::Point client) {
+void ConjunctionAnalyzerScreen::onLeftButtonDown(Point client) {
   if (!barchart::isOnColumns(client.x, client.y)) return;
   state().testedNumber = static_cast<std::int16_t>(barchart::numberOfColumn(client.x));
   chartRepaint(*this);
@@ -60,26 +60,26 @@ void ConjunctionAnalyzerScreen::paintView(gfx::DrawContext& dc, const AppState& 
   const int tested = state.testedNumber;
   chart.drawNumberLabels(palette::darkRed, tested, palette::yellow);
   chart.drawCountAxis();
-  chart.drawText(kHeadingX, kTitleY, periodHeadingText(period), palette::darkRed);
+  chart.drawText({kHeadingX, kTitleY}, periodHeadingText(period), palette::darkRed);
 
   NumberCounts counts;
   const HistoryView view = state.view();
   const int drawn = conjunctionCounts(view.table(), period, tested, counts);
-  chart.drawText(kNumberX, kTitleY, fixedDecimal(tested, 0, kNumberWidth), palette::yellow);
-  chart.drawText(kDrawnX, kTitleY, fixedDecimal(drawn, 0, kCountWidth), palette::yellow);
-  chart.drawText(kNumberLabelX, kTitleY, "Number:", palette::darkMagenta);
-  chart.drawText(kDrawnLabelX, kTitleY, "Drawn:", palette::darkMagenta);
-  chart.drawText(kTimesX, kTitleY, drawn == 1 ? "Time" : "Times", palette::darkMagenta);
+  chart.drawText({kNumberX, kTitleY}, fixedDecimal(tested, 0, kNumberWidth), palette::yellow);
+  chart.drawText({kDrawnX, kTitleY}, fixedDecimal(drawn, 0, kCountWidth), palette::yellow);
+  chart.drawText({kNumberLabelX, kTitleY}, "Number:", palette::darkMagenta);
+  chart.drawText({kDrawnLabelX, kTitleY}, "Drawn:", palette::darkMagenta);
+  chart.drawText({kTimesX, kTitleY}, drawn == 1 ? "Time" : "Times", palette::darkMagenta);
 
   const BarChartScale range = conjunctionChartScale(counts, tested);
   for (int k = 1; k * range.scale < kMarksBelow; ++k) {
     const int count = range.smallest + k;
     if (count % range.labelStep != 0) continue;
-    chart.drawText(kMarkLabelX, markLabelY(k, range.scale), fixedDecimal(count, 0, kCountWidth),
+    chart.drawText({kMarkLabelX, markLabelY(k, range.scale)}, fixedDecimal(count, 0, kCountWidth),
                    palette::darkMagenta);
     chart.drawTick(kTickLeft, kTickRight, markY(k, range.scale), palette::darkMagenta);
   }
-  chart.drawText(kMarkLabelX, kSmallestY, fixedDecimal(range.smallest, 0, kCountWidth),
+  chart.drawText({kMarkLabelX, kSmallestY}, fixedDecimal(range.smallest, 0, kCountWidth),
                  palette::darkMagenta);
 
   if (state.chanceShown) {

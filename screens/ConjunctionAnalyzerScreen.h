@@ -14,7 +14,7 @@ class ConjunctionAnalyzerScreen final : public AnalysisScreen {
 
  protected:
   void paintView(gfx::DrawContext& dc, const AppState& state) const override;
-  void onLeftButtonDown(gfx::Point client) override;
+  void onLeftButtonDown(Point client) override;
 };
 
 }  // namespace mirrabel

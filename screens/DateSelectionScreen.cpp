@@ -33,9 +33,9 @@ constexpr int kShownDateY = 96;
 void drawColumnLine(gfx::DrawContext& dc, int k) {
   const int x = 20 + 40 * k;
   if (k == 0 || k == 7) {
-    drawLine(dc, x, 14, x, 301, PenStyle::Solid, kCalendarLineWidth, palette::blue);
+    drawLine(dc, {x, 14}, {x, 301}, PenStyle::Solid, kCalendarLineWidth, palette::blue);
   } else {
-    drawLine(dc, x, 50, x, 300, PenStyle::Solid, kCalendarLineWidth, palette::blue);
+    drawLine(dc, {x, 50}, {x, 300}, PenStyle::Solid, kCalendarLineWidth, palette::blue);
   }
 }
 
@@ -63,23 +63,22 @@ DateSelectionScreen::DateSelectionScreen(ui::WindowSystem& system, AppState& sta
                                          ui::Window& parent, ScreenMode mode,
                                          const DateScreenLook& look)
     : AnalysisScreen(system, state, mode, parent), look_(look) {
-  addButton(cmd::kViewSelection, std::string(look.openButton),
-            gfx::Rect::ofSize(318, 310, 310, 60));
-  addButton(cmd::kExitScreen, "Exit", gfx::Rect::ofSize(318, 370, 310, 60));
-  addButton(cmd::kOneDrawBack, "1 Draw Back", gfx::Rect::ofSize(10, 310, 150, 40));
-  addButton(cmd::kEightDrawsBack, "8 Draws Back", gfx::Rect::ofSize(10, 350, 150, 40));
+  addButton(cmd::kViewSelection, std::string(look.openButton), Rect::ofSize(318, 310, 310, 60));
+  addButton(cmd::kExitScreen, "Exit", Rect::ofSize(318, 370, 310, 60));
+  addButton(cmd::kOneDrawBack, "1 Draw Back", Rect::ofSize(10, 310, 150, 40));
+  addButton(cmd::kEightDrawsBack, "8 Draws Back", Rect::ofSize(10, 350, 150, 40));
   if (look.firstDrawButton)
-    addButton(cmd::kFirstEnteredDraw, "First Entered Draw", gfx::Rect::ofSize(10, 390, 150, 40));
-  addButton(cmd::kOneDrawAhead, "1 Draw Ahead", gfx::Rect::ofSize(160, 310, 150, 40));
-  addButton(cmd::kEightDrawsAhead, "8 Draws Ahead", gfx::Rect::ofSize(160, 350, 150, 40));
+    addButton(cmd::kFirstEnteredDraw, "First Entered Draw", Rect::ofSize(10, 390, 150, 40));
+  addButton(cmd::kOneDrawAhead, "1 Draw Ahead", Rect::ofSize(160, 310, 150, 40));
+  addButton(cmd::kEightDrawsAhead, "8 Draws Ahead", Rect::ofSize(160, 350, 150, 40));
   if (look.firstDrawButton) {
-    addButton(cmd::kLastEnteredDraw, "Last Entered Draw", gfx::Rect::ofSize(160, 390, 150, 40));
+    addButton(cmd::kLastEnteredDraw, "Last Entered Draw", Rect::ofSize(160, 390, 150, 40));
   } else {
-    addButton(cmd::kLastEnteredDraw, "Last Entered Draw", gfx::Rect::ofSize(10, 390, 300, 40));
+    addButton(cmd::kLastEnteredDraw, "Last Entered Draw", Rect::ofSize(10, 390, 300, 40));
   }
 }
 
-void DateSelectionScreen::onLeftButtonDown(gfx::Point client) {
+void DateSelectionScreen::onLeftButtonDown(Point client) {
   AppState& app = state();
   const DateSelection selects = screenRow(mode()).selects;
   const HistoryView view = app.view();
@@ -123,7 +122,7 @@ void DateSelectionScreen::refreshView(gfx::DrawContext& dc, const AppState& stat
   refreshSelectedDate(dc, screenRow(mode()).selects, state);
 }
 
-std::optional<std::chrono::sys_days> calendarDayAt(gfx::Point client, const DrawDate& shown) {
+std::optional<std::chrono::sys_days> calendarDayAt(Point client, const DrawDate& shown) {
   // Day cells are 40 x 36 pixels, column 1 from x = 20, row 1 from y = 86.
   constexpr int kCellsLeft = 20;
   constexpr int kCellsTop = 86;
@@ -141,15 +140,14 @@ std::optional<std::chrono::sys_days> calendarDayAt(gfx::Point client, const Draw
 void paintDateSelection(gfx::DrawContext& dc, const DateScreenLook& look, DateSelection selects,
                         const AppState& state) {
   dc.setBackgroundColor(palette::lightGrey);
-  drawFrame(dc, kFramedBorder.left, kFramedBorder.top, kFramedBorder.right, kFramedBorder.bottom,
-            kBorderWidth, palette::red);
+  drawFrame(dc, kFramedBorder, kBorderWidth, palette::red);
   // The calendar panel on the left, the date and numbers panel on the right.
-  drawFrame(dc, 5, 5, 313, 434, kPanelWidth, palette::magenta);
-  drawFrame(dc, 313, 5, 632, 434, kPanelWidth, palette::magenta);
+  drawFrame(dc, {5, 5, 313, 434}, kPanelWidth, palette::magenta);
+  drawFrame(dc, {313, 5, 632, 434}, kPanelWidth, palette::magenta);
 
   dc.setTextColor(palette::darkBlue);
-  dc.textOut(330, 60, "Quorvane 'Mirrabel' Numbers Drawn on:");
-  dc.textOut(look.promptX, kPromptY, look.prompt);
+  dc.textOut({330, 60}, "Quorvane 'Mirrabel' Numbers Drawn on:");
+  dc.textOut({look.promptX, kPromptY}, look.prompt);
 
   // Columns 20 + 40k, rows 50 + 36k: a title band, the weekday band and six
   // rows of 40 x 36 day cells; the k-th number box beside them.
@@ -157,15 +155,15 @@ void paintDateSelection(gfx::DrawContext& dc, const DateScreenLook& look, DateSe
     if (k >= 0) {
       drawColumnLine(dc, k);
       if (k >= 1 && k <= 6) {
-        drawFrame(dc, 48 * k + 287, 158, 48 * k + 324, 194, kNumberBoxWidth, palette::magenta);
+        drawFrame(dc, {48 * k + 287, 158, 48 * k + 324, 194}, kNumberBoxWidth, palette::magenta);
       }
     }
     const int y = 50 + 36 * k;
-    drawLine(dc, 21, y, 300, y, PenStyle::Solid, kCalendarLineWidth, palette::blue);
+    drawLine(dc, {21, y}, {300, y}, PenStyle::Solid, kCalendarLineWidth, palette::blue);
   }
 
   dc.setTextColor(palette::yellow);
-  for (int k = 0; k <= 6; ++k) dc.textOut(27 + 40 * k, 60, weekdayName(k + 1).substr(0, 3));
+  for (int k = 0; k <= 6; ++k) dc.textOut({27 + 40 * k, 60}, weekdayName(k + 1).substr(0, 3));
 
   refreshSelectedDate(dc, selects, state);
 }
@@ -178,10 +176,10 @@ void refreshSelectedDate(gfx::DrawContext& dc, DateSelection selects, const AppS
   const DrawDate date = dateOfDraw(shown);
 
   dc.setTextColor(palette::yellow);
-  dc.textOut(320, kShownDateY, widened(dateText(date)));
+  dc.textOut({320, kShownDateY}, widened(dateText(date)));
 
   dc.setTextColor(palette::black);
-  dc.textOut(82, 24, monthHeader(date.year, date.month));
+  dc.textOut({82, 24}, monthHeader(date.year, date.month));
 
   // Cell (r, c) in character units X = 5c - 3, Y = 2r + 3: a mark for the
   // selected day and a light-grey one elsewhere to wipe an earlier mark, then
@@ -192,16 +190,16 @@ void refreshSelectedDate(gfx::DrawContext& dc, DateSelection selects, const AppS
     for (int c = 1; c <= kGridColumns; ++c) {
       const int x = 5 * c - 3;
       const int y = 2 * r + 3;
-      drawFrame(dc, 8 * x + 9, 18 * y + 1, 8 * x + 38, 18 * y + 26, kDayMarkWidth,
+      drawFrame(dc, {8 * x + 9, 18 * y + 1, 8 * x + 38, 18 * y + 26}, kDayMarkWidth,
                 grid.isSelected(r, c) ? palette::red : palette::lightGrey);
-      dc.textOut(8 * x + 12, 18 * y + 6, grid.cell(r, c));
+      dc.textOut({8 * x + 12, 18 * y + 6}, grid.cell(r, c));
     }
   }
 
   dc.setTextColor(palette::blue);
   const Draw numbers = entry ? tableRowDraw(view.table(), state.entryRow) : view.draw(shown);
   for (int j = 1; j <= 6; ++j) {
-    dc.textOut(294 + 48 * j, kNumbersY, numberInBox(numbers[static_cast<std::size_t>(j - 1)]));
+    dc.textOut({294 + 48 * j, kNumbersY}, numberInBox(numbers[static_cast<std::size_t>(j - 1)]));
   }
 }
 

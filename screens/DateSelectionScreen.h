@@ -32,7 +32,7 @@ class DateSelectionScreen final : public AnalysisScreen {
   void refreshView(gfx::DrawContext& dc, const AppState& state) const override;
   // A click on a day of the calendar that holds a draw in the screen's range
   // selects that draw, as stepping there with the buttons would.
-  void onLeftButtonDown(gfx::Point client) override;
+  void onLeftButtonDown(Point client) override;
   // Left and Right step one draw, Up and Down eight, as the step buttons do.
   bool onKeyDown(ui::Key key) override;
 
@@ -50,6 +50,6 @@ void refreshSelectedDate(gfx::DrawContext& dc, DateSelection selects, const AppS
 
 // The day of the calendar cell under a client point, while the screen shows
 // the month of `shown`; empty beside the day cells or on a cell outside the month.
-std::optional<std::chrono::sys_days> calendarDayAt(gfx::Point client, const DrawDate& shown);
+std::optional<std::chrono::sys_days> calendarDayAt(Point client, const DrawDate& shown);
 
 }  // namespace mirrabel

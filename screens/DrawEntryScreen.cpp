@@ -28,30 +28,18 @@ constexpr std::string_view kValidMessage = "    Data is VALID and CAN be Saved  
 constexpr std::string_view kInvalidMessage = "Data is INVALID and CAN'T be Saved";
 // Right of the longest date text (x 80..275), on its line; nothing else is
 // drawn between x 276 and the frame.
-constexpr gfx::Point kFutureDateWarningAt{290, 33};
+constexpr Point kFutureDateWarningAt{290, 33};
 constexpr std::string_view kFutureDateWarning = "Warning: date lies beyond the next draw";
-
-void drawText(gfx::DrawContext& dc, gfx::Point at, std::string_view text, gfx::Color color) {
-  mirrabel::drawText(dc, at.x, at.y, text, color);
-}
-
-void drawCorners(gfx::DrawContext& dc, const Rect& c, int width, gfx::Color color) {
-  drawFrame(dc, c.left, c.top, c.right, c.bottom, width, color);
-}
-
-void drawBox(gfx::DrawContext& dc, const Rect& c, int width, gfx::Color color) {
-  drawFilledRectangle(dc, c.left, c.top, c.right, c.bottom, width, color);
-}
 
 }  // namespace
 
 DrawEntryScreen::DrawEntryScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent)
     : AnalysisScreen(system, state, ScreenMode::DrawEntry, parent) {
-  addButton(cmd::kSaveEntry, "Save New Data and Exit", gfx::Rect::ofSize(353, 67, 279, 80));
-  addButton(cmd::kExitSecondScreen, "Exit without Saving", gfx::Rect::ofSize(353, 356, 279, 80));
+  addButton(cmd::kSaveEntry, "Save New Data and Exit", Rect::ofSize(353, 67, 279, 80));
+  addButton(cmd::kExitSecondScreen, "Exit without Saving", Rect::ofSize(353, 356, 279, 80));
 }
 
-void DrawEntryScreen::onLeftButtonDown(gfx::Point client) {
+void DrawEntryScreen::onLeftButtonDown(Point client) {
   if (!entryClickAccepted(client.x, client.y)) return;
   std::optional<EntryDraft>& draft = state().entryDraft;
   const std::optional<int> clicked = entryCellNumber(client.x, client.y);
@@ -62,10 +50,10 @@ void DrawEntryScreen::onLeftButtonDown(gfx::Point client) {
     gfx::DrawContext dc = drawingContext();
     switch (draft->toggle(*clicked)) {
       case EntryDraft::Toggle::Deselected:
-        drawCorners(dc, entrySelectionFrame(*clicked), kSelectionFrameWidth, palette::lightGrey);
+        drawFrame(dc, entrySelectionFrame(*clicked), kSelectionFrameWidth, palette::lightGrey);
         break;
       case EntryDraft::Toggle::Selected:
-        drawCorners(dc, entrySelectionFrame(*clicked), kSelectionFrameWidth, palette::red);
+        drawFrame(dc, entrySelectionFrame(*clicked), kSelectionFrameWidth, palette::red);
         break;
       case EntryDraft::Toggle::Ignored:
         break;
@@ -89,11 +77,11 @@ bool DrawEntryScreen::onKeyDown(ui::Key key) {
 
   gfx::DrawContext dc = drawingContext();
   if (focusCellShown_) {
-    drawCorners(dc, entryCellOutline(focusCell_), kCellOutlineWidth, palette::darkBlue);
+    drawFrame(dc, entryCellOutline(focusCell_), kCellOutlineWidth, palette::darkBlue);
     focusCell_ = entryCellNextTo(focusCell_, *step);
   }
   focusCellShown_ = true;
-  drawCorners(dc, entryCellOutline(focusCell_), kCellOutlineWidth, kFocusCellColor);
+  drawFrame(dc, entryCellOutline(focusCell_), kCellOutlineWidth, kFocusCellColor);
   return true;
 }
 
@@ -108,21 +96,20 @@ bool DrawEntryScreen::numbersHaveTheKeyboard() const {
 }
 
 void DrawEntryScreen::drawFocusCell(gfx::DrawContext& dc) const {
-  drawCorners(dc, entryCellOutline(focusCell_), kCellOutlineWidth,
-              numbersHaveTheKeyboard() ? kFocusCellColor : palette::darkBlue);
+  drawFrame(dc, entryCellOutline(focusCell_), kCellOutlineWidth,
+            numbersHaveTheKeyboard() ? kFocusCellColor : palette::darkBlue);
 }
 
 void DrawEntryScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
   dc.setBackgroundColor(palette::lightGrey);
-  drawFrame(dc, kFramedBorder.left, kFramedBorder.top, kFramedBorder.right, kFramedBorder.bottom,
-            kBorderWidth, palette::red);
-  drawBox(dc, kInstructionBox, kInstructionBoxWidth, palette::red);
+  drawFrame(dc, kFramedBorder, kBorderWidth, palette::red);
+  drawFilledRectangle(dc, kInstructionBox, kInstructionBoxWidth, palette::red);
 
-  drawText(dc, 373, 224, "Use  Left Mouse Button  to  Select  or", palette::darkBlue);
-  drawText(dc, 373, 244, "Deselect  Numbers.    Unwanted  Old", palette::darkBlue);
-  drawText(dc, 373, 264, "Numbers Should be First Deselected.", palette::darkBlue);
-  drawText(dc, 41, 7, "Enter New Data for:", palette::darkBlue);
-  drawText(dc, 80, 33, state.selectedDateText, palette::yellow);
+  drawText(dc, {373, 224}, "Use  Left Mouse Button  to  Select  or", palette::darkBlue);
+  drawText(dc, {373, 244}, "Deselect  Numbers.    Unwanted  Old", palette::darkBlue);
+  drawText(dc, {373, 264}, "Numbers Should be First Deselected.", palette::darkBlue);
+  drawText(dc, {41, 7}, "Enter New Data for:", palette::darkBlue);
+  drawText(dc, {80, 33}, state.selectedDateText, palette::yellow);
   // A warning only: the draw can still be saved.
   if (state.entryRow == kNextDrawRow &&
       isBeyondNextDraw(state.view().lastDrawIndex() + 1, state.today())) {
@@ -130,10 +117,10 @@ void DrawEntryScreen::paintView(gfx::DrawContext& dc, const AppState& state) con
   }
 
   for (int slot = 1; slot <= 6; ++slot) {
-    drawBox(dc, entrySlotBox(slot), kSlotBoxWidth, palette::red);
+    drawFilledRectangle(dc, entrySlotBox(slot), kSlotBoxWidth, palette::red);
   }
   for (int number = kLowestNumber; number <= kHighestNumber; ++number) {
-    drawCorners(dc, entryCellOutline(number), kCellOutlineWidth, palette::darkBlue);
+    drawFrame(dc, entryCellOutline(number), kCellOutlineWidth, palette::darkBlue);
     drawText(dc, entryCellTextAt(number), fixedDecimal(number, 0, 2), palette::darkBlue);
   }
   refreshView(dc, state);
@@ -148,13 +135,13 @@ void DrawEntryScreen::refreshView(gfx::DrawContext& dc, const AppState& state) c
   for (int slot = 1; slot <= 6; ++slot) {
     const Number number = draft.slot(slot);
     if (number != 0) {
-      drawCorners(dc, entrySelectionFrame(number), kSelectionFrameWidth, palette::red);
+      drawFrame(dc, entrySelectionFrame(number), kSelectionFrameWidth, palette::red);
     }
   }
   if (!draft.entryInvalid()) {
-    drawText(dc, 62, 114, kValidMessage, palette::blue);
+    drawText(dc, {62, 114}, kValidMessage, palette::blue);
   } else {
-    drawText(dc, 65, 114, kInvalidMessage, palette::red);
+    drawText(dc, {65, 114}, kInvalidMessage, palette::red);
   }
   if (numbersHaveTheKeyboard()) drawFocusCell(dc);
 }

@@ -19,7 +19,7 @@ class DrawEntryScreen final : public AnalysisScreen {
   // Draws the slots, the selection frames, the message and the focus cell.
   void refreshView(gfx::DrawContext& dc, const AppState& state) const override;
   // A click on a number's cell toggles it in the draft.
-  void onLeftButtonDown(gfx::Point client) override;
+  void onLeftButtonDown(Point client) override;
   // The arrows move the focus cell over the numbers (the first arrow shows
   // it); Space and Enter press its number as a click on its cell does.
   bool onKeyDown(ui::Key key) override;

@@ -54,7 +54,7 @@ Rect entryCellOutline(int number) {
   return {left, cell.top, left + kCellWidth, cell.top + kCellHeight};
 }
 
-gfx::Point entryCellTextAt(int number) {
+Point entryCellTextAt(int number) {
   const Rect outline = entryCellOutline(number);
   return {outline.left + 11, outline.top + 10};
 }
@@ -68,7 +68,7 @@ Rect entrySlotBox(int slot) {
   return {48 * slot - 3, 67, 48 * slot + 35, 103};
 }
 
-gfx::Point entrySlotTextAt(int slot) {
+Point entrySlotTextAt(int slot) {
   return {48 * slot + 4, 77};
 }
 

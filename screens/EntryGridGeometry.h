@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/Geometry.h"
 #include "history/Draw.h"
-#include "platform/Geometry.h"
 
 // Where the entry screen draws its grid of number cells and its six slots,
 // and which cell a click falls on; client pixels throughout.
@@ -18,13 +18,13 @@ inline constexpr int kEntryGridNumbers = 49;  // 50 and 51 have cells beside the
 // the gap between "Save New Data and Exit" and the instruction box, where no
 // button, text or box lies.
 Rect entryCellOutline(int number);
-gfx::Point entryCellTextAt(int number);
+Point entryCellTextAt(int number);
 // Inside the cell, 6 pixels in from its left and 5 from its top.
 Rect entrySelectionFrame(int number);
 
 // Slot 1..6.
 Rect entrySlotBox(int slot);
-gfx::Point entrySlotTextAt(int slot);
+Point entrySlotTextAt(int slot);
 
 // A left click at client (x, y) asks for the grid refresh only inside the
 // grid's area x 43..323, y 143..410, or on the cell of 50 or 51.

@@ -44,7 +44,7 @@ void FrequencyAnalyzerScreen::paintView(gfx::DrawContext& dc, const AppState& st
   chart.drawFrame();
   chart.drawNumberLabels(palette::yellow);
   chart.drawCountAxis();
-  chart.drawText(kHeadingX, kHeadingY, periodHeadingText(period), palette::darkRed);
+  chart.drawText({kHeadingX, kHeadingY}, periodHeadingText(period), palette::darkRed);
 
   NumberCounts counts;
   const HistoryView view = state.view();
@@ -54,14 +54,14 @@ void FrequencyAnalyzerScreen::paintView(gfx::DrawContext& dc, const AppState& st
   for (int k = 1; k * range.scale < kMarksBelow; ++k) {
     const int count = range.smallest + k;
     if (count % range.labelStep == 0) {
-      chart.drawText(kMarkLabelX, markLabelY(k, range.scale), fixedDecimal(count, 0, kCountWidth),
+      chart.drawText({kMarkLabelX, markLabelY(k, range.scale)}, fixedDecimal(count, 0, kCountWidth),
                      palette::darkBlue);
       chart.drawTick(kLongTickLeft, kTickRight, markY(k, range.scale), palette::darkMagenta);
     } else {
       chart.drawTick(kShortTickLeft, kTickRight, markY(k, range.scale), palette::darkMagenta);
     }
   }
-  chart.drawText(kMarkLabelX, kSmallestY, fixedDecimal(range.smallest, 0, kCountWidth),
+  chart.drawText({kMarkLabelX, kSmallestY}, fixedDecimal(range.smallest, 0, kCountWidth),
                  palette::darkBlue);
 
   if (state.chanceShown) {

@@ -40,8 +40,8 @@ NumberCounts countsOfChart(const CumulativeFigures& figures) {
 void drawNumberLabel(gfx::DrawContext& dc, int number) {
   const std::string label = fixedDecimal(number, 0, 2);
   const int x = 11 * number + 45;
-  dc.textOut(x, kTensY, label.substr(0, 1));
-  dc.textOut(x, kUnitsY, label.substr(1, 1));
+  dc.textOut({x, kTensY}, label.substr(0, 1));
+  dc.textOut({x, kUnitsY}, label.substr(1, 1));
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ void drawNumberLabel(gfx::DrawContext& dc, int number) {
 FrequencyChartScreen::FrequencyChartScreen(ui::WindowSystem& system, AppState& state,
                                            ui::Window& parent)
     : AnalysisScreen(system, state, ScreenMode::FrequencyChart, parent) {
-  addButton(cmd::kExitSecondScreen, "Exit", gfx::Rect::ofSize(433, 396, 200, 40));
+  addButton(cmd::kExitSecondScreen, "Exit", Rect::ofSize(433, 396, 200, 40));
 }
 
 void FrequencyChartScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
@@ -58,22 +58,21 @@ void FrequencyChartScreen::paintView(gfx::DrawContext& dc, const AppState& state
 
 void paintFrequencyChart(gfx::DrawContext& dc, const AppState& state) {
   dc.setBackgroundColor(palette::lightGrey);
-  drawFilledRectangle(dc, kFilledBorder.left, kFilledBorder.top, kFilledBorder.right,
-                      kFilledBorder.bottom, kBorderWidth, palette::red);
-  drawLine(dc, 38, 357, 630, 357, PenStyle::Solid, kAxisWidth, palette::darkGreen);
+  drawFilledRectangle(dc, kFilledBorder, kBorderWidth, palette::red);
+  drawLine(dc, {38, 357}, {630, 357}, PenStyle::Solid, kAxisWidth, palette::darkGreen);
 
   dc.setTextColor(palette::yellow);
   for (int n = kLowestNumber; n <= kHighestNumber; ++n) drawNumberLabel(dc, n);
 
   dc.setTextColor(palette::darkBlue);
-  dc.textOut(50, 5, "Number of Times Numbers Drawn");
-  dc.textOut(5, 395, "From:");
-  dc.textOut(22, 415, "To:");
+  dc.textOut({50, 5}, "Number of Times Numbers Drawn");
+  dc.textOut({5, 395}, "From:");
+  dc.textOut({22, 415}, "To:");
   dc.setTextColor(palette::blue);
-  dc.textOut(51, 395, "Saturday October 18, 1986");
-  dc.textOut(51, 415, state.selectedDateLabel);
+  dc.textOut({51, 395}, "Saturday October 18, 1986");
+  dc.textOut({51, 415}, state.selectedDateLabel);
 
-  drawLine(dc, kAxisX, kAxisTop, kAxisX, 356, PenStyle::Solid, kAxisWidth, palette::darkGreen);
+  drawLine(dc, {kAxisX, kAxisTop}, {kAxisX, 356}, PenStyle::Solid, kAxisWidth, palette::darkGreen);
 
   const CumulativeFigures figures = cumulativeFigures(state.view(), state.selectedDraw);
   const FrequencyChartLayout chart = frequencyChartLayout(figures);
@@ -81,13 +80,13 @@ void paintFrequencyChart(gfx::DrawContext& dc, const AppState& state) {
   dc.setTextColor(palette::darkMagenta);
   for (const FrequencyChartMark& mark : chart.marks) {
     if (mark.labelled) {
-      dc.textOut(3, mark.y - kLabelAboveTick, mark.text);
-      drawLine(dc, 35, mark.y, 39, mark.y, PenStyle::Solid, 1, palette::darkMagenta);
+      dc.textOut({3, mark.y - kLabelAboveTick}, mark.text);
+      drawLine(dc, {35, mark.y}, {39, mark.y}, PenStyle::Solid, 1, palette::darkMagenta);
     } else {
-      drawLine(dc, 37, mark.y, 39, mark.y, PenStyle::Solid, 1, palette::darkMagenta);
+      drawLine(dc, {37, mark.y}, {39, mark.y}, PenStyle::Solid, 1, palette::darkMagenta);
     }
   }
-  dc.textOut(3, kFrequencyBaselineY, chart.minText);
+  dc.textOut({3, kFrequencyBaselineY}, chart.minText);
 
   if (state.chanceShown) {
     const ChartBands bands = frequencyBands(1, state.selectedDraw, countsOfChart(figures));
@@ -96,10 +95,10 @@ void paintFrequencyChart(gfx::DrawContext& dc, const AppState& state) {
   }
 
   for (const FrequencyChartBar& bar : chart.bars) {
-    drawLine(dc, bar.x, kFrequencyBaselineY, bar.x, bar.top, PenStyle::Solid, kBarWidth,
+    drawLine(dc, {bar.x, kFrequencyBaselineY}, {bar.x, bar.top}, PenStyle::Solid, kBarWidth,
              palette::darkMagenta);
     if (bar.hasGuide) {
-      drawLine(dc, kAxisX + 1, bar.top, bar.x, bar.top, PenStyle::Dot, 1, palette::magenta);
+      drawLine(dc, {kAxisX + 1, bar.top}, {bar.x, bar.top}, PenStyle::Dot, 1, palette::magenta);
     }
   }
 }

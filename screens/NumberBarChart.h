@@ -27,8 +27,8 @@ class NumberBarChart {
   void drawGuide(int fromX, int y, int number);
   // A solid tick one pixel wide at y from `left` to `right`.
   void drawTick(int left, int right, int y, gfx::Color color);
-  // Every character of `text`, its top-left corner at (x, y).
-  void drawText(int x, int y, std::string_view text, gfx::Color color);
+  // Every character of `text`, its top-left corner at `at`.
+  void drawText(Point at, std::string_view text, gfx::Color color);
 
  private:
   gfx::DrawContext& dc_;

@@ -34,7 +34,7 @@ constexpr int kChanceY = 5;
 OverdueChartScreen::OverdueChartScreen(ui::WindowSystem& system, AppState& state,
                                        ui::Window& parent)
     : AnalysisScreen(system, state, ScreenMode::OverdueChart, parent) {
-  addButton(cmd::kExitScreen, "Exit", gfx::Rect::ofSize(7, 395, 625, 40));
+  addButton(cmd::kExitScreen, "Exit", Rect::ofSize(7, 395, 625, 40));
 }
 
 void OverdueChartScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
@@ -48,7 +48,7 @@ void OverdueChartScreen::paintView(gfx::DrawContext& dc, const AppState& state) 
   const OverdueRating rating = overdueRating(view.table());
 
   for (int k = 0; k <= kHighestRating; ++k) {
-    chart.drawText(kRatingLabelX, markLabelY(k, kRatingPixels), fixedDecimal(k, 0, kRatingWidth),
+    chart.drawText({kRatingLabelX, markLabelY(k, kRatingPixels)}, fixedDecimal(k, 0, kRatingWidth),
                    palette::darkBlue);
     if (k > 0) chart.drawTick(kTickLeft, kTickRight, markY(k, kRatingPixels), palette::blue);
   }
@@ -58,7 +58,7 @@ void OverdueChartScreen::paintView(gfx::DrawContext& dc, const AppState& state) 
     const int lineY = kBaselineY - barHeightOf(rating, fairHighest);
     const bool onChart = lineY >= kCountAxisTop && lineY <= kBaselineY;
     if (onChart) {
-      drawLine(dc, kGuideLeft, lineY, kFairLineRight, lineY, gfx::PenStyle::Solid, 1,
+      drawLine(dc, {kGuideLeft, lineY}, {kFairLineRight, lineY}, gfx::PenStyle::Solid, 1,
                chancemarks::kAllNumbers);
     }
     // How often chance alone makes the most overdue number more overdue.
@@ -67,7 +67,7 @@ void OverdueChartScreen::paintView(gfx::DrawContext& dc, const AppState& state) 
     const auto most = std::max_element(rating.unshiftedScore.begin() + kLowestNumber,
                                        rating.unshiftedScore.begin() + kHighestNumber + 1);
     const int mostOverdue = static_cast<int>(most - rating.unshiftedScore.begin());
-    drawText(dc, kChanceX, kChanceY,
+    drawText(dc, {kChanceX, kChanceY},
              "Fair histories with a number more overdue than " + std::to_string(mostOverdue) +
                  ": " + shareText(higher) + (onChart ? "; 5% pass the orange line" : ""),
              chancemarks::kAllNumbers);

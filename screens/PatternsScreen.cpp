@@ -45,10 +45,10 @@ constexpr int kIndicatedNumberY = 5;
 
 PatternsScreen::PatternsScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent)
     : AnalysisScreen(system, state, ScreenMode::Patterns, parent) {
-  addButton(cmd::kExitScreen, "Exit", gfx::Rect::ofSize(7, 395, 625, 40));
+  addButton(cmd::kExitScreen, "Exit", Rect::ofSize(7, 395, 625, 40));
 }
 
-void PatternsScreen::onLeftButtonDown(gfx::Point client) {
+void PatternsScreen::onLeftButtonDown(Point client) {
   if (!isOnANumberBand(client.y)) return;
   state().testedNumber = static_cast<std::int16_t>(numberOfBandAt(client.y));
   refreshNow();
@@ -56,19 +56,18 @@ void PatternsScreen::onLeftButtonDown(gfx::Point client) {
 
 void PatternsScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
   dc.setBackgroundColor(palette::lightGrey);
-  drawFrame(dc, kFramedBorder.left, kFramedBorder.top, kFramedBorder.right, kFramedBorder.bottom,
-            kBorderWidth, palette::violet);
+  drawFrame(dc, kFramedBorder, kBorderWidth, palette::violet);
   for (int k = 1; k <= kTableRows; ++k) {
-    drawLine(dc, columnX(k), kAxisTop, columnX(k), kAxisBottom, gfx::PenStyle::Solid, 1,
+    drawLine(dc, {columnX(k), kAxisTop}, {columnX(k), kAxisBottom}, gfx::PenStyle::Solid, 1,
              palette::darkRed);
   }
   dc.setTextColor(palette::darkBlue);
-  dc.textOut(7, kCaptionY, "<-Two Years Back");
-  dc.textOut(569, kCaptionY, "Present->");
+  dc.textOut({7, kCaptionY}, "<-Two Years Back");
+  dc.textOut({569, kCaptionY}, "Present->");
   dc.setTextColor(palette::blue);
-  dc.textOut(270, kCaptionY, "Two Year Draws");
+  dc.textOut({270, kCaptionY}, "Two Year Draws");
   dc.setTextColor(palette::darkRed);
-  dc.textOut(480, kIndicatedNumberY, "Indicated Number:");
+  dc.textOut({480, kIndicatedNumberY}, "Indicated Number:");
   refreshView(dc, state);
 }
 
@@ -76,7 +75,7 @@ void PatternsScreen::refreshView(gfx::DrawContext& dc, const AppState& state) co
   dc.setBackgroundColor(palette::lightGrey);
   dc.setTextColor(palette::blue);
   const int indicated = state.testedNumber;
-  dc.textOut(kIndicatedNumberX, kIndicatedNumberY, fixedDecimal(indicated, 0, 2) + " ");
+  dc.textOut({kIndicatedNumberX, kIndicatedNumberY}, fixedDecimal(indicated, 0, 2) + " ");
 
   const HistoryView view = state.view();
   const TwoYearTable& table = view.table();
@@ -85,7 +84,7 @@ void PatternsScreen::refreshView(gfx::DrawContext& dc, const AppState& state) co
       const int n = table.cell(k, j);
       // Before the first draw (as of a draw before 208) a row is empty.
       if (n == 0) continue;
-      drawFilledRectangle(dc, columnX(k), bandTop(n), columnX(k) + 1, bandTop(n) + kMarkHeight, 1,
+      drawFilledRectangle(dc, {columnX(k), bandTop(n), columnX(k) + 1, bandTop(n) + kMarkHeight}, 1,
                           n == indicated ? palette::yellow : palette::darkMagenta);
     }
   }

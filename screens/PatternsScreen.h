@@ -18,7 +18,7 @@ class PatternsScreen final : public AnalysisScreen {
 
  protected:
   void paintView(gfx::DrawContext& dc, const AppState& state) const override;
-  void onLeftButtonDown(gfx::Point client) override;
+  void onLeftButtonDown(Point client) override;
 };
 
 }  // namespace mirrabel

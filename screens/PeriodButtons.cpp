@@ -20,10 +20,10 @@ void addPeriodButtonRow(AnalysisScreen& screen) {
   int x = kFirstButtonX;
   for (AnalysisPeriod period = kFirstPeriod; period <= kLastTablePeriod; ++period) {
     screen.addButton(cmd::periodButtonOf(period), std::string(periodButtonText(period)),
-                     gfx::Rect::ofSize(x, kRowY, kPeriodButtonWidth, kRowHeight));
+                     Rect::ofSize(x, kRowY, kPeriodButtonWidth, kRowHeight));
     x += kPeriodButtonWidth;
   }
-  screen.addButton(cmd::kExitScreen, "Exit", gfx::Rect::ofSize(x, kRowY, kExitWidth, kRowHeight));
+  screen.addButton(cmd::kExitScreen, "Exit", Rect::ofSize(x, kRowY, kExitWidth, kRowHeight));
 }
 
 }  // namespace mirrabel

@@ -31,33 +31,32 @@ class SelectedTools {
 
 }  // namespace
 
-void drawLine(gfx::DrawContext& context, int x1, int y1, int x2, int y2, gfx::PenStyle style,
-              int width, gfx::Color color) {
+void drawLine(gfx::DrawContext& context, Point from, Point to, gfx::PenStyle style, int width,
+              gfx::Color color) {
   const SelectedTools tools(context, {style, width, color});
-  context.moveTo(x1, y1);
-  context.lineTo(x2, y2);
+  context.moveTo(from);
+  context.lineTo(to);
 }
 
-void drawFilledRectangle(gfx::DrawContext& context, int left, int top, int right, int bottom,
-                         int width, gfx::Color color) {
+void drawFilledRectangle(gfx::DrawContext& context, const Rect& area, int width, gfx::Color color) {
   const SelectedTools tools(context, {gfx::PenStyle::Solid, width, color},
                             gfx::Brush{palette::lightGrey});
-  context.rectangle(left, top, right, bottom);
+  context.rectangle(area);
 }
 
-void drawFrame(gfx::DrawContext& context, int x1, int y1, int x2, int y2, int width,
-               gfx::Color color) {
+void drawFrame(gfx::DrawContext& context, const Rect& corners, int width, gfx::Color color) {
   const SelectedTools tools(context, {gfx::PenStyle::Solid, width, color});
-  context.moveTo(x1, y1);
-  context.lineTo(x2, y1);
-  context.lineTo(x2, y2);
-  context.lineTo(x1, y2);
-  context.lineTo(x1, y1);
+  const auto [left, top, right, bottom] = corners;
+  context.moveTo({left, top});
+  context.lineTo({right, top});
+  context.lineTo({right, bottom});
+  context.lineTo({left, bottom});
+  context.lineTo({left, top});
 }
 
-void drawText(gfx::DrawContext& context, int x, int y, std::string_view text, gfx::Color color) {
+void drawText(gfx::DrawContext& context, Point at, std::string_view text, gfx::Color color) {
   context.setTextColor(color);
-  context.textOut(x, y, text);
+  context.textOut(at, text);
 }
 
 }  // namespace mirrabel

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/Geometry.h"
 #include "platform/Color.h"
 #include "platform/DrawContext.h"
 #include "platform/Pen.h"
@@ -11,21 +12,21 @@
 // pen and brush it had.
 namespace mirrabel {
 
-// A line from (x1, y1) to (x2, y2).
-void drawLine(gfx::DrawContext& context, int x1, int y1, int x2, int y2, gfx::PenStyle style,
-              int width, gfx::Color color);
+// A line from `from` to `to`.
+void drawLine(gfx::DrawContext& context, Point from, Point to, gfx::PenStyle style, int width,
+              gfx::Color color);
 
-// The rectangle operation: a solid outline of `width` in `color`, filled light grey.
-void drawFilledRectangle(gfx::DrawContext& context, int left, int top, int right, int bottom,
-                         int width, gfx::Color color);
+// The rectangle operation on `area`: a solid outline of `width` in `color`,
+// filled light grey.
+void drawFilledRectangle(gfx::DrawContext& context, const Rect& area, int width, gfx::Color color);
 
-// The four sides as solid lines (x1, y1) -> (x2, y1) -> (x2, y2) -> (x1, y2) -> (x1, y1);
-// the inside is left as it is.
-void drawFrame(gfx::DrawContext& context, int x1, int y1, int x2, int y2, int width,
-               gfx::Color color);
+// The four sides as solid lines joining the corners (left, top), (right, top),
+// (right, bottom) and (left, bottom) and back: here right and bottom are the
+// corner the lines reach, not a bound past it. The inside is left as it is.
+void drawFrame(gfx::DrawContext& context, const Rect& corners, int width, gfx::Color color);
 
-// Text in `color` at (x, y), its top-left corner, on the background the
+// Text in `color` with its top-left corner at `at`, on the background the
 // paint has set (light grey on every screen).
-void drawText(gfx::DrawContext& context, int x, int y, std::string_view text, gfx::Color color);
+void drawText(gfx::DrawContext& context, Point at, std::string_view text, gfx::Color color);
 
 }  // namespace mirrabel

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Geometry.h"
+#include "base/Geometry.h"
 
 namespace mirrabel {
 
@@ -29,13 +29,13 @@ inline constexpr std::array<DigitGlyph, 10> digitGlyphs{{
 // alternate between the rows from left to right.
 struct RandomNumberBox {
   // The filled rectangle of the box.
-  gfx::Rect box;
+  Rect box;
   // The left column of each digit: tens at 37, units at 80 from the box's
   // pitch; a number below 10 has only the units digit.
   std::vector<int> digitX;
   // One on-cell of a digit each, 10 x 20 pixels: drawn as one-pixel vertical
   // lines at x = left .. right - 1, each from top to bottom (end excluded).
-  std::vector<gfx::Rect> blocks;
+  std::vector<Rect> blocks;
 };
 
 RandomNumberBox randomNumberBox(int position, int value);

@@ -34,24 +34,21 @@ constexpr int kBoxWidth = 5;
 RandomNumbersScreen::RandomNumbersScreen(ui::WindowSystem& system, AppState& state,
                                          ui::Window& parent)
     : AnalysisScreen(system, state, ScreenMode::RandomNumbers, parent) {
-  addButton(cmd::kGenerateRandomSet, "Generate New Random Numbers",
-            gfx::Rect::ofSize(7, 386, 410, 50));
-  addButton(cmd::kExitScreen, "Exit", gfx::Rect::ofSize(417, 386, 215, 50));
+  addButton(cmd::kGenerateRandomSet, "Generate New Random Numbers", Rect::ofSize(7, 386, 410, 50));
+  addButton(cmd::kExitScreen, "Exit", Rect::ofSize(417, 386, 215, 50));
 }
 
 void RandomNumbersScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
-  drawFrame(dc, kFramedBorder.left, kFramedBorder.top, kFramedBorder.right, kFramedBorder.bottom,
-            kBorderWidth, palette::magenta);
+  drawFrame(dc, kFramedBorder, kBorderWidth, palette::magenta);
   // Sorted when the screen opened or the set was made.
   const RandomSet& set = state.randomSet;
   for (int q = 1; q <= static_cast<int>(set.size()); ++q) {
     const RandomNumberBox layout = randomNumberBox(q, set[static_cast<std::size_t>(q - 1)]);
     const PositionColours& colours = kColours[static_cast<std::size_t>(q - 1)];
-    drawFilledRectangle(dc, layout.box.left, layout.box.top, layout.box.right, layout.box.bottom,
-                        kBoxWidth, colours.box);
-    for (const gfx::Rect& block : layout.blocks) {
+    drawFilledRectangle(dc, layout.box, kBoxWidth, colours.box);
+    for (const Rect& block : layout.blocks) {
       for (int x = block.left; x < block.right; ++x) {
-        drawLine(dc, x, block.top, x, block.bottom, gfx::PenStyle::Solid, 1, colours.digits);
+        drawLine(dc, {x, block.top}, {x, block.bottom}, gfx::PenStyle::Solid, 1, colours.digits);
       }
     }
   }

@@ -49,27 +49,26 @@ void paintRegressionAnalyzer(gfx::DrawContext& dc, const AppState& state) {
   const RegressionFigures figures = regressionFigures(view.table(), state.testedNumber);
 
   dc.setBackgroundColor(palette::lightGrey);
-  drawFilledRectangle(dc, kFilledBorder.left, kFilledBorder.top, kFilledBorder.right,
-                      kFilledBorder.bottom, kBorderWidth, palette::red);
+  drawFilledRectangle(dc, kFilledBorder, kBorderWidth, palette::red);
 
-  drawText(dc, 230, 375, "Frequency and Regression Chart", palette::darkRed);
+  drawText(dc, {230, 375}, "Frequency and Regression Chart", palette::darkRed);
 
-  drawText(dc, 10, 3, "Tested Time-Period", palette::darkBlue);
-  drawText(dc, 7, 375, "<-Two Years Back", palette::darkBlue);
-  drawText(dc, 569, 375, "Present->", palette::darkBlue);
-  drawText(dc, 500, 3, "Tested Number:", palette::darkBlue);
-  if (state.chanceShown) drawText(dc, kSteeperHeadingX, 3, "chance", palette::darkBlue);
+  drawText(dc, {10, 3}, "Tested Time-Period", palette::darkBlue);
+  drawText(dc, {7, 375}, "<-Two Years Back", palette::darkBlue);
+  drawText(dc, {569, 375}, "Present->", palette::darkBlue);
+  drawText(dc, {500, 3}, "Tested Number:", palette::darkBlue);
+  if (state.chanceShown) drawText(dc, {kSteeperHeadingX, 3}, "chance", palette::darkBlue);
 
   for (int row = 1; row <= kTableRows; ++row) {
-    drawLine(dc, drawX(row), kTickTopY, drawX(row), kTickBottomY, PenStyle::Solid, 2,
+    drawLine(dc, {drawX(row), kTickTopY}, {drawX(row), kTickBottomY}, PenStyle::Solid, 2,
              palette::darkBlue);
   }
 
-  drawText(dc, 610, 3, figures.testedNumberText, palette::yellow);
+  drawText(dc, {610, 3}, figures.testedNumberText, palette::yellow);
 
   for (int row = 1; row <= kTableRows; ++row) {
     if (figures.hits[static_cast<std::size_t>(row)] == 0) continue;
-    drawLine(dc, drawX(row), kHitBottomY, drawX(row), kHitTopY, PenStyle::Solid, 2,
+    drawLine(dc, {drawX(row), kHitBottomY}, {drawX(row), kHitTopY}, PenStyle::Solid, 2,
              palette::darkMagenta);
   }
 
@@ -78,23 +77,23 @@ void paintRegressionAnalyzer(gfx::DrawContext& dc, const AppState& state) {
     const gfx::Color color = kPeriodColors[at];
     const int y = periodTextY(k);
     const RegressionTexts& texts = figures.texts[at];
-    drawText(dc, 10, y, periodShortText(k), color);
-    drawText(dc, 280, y, "Cor=", color);
-    drawText(dc, 310, y, texts.correlation, color);
-    drawText(dc, 370, y, texts.correlationPercent, color);
-    drawText(dc, 130, y, "Reg.Factor=", color);
-    drawText(dc, 205, y, texts.regressionFactor, color);
+    drawText(dc, {10, y}, periodShortText(k), color);
+    drawText(dc, {280, y}, "Cor=", color);
+    drawText(dc, {310, y}, texts.correlation, color);
+    drawText(dc, {370, y}, texts.correlationPercent, color);
+    drawText(dc, {130, y}, "Reg.Factor=", color);
+    drawText(dc, {205, y}, texts.regressionFactor, color);
     if (state.chanceShown) {
       // How many fair periods of this length slope at least as steeply, either way.
       const double share =
           state.chanceEnvelopes.steeperShare(k, view.drawIndexOfRow(1), figures.results[at].slope);
-      drawText(dc, kSteeperShareX, y, shareText(share), color);
+      drawText(dc, {kSteeperShareX, y}, shareText(share), color);
     }
-    drawText(dc, 470, y, "Freq=", color);
-    drawText(dc, 510, y, texts.frequency, color);
-    drawText(dc, 570, y, kExpectedFrequencyText, color);
+    drawText(dc, {470, y}, "Freq=", color);
+    drawText(dc, {510, y}, texts.frequency, color);
+    drawText(dc, {570, y}, kExpectedFrequencyText, color);
     const RegressionLine line = regressionLine(figures.results[at], k);
-    drawLine(dc, line.x1, line.y1, line.x2, line.y2, PenStyle::Solid, 3, color);
+    drawLine(dc, {line.x1, line.y1}, {line.x2, line.y2}, PenStyle::Solid, 3, color);
   }
 }
 

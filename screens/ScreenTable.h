@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Geometry.h"
 #include "core/AppState.h"
 #include "core/ScreenModes.h"
 #include "platform/DialogTemplate.h"
-#include "platform/Geometry.h"
 #include "platform/MenuResource.h"
 #include "platform/Window.h"
 #include "platform/WindowSystem.h"
@@ -40,7 +40,7 @@ using DialogRef = ResourceRef<ui::DialogTemplate>;
 // The button of the main window that opens a screen: its text and where it lies.
 struct MainButton {
   std::string_view text;
-  gfx::Rect place;
+  Rect place;
 };
 
 // How a screen shows a changed tested number or period: its chart area is

@@ -98,25 +98,24 @@ SkippingHabitScreen::SkippingHabitScreen(ui::WindowSystem& system, AppState& sta
 void SkippingHabitScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
   dc.setBackgroundColor(palette::lightGrey);
   dc.setTextColor(palette::black);
-  drawFrame(dc, kFramedBorder.left, kFramedBorder.top, kFramedBorder.right, kFramedBorder.bottom,
-            kBorderWidth, palette::red);
+  drawFrame(dc, kFramedBorder, kBorderWidth, palette::red);
   for (int g = 0; g < kGridSize; ++g) {
-    dc.textOut(40 * g + 156, kColumnHeadingY, std::to_string(g));
+    dc.textOut({40 * g + 156, kColumnHeadingY}, std::to_string(g));
     if (g == 0) continue;  // row 0 has no heading
-    dc.textOut(kRowHeadingX, 30 * g + 70, std::to_string(10 * g));
-    drawLine(dc, 102, 30 * g + 63, 536, 30 * g + 63, gfx::PenStyle::Solid, kGridLineWidth,
+    dc.textOut({kRowHeadingX, 30 * g + 70}, std::to_string(10 * g));
+    drawLine(dc, {102, 30 * g + 63}, {536, 30 * g + 63}, gfx::PenStyle::Solid, kGridLineWidth,
              palette::blue);
-    drawLine(dc, 40 * g + 139, 36, 40 * g + 139, 360, gfx::PenStyle::Solid, kGridLineWidth,
+    drawLine(dc, {40 * g + 139, 36}, {40 * g + 139, 360}, gfx::PenStyle::Solid, kGridLineWidth,
              palette::blue);
   }
-  drawLine(dc, 98, 32, 539, 32, gfx::PenStyle::Solid, kOutlineWidth, palette::red);
-  drawLine(dc, 98, 62, 539, 62, gfx::PenStyle::Solid, kOutlineWidth, palette::red);
-  drawLine(dc, 98, 363, 539, 363, gfx::PenStyle::Solid, kOutlineWidth, palette::red);
-  drawLine(dc, 98, 35, 98, 363, gfx::PenStyle::Solid, kOutlineWidth, palette::red);
-  drawLine(dc, 138, 35, 138, 363, gfx::PenStyle::Solid, kOutlineWidth, palette::red);
-  drawLine(dc, 539, 35, 539, 363, gfx::PenStyle::Solid, kOutlineWidth, palette::red);
+  drawLine(dc, {98, 32}, {539, 32}, gfx::PenStyle::Solid, kOutlineWidth, palette::red);
+  drawLine(dc, {98, 62}, {539, 62}, gfx::PenStyle::Solid, kOutlineWidth, palette::red);
+  drawLine(dc, {98, 363}, {539, 363}, gfx::PenStyle::Solid, kOutlineWidth, palette::red);
+  drawLine(dc, {98, 35}, {98, 363}, gfx::PenStyle::Solid, kOutlineWidth, palette::red);
+  drawLine(dc, {138, 35}, {138, 363}, gfx::PenStyle::Solid, kOutlineWidth, palette::red);
+  drawLine(dc, {539, 35}, {539, 363}, gfx::PenStyle::Solid, kOutlineWidth, palette::red);
   dc.setTextColor(palette::darkBlue);
-  dc.textOut(500, kTopLineY, "Tested Number:");
+  dc.textOut({500, kTopLineY}, "Tested Number:");
   refreshView(dc, state);
 }
 
@@ -127,27 +126,29 @@ void SkippingHabitScreen::refreshView(gfx::DrawContext& dc, const AppState& stat
 
   dc.setBackgroundColor(palette::lightGrey);
   dc.setTextColor(palette::yellow);
-  dc.textOut(kTestedNumberX, kTopLineY, fixedDecimal(state.testedNumber, 0, 2) + "  ");
+  dc.textOut({kTestedNumberX, kTopLineY}, fixedDecimal(state.testedNumber, 0, 2) + "  ");
 
   dc.setTextColor(palette::darkMagenta);
   for (int r = 0; r < kGridSize; ++r) {
     for (int c = 0; c < kGridSize; ++c) {
-      drawFilledRectangle(dc, cellX(c), cellTextY(r) + kCellClearTop, cellX(c) + kCellClearWidth,
-                          cellTextY(r) + kCellClearBottom, 1, palette::lightGrey);
+      drawFilledRectangle(dc,
+                          {cellX(c), cellTextY(r) + kCellClearTop, cellX(c) + kCellClearWidth,
+                           cellTextY(r) + kCellClearBottom},
+                          1, palette::lightGrey);
       // The rectangle covers every digit's ink, so a zero count is left empty.
       const int count = histogram[static_cast<std::size_t>(kGridSize * r + c)];
-      if (count > 0) dc.textOut(cellX(c), cellTextY(r), skipCellText(count));
+      if (count > 0) dc.textOut({cellX(c), cellTextY(r)}, skipCellText(count));
     }
   }
 
   if (state.chanceShown) drawChance(dc, state, histogram);
 
   dc.setTextColor(palette::blue);
-  dc.textOut(kCountX, kTopLineY, "          ");
-  dc.textOut(kLabelX, kTopLineY, periodPaddedHeadingText(period));
+  dc.textOut({kCountX, kTopLineY}, "          ");
+  dc.textOut({kLabelX, kTopLineY}, periodPaddedHeadingText(period));
   if (period == kAllDrawsPeriod) {
     dc.setTextColor(palette::yellow);
-    dc.textOut(kCountX, kTopLineY, std::to_string(view.lastDrawIndex()));
+    dc.textOut({kCountX, kTopLineY}, std::to_string(view.lastDrawIndex()));
   }
 }
 
@@ -167,24 +168,27 @@ void SkippingHabitScreen::drawChance(gfx::DrawContext& dc, const AppState& state
   for (int r = 0; r < kGridSize; ++r) {
     for (int c = 0; c < kGridSize; ++c) {
       const auto s = static_cast<std::size_t>(kGridSize * r + c);
-      drawFilledRectangle(dc, stripX(c) - 1, stripY(r, kStripTop), stripX(c) + kStripLength + 2,
-                          stripY(r, kStripBottom), 1, palette::lightGrey);
+      drawFilledRectangle(dc,
+                          {stripX(c) - 1, stripY(r, kStripTop), stripX(c) + kStripLength + 2,
+                           stripY(r, kStripBottom)},
+                          1, palette::lightGrey);
       const int bar = length(expected[s]);
       if (bar > 0) {
-        drawLine(dc, stripX(c), stripY(r, kExpectedBarY), stripX(c) + bar, stripY(r, kExpectedBarY),
-                 gfx::PenStyle::Solid, kExpectedBarWidth, chancemarks::kFair);
+        drawLine(dc, {stripX(c), stripY(r, kExpectedBarY)},
+                 {stripX(c) + bar, stripY(r, kExpectedBarY)}, gfx::PenStyle::Solid,
+                 kExpectedBarWidth, chancemarks::kFair);
       }
       if (histogram[s] > 0) {
         const int tick = stripX(c) + length(histogram[s]);
-        drawLine(dc, tick, stripY(r, kStripTop), tick, stripY(r, kStripBottom) - 1,
+        drawLine(dc, {tick, stripY(r, kStripTop)}, {tick, stripY(r, kStripBottom) - 1},
                  gfx::PenStyle::Solid, 1, palette::darkMagenta);
       }
     }
   }
   const GapTest test = periodGapTest(state.view(), state.testedNumber, state.selectedPeriod);
-  drawText(dc, kVerdictX, kVerdictY, padded(gapTestText(test, state.selectedPeriod)),
+  drawText(dc, {kVerdictX, kVerdictY}, padded(gapTestText(test, state.selectedPeriod)),
            chancemarks::kFair);
-  drawText(dc, kVerdictX, kLegendY,
+  drawText(dc, {kVerdictX, kLegendY},
            padded("Green bars: the skips chance alone expects in each cell; ticks: the counts"),
            chancemarks::kFair);
 }

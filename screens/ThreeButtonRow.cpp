@@ -16,7 +16,7 @@ constexpr std::array<int, 3> kButtonWidth{208, 208, 209};
 void addThreeButtonRow(AnalysisScreen& screen, const std::array<RowButton, 3>& buttons) {
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     screen.addButton(buttons[i].id, std::string(buttons[i].text),
-                     gfx::Rect::ofSize(kButtonX[i], kRowY, kButtonWidth[i], kRowHeight));
+                     Rect::ofSize(kButtonX[i], kRowY, kButtonWidth[i], kRowHeight));
   }
 }
 

@@ -29,10 +29,10 @@ constexpr int kTrendPenWidth = 4;
 // The balance from (7, 220) through each draw of the span, one polyline.
 void drawTrendLine(gfx::DrawContext& dc, const TrendSeries& series) {
   const gfx::Pen previous = dc.selectPen({PenStyle::Solid, kTrendPenWidth, palette::red});
-  dc.moveTo(kTrendStartX, kTrendZeroY);
+  dc.moveTo({kTrendStartX, kTrendZeroY});
   for (std::size_t i = 0; i < series.values.size(); ++i) {
     const Point point = trendPoint(static_cast<int>(i) + 1, series.values[i]);
-    dc.lineTo(point.x, point.y);
+    dc.lineTo(point);
   }
   dc.selectPen(previous);
 }
@@ -40,10 +40,10 @@ void drawTrendLine(gfx::DrawContext& dc, const TrendSeries& series) {
 // One edge of the fair walk's band, through the same x as the walk.
 void drawBandEdge(gfx::DrawContext& dc, const std::vector<double>& edge) {
   const gfx::Pen previous = dc.selectPen({PenStyle::Solid, 1, chancemarks::kFair});
-  dc.moveTo(kTrendStartX, kTrendZeroY);
+  dc.moveTo({kTrendStartX, kTrendZeroY});
   for (std::size_t i = 0; i < edge.size(); ++i) {
     const Point point = trendPoint(static_cast<int>(i) + 1, edge[i]);
-    dc.lineTo(point.x, point.y);
+    dc.lineTo(point);
   }
   dc.selectPen(previous);
 }
@@ -57,7 +57,7 @@ void drawChance(gfx::DrawContext& dc, const TrendSeries& series, int testedNumbe
   const TrendBand band = trendBand(start, testedNumber, series.values);
   drawBandEdge(dc, band.low);
   drawBandEdge(dc, band.high);
-  drawText(dc, kChanceX, kChanceY,
+  drawText(dc, {kChanceX, kChanceY},
            "Out of green band: " + std::to_string(band.outside) + " of " +
                std::to_string(series.drawCount) + " (chance ~" +
                std::to_string(static_cast<int>(std::lround(kChanceLevel * series.drawCount))) + ")",
@@ -81,33 +81,32 @@ void paintTrendGraph(gfx::DrawContext& dc, const AppState& state) {
   const TrendSeries series = trendSeries(state.view(), state.selectedDraw, state.testedNumber);
 
   dc.setBackgroundColor(palette::lightGrey);
-  drawFilledRectangle(dc, kFilledBorder.left, kFilledBorder.top, kFilledBorder.right,
-                      kFilledBorder.bottom, kBorderWidth, palette::red);
+  drawFilledRectangle(dc, kFilledBorder, kBorderWidth, palette::red);
 
   dc.setTextColor(palette::darkBlue);
-  dc.textOut(500, 5, "Tested Number:");
-  dc.textOut(94, 5, "From:");
-  dc.textOut(111, 20, "To:");
+  dc.textOut({500, 5}, "Tested Number:");
+  dc.textOut({94, 5}, "From:");
+  dc.textOut({111, 20}, "To:");
 
   dc.setTextColor(palette::darkMagenta);
-  dc.textOut(10, 5, series.spanText);
-  dc.textOut(140, 5, state.selectedDateText);
-  dc.textOut(140, 20, series.endDateText);
+  dc.textOut({10, 5}, series.spanText);
+  dc.textOut({140, 5}, state.selectedDateText);
+  dc.textOut({140, 20}, series.endDateText);
 
   dc.setTextColor(palette::blue);
-  dc.textOut(610, 5, fixedDecimal(state.testedNumber, 0, 2));
+  dc.textOut({610, 5}, fixedDecimal(state.testedNumber, 0, 2));
 
-  drawLine(dc, 10, kTrendZeroY, kGridRight, kTrendZeroY, PenStyle::Solid, 1, palette::blue);
-  dc.textOut(624, 212, "0");
+  drawLine(dc, {10, kTrendZeroY}, {kGridRight, kTrendZeroY}, PenStyle::Solid, 1, palette::blue);
+  dc.textOut({624, 212}, "0");
 
   for (int k = 1; k <= kGridLines; ++k) {
     const int below = kTrendZeroY + kTrendGridStep * k;
     const int above = kTrendZeroY - kTrendGridStep * k;
-    drawLine(dc, kGridLeft, below, kGridRight, below, PenStyle::Dot, 1, palette::yellow);
-    drawLine(dc, kGridLeft, above, kGridRight, above, PenStyle::Dot, 1, palette::yellow);
+    drawLine(dc, {kGridLeft, below}, {kGridRight, below}, PenStyle::Dot, 1, palette::yellow);
+    drawLine(dc, {kGridLeft, above}, {kGridRight, above}, PenStyle::Dot, 1, palette::yellow);
     const std::string digits = fixedDecimal(k, 0, 2);
-    dc.textOut(613, above - 8, "+" + digits);
-    dc.textOut(616, below - 8, "-" + digits);
+    dc.textOut({613, above - 8}, "+" + digits);
+    dc.textOut({616, below - 8}, "-" + digits);
   }
 
   if (state.chanceShown) drawChance(dc, series, state.testedNumber);

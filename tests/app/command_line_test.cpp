@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,8 +57,8 @@ TEST(CommandLine, RefusesWithOneLine) {
     std::string message;
   } cases[] = {
       {{"--bogus"}, "unknown option '--bogus' (try --help)"},
-      {{""}, "unknown option '' (try --help)"},
-      {{"--da\x1bta"}, "unknown option '--da\\x1bta' (try --help)"},
+      {{""}, "unexpected argument '': the program takes options only (try --help)"},
+      {{"--da\x1bta"}, "unknown option '--da\\x1bta' (did you mean --data?)"},
       {{"--export-csv"}, "option --export-csv needs FILE after it"},
       {{"--data", "--script", "x"}, "option --data needs FILE after it"},
       {{"--data", ""}, "option --data wants FILE, not ''"},
@@ -81,6 +82,83 @@ TEST(CommandLine, RefusesWithOneLine) {
       {{"--scale", "0"}, "--scale wants a whole number 1..16, not '0'"},
       {{"--scale", "2x"}, "--scale wants a whole number 1..16, not '2x'"},
       {{"--help", "--version"}, "option --version cannot be combined with --help"},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = parse(c.args);
+    ASSERT_FALSE(parsed) << c.message;
+    EXPECT_EQ(parsed.error().message(), c.message);
+  }
+}
+
+// Every option with a value also takes it after "=", "--" ends the options,
+// and --help and --version have their one-letter forms.
+TEST(CommandLine, TakesTheUsualOptionForms) {
+  const struct {
+    std::vector<const char*> args;
+    Options::Action action;
+    std::string actionPath;
+    std::optional<std::string> dataFile;
+  } cases[] = {
+      {{"-h"}, Options::Action::Help, "", std::nullopt},
+      {{"-V"}, Options::Action::Version, "", std::nullopt},
+      {{"--export-csv=out.csv"}, Options::Action::ExportCsv, "out.csv", std::nullopt},
+      {{"--data=mine.bin", "--export-csv", "-"}, Options::Action::ExportCsv, "-", "mine.bin"},
+      // Only the first "=" parts the option from its value.
+      {{"--data=a=b.bin", "--list-backups"}, Options::Action::ListBackups, "", "a=b.bin"},
+      // Joined to its option, a value may start with dashes.
+      {{"--script=--odd.txt"}, Options::Action::Script, "--odd.txt", std::nullopt},
+      {{"--"}, Options::Action::Window, "", std::nullopt},
+      {{"--list-ids", "--"}, Options::Action::ListIds, "", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = parse(c.args);
+    ASSERT_TRUE(parsed) << c.args.front() << ": " << parsed.error().message();
+    EXPECT_EQ(parsed->action, c.action) << c.args.front();
+    EXPECT_EQ(parsed->actionPath, c.actionPath) << c.args.front();
+    EXPECT_EQ(parsed->dataFile, c.dataFile) << c.args.front();
+  }
+  const auto joined = parse({"--scale=3", "--time-of-day=08:15:30.25"});
+  ASSERT_TRUE(joined) << joined.error().message();
+  EXPECT_EQ(joined->scale, 3);
+  ASSERT_TRUE(joined->timeOfDay.has_value());
+  EXPECT_EQ(joined->timeOfDay->hundredths, 25);
+  const auto backtest = parse({"--backtest", "--methods=overdue,random", "--from=300", "--to=400"});
+  ASSERT_TRUE(backtest) << backtest.error().message();
+  EXPECT_EQ(backtest->methods, (std::vector<PickMethod>{PickMethod::Overdue, PickMethod::Random}));
+  EXPECT_EQ(backtest->fromDraw, 300);
+  EXPECT_EQ(backtest->toDraw, 400);
+}
+
+TEST(CommandLine, RefusesTheFormsThatCannotBeMeant) {
+  const struct {
+    std::vector<const char*> args;
+    std::string message;
+  } cases[] = {
+      {{"--help=x"}, "option --help takes no value"},
+      {{"--append=yes", "--import-csv", "a"}, "option --append takes no value"},
+      {{"--data=", "--list-backups"}, "option --data wants FILE, not ''"},
+      {{"--data=a", "--data", "b"}, "option --data is given more than once"},
+      {{"-h", "--help"}, "option --help is given more than once"},
+      {{"--scale=0"}, "--scale wants a whole number 1..16, not '0'"},
+      {{"--", "--help"},
+       "unexpected argument '--help': the program takes options only (try --help)"},
+      {{"history.bin"},
+       "unexpected argument 'history.bin': the program takes options only (try --help)"},
+      {{"-"}, "unexpected argument '-': the program takes options only (try --help)"},
+      {{"-x"}, "unknown option '-x' (try --help)"},
+      {{"-data", "x"}, "unknown option '-data' (did you mean --data?)"},
+      {{"-help"}, "unknown option '-help' (did you mean --help?)"},
+      {{"--frobnicate"}, "unknown option '--frobnicate' (try --help)"},
+      // A misspelt long option: the nearest ones, or every one it begins.
+      {{"--exprot-csv", "x"}, "unknown option '--exprot-csv' (did you mean --export-csv?)"},
+      {{"--hepl"}, "unknown option '--hepl' (did you mean --help?)"},
+      {{"--asof", "3"}, "unknown option '--asof' (did you mean --as-of?)"},
+      {{"--chance-reprot"}, "unknown option '--chance-reprot' (did you mean --chance-report?)"},
+      {{"--scipt=x"}, "unknown option '--scipt' (did you mean --script?)"},
+      {{"--export", "x"},
+       "unknown option '--export' (did you mean --export-csv or --export-analyses?)"},
+      {{"--restore"},
+       "unknown option '--restore' (did you mean --restore-backup or --restore-built-in?)"},
   };
   for (const auto& c : cases) {
     const auto parsed = parse(c.args);

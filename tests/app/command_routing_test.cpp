@@ -5,13 +5,13 @@
 
 #include "app/CommandTable.h"
 #include "core/CommandIds.h"
+#include "driven_program.h"
 #include "screens/drawing_log_queries.h"
-#include "shell_fixture.h"
 
 namespace mirrabel::testing {
 namespace {
 
-TEST_F(ShellTest, ASourcelessRefreshReachesTheOpenDateScreenThroughTheFocus) {
+TEST_F(DrivenProgramTest, ASourcelessRefreshReachesTheOpenDateScreenThroughTheFocus) {
   run("button 1007");
   state().selectedDraw = 52;
   // From the focused button's window up the parent chain, as the refresh of
@@ -22,7 +22,7 @@ TEST_F(ShellTest, ASourcelessRefreshReachesTheOpenDateScreenThroughTheFocus) {
       std::string::npos);
 }
 
-TEST_F(ShellTest, EveryDateStepComposesTheTextsThatTheSecondScreenReads) {
+TEST_F(DrivenProgramTest, EveryDateStepComposesTheTextsThatTheSecondScreenReads) {
   run("button 1007");
   EXPECT_EQ(state().selectedDateLabel, "Saturday October 18, 1986     (1 Draw)");
   state().selectedDraw = 51;
@@ -31,7 +31,7 @@ TEST_F(ShellTest, EveryDateStepComposesTheTextsThatTheSecondScreenReads) {
   EXPECT_EQ(state().selectedDateLabel, "Saturday October  3, 1987     (52 Draws)");
 }
 
-TEST_F(ShellTest, ARefreshNoWindowDrawsPassesUpToTheMainWindowAndChangesNothing) {
+TEST_F(DrivenProgramTest, ARefreshNoWindowDrawsPassesUpToTheMainWindowAndChangesNothing) {
   run("button 1000");
   const std::string before = state().selectedDateText;
   EXPECT_TRUE(system().sendCommand(cmd::kDateRefresh));
@@ -39,7 +39,7 @@ TEST_F(ShellTest, ARefreshNoWindowDrawsPassesUpToTheMainWindowAndChangesNothing)
   EXPECT_EQ(state().screenMode, ScreenMode::FrequencyAnalyzer);
 }
 
-TEST_F(ShellTest, AClickOnThePatternsScreenIsAppliedByTheRoutedRefresh) {
+TEST_F(DrivenProgramTest, AClickOnThePatternsScreenIsAppliedByTheRoutedRefresh) {
   run("button 1005");
   // y 100 lies in the band of 12, whatever the x.
   run("click 3 100");
@@ -53,7 +53,7 @@ TEST_F(ShellTest, AClickOnThePatternsScreenIsAppliedByTheRoutedRefresh) {
   EXPECT_EQ(state().testedNumber, 51);
 }
 
-TEST_F(ShellTest, ConjunctionClicksPickTheNumberOfTheirColumn) {
+TEST_F(DrivenProgramTest, ConjunctionClicksPickTheNumberOfTheirColumn) {
   run("button 1002");
   run("click 615 392");
   EXPECT_EQ(state().testedNumber, 51);
@@ -69,7 +69,7 @@ TEST_F(ShellTest, ConjunctionClicksPickTheNumberOfTheirColumn) {
 
 // Handled for the open screen, not for the main window below it, which
 // would repaint itself instead.
-TEST_F(ShellTest, ASourcelessNumberStepIsShownByTheOpenScreen) {
+TEST_F(DrivenProgramTest, ASourcelessNumberStepIsShownByTheOpenScreen) {
   run("button 1001");
   EXPECT_TRUE(system().sendCommand(cmd::kNumberUp));
   system().processPending();
@@ -95,7 +95,7 @@ TEST(CommandRouting, ACommandPostedToACoveredWindowChangesNothing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reach);
-    ShellProgram program;
+    DrivenProgram program;
     program.run(c.reach);
     const std::vector<std::string> captions = program.captions();
     const DrawIndex selectedDraw = program.state().selectedDraw;
@@ -109,7 +109,7 @@ TEST(CommandRouting, ACommandPostedToACoveredWindowChangesNothing) {
   }
 }
 
-TEST_F(ShellTest, UnknownCommandsGoOnUpAndAreNotTaken) {
+TEST_F(DrivenProgramTest, UnknownCommandsGoOnUpAndAreNotTaken) {
   run("button 1000");
   constexpr int kNoSuchCommand = 4242;
   EXPECT_FALSE(system().sendCommand(kNoSuchCommand));

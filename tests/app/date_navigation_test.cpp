@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/CommandIds.h"
-#include "shell_fixture.h"
+#include "driven_program.h"
 
 namespace mirrabel::testing {
 namespace {
@@ -15,7 +15,7 @@ struct Step {
   int to;
 };
 
-TEST_F(ShellTest, FrequencyChartDatesStartAtTheNewestDraw) {
+TEST_F(DrivenProgramTest, FrequencyChartDatesStartAtTheNewestDraw) {
   run("button 1004");
   EXPECT_EQ(state().selectedDraw, 1014);
   EXPECT_EQ(state().selectedDateText, "Saturday December 21, 1996");
@@ -27,7 +27,7 @@ TEST_F(ShellTest, FrequencyChartDatesStartAtTheNewestDraw) {
   EXPECT_EQ(state().selectedDateText, "Saturday December 21, 1996");
 }
 
-TEST_F(ShellTest, TrendGraphDatesStartAtTheFirstDrawAndStopThere) {
+TEST_F(DrivenProgramTest, TrendGraphDatesStartAtTheFirstDrawAndStopThere) {
   run("button 1007");
   EXPECT_EQ(state().selectedDraw, 1);
   EXPECT_EQ(state().selectedDateText, "Saturday October 18, 1986");
@@ -36,7 +36,7 @@ TEST_F(ShellTest, TrendGraphDatesStartAtTheFirstDrawAndStopThere) {
   EXPECT_EQ(state().selectedDraw, 1);
 }
 
-TEST_F(ShellTest, SelectedDrawStepsStopAtTheEndsOfTheHistory) {
+TEST_F(DrivenProgramTest, SelectedDrawStepsStopAtTheEndsOfTheHistory) {
   const std::vector<Step> steps{
       {1010, "button 1024", 1014}, {1006, "button 1024", 1014}, {1005, "button 1024", 1013},
       {15, "menu 404", 1014},      {14, "menu 404", 1014},      {13, "menu 404", 1013},
@@ -55,7 +55,7 @@ TEST_F(ShellTest, SelectedDrawStepsStopAtTheEndsOfTheHistory) {
   }
 }
 
-TEST_F(ShellTest, StepsCrossFromWeeklyToHalfWeeklyDraws) {
+TEST_F(DrivenProgramTest, StepsCrossFromWeeklyToHalfWeeklyDraws) {
   run("button 1007");
   state().selectedDraw = 52;
   run("button 1021");
@@ -64,7 +64,7 @@ TEST_F(ShellTest, StepsCrossFromWeeklyToHalfWeeklyDraws) {
   EXPECT_EQ(state().selectedDateText, "Saturday September 26, 1987");
 }
 
-TEST_F(ShellTest, EntryRowsRunFromTheOldestRowToTheNextDraw) {
+TEST_F(DrivenProgramTest, EntryRowsRunFromTheOldestRowToTheNextDraw) {
   run("button 1006");
   EXPECT_EQ(state().entryRow, 208);
   EXPECT_EQ(state().selectedDateText, "Saturday December 21, 1996");
@@ -91,7 +91,7 @@ TEST_F(ShellTest, EntryRowsRunFromTheOldestRowToTheNextDraw) {
   EXPECT_EQ(state().selectedDateText, "Wednesday December 28, 1994");
 }
 
-TEST_F(ShellTest, TheEntryDateScreenHasNoFirstDrawButtonAndNoGoMenus) {
+TEST_F(DrivenProgramTest, TheEntryDateScreenHasNoFirstDrawButtonAndNoGoMenus) {
   run("button 1006");
   EXPECT_EQ(tryRun("button 1025").message,
             "test.txt:1: no push button 1025 in the open dialog or the active screen");
@@ -100,7 +100,7 @@ TEST_F(ShellTest, TheEntryDateScreenHasNoFirstDrawButtonAndNoGoMenus) {
             "Date'");
 }
 
-TEST_F(ShellTest, NavigationDoesNothingWhileASecondScreenIsOpen) {
+TEST_F(DrivenProgramTest, NavigationDoesNothingWhileASecondScreenIsOpen) {
   run("button 1004\nbutton 1021\nbutton 1020");
   ASSERT_EQ(state().selectedDraw, 1013);
   for (int command : {cmd::kOneDrawBack, cmd::kOneDrawAhead, cmd::kEightDrawsBack,
@@ -114,7 +114,7 @@ TEST_F(ShellTest, NavigationDoesNothingWhileASecondScreenIsOpen) {
   }
 }
 
-TEST_F(ShellTest, TheSecondScreenWorksFromTheSelectionOfItsDateScreen) {
+TEST_F(DrivenProgramTest, TheSecondScreenWorksFromTheSelectionOfItsDateScreen) {
   run("button 1006\nbutton 1021\nbutton 1020");
   EXPECT_EQ(state().entryRow, 207);
   EXPECT_EQ(state().selectedDateText, "Wednesday December 18, 1996");

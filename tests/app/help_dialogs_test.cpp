@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell_fixture.h"
+#include "driven_program.h"
 
 namespace mirrabel::testing {
 namespace {
@@ -45,7 +45,7 @@ TEST(HelpDialogs, EveryHelpItemOpensItsDialogOverTheScreenWhoseMenuIssuedIt) {
   for (const HelpCase& help : kHelpItems) {
     SCOPED_TRACE(help.opening + " / menu " + std::to_string(help.command));
     // A fresh program for each case, as each opening starts from the main window.
-    ShellProgram program;
+    DrivenProgram program;
     program.run(help.opening);
     ui::Window* screen = program.system().activeScreen();
     const std::vector<std::string> before = program.captions();
@@ -63,7 +63,7 @@ TEST(HelpDialogs, EveryHelpItemOpensItsDialogOverTheScreenWhoseMenuIssuedIt) {
   }
 }
 
-TEST_F(ShellTest, ClosingAHelpDialogChangesNoSelection) {
+TEST_F(DrivenProgramTest, ClosingAHelpDialogChangesNoSelection) {
   run("button 1007\nbutton 1024\nbutton 1020\nmenu 612");
   const AppState before = state();
   for (const char* close : {"button 1", "key Escape", "key Enter"}) {
@@ -78,11 +78,11 @@ TEST_F(ShellTest, ClosingAHelpDialogChangesNoSelection) {
   }
 }
 
-TEST_F(ShellTest, WhileAHelpDialogIsOpenTheScreenBeneathTakesNoInput) {
+TEST_F(DrivenProgramTest, WhileAHelpDialogIsOpenTheScreenBeneathTakesNoInput) {
   run("button 1001\nmenu 110");
   // The screen's own buttons lie under the dialog or are blocked by it. (A
   // script may not press there: the press would reach nothing.)
-  for (const gfx::Point at : {gfx::Point{111, 454}, gfx::Point{319, 454}}) {
+  for (const Point at : {Point{111, 454}, Point{319, 454}}) {
     system().mouseDown(at);
     system().mouseUp(at);
     system().processPending();

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "driven_program.h"
 #include "history/fixture_history.h"
-#include "shell_fixture.h"
 
 namespace mirrabel::testing {
 namespace {
@@ -19,7 +19,7 @@ class LargeHistoryTest : public ::testing::Test {
   AppState& state() { return program_.state(); }
   void run(const std::string& script) { program_.run(script); }
 
-  ShellProgram program_;
+  DrivenProgram program_;
 };
 
 TEST_F(LargeHistoryTest, StartsWithEveryDrawAndOpensTheNewestWithItsDate) {

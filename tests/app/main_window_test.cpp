@@ -4,30 +4,30 @@
 #include <variant>
 #include <vector>
 
+#include "driven_program.h"
 #include "platform/Button.h"
 #include "platform/DrawingLog.h"
 #include "screens/button_layout.h"
-#include "shell_fixture.h"
 
 namespace mirrabel::testing {
 namespace {
 
-TEST_F(ShellTest, MainWindowHasItsButtonsInTabOrderAndPaintsThePicture) {
+TEST_F(DrivenProgramTest, MainWindowHasItsButtonsInTabOrderAndPaintsThePicture) {
   const ui::Window& main = *system().mainWindow();
   EXPECT_EQ(main.caption(), "Quorvane 'Mirrabel' Analyzer");
   EXPECT_EQ(buttonsOf(main),
             (std::vector<ButtonLayout>{
-                {1000, "Frequency Analyses", gfx::Rect::ofSize(10, 260, 229, 35)},
-                {1001, "Regression Analyses", gfx::Rect::ofSize(30, 295, 229, 35)},
-                {1002, "Conjunction Analyses", gfx::Rect::ofSize(50, 330, 229, 35)},
-                {1003, "'OVERDUE' Chart", gfx::Rect::ofSize(70, 365, 229, 35)},
-                {1004, "Frequency Chart", gfx::Rect::ofSize(90, 400, 229, 35)},
-                {1005, "Patterns", gfx::Rect::ofSize(399, 260, 229, 35)},
-                {1008, "Skipping Habit Table", gfx::Rect::ofSize(379, 295, 229, 35)},
-                {1007, "Archives and Trend Analyses", gfx::Rect::ofSize(359, 330, 229, 35)},
-                {1006, "Enter New or Change Old Data", gfx::Rect::ofSize(339, 365, 229, 35)},
-                {1009, "Random Generator", gfx::Rect::ofSize(319, 400, 229, 35)},
-                {1010, "Exit Program", gfx::Rect::ofSize(259, 260, 120, 70)},
+                {1000, "Frequency Analyses", Rect::ofSize(10, 260, 229, 35)},
+                {1001, "Regression Analyses", Rect::ofSize(30, 295, 229, 35)},
+                {1002, "Conjunction Analyses", Rect::ofSize(50, 330, 229, 35)},
+                {1003, "'OVERDUE' Chart", Rect::ofSize(70, 365, 229, 35)},
+                {1004, "Frequency Chart", Rect::ofSize(90, 400, 229, 35)},
+                {1005, "Patterns", Rect::ofSize(399, 260, 229, 35)},
+                {1008, "Skipping Habit Table", Rect::ofSize(379, 295, 229, 35)},
+                {1007, "Archives and Trend Analyses", Rect::ofSize(359, 330, 229, 35)},
+                {1006, "Enter New or Change Old Data", Rect::ofSize(339, 365, 229, 35)},
+                {1009, "Random Generator", Rect::ofSize(319, 400, 229, 35)},
+                {1010, "Exit Program", Rect::ofSize(259, 260, 120, 70)},
             }));
 
   const auto& ops = main.drawingLog().ops();
@@ -39,7 +39,7 @@ TEST_F(ShellTest, MainWindowHasItsButtonsInTabOrderAndPaintsThePicture) {
   EXPECT_EQ(picture->y, 60);
 }
 
-TEST_F(ShellTest, ArrowsMoveTheFocusBetweenTheMainButtonsAsTabDoes) {
+TEST_F(DrivenProgramTest, ArrowsMoveTheFocusBetweenTheMainButtonsAsTabDoes) {
   auto focused = [&] {
     const ui::Button* button = system().focusedButton();
     return button != nullptr ? button->id() : 0;

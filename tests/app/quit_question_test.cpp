@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/QuitQuestion.h"
+#include "driven_program.h"
 #include "platform/Dialog.h"
 #include "platform/Key.h"
-#include "shell_fixture.h"
 
 namespace mirrabel::testing {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 constexpr std::string_view kCompleteNextDraw =
     "button 1006\nbutton 1022\nbutton 1020\npick 1\npick 2\npick 3\npick 4\npick 5\npick 6\n";
 
-class QuitQuestion : public ShellTest {
+class QuitQuestion : public DrivenProgramTest {
  protected:
   void quit() {
     system().keyDown(ui::Key::CtrlQ);
@@ -33,7 +33,7 @@ TEST_F(QuitQuestion, WithoutAnUnsavedCompleteDrawTheProgramEndsAtOnce) {
       "button 1006\nbutton 1020\npick 11\npick 11",             // changed and changed back
   };
   for (const char* script : scripts) {
-    ShellProgram program;
+    DrivenProgram program;
     program.run(script);
     program.system().keyDown(ui::Key::CtrlQ);
     program.system().processPending();

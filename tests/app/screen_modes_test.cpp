@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/CommandIds.h"
-#include "shell_fixture.h"
+#include "driven_program.h"
 
 namespace mirrabel::testing {
 namespace {
@@ -28,7 +28,7 @@ const std::vector<ScreenCase> kScreensOverMain{
     {1009, ScreenMode::RandomNumbers, "Random Numbers Generator"},
 };
 
-TEST_F(ShellTest, StartsInModeZeroWithTheMainWindowAlone) {
+TEST_F(DrivenProgramTest, StartsInModeZeroWithTheMainWindowAlone) {
   EXPECT_EQ(state().screenMode, ScreenMode::Main);
   EXPECT_EQ(state().testedNumber, 1);
   EXPECT_EQ(state().selectedPeriod, 0);
@@ -37,7 +37,7 @@ TEST_F(ShellTest, StartsInModeZeroWithTheMainWindowAlone) {
   EXPECT_EQ(system().activeDialog(), nullptr);
 }
 
-TEST_F(ShellTest, EveryMainButtonOpensItsScreenAndExitRestoresTheMainMenu) {
+TEST_F(DrivenProgramTest, EveryMainButtonOpensItsScreenAndExitRestoresTheMainMenu) {
   for (const ScreenCase& screen : kScreensOverMain) {
     SCOPED_TRACE(screen.caption);
     run("button " + std::to_string(screen.mainButton));
@@ -54,7 +54,7 @@ TEST_F(ShellTest, EveryMainButtonOpensItsScreenAndExitRestoresTheMainMenu) {
   }
 }
 
-TEST_F(ShellTest, PeriodScreensStartAtTheTwoYearPeriodAndTheGeneratorLeavesItAlone) {
+TEST_F(DrivenProgramTest, PeriodScreensStartAtTheTwoYearPeriodAndTheGeneratorLeavesItAlone) {
   const std::vector<std::pair<int, int>> periodAfterOpening{{1000, 1}, {1001, 1}, {1002, 1},
                                                             {1003, 1}, {1005, 1}, {1008, 1}};
   for (auto [button, period] : periodAfterOpening) {
@@ -92,7 +92,7 @@ const std::vector<SecondScreenCase> kSecondScreens{
     {1006, ScreenMode::EntryDates, ScreenMode::DrawEntry, "Enter New Data", {1151}},
 };
 
-TEST_F(ShellTest, SecondScreensOpenOverTheirDateScreenAndReturnToIt) {
+TEST_F(DrivenProgramTest, SecondScreensOpenOverTheirDateScreenAndReturnToIt) {
   for (const SecondScreenCase& screen : kSecondScreens) {
     SCOPED_TRACE(screen.secondCaption);
     run("button " + std::to_string(screen.mainButton));
@@ -122,13 +122,13 @@ TEST_F(ShellTest, SecondScreensOpenOverTheirDateScreenAndReturnToIt) {
   }
 }
 
-TEST_F(ShellTest, ASecondScreenCanBeOpenedAgainAfterItsExit) {
+TEST_F(DrivenProgramTest, ASecondScreenCanBeOpenedAgainAfterItsExit) {
   run("button 1004\nbutton 1020\nbutton 1012\nbutton 1020");
   EXPECT_EQ(state().screenMode, ScreenMode::FrequencyChart);
   EXPECT_EQ(captions().size(), 3u);
 }
 
-TEST_F(ShellTest, MainWindowCommandsDoNothingWhileAScreenIsOpen) {
+TEST_F(DrivenProgramTest, MainWindowCommandsDoNothingWhileAScreenIsOpen) {
   run("button 1000");
   ui::Window& mainWindow = *system().mainWindow();
   for (int command : {cmd::kOpenFrequencyAnalyzer, cmd::kOpenRegressionAnalyzer,
@@ -147,7 +147,7 @@ TEST_F(ShellTest, MainWindowCommandsDoNothingWhileAScreenIsOpen) {
   EXPECT_FALSE(system().hasQuit());
 }
 
-TEST_F(ShellTest, ExitCommandsOutsideTheirModesDoNothing) {
+TEST_F(DrivenProgramTest, ExitCommandsOutsideTheirModesDoNothing) {
   // The first screens' Exit in a second screen's mode, the second screens' on a first screen.
   run("button 1004\nbutton 1020");
   system().postCommand(*system().windows().at(1), cmd::kExitScreen);
@@ -162,7 +162,7 @@ TEST_F(ShellTest, ExitCommandsOutsideTheirModesDoNothing) {
   EXPECT_EQ(captions().size(), 2u);
 }
 
-TEST_F(ShellTest, ExitProgramInModeZeroEndsTheProgramAndStopsTheScript) {
+TEST_F(DrivenProgramTest, ExitProgramInModeZeroEndsTheProgramAndStopsTheScript) {
   const ScriptOutcome outcome = tryRun("button 1010\nbutton 1099");
   EXPECT_EQ(outcome.exitCode, 0) << outcome.message;
   EXPECT_TRUE(system().hasQuit());

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "driven_program.h"
 #include "platform/Dialog.h"
 #include "platform/Key.h"
 #include "screens/ScreenTable.h"
-#include "shell_fixture.h"
 
 // Each row of the screen table, driven as a user drives the program: what
 // the row says opens its screen does, its help item opens its dialog, its
@@ -14,14 +14,14 @@
 namespace mirrabel::testing {
 namespace {
 
-constexpr gfx::Rect kScreen{0, 0, 640, 480};
+constexpr Rect kScreen{0, 0, 640, 480};
 
-bool inside(const gfx::Rect& inner, const gfx::Rect& outer) {
+bool inside(const Rect& inner, const Rect& outer) {
   return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
          inner.bottom <= outer.bottom;
 }
 
-class ScreenRows : public ShellTest {
+class ScreenRows : public DrivenProgramTest {
  protected:
   // Opens the screens beneath the row's one, the main window's first.
   void openBeneath(const ScreenRow& row) {
@@ -77,7 +77,7 @@ TEST_F(ScreenRows, EachRowsButtonAndKeyOpenItsScreenAndItsExitReturnsBeneath) {
     const std::size_t beneath = captions().size();
     if (!row.button.text.empty()) {
       // Where the row places the button on the main window.
-      const gfx::Rect& place = row.button.place;
+      const Rect& place = row.button.place;
       run("click " + std::to_string((place.left + place.right) / 2) + " " +
           std::to_string((place.top + place.bottom) / 2));
       expectOpenThenExit(row, beneath);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell_fixture.h"
+#include "app/driven_program.h"
 #include "core/CommandIds.h"
 #include "platform/Png.h"
 #include "platform/Surface.h"
@@ -36,11 +36,11 @@ TEST(ScreenSurfaces, AScreenOnAReusedSurfaceLooksAsOnAFreshOne) {
   }
   for (const std::string& opener : screenOpeners()) {
     SCOPED_TRACE(opener);
-    ShellProgram fresh;
+    DrivenProgram fresh;
     fresh.run(opener);
     const gfx::Surface first = fresh.system().compose();
 
-    ShellProgram reused;
+    DrivenProgram reused;
     reused.run(everyOtherScreen + opener);
     const gfx::Surface& again = reused.system().compose();
     EXPECT_TRUE(again.pixels() == first.pixels());

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/ScriptParser.h"
+#include "driven_program.h"
 #include "file_contents.h"
 #include "platform/libpng/ReadPng.h"
-#include "shell_fixture.h"
 
 namespace mirrabel::testing {
 namespace {
@@ -107,7 +107,7 @@ TEST(ScriptParser, SkipsAByteOrderMarkAtTheStartOnly) {
             "button'");
 }
 
-TEST_F(ShellTest, RunErrorsNameTheLineAndStopTheScript) {
+TEST_F(DrivenProgramTest, RunErrorsNameTheLineAndStopTheScript) {
   const std::vector<std::pair<std::string, std::string>> cases{
       {"button 1099", "test.txt:2: no push button 1099 in the open dialog or the active screen"},
       {"menu 9999", "test.txt:2: no menu item 9999 in the menu of 'Frequency Analyzer'"},
@@ -126,7 +126,7 @@ TEST_F(ShellTest, RunErrorsNameTheLineAndStopTheScript) {
   }
 }
 
-TEST_F(ShellTest, ALineThatFailsIsReportedAndTheScriptRunsOnToItsEnd) {
+TEST_F(DrivenProgramTest, ALineThatFailsIsReportedAndTheScriptRunsOnToItsEnd) {
   const auto after = folder_.path() / "after.json";
   for (const std::string action : {"shot", "ops", "state"}) {
     SCOPED_TRACE(action);
@@ -140,7 +140,7 @@ TEST_F(ShellTest, ALineThatFailsIsReportedAndTheScriptRunsOnToItsEnd) {
   }
 }
 
-TEST_F(ShellTest, AGreyedMenuItemIsAFailureOfItsLine) {
+TEST_F(DrivenProgramTest, AGreyedMenuItemIsAFailureOfItsLine) {
   run("button 1000");
   system().activeScreen()->setCommandEnabled(109, false);
   const ScriptOutcome outcome = tryRun("menu 109\nmenu 109\nbutton 1013");
@@ -152,7 +152,7 @@ TEST_F(ShellTest, AGreyedMenuItemIsAFailureOfItsLine) {
   EXPECT_EQ(state().screenMode, ScreenMode::Main);
 }
 
-TEST_F(ShellTest, APressThatAnOpenDialogBlocksStopsTheScriptNamingTheDialog) {
+TEST_F(DrivenProgramTest, APressThatAnOpenDialogBlocksStopsTheScriptNamingTheDialog) {
   const std::string blocked = ", which takes every press until it is closed";
   const std::vector<std::pair<std::string, std::string>> cases{
       {"button 1013",
@@ -184,7 +184,7 @@ TEST_F(ShellTest, APressThatAnOpenDialogBlocksStopsTheScriptNamingTheDialog) {
   EXPECT_EQ(state().screenMode, ScreenMode::Main);
 }
 
-TEST_F(ShellTest, ButtonsOfAnOpenDialogComeBeforeThoseOfTheScreen) {
+TEST_F(DrivenProgramTest, ButtonsOfAnOpenDialogComeBeforeThoseOfTheScreen) {
   // "OK" is button 1 of the dialog; the main window has no button 1.
   run("menu 12");
   EXPECT_EQ(dialogCaption(), "About ");
@@ -192,7 +192,7 @@ TEST_F(ShellTest, ButtonsOfAnOpenDialogComeBeforeThoseOfTheScreen) {
   EXPECT_EQ(system().activeDialog(), nullptr);
 }
 
-TEST_F(ShellTest, KeysReachTheFocusedButton) {
+TEST_F(DrivenProgramTest, KeysReachTheFocusedButton) {
   // Tab order is creation order: 1000, 1001, ...; Space presses the focused button.
   run("key Tab\nkey Tab\nkey Space");
   EXPECT_EQ(state().screenMode, ScreenMode::RegressionAnalyzer);
@@ -200,7 +200,7 @@ TEST_F(ShellTest, KeysReachTheFocusedButton) {
   EXPECT_EQ(state().screenMode, ScreenMode::Main);
 }
 
-TEST_F(ShellTest, AClickAfterEscapeOutOfAMenuIsNotLost) {
+TEST_F(DrivenProgramTest, AClickAfterEscapeOutOfAMenuIsNotLost) {
   // (10, 28) lies on the main window's first menu title; Escape closes its
   // pop-up and leaves the title selected.
   run("screenclick 10 28\nkey Escape");
@@ -210,7 +210,7 @@ TEST_F(ShellTest, AClickAfterEscapeOutOfAMenuIsNotLost) {
   EXPECT_EQ(state().screenMode, ScreenMode::FrequencyChartDates);
 }
 
-TEST_F(ShellTest, ShotWritesTheWholeScreenAsAPng) {
+TEST_F(DrivenProgramTest, ShotWritesTheWholeScreenAsAPng) {
   const auto file = folder_.path() / "main.png";
   run("shot " + file.string());
   const Result<gfx::Surface> png = gfx::readPng(file);
@@ -219,7 +219,7 @@ TEST_F(ShellTest, ShotWritesTheWholeScreenAsAPng) {
   EXPECT_EQ(png->height(), 480);
 }
 
-TEST_F(ShellTest, OpsWritesTheDrawingLogOfTheActiveScreen) {
+TEST_F(DrivenProgramTest, OpsWritesTheDrawingLogOfTheActiveScreen) {
   const auto mainOps = folder_.path() / "main.jsonl";
   const auto screenOps = folder_.path() / "screen.jsonl";
   run("ops " + mainOps.string() + "\nbutton 1000\nops " + screenOps.string());
@@ -261,7 +261,7 @@ bool hasField(const std::string& json, const std::string& field) {
   return false;
 }
 
-TEST_F(ShellTest, StateHoldsTheWorkingValuesAndTheWindows) {
+TEST_F(DrivenProgramTest, StateHoldsTheWorkingValuesAndTheWindows) {
   const auto file = folder_.path() / "state.json";
   state().randomSet = {40, 3, 17, 51, 9, 22};
   run("button 1006\nbutton 1020\nstate " + file.string());
@@ -295,7 +295,7 @@ TEST_F(ShellTest, StateHoldsTheWorkingValuesAndTheWindows) {
   }
 }
 
-TEST_F(ShellTest, ChanceOnAndOffAreInTheStateAndRepaintTheScreens) {
+TEST_F(DrivenProgramTest, ChanceOnAndOffAreInTheStateAndRepaintTheScreens) {
   const auto on = folder_.path() / "on.json";
   const auto off = folder_.path() / "off.json";
   const auto opsOn = folder_.path() / "on.ops";
@@ -308,7 +308,7 @@ TEST_F(ShellTest, ChanceOnAndOffAreInTheStateAndRepaintTheScreens) {
   EXPECT_GT(fileText(opsOn).size(), fileText(opsOff).size());
 }
 
-TEST_F(ShellTest, EntryDraftIsNullWithoutAnEntryScreenAndZerosForTheNextDraw) {
+TEST_F(DrivenProgramTest, EntryDraftIsNullWithoutAnEntryScreenAndZerosForTheNextDraw) {
   const auto closed = folder_.path() / "closed.json";
   const auto next = folder_.path() / "next.json";
   run("menu 114\nstate " + closed.string() +

@@ -6,12 +6,12 @@
 #include <variant>
 #include <vector>
 
+#include "driven_program.h"
 #include "platform/HeadlessFrontEnd.h"
 #include "platform/Key.h"
 #include "platform/WindowFrontEnd.h"
 #include "platform/libpng/ReadPng.h"
 #include "scoped_env.h"
-#include "shell_fixture.h"
 
 namespace mirrabel::testing {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 using std::filesystem::path;
 
 // The program with a home folder whose user-dirs.dirs names the pictures folder.
-class ShortcutKeys : public ShellTest {
+class ShortcutKeys : public DrivenProgramTest {
  protected:
   ShortcutKeys()
       : home_(folder_.path() / "home"),
@@ -134,7 +134,7 @@ TEST_F(ShortcutKeys, CtrlQEndsTheProgramThroughEveryScreensExit) {
       {"button 1004\nkey F10\nkey Down", ScreenMode::FrequencyChartDates},  // an open menu
   };
   for (const Case& c : cases) {
-    ShellProgram program;
+    DrivenProgram program;
     ScopedEnv home("HOME", home_.string());
     program.run(c.script);
     ASSERT_EQ(program.state().screenMode, c.openMode) << c.script;

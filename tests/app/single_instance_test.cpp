@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/SingleInstance.h"
+#include "driven_program.h"
 #include "scoped_env.h"
-#include "shell_fixture.h"
 
 namespace mirrabel::testing {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "shell_fixture.h"
+#include "driven_program.h"
 
 namespace mirrabel::testing {
 namespace {
 
-TEST_F(ShellTest, NumberButtonsWrapAroundAtBothEnds) {
+TEST_F(DrivenProgramTest, NumberButtonsWrapAroundAtBothEnds) {
   run("button 1001");
   run("button 1015");
   EXPECT_EQ(state().testedNumber, 51);
@@ -20,7 +20,7 @@ TEST_F(ShellTest, NumberButtonsWrapAroundAtBothEnds) {
   EXPECT_EQ(state().testedNumber, 17);
 }
 
-TEST_F(ShellTest, NumberToTestItemsSetTheNumberOnEveryScreenThatOffersThem) {
+TEST_F(DrivenProgramTest, NumberToTestItemsSetTheNumberOnEveryScreenThatOffersThem) {
   // The regression screen, the skipping table, and the trend graph over its date screen.
   for (const char* opening : {"button 1001", "button 1008", "button 1007\nbutton 1020"}) {
     SCOPED_TRACE(opening);
@@ -35,14 +35,14 @@ TEST_F(ShellTest, NumberToTestItemsSetTheNumberOnEveryScreenThatOffersThem) {
   }
 }
 
-TEST_F(ShellTest, TheTestedNumberOutlivesTheScreenThatChoseIt) {
+TEST_F(DrivenProgramTest, TheTestedNumberOutlivesTheScreenThatChoseIt) {
   run("button 1001\nmenu 637\nbutton 1013");
   EXPECT_EQ(state().testedNumber, 37);
   run("button 1005\nbutton 1013\nbutton 1008\nbutton 1013\nbutton 1002\nbutton 1013");
   EXPECT_EQ(state().testedNumber, 37);
 }
 
-TEST_F(ShellTest, PeriodCommandsSetTheSelectedPeriod) {
+TEST_F(DrivenProgramTest, PeriodCommandsSetTheSelectedPeriod) {
   run("button 1000");
   for (int button = 717; button <= 721; ++button) {
     run("button " + std::to_string(button));

@@ -50,7 +50,7 @@ TEST(ActionDecoder, RandomBytesDecodeToBoundedActionsThatReadBack) {
   for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(random());
   ByteReader reader(bytes);
   FuzzSession session;
-  auto onScreen = [](gfx::Point at) {
+  auto onScreen = [](Point at) {
     return at.x >= -24 && at.x < 640 + 24 && at.y >= -24 && at.y < 480 + 24;
   };
   for (int i = 0; i < 3000 && !reader.atEnd(); ++i) {

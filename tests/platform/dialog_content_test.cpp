@@ -56,7 +56,7 @@ TEST(DialogContent, WrapsTextsIntoTheirRectanglesWordByWord) {
     EXPECT_EQ(lines[i].background, (gfx::Color{192, 192, 192}));
   }
 
-  const gfx::Rect frame = dialog.frameOnScreen();
+  const Rect frame = dialog.frameOnScreen();
   EXPECT_GE(frame.left, 0);
   EXPECT_LE(frame.right, 640) << "a dialog wider than the room right of it moves left";
   EXPECT_LE(frame.bottom, 480);
@@ -101,7 +101,7 @@ TEST(DialogContent, CentredTextsIconAndBlackFrame) {
   EXPECT_EQ(bitmaps, 1);
   EXPECT_EQ(frameLines, 4);
 
-  const gfx::Rect client = dialog.clientOnScreen();
+  const Rect client = dialog.clientOnScreen();
   const auto& text = lines[0];
   const int textCentre = client.left + text.x + gfx::textWidth(text.text) / 2;
   const auto& framePen = std::get<gfx::LineOp>(ops[2]);

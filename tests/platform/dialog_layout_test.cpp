@@ -13,7 +13,7 @@ namespace {
 
 using Kind = DialogControl::Kind;
 
-std::string describe(const gfx::Rect& r) {
+std::string describe(const Rect& r) {
   return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
          std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
 }
@@ -24,7 +24,7 @@ std::string describe(const gfx::Rect& r) {
 TEST(DialogLayout, ConvertsEachEdgeAtTwoPixelsAcrossAndFifteenEighthsDown) {
   struct Case {
     DialogUnitRect du;
-    gfx::Rect px;
+    Rect px;
   };
   const Case cases[] = {
       {{0, 0, 4, 1}, {0, 0, 8, 1}},
@@ -69,7 +69,7 @@ TEST(DialogLayout, CutsControlsToTheClientArea) {
       {0, 0, 40, 20},
       {{.kind = Kind::Text, .text = "abcdefghij klm", .rect = {0, 0, 60, 20}}}};
   const DialogLayout layout = layoutDialog(wide);
-  EXPECT_EQ(layout.controls[0].rect, (gfx::Rect{0, 0, 80, 37}));
+  EXPECT_EQ(layout.controls[0].rect, (Rect{0, 0, 80, 37}));
   ASSERT_EQ(layout.controls[0].lines.size(), 2u);
   EXPECT_EQ(layout.controls[0].lines[0].text, "abcdefghij");
   EXPECT_EQ(layout.controls[0].lines[1].text, "klm");

@@ -54,7 +54,7 @@ TEST_F(DialogModal, OpensAtOnceOnTopWithTheFocusOnOk) {
 
   system_.processPending();
   const gfx::Surface& screen = system_.compose();
-  const gfx::Rect caption = dialog.frameOnScreen();
+  const Rect caption = dialog.frameOnScreen();
   EXPECT_EQ(screen.pixel(caption.left + 40, caption.top + 5), (gfx::Color{0, 0, 128}));
   EXPECT_EQ(screen.pixel(100, 2), (gfx::Color{128, 128, 128})) << "the owner is inactive now";
 }
@@ -64,7 +64,7 @@ TEST_F(DialogModal, OpensAtOnceOnTopWithTheFocusOnOk) {
 // once the dialog ends: nothing a picture showed before lingers in the next.
 TEST_F(DialogModal, TheButtonsBeneathShowTheirStateOfTheMoment) {
   system_.processPending();
-  const gfx::Rect place = owner_.button(testing::kNumberUp)->rectOnScreen();
+  const Rect place = owner_.button(testing::kNumberUp)->rectOnScreen();
   const auto buttonPixels = [&] {
     const gfx::Surface& screen = system_.compose();
     std::vector<gfx::Color> pixels;
@@ -104,7 +104,7 @@ TEST_F(DialogModal, EndsOnEnterEscapeCloseBoxOrOk) {
        Dialog::kOk},
       {"close box",
        [](WindowSystem& s, Dialog& d) {
-         const gfx::Point box{d.frameOnScreen().left + 10, d.frameOnScreen().top + 10};
+         const Point box{d.frameOnScreen().left + 10, d.frameOnScreen().top + 10};
          s.mouseDown(box);
          s.mouseUp(box);
        },
@@ -118,8 +118,8 @@ TEST_F(DialogModal, EndsOnEnterEscapeCloseBoxOrOk) {
       ended.push_back(command);
     });
     system_.processPending();
-    const gfx::Rect client = owner_.clientOnScreen();
-    const gfx::Rect covered =
+    const Rect client = owner_.clientOnScreen();
+    const Rect covered =
         dialog.frameOnScreen().intersected(client).translated(-client.left, -client.top);
     take(owner_);
 
@@ -137,7 +137,7 @@ TEST_F(DialogModal, WindowBeneathTakesNoInput) {
   system_.openDialog(owner_, helpTemplate());
   system_.processPending();
   take(owner_);
-  const gfx::Point ownerButton = owner_.button(testing::kNumberUp)->centreOnScreen();
+  const Point ownerButton = owner_.button(testing::kNumberUp)->centreOnScreen();
   input({MouseDown{ownerButton}, MouseUp{ownerButton}});
   input({MouseDown{testing::onScreen(5, 5)}, MouseUp{testing::onScreen(5, 5)}});
   input({KeyDown{Key::F10}, KeyDown{Key::Down}});

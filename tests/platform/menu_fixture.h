@@ -35,7 +35,7 @@ inline MenuResource sampleMenu() {
   return MenuResource{"SAMPLE", {file, run, help}};
 }
 
-inline gfx::Point centre(const gfx::Rect& r) {
+inline Point centre(const Rect& r) {
   return {r.left + r.width() / 2, r.top + r.height() / 2};
 }
 
@@ -48,7 +48,7 @@ struct SampleMenuPlaces {
         highNumbers(layoutNestedPopup(menu.bar()[0].children[2].children[1].children, numbers.box,
                                       numbers.items[1])) {}
 
-  std::vector<gfx::Rect> bar;
+  std::vector<Rect> bar;
   PopupLayout file;
   PopupLayout numbers;
   PopupLayout highNumbers;

@@ -50,10 +50,10 @@ class MenuInput : public ::testing::Test {
 };
 
 TEST_F(MenuInput, ClickOpensThePopupAndAClickOnALineChoosesIt) {
-  const gfx::Point file = centre(places_.bar[0]);
+  const Point file = centre(places_.bar[0]);
   input({MouseDown{file}, MouseUp{file}});
   EXPECT_TRUE(system_.isMenuOpen()) << "released on its bar item: the pop-up stays open";
-  const gfx::Point open = centre(places_.file.items[0]);
+  const Point open = centre(places_.file.items[0]);
   EXPECT_EQ(system_.compose().pixel(places_.file.box.left + 1, places_.file.box.top + 1),
             (gfx::Color{255, 255, 255}))
       << "the pop-up shows over the window";
@@ -77,10 +77,10 @@ TEST_F(MenuInput, DragThroughNestedPopupsAndReleaseOnTheItem) {
 TEST_F(MenuInput, GreyedItemIsNotChosen) {
   window_.setCommandEnabled(kCloseItem, false);
   window_.setCommandEnabled(kRunItem, false);
-  const gfx::Point close = centre(places_.file.items[1]);
+  const Point close = centre(places_.file.items[1]);
   input({MouseDown{centre(places_.bar[0])}, MouseMove{close}, MouseUp{close}});
   EXPECT_FALSE(system_.isMenuOpen()) << "a release on a greyed item closes the menu";
-  const gfx::Point run = centre(places_.bar[1]);
+  const Point run = centre(places_.bar[1]);
   input({MouseDown{run}, MouseUp{run}});
   keys({Key::F10, Key::Down, Key::Down, Key::Enter});
   EXPECT_TRUE(system_.isMenuOpen()) << "Enter on a greyed item does nothing";
@@ -88,11 +88,11 @@ TEST_F(MenuInput, GreyedItemIsNotChosen) {
 }
 
 TEST_F(MenuInput, SecondClickOnTheBarItemOrAClickOutsideClosesTheMenu) {
-  const gfx::Point file = centre(places_.bar[0]);
+  const Point file = centre(places_.bar[0]);
   input({MouseDown{file}, MouseUp{file}, MouseDown{file}, MouseUp{file}});
   EXPECT_FALSE(system_.isMenuOpen());
 
-  const gfx::Point client = testing::onScreen(400, 300);
+  const Point client = testing::onScreen(400, 300);
   input({MouseDown{file}, MouseUp{file}, MouseDown{client}, MouseUp{client}});
   EXPECT_FALSE(system_.isMenuOpen());
   EXPECT_TRUE(take(window_).empty()) << "the press that closes the menu goes nowhere else";
@@ -103,8 +103,8 @@ TEST_F(MenuInput, SecondClickOnTheBarItemOrAClickOutsideClosesTheMenu) {
 
 TEST_F(MenuInput, APressBesideTheBarAfterEscapeOrF10ClosesTheMenuAndIsNotLost) {
   window_.addButton(kButton, "Five", {100, 100, 200, 140});
-  const gfx::Point file = centre(places_.bar[0]);
-  const gfx::Point button = window_.button(kButton)->centreOnScreen();
+  const Point file = centre(places_.bar[0]);
+  const Point button = window_.button(kButton)->centreOnScreen();
   input({MouseDown{file}, MouseUp{file}});
   keys({Key::Escape});
   ASSERT_TRUE(system_.isMenuOpen()) << "Escape closes the pop-up; the title stays selected";
@@ -113,7 +113,7 @@ TEST_F(MenuInput, APressBesideTheBarAfterEscapeOrF10ClosesTheMenuAndIsNotLost) {
   EXPECT_EQ(take(window_), (Events{buttonEvent(kButton)}));
 
   keys({Key::F10});
-  const gfx::Point client = testing::onScreen(400, 300);
+  const Point client = testing::onScreen(400, 300);
   input({MouseDown{client}, MouseUp{client}});
   EXPECT_FALSE(system_.isMenuOpen());
   EXPECT_EQ(take(window_), (Events{"press 400,300"}));
@@ -125,17 +125,17 @@ TEST_F(MenuInput, APressBesideTheBarAfterEscapeOrF10ClosesTheMenuAndIsNotLost) {
 }
 
 TEST_F(MenuInput, MovingAlongTheBarSwitchesTheOpenPopup) {
-  const gfx::Point file = centre(places_.bar[0]);
-  const gfx::Point help = centre(places_.bar[2]);
+  const Point file = centre(places_.bar[0]);
+  const Point help = centre(places_.bar[2]);
   input({MouseDown{file}, MouseUp{file}, MouseMove{help}});
   const PopupLayout helpPopup = layoutBarPopup(window_.menu().bar()[2].children, places_.bar[2]);
-  const gfx::Point about = centre(helpPopup.items[0]);
+  const Point about = centre(helpPopup.items[0]);
   input({MouseMove{about}, MouseDown{about}, MouseUp{about}});
   EXPECT_EQ(take(window_), (Events{commandEvent(kAboutItem)}));
 }
 
 TEST_F(MenuInput, BarCommandItemIsChosenByClickOrEnter) {
-  const gfx::Point run = centre(places_.bar[1]);
+  const Point run = centre(places_.bar[1]);
   input({MouseDown{run}, MouseUp{run}});
   keys({Key::F10, Key::Right, Key::Enter});
   EXPECT_EQ(take(window_), (Events{commandEvent(kRunItem), commandEvent(kRunItem)}));
@@ -204,7 +204,7 @@ TEST_F(MenuInput, KeyboardWalksIntoNestedPopupsAndChooses) {
 TEST_F(MenuInput, WindowTakesNoOtherInputWhileItsMenuIsOpen) {
   window_.addButton(kButton, "Five", {100, 100, 200, 140});
   keys({Key::F10, Key::Down});
-  const gfx::Point button = window_.button(kButton)->centreOnScreen();
+  const Point button = window_.button(kButton)->centreOnScreen();
   keys({Key::Tab, Key::Space});
   EXPECT_EQ(system_.focusedButton(), nullptr);
   input({MouseDown{button}, MouseUp{button}});

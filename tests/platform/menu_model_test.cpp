@@ -49,9 +49,9 @@ TEST(MenuModel, BarRunsLeftToRightWithHelpAtTheRightEnd) {
   const auto bar = layoutMenuBar(menu);
   ASSERT_EQ(bar.size(), 3u);
   // Each text's advances and 7 pixels either side: "File" 20, "Run" 23, "Help" 26.
-  EXPECT_EQ(bar[0], (gfx::Rect{3, 19, 37, 38}));
-  EXPECT_EQ(bar[1], (gfx::Rect{37, 19, 74, 38}));
-  EXPECT_EQ(bar[2], (gfx::Rect{597, 19, 637, 38}));
+  EXPECT_EQ(bar[0], (Rect{3, 19, 37, 38}));
+  EXPECT_EQ(bar[1], (Rect{37, 19, 74, 38}));
+  EXPECT_EQ(bar[2], (Rect{597, 19, 637, 38}));
 
   const PopupLayout help = layoutBarPopup(menu.bar()[2].children, bar[2]);
   EXPECT_LE(help.box.right, 640) << "moved left to stay on the screen";
@@ -66,7 +66,7 @@ TEST(MenuModel, NestedPopupOpensBesideItsLineOrOnTheLeftWhenNoRoom) {
   EXPECT_EQ(right.box.left, parent.box.right - 2);
   EXPECT_EQ(right.items[0].top, parent.items[2].top);
 
-  const gfx::Rect nearEdge{560, 100, 636, 180};
+  const Rect nearEdge{560, 100, 636, 180};
   const PopupLayout left = layoutNestedPopup(numbers, nearEdge, {562, 120, 634, 138});
   EXPECT_EQ(left.box.right, 562);
   EXPECT_LE(left.box.right, 640);

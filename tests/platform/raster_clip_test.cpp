@@ -26,7 +26,10 @@ struct ClipCase {
 TEST(RasterClip, EveryOperationIsShiftedByTheOriginAndKeptInsideTheClip) {
   const Bitmap picture4x4{"TEST", Surface(4, 4, kInk)};
   const std::vector<ClipCase> cases = {
-      {"rectangle", [](DrawContext& c) { c.rectangle(-5, -5, 50, 50); },
+      {"rectangle",
+       [](DrawContext& c) {
+         c.rectangle({-5, -5, 50, 50});
+       },
        "..........\n"
        "..........\n"
        "...+++++..\n"
@@ -35,7 +38,10 @@ TEST(RasterClip, EveryOperationIsShiftedByTheOriginAndKeptInsideTheClip) {
        "...+++++..\n"
        "..........\n"
        "..........\n"},
-      {"rectangle at the client corner", [](DrawContext& c) { c.rectangle(0, 0, 3, 3); },
+      {"rectangle at the client corner",
+       [](DrawContext& c) {
+         c.rectangle({0, 0, 3, 3});
+       },
        "..........\n"
        "..........\n"
        "...+#.....\n"
@@ -46,8 +52,8 @@ TEST(RasterClip, EveryOperationIsShiftedByTheOriginAndKeptInsideTheClip) {
        "..........\n"},
       {"line",
        [](DrawContext& c) {
-         c.moveTo(-4, 3);
-         c.lineTo(30, 3);
+         c.moveTo({-4, 3});
+         c.lineTo({30, 3});
        },
        "..........\n"
        "..........\n"
@@ -57,7 +63,10 @@ TEST(RasterClip, EveryOperationIsShiftedByTheOriginAndKeptInsideTheClip) {
        "..........\n"
        "..........\n"
        "..........\n"},
-      {"text", [](DrawContext& c) { c.textOut(0, 0, "  "); },
+      {"text",
+       [](DrawContext& c) {
+         c.textOut({0, 0}, "  ");
+       },
        "..........\n"
        "..........\n"
        "...+++++..\n"
@@ -66,7 +75,10 @@ TEST(RasterClip, EveryOperationIsShiftedByTheOriginAndKeptInsideTheClip) {
        "...+++++..\n"
        "..........\n"
        "..........\n"},
-      {"bitmap", [&](DrawContext& c) { c.drawBitmap(picture4x4, 4, 2); },
+      {"bitmap",
+       [&](DrawContext& c) {
+         c.drawBitmap(picture4x4, {4, 2});
+       },
        "..........\n"
        "..........\n"
        "..........\n"
@@ -94,9 +106,9 @@ TEST(RasterClip, DrawingBeyondTheSurfaceIsDropped) {
   EXPECT_EQ(context.clipRect(), (Rect{2, 2, 6, 5}));
   context.selectPen({PenStyle::Solid, 5, kInk});
   context.selectBrush({kFill});
-  context.rectangle(-1000, -1000, 1000, 1000);
-  context.textOut(-50, -50, "WWWWWWWWWWWWWWWWWWWW");
-  context.drawBitmap({"BIG", Surface(50, 50, kInk)}, -20, -20);
+  context.rectangle({-1000, -1000, 1000, 1000});
+  context.textOut({-50, -50}, "WWWWWWWWWWWWWWWWWWWW");
+  context.drawBitmap({"BIG", Surface(50, 50, kInk)}, {-20, -20});
   EXPECT_EQ(picture(surface, {{kInk, '#'}}), "####\n####\n####\n");
 }
 
@@ -106,11 +118,11 @@ TEST(RasterClip, ASegmentFarOutsideTheSurfaceIsClippedWithoutWalkingItAll) {
   Surface surface(6, 4, kWhite);
   DrawContext context(surface, nullptr);
   context.selectPen({PenStyle::Solid, 1, kInk});
-  context.moveTo(-2000000000, 1);
-  context.lineTo(2000000000, 1);
+  context.moveTo({-2000000000, 1});
+  context.lineTo({2000000000, 1});
   context.selectPen({PenStyle::Solid, 4, kInk});
-  context.moveTo(3, 3);
-  context.lineTo(4, 1000000000);
+  context.moveTo({3, 3});
+  context.lineTo({4, 1000000000});
   EXPECT_EQ(picture(surface, {{kInk, '#'}}),
             "......\n"
             "######\n"

@@ -25,8 +25,8 @@ Surface paint(int width, int height, const std::function<void(DrawContext&)>& dr
 Surface line(int width, int height, Point from, Point to, Pen pen) {
   return paint(width, height, [&](DrawContext& context) {
     context.selectPen(pen);
-    context.moveTo(from.x, from.y);
-    context.lineTo(to.x, to.y);
+    context.moveTo(from);
+    context.lineTo(to);
   });
 }
 
@@ -283,9 +283,9 @@ TEST(RasterLine, ConnectedWideSegmentsHaveClosedCorners) {
   const Pen pen{PenStyle::Solid, 3, kInk};
   const Surface joined = paint(8, 8, [&](DrawContext& c) {
     c.selectPen(pen);
-    c.moveTo(1, 2);
-    c.lineTo(5, 2);
-    c.lineTo(5, 6);
+    c.moveTo({1, 2});
+    c.lineTo({5, 2});
+    c.lineTo({5, 6});
   });
   EXPECT_EQ(picture(joined, {{kInk, '#'}}),
             "........\n"
@@ -299,10 +299,10 @@ TEST(RasterLine, ConnectedWideSegmentsHaveClosedCorners) {
 
   const Surface separate = paint(8, 8, [&](DrawContext& c) {
     c.selectPen(pen);
-    c.moveTo(1, 2);
-    c.lineTo(5, 2);
-    c.moveTo(5, 2);
-    c.lineTo(5, 6);
+    c.moveTo({1, 2});
+    c.lineTo({5, 2});
+    c.moveTo({5, 2});
+    c.lineTo({5, 6});
   });
   EXPECT_EQ(picture(separate, {{kInk, '#'}}),
             "........\n"
@@ -316,11 +316,11 @@ TEST(RasterLine, ConnectedWideSegmentsHaveClosedCorners) {
 
   const Surface closed = paint(7, 7, [&](DrawContext& c) {
     c.selectPen(pen);
-    c.moveTo(1, 1);
-    c.lineTo(5, 1);
-    c.lineTo(5, 5);
-    c.lineTo(1, 5);
-    c.lineTo(1, 1);
+    c.moveTo({1, 1});
+    c.lineTo({5, 1});
+    c.lineTo({5, 5});
+    c.lineTo({1, 5});
+    c.lineTo({1, 1});
   });
   EXPECT_EQ(picture(closed, {{kInk, '#'}}),
             "#######\n"
@@ -344,9 +344,9 @@ TEST(RasterLine, DottedPenAlternatesFromTheStartOfEverySegment) {
 
   const Surface polyline = paint(10, 1, [&](DrawContext& c) {
     c.selectPen(dotted);
-    c.moveTo(0, 0);
-    c.lineTo(3, 0);
-    c.lineTo(6, 0);
+    c.moveTo({0, 0});
+    c.lineTo({3, 0});
+    c.lineTo({6, 0});
   });
   EXPECT_EQ(picture(polyline, {{kInk, '#'}}), "#.##.#....\n");
 
@@ -357,9 +357,9 @@ TEST(RasterLine, DottedPenAlternatesFromTheStartOfEverySegment) {
 TEST(RasterLine, LineToMovesTheCurrentPosition) {
   Surface surface(4, 4, kWhite);
   DrawContext context(surface, nullptr);
-  context.moveTo(1, 2);
+  context.moveTo({1, 2});
   EXPECT_EQ(context.currentPosition(), (Point{1, 2}));
-  context.lineTo(3, 0);
+  context.lineTo({3, 0});
   EXPECT_EQ(context.currentPosition(), (Point{3, 0}));
 }
 

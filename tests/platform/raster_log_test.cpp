@@ -15,19 +15,19 @@ TEST(RasterLog, RecordsEveryCallInOrderAsJsonLines) {
   DrawingLog log;
   DrawContext context(surface, &log);
   context.selectPen({PenStyle::Solid, 3, {0, 127, 0}});
-  context.moveTo(38, 357);
-  context.lineTo(630, 357);
+  context.moveTo({38, 357});
+  context.lineTo({630, 357});
   context.selectPen({PenStyle::Solid, 3, {255, 0, 0}});
   context.selectBrush({kLightGrey});
-  context.rectangle(1, 1, 637, 439);
+  context.rectangle({1, 1, 637, 439});
   context.setTextColor({127, 0, 0});
   context.setBackgroundColor(kLightGrey);
-  context.textOut(450, 5, "Past 2 Years - 208 Draws");
-  context.drawBitmap({"BITMAP_1", Surface(312, 137)}, 164, 60);
+  context.textOut({450, 5}, "Past 2 Years - 208 Draws");
+  context.drawBitmap({"BITMAP_1", Surface(312, 137)}, {164, 60});
   context.selectPen({PenStyle::Dot, 1, {255, 0, 255}});
-  context.moveTo(41, 40);
-  context.lineTo(214, 40);
-  context.lineTo(214, 41);
+  context.moveTo({41, 40});
+  context.lineTo({214, 40});
+  context.lineTo({214, 41});
 
   EXPECT_EQ(
       log.toJsonLines(),
@@ -44,11 +44,11 @@ TEST(RasterLog, RecordsCallsThatDrawNothingButNotMoves) {
   Surface surface(10, 10);
   DrawingLog log;
   DrawContext context(surface, {0, 0}, {2, 2, 4, 4}, &log);
-  context.moveTo(50, 50);
-  context.lineTo(60, 50);
-  context.rectangle(8, 8, 3, 3);
-  context.textOut(100, 100, "");
-  context.textOut(-100, 5, " 7");
+  context.moveTo({50, 50});
+  context.lineTo({60, 50});
+  context.rectangle({8, 8, 3, 3});
+  context.textOut({100, 100}, "");
+  context.textOut({-100, 5}, " 7");
   ASSERT_EQ(log.ops().size(), 4u);
   EXPECT_EQ(
       toJsonLine(log.ops()[0]),

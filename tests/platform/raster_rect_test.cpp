@@ -98,7 +98,7 @@ TEST(RasterRectangle, OutlineIsCentredOnTheEdgesAndTheBrushFillsTheRest) {
     DrawContext context(surface, nullptr);
     context.selectPen({PenStyle::Solid, c.penWidth, kInk});
     context.selectBrush({kFill});
-    context.rectangle(c.rect.left, c.rect.top, c.rect.right, c.rect.bottom);
+    context.rectangle(c.rect);
     EXPECT_EQ(picture(surface, {{kInk, '#'}, {kFill, '+'}}), c.expected)
         << c.rect.left << "," << c.rect.top << "," << c.rect.right << "," << c.rect.bottom
         << " width " << c.penWidth;
@@ -110,15 +110,15 @@ TEST(RasterRectangle, DottedPenStillDrawsASolidOutline) {
   DrawContext context(surface, nullptr);
   context.selectPen({PenStyle::Dot, 1, kInk});
   context.selectBrush({kFill});
-  context.rectangle(0, 0, 5, 4);
+  context.rectangle({0, 0, 5, 4});
   EXPECT_EQ(picture(surface, {{kInk, '#'}, {kFill, '+'}}), "#####\n#+++#\n#+++#\n#####\n");
 }
 
 TEST(RasterRectangle, LeavesTheCurrentPositionAlone) {
   Surface surface(4, 4, kWhite);
   DrawContext context(surface, nullptr);
-  context.moveTo(3, 1);
-  context.rectangle(0, 0, 2, 2);
+  context.moveTo({3, 1});
+  context.rectangle({0, 0, 2, 2});
   EXPECT_EQ(context.currentPosition(), (Point{3, 1}));
 }
 

@@ -22,7 +22,7 @@ TEST(RasterText, DrawsAnOpaqueCellOfTheGlyphsAdvanceAtTheTopLeftCorner) {
   DrawContext context(surface, nullptr);
   context.setTextColor(kInk);
   context.setBackgroundColor(kFill);
-  context.textOut(1, 1, "A");
+  context.textOut({1, 1}, "A");
   EXPECT_EQ(picture(surface, {{kInk, '#'}, {kFill, '+'}}),
             "..........\n"
             ".++++++++.\n"
@@ -49,7 +49,7 @@ TEST(RasterText, EachCharacterTakesItsOwnAdvanceBlanksAndStrayBytesIncluded) {
   DrawContext context(surface, nullptr);
   context.setTextColor(kBlack);
   context.setBackgroundColor(kFill);
-  context.textOut(0, 0, std::string_view("- \0\x7f", 4));
+  context.textOut({0, 0}, std::string_view("- \0\x7f", 4));
 
   const Rect cells{0, 0, 25, kFontHeight};
   for (int y = 0; y < kFontHeight; ++y) {
@@ -79,8 +79,8 @@ TEST(RasterText, StackedDigitsThirteenPixelsApartKeepBothWhole) {
   DrawContext context(surface, nullptr);
   context.setTextColor(kInk);
   context.setBackgroundColor(kFill);
-  context.textOut(0, 0, "1");
-  context.textOut(0, 13, "7");
+  context.textOut({0, 0}, "1");
+  context.textOut({0, 13}, "7");
   EXPECT_EQ(picture(surface, {{kInk, '#'}, {kFill, '+'}}),
             "+++++++\n"
             "+++++++\n"

@@ -39,7 +39,7 @@ class RecordingWindow : public Window {
   std::vector<std::string> events;
   // When set, also gets every event as "caption: event", across windows.
   std::vector<std::string>* journal = nullptr;
-  std::vector<gfx::Rect> paintClips;
+  std::vector<Rect> paintClips;
   gfx::Color paintColor{0, 0, 255};
   bool fillOnPaint = true;
 
@@ -50,14 +50,14 @@ class RecordingWindow : public Window {
     if (!fillOnPaint) return;
     dc.selectPen(gfx::Pen{gfx::PenStyle::Solid, 1, paintColor});
     dc.selectBrush(gfx::Brush{paintColor});
-    dc.rectangle(0, 0, clientRect().right, clientRect().bottom);
+    dc.rectangle({0, 0, clientRect().right, clientRect().bottom});
   }
   bool onCommand(int command, const Button* source) override {
     note("command " + std::to_string(command) +
          (source != nullptr ? " from button " + std::to_string(source->id()) : ""));
     return handled_.contains(command);
   }
-  void onLeftButtonDown(gfx::Point client) override {
+  void onLeftButtonDown(Point client) override {
     note("press " + std::to_string(client.x) + "," + std::to_string(client.y));
   }
   void onDestroy() override { note("destroy"); }
@@ -88,11 +88,11 @@ inline std::vector<std::string> take(RecordingWindow& window) {
 }
 
 // A client pixel of a full window on the screen.
-inline gfx::Point onScreen(int clientX, int clientY) {
+inline Point onScreen(int clientX, int clientY) {
   return {clientX + kClientAreaOnScreen.left, clientY + kClientAreaOnScreen.top};
 }
 
-inline void click(WindowSystem& system, gfx::Point at) {
+inline void click(WindowSystem& system, Point at) {
   system.mouseDown(at);
   system.mouseUp(at);
   system.processPending();

@@ -25,11 +25,11 @@ using Events = std::vector<std::string>;
 
 // A button of its own at client (100, 100)-(200, 135).
 constexpr int kSeven = 7;
-constexpr gfx::Rect kButton{100, 100, 200, 135};
+constexpr Rect kButton{100, 100, 200, 135};
 
 TEST(WindowInput, ButtonSendsItsCommandOnlyWhenPressedAndReleasedOverIt) {
-  const gfx::Point inside = onScreen(150, 120);
-  const gfx::Point elsewhere = onScreen(300, 300);
+  const Point inside = onScreen(150, 120);
+  const Point elsewhere = onScreen(300, 300);
   struct Case {
     const char* gesture;
     std::vector<InputEvent> input;
@@ -62,7 +62,7 @@ TEST(WindowInput, ButtonLooksPressedWhileTheMouseIsDownOverIt) {
   WindowSystem system;
   auto& main = system.open<RecordingWindow>("Main", nullptr);
   Button& button = main.addButton(kSeven, "Seven", kButton);
-  const gfx::Point inside = onScreen(150, 120);
+  const Point inside = onScreen(150, 120);
   system.mouseDown(inside);
   system.processPending();
   EXPECT_TRUE(button.isPressed());

@@ -30,8 +30,8 @@ TEST(WindowLoop, HandlesPresentsAndWaitsUntilTheMainWindowIsGone) {
   WindowSystem system;
   auto& main = system.open<ExitingWindow>("Quorvane 'Mirrabel' Analyzer", nullptr);
   main.addButton(testing::kExitProgram, "Exit Program", {259, 260, 379, 330});
-  const gfx::Point exit = main.button(testing::kExitProgram)->centreOnScreen();
-  const gfx::Point elsewhere = testing::onScreen(20, 20);
+  const Point exit = main.button(testing::kExitProgram)->centreOnScreen();
+  const Point elsewhere = testing::onScreen(20, 20);
   HeadlessFrontEnd frontEnd({MouseDown{elsewhere}, MouseUp{elsewhere}, MouseDown{exit},
                              MouseUp{exit}, MouseDown{elsewhere}});
   std::vector<std::string> journal;

@@ -37,7 +37,7 @@ TEST(WindowPaint, PaintsWaitUntilNoOtherMessageIsQueued) {
   system.processPending();
   EXPECT_EQ(take(main), (Events{testing::commandEvent(testing::kNumberDown),
                                 testing::commandEvent(testing::kNumberUp), "paint"}));
-  EXPECT_EQ(main.paintClips.back(), (gfx::Rect{0, 0, 638, 440}));
+  EXPECT_EQ(main.paintClips.back(), (Rect{0, 0, 638, 440}));
 
   system.processPending();
   EXPECT_TRUE(take(main).empty()) << "no paint without an invalid area";
@@ -45,7 +45,7 @@ TEST(WindowPaint, PaintsWaitUntilNoOtherMessageIsQueued) {
   system.postCommand(main, testing::kNumberUp);
   system.processPending();
   EXPECT_EQ(take(main), (Events{testing::commandEvent(testing::kNumberUp), "paint"}));
-  EXPECT_EQ(main.paintClips.back(), (gfx::Rect{3, 3, 637, 394}));
+  EXPECT_EQ(main.paintClips.back(), (Rect{3, 3, 637, 394}));
 }
 
 TEST(WindowPaint, InvalidAreasGatherIntoOnePaintClippedToTheClientArea) {
@@ -57,10 +57,10 @@ TEST(WindowPaint, InvalidAreasGatherIntoOnePaintClippedToTheClientArea) {
   main.invalidate({10, 10, 20, 20});
   main.invalidate({30, 5, 40, 15});
   main.invalidate({630, 430, 700, 500});
-  EXPECT_EQ(main.invalidArea(), (gfx::Rect{10, 5, 638, 440}));
+  EXPECT_EQ(main.invalidArea(), (Rect{10, 5, 638, 440}));
   system.processPending();
   EXPECT_EQ(take(main), (Events{"paint"}));
-  EXPECT_EQ(main.paintClips.back(), (gfx::Rect{10, 5, 638, 440}));
+  EXPECT_EQ(main.paintClips.back(), (Rect{10, 5, 638, 440}));
   EXPECT_TRUE(main.invalidArea().isEmpty());
 
   main.invalidate({-10, -10, 0, 0});
@@ -72,8 +72,8 @@ TEST(WindowPaint, RepaintDrawsOverTheOldPixelsWithoutErasing) {
   WindowSystem system;
   auto& main = system.open<RecordingWindow>("Main", nullptr);
   system.processPending();
-  const gfx::Point inside = testing::onScreen(15, 15);
-  const gfx::Point outside = testing::onScreen(25, 25);
+  const Point inside = testing::onScreen(15, 15);
+  const Point outside = testing::onScreen(25, 25);
   EXPECT_EQ(system.compose().pixel(inside.x, inside.y), kBlue);
 
   main.paintColor = kRed;
@@ -114,7 +114,7 @@ TEST(WindowPaint, DrawingLogHoldsTheLastPaintAndEverythingDrawnAfterIt) {
 
   {
     gfx::DrawContext dc = main.drawingContext();
-    dc.textOut(5, 6, "refresh");
+    dc.textOut({5, 6}, "refresh");
   }
   ASSERT_EQ(main.drawingLog().ops().size(), 2u);
   EXPECT_EQ(std::get<gfx::TextOp>(main.drawingLog().ops()[1]).text, "refresh");
@@ -133,7 +133,7 @@ TEST(WindowPaint, DrawingOutsideAPaintIsClippedToTheClientArea) {
     gfx::DrawContext dc = main.drawingContext();
     dc.selectPen(gfx::Pen{gfx::PenStyle::Solid, 1, kRed});
     dc.selectBrush(gfx::Brush{kRed});
-    dc.rectangle(-50, -50, 700, 700);
+    dc.rectangle({-50, -50, 700, 700});
   }
   const gfx::Surface& screen = system.compose();
   EXPECT_EQ(screen.pixel(1, 39), kRed);
@@ -161,7 +161,7 @@ TEST(WindowPaint, CoveredWindowPaintsOnlyOnceUncovered) {
   screen.close();
   system.processPending();
   EXPECT_EQ(journal, (Events{"Main: paint", "Screen: paint", "Screen: destroy", "Main: paint"}));
-  EXPECT_EQ(main.paintClips.back(), (gfx::Rect{0, 0, 638, 440}));
+  EXPECT_EQ(main.paintClips.back(), (Rect{0, 0, 638, 440}));
   EXPECT_EQ(system.compose().pixel(100, 100), (gfx::Color{0, 127, 0}));
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/StateJson.h"
-#include "app/shell_fixture.h"
+#include "app/driven_program.h"
 #include "core/ScreenModes.h"
 #include "platform/Key.h"
 
@@ -30,9 +30,9 @@ TEST(AsOf, AsOfTheNewestDrawEveryScreenAndStateIsAsBefore) {
                             "key T"};
   for (const char* opening : openings) {
     SCOPED_TRACE(opening);
-    ShellProgram plain;
+    DrivenProgram plain;
     plain.run(opening);
-    ShellProgram newest;
+    DrivenProgram newest;
     newest.run(std::string("key CtrlLeft\nkey End\nasof 1014\n") + opening);
     EXPECT_EQ(newest.captions(), plain.captions());
     EXPECT_EQ(newest.activeLog().toJsonLines(), plain.activeLog().toJsonLines());
@@ -41,7 +41,7 @@ TEST(AsOf, AsOfTheNewestDrawEveryScreenAndStateIsAsBefore) {
 }
 
 TEST(AsOf, TheMainWindowsKeysStepTheDrawAndItsCaptionSaysSo) {
-  ShellProgram program;
+  DrivenProgram program;
   struct Step {
     ui::Key key;
     std::string caption;  // after the key
@@ -75,7 +75,7 @@ TEST(AsOf, TheMainWindowsKeysStepTheDrawAndItsCaptionSaysSo) {
 }
 
 TEST(AsOf, AScreenOpenedAsOfADrawSeesNoLaterDraw) {
-  ShellProgram program;
+  DrivenProgram program;
   program.run("asof 950\nbutton 1004");
   // Draw 950 is 64 draws, 32 weeks, before Saturday December 21, 1996.
   EXPECT_EQ(program.caption(),
@@ -90,7 +90,7 @@ TEST(AsOf, AScreenOpenedAsOfADrawSeesNoLaterDraw) {
 }
 
 TEST(AsOf, NoDrawIsEnteredOrChangedWhileLookingBack) {
-  ShellProgram program;
+  DrivenProgram program;
   program.run("asof 1000");
   const ScriptOutcome refused = program.tryRun("button 1006");
   EXPECT_EQ(refused.exitCode, 1);
@@ -113,13 +113,13 @@ TEST(AsOf, TheScriptActionWantsADrawOfTheHistoryAndTheMainWindow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
-    ShellProgram program;
+    DrivenProgram program;
     const ScriptOutcome outcome = program.tryRun(c.script);
     EXPECT_EQ(outcome.exitCode, 2);
     EXPECT_NE(outcome.message.find(c.says), std::string::npos) << outcome.message;
     EXPECT_FALSE(program.state().asOf);
   }
-  ShellProgram program;
+  DrivenProgram program;
   EXPECT_EQ(program.tryRun("asof 0").exitCode, 2);
 }
 

@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/shell_fixture.h"
+#include "app/driven_program.h"
 #include "bar_chart_queries.h"
 #include "history/fixture_history.h"
 #include "one_number_fixture.h"
@@ -338,13 +338,13 @@ class BarChartScreens : public ::testing::TestWithParam<ChartCase> {};
 
 TEST_P(BarChartScreens, DrawTheirTextsMarksAndBars) {
   const ChartCase& c = GetParam();
-  std::optional<ShellProgram> started;
+  std::optional<DrivenProgram> started;
   if (c.history != nullptr) {
     started.emplace(c.history());
   } else {
     started.emplace();
   }
-  ShellProgram& program = *started;
+  DrivenProgram& program = *started;
   program.run(c.script);
   const gfx::DrawingLog& log = program.activeLog();
 

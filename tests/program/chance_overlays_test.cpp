@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell_fixture.h"
+#include "app/driven_program.h"
 #include "history/fixture_history.h"
 #include "one_number_fixture.h"
 #include "platform/Font.h"
@@ -38,7 +38,7 @@ constexpr Opening kScreens[] = {
 };
 
 TEST(ChanceOverlays, ShownAndHiddenAgainEveryScreenDrawsAsIfNeverShown) {
-  ShellProgram program;
+  DrivenProgram program;
   for (const Opening& screen : kScreens) {
     SCOPED_TRACE(screen.open);
     // A whole paint with chance off, as the screen draws it today.
@@ -59,7 +59,7 @@ TEST(ChanceOverlays, ShownAndHiddenAgainEveryScreenDrawsAsIfNeverShown) {
 }
 
 TEST(ChanceOverlays, FrequencyAnalyzerOfTheShippedDraws) {
-  ShellProgram program;
+  DrivenProgram program;
   program.run("chance on\nbutton 1000");
   const gfx::DrawingLog& log = program.activeLog();
   // 17 on the baseline, 15 pixels a count. By hand: 208 x 6/51 = 24.47 lies
@@ -82,7 +82,7 @@ TEST(ChanceOverlays, FrequencyAnalyzerOfTheShippedDraws) {
 }
 
 TEST(ChanceOverlays, ConjunctionBandsLeaveOutTheTestedNumbersColumn) {
-  ShellProgram program;
+  DrivenProgram program;
   program.run("chance on\nbutton 1002");
   const gfx::DrawingLog& log = program.activeLog();
   // Number 1 drawn 20 times: a companion expects 20 x 5/50 = 2, at 2 x 79
@@ -92,7 +92,7 @@ TEST(ChanceOverlays, ConjunctionBandsLeaveOutTheTestedNumbersColumn) {
 }
 
 TEST(ChanceOverlays, FrequencyChartBandsStepWhereFiftyAndFiftyOneJoinTheGame) {
-  ShellProgram program;
+  DrivenProgram program;
   program.run("chance on\nbutton 1004\nbutton 1020");
   const std::vector<gfx::LineOp> expected = linesWith(program.activeLog(), kExpectedPen);
   // 1..49 over every era, 50 and 51 only from draw 338 on: two levels.
@@ -118,7 +118,7 @@ TEST(ChanceOverlays, OverdueLineShowsWhenANumberIsMoreOverdueThanChanceMakesOne)
     }
     return draws;
   }());
-  ShellProgram program(history);
+  DrivenProgram program(history);
   program.run("chance on\nbutton 1003");
   const gfx::DrawingLog& log = program.activeLog();
   const std::vector<gfx::LineOp> line = linesWith(log, kAllBandPen);
@@ -139,7 +139,7 @@ TEST(ChanceOverlays, RegressionSharesOfFairPeriodsAsSteep) {
   // 7 in every draw of the six weeks and in none before: the 12-draw slope
   // is 0, which every fair period matches; over 26 draws hits only in the
   // newest 12 are far steeper than chance makes them.
-  ShellProgram program(sevenInEveryDrawOfSixWeeks());
+  DrivenProgram program(sevenInEveryDrawOfSixWeeks());
   program.run("button 1001\nmenu 607");
   EXPECT_EQ(onlyText(program.activeLog(), 440, 78), "(none)");
   program.run("chance on");
@@ -151,7 +151,7 @@ TEST(ChanceOverlays, RegressionSharesOfFairPeriodsAsSteep) {
 }
 
 TEST(ChanceOverlays, SkippingTableExpectedBarsAndGapTest) {
-  ShellProgram program;
+  DrivenProgram program;
   program.run("chance on\nbutton 1008");
   const gfx::DrawingLog& log = program.activeLog();
   // Number 1 over two years: 21 skips in the table (the open one among
@@ -173,7 +173,7 @@ TEST(ChanceOverlays, SkippingTableExpectedBarsAndGapTest) {
 }
 
 TEST(ChanceOverlays, TrendGraphBandAroundTheFairWalk) {
-  ShellProgram program;
+  DrivenProgram program;
   program.run("chance on\nbutton 1007\nbutton 1020");
   const gfx::DrawingLog& log = program.activeLog();
   // Two edges of 600 segments each; after the first draw of 1..49 (chance

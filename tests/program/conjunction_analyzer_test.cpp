@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell_fixture.h"
+#include "app/driven_program.h"
 #include "bar_chart_queries.h"
 #include "core/CommandIds.h"
 #include "screens/Palette.h"
@@ -36,7 +36,7 @@ TEST(ConjunctionAnalyzer, AClickOnAColumnPicksItsNumber) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-    ShellProgram program;
+    DrivenProgram program;
     program.state().testedNumber = 25;
     program.run("button 1002");
     program.run("click " + std::to_string(c.x) + " " + std::to_string(c.y));
@@ -47,7 +47,7 @@ TEST(ConjunctionAnalyzer, AClickOnAColumnPicksItsNumber) {
 }
 
 TEST(ConjunctionAnalyzer, TheClickedNumberStaysAndAPaintChangesNoNumber) {
-  ShellProgram program;
+  DrivenProgram program;
   program.run("button 1002\n" + clickOnColumn(14));
   ASSERT_EQ(program.state().testedNumber, 14);
   // Covered by the help dialog and uncovered: still 14, drawn as tested.
@@ -66,7 +66,7 @@ TEST(ConjunctionAnalyzer, TheClickedNumberStaysAndAPaintChangesNoNumber) {
 }
 
 TEST(ConjunctionAnalyzer, ChangingThePeriodKeepsTheClickedNumber) {
-  ShellProgram program;
+  DrivenProgram program;
   program.run("button 1002\n" + clickOnColumn(21) + "\nbutton 721");
   EXPECT_EQ(program.state().testedNumber, 21);
   EXPECT_EQ(program.state().selectedPeriod, 5);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell_fixture.h"
+#include "app/driven_program.h"
 #include "platform/DrawingLog.h"
 #include "screens/drawing_log_queries.h"
 
@@ -29,7 +29,7 @@ TEST(CoveredScreens, AHelpDialogClosedOverAScreenLeavesItsPictureAndSelections) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.opening);
-    ShellProgram program;
+    DrivenProgram program;
     program.run(c.opening);
     const ui::Window& screen = *program.system().activeScreen();
     const std::vector<gfx::Color> before = clientPixels(screen, screen.clientRect());
@@ -81,7 +81,7 @@ TEST(CoveredScreens, ChartAndDateScreensComeBackTheSameFromAHelpDialog) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.opening);
-    ShellProgram program;
+    DrivenProgram program;
     program.run(c.opening);
     const ui::Window& screen = *program.system().activeScreen();
     const std::vector<gfx::Color> before = clientPixels(screen, screen.clientRect());
@@ -107,7 +107,7 @@ TEST(CoveredScreens, ADateScreenComesBackTheSameFromItsSecondScreen) {
   const Case cases[] = {{"button 1004\nmenu 302", ""}, {"button 1007\nmenu 403", "button 1016"}};
   for (const auto& [opening, onSecondScreen] : cases) {
     SCOPED_TRACE(opening);
-    ShellProgram program;
+    DrivenProgram program;
     program.run(opening);
     const ui::Window& screen = *program.system().activeScreen();
     const std::vector<gfx::Color> before = clientPixels(screen, screen.clientRect());

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/shell_fixture.h"
+#include "app/driven_program.h"
 #include "screens/Palette.h"
 #include "screens/drawing_log_queries.h"
 
@@ -50,7 +50,7 @@ std::string trimmed(const std::string& text) {
   return first == std::string::npos ? "" : text.substr(first, last - first + 1);
 }
 
-TEST_F(ShellTest, DateScreenPaintsItsPanelsCalendarAndTheNewestDraw) {
+TEST_F(DrivenProgramTest, DateScreenPaintsItsPanelsCalendarAndTheNewestDraw) {
   run("button 1004");
   const gfx::DrawingLog& log = activeLog();
 
@@ -97,7 +97,7 @@ TEST_F(ShellTest, DateScreenPaintsItsPanelsCalendarAndTheNewestDraw) {
   }
 }
 
-TEST_F(ShellTest, EachDateScreenHasItsPromptAndStartingDraw) {
+TEST_F(DrivenProgramTest, EachDateScreenHasItsPromptAndStartingDraw) {
   struct Case {
     const char* opening;
     int promptX;
@@ -115,7 +115,7 @@ TEST_F(ShellTest, EachDateScreenHasItsPromptAndStartingDraw) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.opening);
-    ShellProgram program;
+    DrivenProgram program;
     program.run(c.opening);
     const gfx::DrawingLog& log = program.activeLog();
     EXPECT_EQ(lastTextAt(log, c.promptX, 276), c.prompt);
@@ -125,7 +125,7 @@ TEST_F(ShellTest, EachDateScreenHasItsPromptAndStartingDraw) {
   }
 }
 
-TEST_F(ShellTest, EveryStepRedrawsTheMonthTheMarkAndTheNumbers) {
+TEST_F(DrivenProgramTest, EveryStepRedrawsTheMonthTheMarkAndTheNumbers) {
   run("button 1007");
   // October 1986 begins on a Wednesday: the 18th in row 3, column 7.
   EXPECT_EQ(redMarks(activeLog())[0].row, 3);
@@ -153,7 +153,7 @@ TEST_F(ShellTest, EveryStepRedrawsTheMonthTheMarkAndTheNumbers) {
   EXPECT_EQ(redMarks(log).size(), 1u);
 }
 
-TEST_F(ShellTest, TheEntryDateScreenShowsSixZerosForTheNextDraw) {
+TEST_F(DrivenProgramTest, TheEntryDateScreenShowsSixZerosForTheNextDraw) {
   run("button 1006\nbutton 1022");
   const gfx::DrawingLog& log = activeLog();
   EXPECT_EQ(trimmed(lastTextAt(log, 320, 96)), "Wednesday December 25, 1996");
@@ -170,13 +170,13 @@ std::vector<gfx::Color> upperPicture(const ui::Window& window) {
 TEST(DateSelectionScreenTest, AStepLeavesNoRemainsOfALongerDate) {
   // Draw 51, Wednesday September 30, 1987, is the longest date; draw 52 is in
   // the next month with a shorter date.
-  ShellProgram stepped;
+  DrivenProgram stepped;
   stepped.run("button 1007");
   stepped.state().selectedDraw = 50;
   stepped.run("button 1022\nbutton 1022");
   ASSERT_EQ(stepped.state().selectedDateText, "Saturday October  3, 1987");
 
-  ShellProgram fresh;
+  DrivenProgram fresh;
   fresh.run("button 1007");
   fresh.state().selectedDraw = 52;
   fresh.system().activeScreen()->invalidate();
@@ -186,7 +186,7 @@ TEST(DateSelectionScreenTest, AStepLeavesNoRemainsOfALongerDate) {
               upperPicture(*fresh.system().activeScreen()));
 }
 
-TEST_F(ShellTest, StepsFollowTheNewestDrawAfterADrawIsAdded) {
+TEST_F(DrivenProgramTest, StepsFollowTheNewestDrawAfterADrawIsAdded) {
   ASSERT_TRUE(state().store.saveDraw(209, Draw{2, 12, 22, 32, 42, 51}));
   ASSERT_EQ(state().store.lastDrawIndex(), 1015);
   struct Step {
@@ -222,7 +222,7 @@ struct Seen {
   std::string dateText;
 };
 Seen seenAfter(std::string_view script) {
-  ShellProgram program;
+  DrivenProgram program;
   program.run(script);
   return {program.activeLog().toJsonLines(), program.state().selectedDraw, program.state().entryRow,
           program.state().selectedDateText};

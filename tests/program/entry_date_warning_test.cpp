@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell_fixture.h"
+#include "app/driven_program.h"
 #include "entry_screen_script.h"
 #include "screens/Palette.h"
 #include "screens/drawing_log_queries.h"
@@ -27,7 +27,7 @@ class EntryDateWarningTest : public ::testing::Test {
   }
   std::vector<gfx::TextOp> warnings() { return textsAt(program_.activeLog(), 290, 33); }
 
-  ShellProgram program_;
+  DrivenProgram program_;
 };
 
 TEST_F(EntryDateWarningTest, ANewDrawMoreThanADrawAheadIsWarnedOfBesideItsDate) {

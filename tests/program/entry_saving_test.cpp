@@ -2,14 +2,18 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "app/shell_fixture.h"
+#include "analysis/EntryDraft.h"
+#include "app/driven_program.h"
+#include "core/CommandIds.h"
 #include "entry_screen_script.h"
 #include "file_contents.h"
+#include "history/TwoYearTable.h"
 #include "history/fault_plan.h"
 #include "history/fixture_history.h"
 #include "history/history_copies.h"
@@ -45,7 +49,7 @@ std::string dialogText(const ui::Dialog& dialog) {
 }
 
 TEST(EntrySaving, NextWeeksDrawWith50And51IsOnEveryScreenAfterARestart) {
-  ShellProgram program;
+  DrivenProgram program;
   program.run(std::string(kOpenNextDraw) + clicksOn({51, 22, 50, 3, 17, 9}) + std::string(kSave));
 
   // Back on the date screen, which shows the new newest draw.
@@ -80,7 +84,7 @@ TEST(EntrySaving, NextWeeksDrawWith50And51IsOnEveryScreenAfterARestart) {
 }
 
 TEST(EntrySaving, CorrectingStoredDrawsThatHold50And51) {
-  ShellProgram program(
+  DrivenProgram program(
       fixtures::historyEndingWith({{2, 7, 19, 33, 44, 50}, {5, 12, 33, 41, 50, 51}}));
 
   // The newest draw: 51 out, 49 in.
@@ -106,7 +110,7 @@ TEST(EntrySaving, CorrectingStoredDrawsThatHold50And51) {
 
 TEST(EntrySaving, AnAppendAfterSlot208WrapsTheRingWithOneMoreLap) {
   // 416 draws: the newest in slot 208 after one lap.
-  ShellProgram program(fixtures::historyOfCount(416));
+  DrivenProgram program(fixtures::historyOfCount(416));
   ASSERT_EQ(program.state().store.history().ringHead, 208);
   ASSERT_EQ(program.state().store.history().ringLaps, 1);
   const Draw oldest = program.state().store.history().ringSlot(1);
@@ -143,7 +147,7 @@ TEST(EntrySaving, AFailedWriteLeavesTheScreenTheDraftTheStoreAndTheFileAsTheyWer
     TempFolder folder;
     fixtures::SmallFileSystem disk(folder.path(), "size=12k");
     if (!disk.problem().empty()) GTEST_SKIP() << disk.problem();
-    ShellProgram program(folder.path() / "draw_history.bin", shippedDrawHistory());
+    DrivenProgram program(folder.path() / "draw_history.bin", shippedDrawHistory());
     if (c.readOnly) {
       ASSERT_TRUE(disk.makeReadOnly()) << std::strerror(errno);
     }
@@ -194,7 +198,7 @@ TEST(EntrySaving, UnderEveryFailingCallTheStoreChangesOnlyWithASavedFile) {
   std::vector<std::uint8_t> after;
   {
     TempFolder folder;
-    ShellProgram program(folder.path() / "draw_history.bin", old);
+    DrivenProgram program(folder.path() / "draw_history.bin", old);
     program.run(enterNextDraw + std::string(kSave));
     after = serializeDrawHistory(program.state().store.history());
     ASSERT_EQ(program.state().store.lastDrawIndex(), 211);
@@ -204,7 +208,7 @@ TEST(EntrySaving, UnderEveryFailingCallTheStoreChangesOnlyWithASavedFile) {
     for (; run < 64; ++run) {
       SCOPED_TRACE("call " + std::to_string(run) + (andLater ? " on" : " alone") + " fails");
       TempFolder folder;
-      ShellProgram program(folder.path() / "draw_history.bin", old);
+      DrivenProgram program(folder.path() / "draw_history.bin", old);
       program.run(enterNextDraw);
       std::optional<fixtures::FaultPlan> plan(std::in_place, run, andLater);
       const ScriptOutcome saved = program.tryRun(kSave);
@@ -237,6 +241,47 @@ TEST(EntrySaving, UnderEveryFailingCallTheStoreChangesOnlyWithASavedFile) {
     }
     EXPECT_LT(run, 64);
   }
+}
+
+TEST_F(DrivenProgramTest, ASavedCorrectionIsThereAfterARestart) {
+  run("button 1006\nbutton 1020");
+  ASSERT_EQ(state().screenMode, ScreenMode::DrawEntry);
+  ASSERT_EQ(state().entryRow, 208);
+
+  // Row 208 holds 11 14 15 28 29 47; 47 becomes 1, saved as the screen's
+  // "Save New Data and Exit" saves its draft.
+  state().entryDraft = EntryDraft({1, 11, 14, 15, 28, 29});
+  EXPECT_TRUE(system().sendCommandTo(*system().activeScreen(), cmd::kSaveEntry));
+  system().processPending();
+  EXPECT_EQ(state().screenMode, ScreenMode::EntryDates);
+  EXPECT_EQ(dialogCaption(), "(none)");
+
+  // A new start reads the history file as the program's start does.
+  const Draw draw1013 = state().store.history().draw(1013);
+  restart();
+  EXPECT_FALSE(app().historyProblem());
+  const DrawStore& store = state().store;
+  EXPECT_EQ(store.lastDrawIndex(), 1014);
+  EXPECT_EQ(store.history().draw(1014), (Draw{1, 11, 14, 15, 28, 29}));
+  const TwoYearTable::Row& row = store.table().row(208);
+  EXPECT_EQ((Draw{row[1], row[2], row[3], row[4], row[5], row[6]}), (Draw{1, 11, 14, 15, 28, 29}));
+  EXPECT_EQ(store.history().draw(1013), draw1013);
+}
+
+TEST_F(DrivenProgramTest, ASaveThatFailsIsAFailureOfItsScriptLineAndTheScriptRunsOn) {
+  // The history file would need a folder where a plain file stands.
+  { std::ofstream(folder_.path() / "plain") << "x"; }
+  state().historyFile = folder_.path() / "plain" / "draws.bin";
+  const auto after = folder_.path() / "after.json";
+  const ScriptOutcome outcome =
+      tryRun("button 1006\nbutton 1020\nbutton 1000\nstate " + after.string());
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_EQ(outcome.message.rfind("test.txt:3: Draw Not Saved: ", 0), 0u) << outcome.message;
+  EXPECT_EQ(outcome.message.find('\n'), std::string::npos) << outcome.message;
+  // The later line ran and shows the dialog over the entry screen, draft kept.
+  EXPECT_EQ(dialogCaption(), "Draw Not Saved");
+  EXPECT_EQ(state().screenMode, ScreenMode::DrawEntry);
+  EXPECT_TRUE(std::filesystem::exists(after));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell_fixture.h"
+#include "app/driven_program.h"
 #include "core/CommandIds.h"
 #include "entry_screen_script.h"
 #include "screens/EntryGridGeometry.h"
@@ -38,7 +38,7 @@ std::vector<int> numbersFramedIn(const gfx::DrawingLog& log, gfx::Color color,
 class EntryScreenTest : public ::testing::Test {
  protected:
   // No history file yet: the shipped draws.
-  ShellProgram program_;
+  DrivenProgram program_;
 };
 
 TEST_F(EntryScreenTest, ThePaintDrawsEveryFixedPart) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/shell_fixture.h"
+#include "app/driven_program.h"
 #include "bar_chart_queries.h"
 #include "screens/Palette.h"
 #include "screens/drawing_log_queries.h"
@@ -13,7 +13,7 @@ namespace {
 // Bars are drawn from 51 down, each before its guide (the chart table holds
 // the order), so a lower number's bar covers the guides it crosses.
 TEST(FrequencyAnalyzer, BarsCoverTheGuidesTheyCross) {
-  ShellProgram program;
+  DrivenProgram program;
   program.run("button 1000");
   const gfx::DrawingLog& log = program.activeLog();
   // 16's guide at y = 280 crosses the bar of 15 (x = 214), which covers it;
@@ -25,7 +25,7 @@ TEST(FrequencyAnalyzer, BarsCoverTheGuidesTheyCross) {
 }
 
 TEST(FrequencyAnalyzer, EachPeriodButtonDrawsItsHeading) {
-  ShellProgram program;
+  DrivenProgram program;
   program.run("button 1000");
   const std::pair<int, std::string> cases[] = {
       {718, "Past Year - 104 Draws"},    {719, "Past 6 Months - 52 Draws"},
@@ -43,7 +43,7 @@ TEST(FrequencyAnalyzer, EachPeriodButtonDrawsItsHeading) {
 }
 
 TEST(FrequencyAnalyzer, PressingTheSelectedPeriodAgainDrawsTheSameChart) {
-  ShellProgram program;
+  DrivenProgram program;
   program.run("button 1000\nbutton 719");
   const std::string before = program.activeLog().toJsonLines();
   program.run("button 719");
@@ -51,7 +51,7 @@ TEST(FrequencyAnalyzer, PressingTheSelectedPeriodAgainDrawsTheSameChart) {
 }
 
 TEST(FrequencyAnalyzer, EveryPaintCountsTheDrawsAsTheyAreNow) {
-  ShellProgram program;
+  DrivenProgram program;
   program.run("button 1000");
   ASSERT_EQ(barOf(program.activeLog(), 15).value().y2, 40);
   // The newest draw, which holds 15, becomes one that holds 49 (drawn 17

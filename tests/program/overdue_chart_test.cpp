@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/shell_fixture.h"
+#include "app/driven_program.h"
 #include "bar_chart_queries.h"
 #include "screens/Palette.h"
 #include "screens/drawing_log_queries.h"
@@ -14,7 +14,7 @@ constexpr gfx::Pen kBarPen{gfx::PenStyle::Solid, 3, palette::darkRed};
 constexpr gfx::Pen kGuidePen{gfx::PenStyle::Dot, 1, palette::magenta};
 
 TEST(OverdueChart, RatingAxisReadsZeroAtTheBaselineAndTenAtTheTop) {
-  ShellProgram program;
+  DrivenProgram program;
   program.run("button 1003");
   const gfx::DrawingLog& log = program.activeLog();
   for (int k = 0; k <= 10; ++k) {
@@ -37,7 +37,7 @@ TEST(OverdueChart, RatingAxisReadsZeroAtTheBaselineAndTenAtTheTop) {
 }
 
 TEST(OverdueChart, BarsOfTheShippedDraws) {
-  ShellProgram program;
+  DrivenProgram program;
   program.run("button 1003");
   const gfx::DrawingLog& log = program.activeLog();
   struct Case {
@@ -64,7 +64,7 @@ TEST(OverdueChart, BarsOfTheShippedDraws) {
 }
 
 TEST(OverdueChart, EveryBarIsAMultipleOfFourHighAndDrawnFromFiftyOneDown) {
-  ShellProgram program;
+  DrivenProgram program;
   program.run("button 1003");
   const gfx::DrawingLog& log = program.activeLog();
   std::size_t previous = 0;
@@ -85,7 +85,7 @@ TEST(OverdueChart, EveryBarIsAMultipleOfFourHighAndDrawnFromFiftyOneDown) {
 }
 
 TEST(OverdueChart, NothingIsKeptFromOnePaintToTheNext) {
-  ShellProgram program;
+  DrivenProgram program;
   program.run("button 1003");
   ASSERT_EQ(barOf(program.activeLog(), 21).value().y2, 27);
   // The newest draw gets 21 in place of 47: the coldest number warms up.

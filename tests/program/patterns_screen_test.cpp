@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/shell_fixture.h"
+#include "app/driven_program.h"
 #include "core/CommandIds.h"
 #include "history/TwoYearTable.h"
 #include "history/fixture_history.h"
@@ -41,7 +41,7 @@ DrawHistory patternsFixture() {
       {{5, 7, 8, 9, 10, 11}, {7, 40, 45, 46, 47, 48}, {5, 12, 13, 14, 15, 40}});
 }
 
-TEST_F(ShellTest, PatternsPaintDrawsTheAxisTextsAndEveryMarkOfTheTwoYears) {
+TEST_F(DrivenProgramTest, PatternsPaintDrawsTheAxisTextsAndEveryMarkOfTheTwoYears) {
   run("button 1005");
   const gfx::DrawingLog& log = activeLog();
 
@@ -87,7 +87,7 @@ TEST_F(ShellTest, PatternsPaintDrawsTheAxisTextsAndEveryMarkOfTheTwoYears) {
   EXPECT_EQ(marksIn(log, palette::yellow), ofOne);
 }
 
-TEST_F(ShellTest, PatternsMarksFollowTheIndicatedNumber) {
+TEST_F(DrivenProgramTest, PatternsMarksFollowTheIndicatedNumber) {
   restartOn(patternsFixture());
   run("button 1005");
   const gfx::DrawingLog& log = activeLog();
@@ -125,7 +125,7 @@ TEST_F(ShellTest, PatternsMarksFollowTheIndicatedNumber) {
   EXPECT_EQ(lastTextAt(log, 604, 5, from), "50 ");
 }
 
-TEST_F(ShellTest, PatternsClickPicksTheNumberOfItsBandWhateverItsX) {
+TEST_F(DrivenProgramTest, PatternsClickPicksTheNumberOfItsBandWhateverItsX) {
   constexpr int kUnchanged = 25;
   struct Case {
     int x, y;
@@ -151,7 +151,7 @@ TEST_F(ShellTest, PatternsClickPicksTheNumberOfItsBandWhateverItsX) {
   }
 }
 
-TEST_F(ShellTest, NumberDownAndUpRefreshThePatternsInPlace) {
+TEST_F(DrivenProgramTest, NumberDownAndUpRefreshThePatternsInPlace) {
   run("button 1005");
   ui::Window& screen = *system().activeScreen();
   const std::size_t from = screen.drawingLog().ops().size();

@@ -71,8 +71,8 @@ inline void replay(const std::vector<gfx::DrawOp>& ops, gfx::Surface& target, bo
       const bool continues = previousLine != nullptr && previousLine->x2 == line->x1 &&
                              previousLine->y2 == line->y1 && previousLine->pen == line->pen;
       dc.selectPen(pen);
-      if (!continues) dc.moveTo(line->x1, line->y1);
-      dc.lineTo(line->x2, line->y2);
+      if (!continues) dc.moveTo({line->x1, line->y1});
+      dc.lineTo({line->x2, line->y2});
       previousLine = line;
       continue;
     }
@@ -82,19 +82,19 @@ inline void replay(const std::vector<gfx::DrawOp>& ops, gfx::Surface& target, bo
       if (owners) pen.color = ownerColor(i, false);
       dc.selectPen(pen);
       dc.selectBrush(gfx::Brush{owners ? ownerColor(i, false) : rect->fill});
-      dc.rectangle(rect->left, rect->top, rect->right, rect->bottom);
+      dc.rectangle({rect->left, rect->top, rect->right, rect->bottom});
     } else if (const auto* text = std::get_if<gfx::TextOp>(&op)) {
       dc.setTextColor(owners ? ownerColor(i, true) : text->color);
       dc.setBackgroundColor(owners ? ownerColor(i, false) : text->background);
-      dc.textOut(text->x, text->y, text->text);
+      dc.textOut({text->x, text->y}, text->text);
     } else if (const auto* bitmap = std::get_if<gfx::BitmapOp>(&op)) {
       const gfx::Bitmap* shown = bitmapNamed(bitmap->name);
       if (shown == nullptr) continue;
       if (owners) {
         gfx::Surface block(shown->pixels.width(), shown->pixels.height(), ownerColor(i, false));
-        dc.drawBitmap({bitmap->name, block}, bitmap->x, bitmap->y);
+        dc.drawBitmap({bitmap->name, block}, {bitmap->x, bitmap->y});
       } else {
-        dc.drawBitmap(*shown, bitmap->x, bitmap->y);
+        dc.drawBitmap(*shown, {bitmap->x, bitmap->y});
       }
     }
   }
@@ -102,7 +102,7 @@ inline void replay(const std::vector<gfx::DrawOp>& ops, gfx::Surface& target, bo
 
 // Where a call can set pixels: its ends or corners grown by the pen width,
 // or a text's cells.
-inline gfx::Rect reachOf(const gfx::DrawOp& op) {
+inline Rect reachOf(const gfx::DrawOp& op) {
   if (const auto* line = std::get_if<gfx::LineOp>(&op)) {
     const int grow = std::max(line->pen.width, 1);
     return {std::min(line->x1, line->x2) - grow, std::min(line->y1, line->y2) - grow,
@@ -119,25 +119,25 @@ inline gfx::Rect reachOf(const gfx::DrawOp& op) {
 
 // The pixels of the client area (width x height) that one call sets when
 // drawn alone: a line's, a rectangle's outline, a text's ink.
-inline std::vector<gfx::Point> pixelsOf(const gfx::DrawOp& op, int width, int height) {
-  const gfx::Rect reach = reachOf(op).intersected({0, 0, width, height});
-  std::vector<gfx::Point> pixels;
+inline std::vector<Point> pixelsOf(const gfx::DrawOp& op, int width, int height) {
+  const Rect reach = reachOf(op).intersected({0, 0, width, height});
+  std::vector<Point> pixels;
   if (reach.isEmpty()) return pixels;
   gfx::Surface alone(reach.width(), reach.height(), gfx::Color{0, 0, 0});
   const gfx::Color mark{255, 255, 255};
   gfx::DrawContext dc(alone, {-reach.left, -reach.top}, alone.bounds(), nullptr);
   if (const auto* line = std::get_if<gfx::LineOp>(&op)) {
     dc.selectPen({line->pen.style, line->pen.width, mark});
-    dc.moveTo(line->x1, line->y1);
-    dc.lineTo(line->x2, line->y2);
+    dc.moveTo({line->x1, line->y1});
+    dc.lineTo({line->x2, line->y2});
   } else if (const auto* rect = std::get_if<gfx::RectOp>(&op)) {
     dc.selectPen({gfx::PenStyle::Solid, rect->pen.width, mark});
     dc.selectBrush(gfx::Brush{gfx::Color{0, 0, 0}});
-    dc.rectangle(rect->left, rect->top, rect->right, rect->bottom);
+    dc.rectangle({rect->left, rect->top, rect->right, rect->bottom});
   } else if (const auto* text = std::get_if<gfx::TextOp>(&op)) {
     dc.setTextColor(mark);
     dc.setBackgroundColor(gfx::Color{0, 0, 0});
-    dc.textOut(text->x, text->y, text->text);
+    dc.textOut({text->x, text->y}, text->text);
   }
   for (int y = 0; y < alone.height(); ++y) {
     for (int x = 0; x < alone.width(); ++x) {
@@ -147,7 +147,7 @@ inline std::vector<gfx::Point> pixelsOf(const gfx::DrawOp& op, int width, int he
   return pixels;
 }
 
-inline std::string where(gfx::Point p) {
+inline std::string where(Point p) {
   return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
 }
 
@@ -193,7 +193,7 @@ inline std::vector<std::string> pictureFaults(const ui::Window& window,
                                               gfx::Color background = palette::lightGrey) {
   using namespace picture_detail;
   const std::vector<gfx::DrawOp>& ops = window.drawingLog().ops();
-  const gfx::Rect client = window.clientRect();
+  const Rect client = window.clientRect();
   const int width = client.width();
   const int height = client.height();
   std::vector<std::string> faults;
@@ -201,16 +201,16 @@ inline std::vector<std::string> pictureFaults(const ui::Window& window,
   // The log must account for every pixel that is not under a button.
   gfx::Surface replayed(width, height, background);
   replay(ops, replayed, false);
-  std::vector<gfx::Rect> buttons;
+  std::vector<Rect> buttons;
   for (const ui::Button* button : window.buttons()) buttons.push_back(button->rect());
-  const auto underButton = [&](gfx::Point p) {
+  const auto underButton = [&](Point p) {
     return std::any_of(buttons.begin(), buttons.end(),
-                       [&](const gfx::Rect& r) { return r.contains(p); });
+                       [&](const Rect& r) { return r.contains(p); });
   };
-  const gfx::Rect frame = window.frameOnScreen();
-  const gfx::Rect onScreen = window.clientOnScreen();
+  const Rect frame = window.frameOnScreen();
+  const Rect onScreen = window.clientOnScreen();
   int unexplained = 0;
-  gfx::Point firstUnexplained{};
+  Point firstUnexplained{};
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const gfx::Color shown =
@@ -228,13 +228,13 @@ inline std::vector<std::string> pictureFaults(const ui::Window& window,
 
   gfx::Surface owners(width, height, gfx::Color{0, 0, 0});
   replay(ops, owners, true);
-  const auto ownerAt = [&](gfx::Point p) { return ownerOf(owners.pixel(p.x, p.y)); };
+  const auto ownerAt = [&](Point p) { return ownerOf(owners.pixel(p.x, p.y)); };
 
-  std::map<std::pair<std::size_t, std::size_t>, gfx::Point> crossings;  // (earlier, later)
+  std::map<std::pair<std::size_t, std::size_t>, Point> crossings;  // (earlier, later)
   for (std::size_t i = 0; i < ops.size(); ++i) {
     const gfx::DrawOp& op = ops[i];
     if (isFrameLine(op) && !isEraser(op, background)) {
-      for (gfx::Point p : pixelsOf(op, width, height)) {
+      for (Point p : pixelsOf(op, width, height)) {
         const Owner owner = ownerAt(p);
         if (owner.index > i + 1 && std::holds_alternative<gfx::TextOp>(ops[owner.index - 1])) {
           crossings.try_emplace({i, owner.index - 1}, p);
@@ -244,8 +244,8 @@ inline std::vector<std::string> pictureFaults(const ui::Window& window,
     const auto* text = std::get_if<gfx::TextOp>(&op);
     if (text == nullptr) continue;
 
-    const gfx::Rect box{text->x, text->y, text->x + gfx::textWidth(text->text),
-                        text->y + gfx::kFontHeight};
+    const Rect box{text->x, text->y, text->x + gfx::textWidth(text->text),
+                   text->y + gfx::kFontHeight};
     if (box.intersected(client) != box) {
       faults.push_back(named(op) + " reaches past the client area " + where({width, height}));
     }
@@ -257,7 +257,7 @@ inline std::vector<std::string> pictureFaults(const ui::Window& window,
     int kept = 0;
     int covered = 0;
     std::size_t coveredBy = 0;
-    for (gfx::Point p : pixelsOf(op, width, height)) {
+    for (Point p : pixelsOf(op, width, height)) {
       const Owner owner = ownerAt(p);
       if (owner.index == i + 1) {
         ++kept;
@@ -283,7 +283,7 @@ inline std::vector<std::string> pictureFaults(const ui::Window& window,
   }
 
   for (const ui::Button* button : window.buttons()) {
-    const gfx::Rect r = button->rect();
+    const Rect r = button->rect();
     // The face inside the outline, bevel and shadow, as the buttons are drawn.
     if (gfx::textWidth(button->text()) > r.width() - 5 || gfx::kFontHeight > r.height() - 5) {
       faults.push_back("the label \"" + button->text() + "\" does not fit its button");

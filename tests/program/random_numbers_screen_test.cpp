@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell_fixture.h"
+#include "app/driven_program.h"
 #include "screens/Palette.h"
 #include "screens/RandomNumbersLayout.h"
 #include "screens/drawing_log_queries.h"
@@ -107,8 +107,8 @@ std::vector<std::string> textsOf(const RandomSet& set) {
 }
 
 TEST(RandomNumbersScreen, AFixedTimeOfDayGivesTheSameLogAndItShowsTheSetAscending) {
-  ShellProgram first;
-  ShellProgram second;
+  DrivenProgram first;
+  DrivenProgram second;
   first.run("button 1009");
   second.run("button 1009");
   const gfx::DrawingLog& log = first.activeLog();
@@ -127,7 +127,7 @@ TEST(RandomNumbersScreen, AFixedTimeOfDayGivesTheSameLogAndItShowsTheSetAscendin
   EXPECT_EQ(side.x2, 636);
 }
 
-TEST_F(ShellTest, RandomBoxesAlternateBetweenTheRowsInAscendingOrder) {
+TEST_F(DrivenProgramTest, RandomBoxesAlternateBetweenTheRowsInAscendingOrder) {
   struct Case {
     RandomSet drawn;
     std::vector<std::string> shown;
@@ -147,7 +147,7 @@ TEST_F(ShellTest, RandomBoxesAlternateBetweenTheRowsInAscendingOrder) {
   EXPECT_EQ(state().randomSet, (RandomSet{1, 2, 7, 10, 36, 51}));
 }
 
-TEST_F(ShellTest, GenerateNewRandomNumbersShowsTheNextSet) {
+TEST_F(DrivenProgramTest, GenerateNewRandomNumbersShowsTheNextSet) {
   int readings = 0;
   state().clock = [&readings] { return TimeOfDay{9, 0, 0, readings++}; };
   run("button 1009");

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell_fixture.h"
+#include "app/driven_program.h"
 #include "core/CommandIds.h"
 #include "history/fixture_history.h"
 #include "platform/DrawingLog.h"
@@ -91,7 +91,7 @@ constexpr Draw kWithoutSevenOrTwenty{1, 2, 3, 4, 5, 6};
 constexpr Draw kWithSeven{7, 20, 21, 22, 23, 24};
 constexpr Draw kWithoutSeven{8, 20, 21, 22, 23, 24};
 
-TEST_F(ShellTest, RegressionPictureHasItsTitlesTicksAndNumber) {
+TEST_F(DrivenProgramTest, RegressionPictureHasItsTitlesTicksAndNumber) {
   run("button 1001\nmenu 607");
   const gfx::DrawingLog& log = activeLog();
   ASSERT_FALSE(log.ops().empty());
@@ -146,7 +146,7 @@ TEST_F(ShellTest, RegressionPictureHasItsTitlesTicksAndNumber) {
 
 // On the shipped draws: 15 is drawn most often over two years, 49 least
 // often, 1 less and less lately, and 2 not at all in the last 12 draws.
-TEST_F(ShellTest, RegressionFiguresAndLinesOfShippedNumbers) {
+TEST_F(DrivenProgramTest, RegressionFiguresAndLinesOfShippedNumbers) {
   struct Case {
     int number;
     std::size_t hits;
@@ -182,7 +182,7 @@ TEST_F(ShellTest, RegressionFiguresAndLinesOfShippedNumbers) {
   }
 }
 
-TEST_F(ShellTest, EveryTestedNumberCommandRepaintsTheRegressionChart) {
+TEST_F(DrivenProgramTest, EveryTestedNumberCommandRepaintsTheRegressionChart) {
   run("button 1001\nmenu 651");
   struct Step {
     int command;
@@ -211,7 +211,7 @@ TEST_F(ShellTest, EveryTestedNumberCommandRepaintsTheRegressionChart) {
 }
 
 TEST(RegressionScreen, ANumberNeverDrawnGivesFlatLinesAndNoCorrelation) {
-  ShellProgram program(fixtures::historyEndingWith({}, kWithoutSevenOrTwenty));
+  DrivenProgram program(fixtures::historyEndingWith({}, kWithoutSevenOrTwenty));
   program.run("button 1001\nmenu 650");
   const gfx::DrawingLog& log = program.activeLog();
   EXPECT_TRUE(hitLines(log).empty());
@@ -228,7 +228,7 @@ TEST(RegressionScreen, ANumberNeverDrawnGivesFlatLinesAndNoCorrelation) {
 }
 
 TEST(RegressionScreen, ANumberInEveryDrawGivesFullFrequencyAndNoCorrelation) {
-  ShellProgram program(fixtures::historyEndingWith({}, kWithSeven));
+  DrivenProgram program(fixtures::historyEndingWith({}, kWithSeven));
   program.run("button 1001\nmenu 620");
   const gfx::DrawingLog& log = program.activeLog();
   EXPECT_EQ(hitLines(log).size(), 208u);
@@ -267,7 +267,7 @@ TEST(RegressionScreen, SixWeeksWithTheNumberInTwoDrawsOnly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ShellProgram program(fixtures::historyEndingWith(c.newest, kWithoutSevenOrTwenty));
+    DrivenProgram program(fixtures::historyEndingWith(c.newest, kWithoutSevenOrTwenty));
     program.run("button 1001\nmenu 607");
     const gfx::DrawingLog& log = program.activeLog();
     expectFigures(log, c.figures);

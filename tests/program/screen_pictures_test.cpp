@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell_fixture.h"
+#include "app/driven_program.h"
 #include "history/fixture_history.h"
 #include "picture_faults.h"
 #include "platform/Dialog.h"
@@ -19,12 +19,12 @@
 namespace mirrabel::testing {
 namespace {
 
-std::string describe(const gfx::Rect& r) {
+std::string describe(const Rect& r) {
   return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
          std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
 }
 
-bool inside(const gfx::Rect& inner, const gfx::Rect& outer) {
+bool inside(const Rect& inner, const Rect& outer) {
   return inner.intersected(outer) == inner;
 }
 
@@ -32,12 +32,12 @@ bool inside(const gfx::Rect& inner, const gfx::Rect& outer) {
 // them: inside its line, the pop-up on the screen.
 void popupFaults(const std::vector<ui::MenuItem>& items, const ui::PopupLayout& layout,
                  std::vector<std::string>& faults) {
-  const gfx::Rect screen{0, 0, ui::kScreenWidth, ui::kScreenHeight};
+  const Rect screen{0, 0, ui::kScreenWidth, ui::kScreenHeight};
   if (!inside(layout.box, screen)) faults.push_back("a pop-up leaves the screen");
   for (std::size_t i = 0; i < items.size(); ++i) {
-    const gfx::Rect& line = layout.items[i];
-    const gfx::Point at = ui::menuTextPosition(line, false);
-    const gfx::Rect text{at.x, at.y, at.x + gfx::textWidth(items[i].text), at.y + gfx::kFontHeight};
+    const Rect& line = layout.items[i];
+    const Point at = ui::menuTextPosition(line, false);
+    const Rect text{at.x, at.y, at.x + gfx::textWidth(items[i].text), at.y + gfx::kFontHeight};
     if (!inside(text, line)) {
       faults.push_back("\"" + items[i].text + "\" " + describe(text) + " leaves its line " +
                        describe(line));
@@ -57,10 +57,10 @@ std::vector<std::string> chromeFaults(const ui::Window& window) {
     faults.push_back("the caption \"" + window.caption() + "\" is wider than its bar");
   }
   const auto& bar = window.menu().bar();
-  const std::vector<gfx::Rect> places = ui::layoutMenuBar(window.menu());
+  const std::vector<Rect> places = ui::layoutMenuBar(window.menu());
   for (std::size_t i = 0; i < bar.size(); ++i) {
-    const gfx::Point at = ui::menuTextPosition(places[i], true);
-    const gfx::Rect text{at.x, at.y, at.x + gfx::textWidth(bar[i].text), at.y + gfx::kFontHeight};
+    const Point at = ui::menuTextPosition(places[i], true);
+    const Rect text{at.x, at.y, at.x + gfx::textWidth(bar[i].text), at.y + gfx::kFontHeight};
     if (!inside(text, places[i]) || !inside(places[i], ui::kMenuBarOnScreen)) {
       faults.push_back("\"" + bar[i].text + "\" does not fit the menu bar");
     }
@@ -77,7 +77,7 @@ std::vector<std::string> chromeFaults(const ui::Window& window) {
 }
 
 // Runs each action, then checks the active screen, its menu and any open dialog.
-void tourChecks(ShellProgram& program, const std::vector<std::string>& actions) {
+void tourChecks(DrivenProgram& program, const std::vector<std::string>& actions) {
   for (const std::string& action : actions) {
     SCOPED_TRACE(action);
     program.run(action);
@@ -152,14 +152,14 @@ std::vector<std::string> everyScreen() {
 }
 
 TEST(ScreenPictures, EveryScreenDialogAndMenuOnTheShippedDraws) {
-  ShellProgram program;
+  DrivenProgram program;
   tourChecks(program, everyScreen());
 }
 
 // 30,000 draws of 1..6: 1 is in every draw (skip counts of five digits, the
 // largest bars), 7..51 are never drawn, and the draws' dates run far ahead.
 TEST(ScreenPictures, EveryScreenOnThirtyThousandDrawsWithNumbersNeverDrawn) {
-  ShellProgram program(fixtures::historyOf(std::vector<Draw>(30000, Draw{1, 2, 3, 4, 5, 6})));
+  DrivenProgram program(fixtures::historyOf(std::vector<Draw>(30000, Draw{1, 2, 3, 4, 5, 6})));
   tourChecks(program, everyScreen());
 }
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/shell_fixture.h"
+#include "app/driven_program.h"
+#include "base/Geometry.h"
 #include "core/CommandIds.h"
-#include "platform/Geometry.h"
 #include "screens/drawing_log_queries.h"
 
 namespace mirrabel::testing {
@@ -16,7 +16,7 @@ using enum ScreenMode;
 
 // A text a screen shows for one of the selection values, and where.
 struct ShownText {
-  gfx::Point at;
+  Point at;
   std::string (*text)(int value);
 };
 
@@ -114,7 +114,7 @@ std::vector<gfx::Color> shownPixels(ui::Window& screen) {
 
 TEST(SelectionCommands, EveryScreenStoresTheValueAndShowsWhatAWholePaintOfItShows) {
   for (const Screen& s : kScreens) {
-    ShellProgram program;
+    DrivenProgram program;
     program.run(s.opening);
     ASSERT_EQ(program.state().screenMode, s.mode);
     ui::Window& screen = program.activeScreen();
@@ -169,7 +169,7 @@ TEST(SelectionCommands, TheRefreshInPlaceIsDrawnAtOnceWithTheNewValue) {
     const char* opening;
     int command;
     int testedBefore;
-    gfx::Point at;
+    Point at;
     std::string shows;
   };
   const Case cases[] = {
@@ -183,7 +183,7 @@ TEST(SelectionCommands, TheRefreshInPlaceIsDrawnAtOnceWithTheNewValue) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.opening) + ", command " + std::to_string(c.command));
-    ShellProgram program;
+    DrivenProgram program;
     program.run(c.opening);
     program.state().testedNumber = static_cast<std::int16_t>(c.testedBefore);
     program.state().selectedPeriod = 3;
@@ -194,7 +194,7 @@ TEST(SelectionCommands, TheRefreshInPlaceIsDrawnAtOnceWithTheNewValue) {
 }
 
 TEST(SelectionCommands, ChoosingTheSelectionAlreadyMadeRedrawsItAgain) {
-  ShellProgram program;
+  DrivenProgram program;
   program.run("button 1008\nmenu 612\nmenu 102");
   const gfx::DrawingLog& log = program.activeLog();
   for (int command : {cmd::kFirstNumberToTest + 11, cmd::kFirstPeriodItem + 1}) {
@@ -209,7 +209,7 @@ TEST(SelectionCommands, ChoosingTheSelectionAlreadyMadeRedrawsItAgain) {
 TEST(SelectionCommands, NumberButtonsWrapOnEveryScreenThatHasThem) {
   for (const char* opening : {"button 1001", "button 1008", "button 1007\nbutton 1020"}) {
     SCOPED_TRACE(opening);
-    ShellProgram program;
+    DrivenProgram program;
     program.run(opening);
     program.state().testedNumber = 1;
     program.run("button 1015");

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/shell_fixture.h"
+#include "app/driven_program.h"
 #include "history/fixture_history.h"
 #include "platform/DrawContext.h"
 #include "screens/Palette.h"
@@ -67,7 +67,7 @@ DrawHistory skippingFixture() {
   return fixtures::historyOf(std::move(draws));
 }
 
-TEST_F(ShellTest, SkippingPaintDrawsTheGridWithItsHeadings) {
+TEST_F(DrivenProgramTest, SkippingPaintDrawsTheGridWithItsHeadings) {
   run("button 1008");
   const gfx::DrawingLog& log = activeLog();
 
@@ -121,7 +121,7 @@ TEST_F(ShellTest, SkippingPaintDrawsTheGridWithItsHeadings) {
   EXPECT_EQ(lastTextAt(log, 200, 7), "          ");
 }
 
-TEST_F(ShellTest, SkippingTableCountsTheSkipsOfTheTestedNumberInThePeriod) {
+TEST_F(DrivenProgramTest, SkippingTableCountsTheSkipsOfTheTestedNumberInThePeriod) {
   restartOn(skippingFixture());
   run("button 1008");
   ui::Window& screen = *system().activeScreen();
@@ -187,7 +187,7 @@ TEST_F(ShellTest, SkippingTableCountsTheSkipsOfTheTestedNumberInThePeriod) {
 
 // 30,000 draws, each holding 1: since the first draw 1 was drawn 30,000
 // times, every time after a skip of 0, five digits that three cannot hold.
-TEST_F(ShellTest, ACountBeyondThreeDigitsIsWrittenInThousandsAndLeavesNothingBehind) {
+TEST_F(DrivenProgramTest, ACountBeyondThreeDigitsIsWrittenInThousandsAndLeavesNothingBehind) {
   restartOn(fixtures::historyOf(std::vector<Draw>(30000, Draw{1, 2, 3, 4, 5, 6})));
   run("button 1008\nmenu 601\nmenu 106");
   ui::Window& screen = *system().activeScreen();
@@ -207,11 +207,11 @@ TEST_F(ShellTest, ACountBeyondThreeDigitsIsWrittenInThousandsAndLeavesNothingBeh
   gfx::DrawContext dc(expected, nullptr);
   dc.setTextColor(palette::darkMagenta);
   dc.setBackgroundColor(palette::lightGrey);
-  dc.textOut(0, 0, "208");
+  dc.textOut({0, 0}, "208");
   EXPECT_EQ(shown, expected.pixels());
 }
 
-TEST_F(ShellTest, SkippingTableOnTheShippedDrawsSinceTheFirstDraw) {
+TEST_F(DrivenProgramTest, SkippingTableOnTheShippedDrawsSinceTheFirstDraw) {
   run("button 1008\nmenu 604\nmenu 106");
   const gfx::DrawingLog& log = activeLog();
   // 4 is in the first draw: a skip of 0 counts in the cell of row 0, column 0.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell_fixture.h"
+#include "app/driven_program.h"
 #include "history/fixture_history.h"
 #include "screens/Palette.h"
 #include "screens/drawing_log_queries.h"
@@ -21,7 +21,7 @@ std::vector<gfx::LineOp> trendLineOf(const gfx::DrawingLog& log) {
 }
 
 // Opens the graph from start draw `start`, chosen by a step on the date screen.
-void openGraphFrom(ShellProgram& program, int start) {
+void openGraphFrom(DrivenProgram& program, int start) {
   program.run("button 1007");
   program.state().selectedDraw = static_cast<std::int16_t>(start == 1 ? 2 : start - 1);
   program.run(start == 1 ? "button 1021" : "button 1022");
@@ -29,7 +29,7 @@ void openGraphFrom(ShellProgram& program, int start) {
   program.run("button 1020");
 }
 
-TEST_F(ShellTest, TrendGraphSpansUpTo600DrawsFromTheStart) {
+TEST_F(DrivenProgramTest, TrendGraphSpansUpTo600DrawsFromTheStart) {
   struct Case {
     int start;
     const char* spanText;
@@ -46,7 +46,7 @@ TEST_F(ShellTest, TrendGraphSpansUpTo600DrawsFromTheStart) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.start);
-    ShellProgram program;
+    DrivenProgram program;
     openGraphFrom(program, c.start);
     const gfx::DrawingLog& log = program.activeLog();
     EXPECT_EQ(lastTextAt(log, 10, 5), c.spanText);
@@ -61,7 +61,7 @@ TEST_F(ShellTest, TrendGraphSpansUpTo600DrawsFromTheStart) {
   }
 }
 
-TEST_F(ShellTest, TrendGraphOfTheNewestDrawIsOneStep) {
+TEST_F(DrivenProgramTest, TrendGraphOfTheNewestDrawIsOneStep) {
   // Draw 1014 is 11 14 15 28 29 47: up 9 pixels for 47, down 1.2 for 1.
   openGraphFrom(*this, 1014);
   const auto stepOf = [this] {
@@ -74,7 +74,7 @@ TEST_F(ShellTest, TrendGraphOfTheNewestDrawIsOneStep) {
   EXPECT_EQ(lastTextAt(activeLog(), 610, 5), "47");
 }
 
-TEST_F(ShellTest, TrendGraphFixedPartsAndNumberButtons) {
+TEST_F(DrivenProgramTest, TrendGraphFixedPartsAndNumberButtons) {
   openGraphFrom(*this, 1);
   run("button 1015");
   EXPECT_EQ(state().testedNumber, 51);
@@ -110,7 +110,7 @@ TEST(TrendGraphScreenTest, PointsAreTheFloatingPointBalanceTruncated) {
   const Draw withoutOne{7, 8, 9, 10, 11, 12};
   std::vector<Draw> draws(208, withOne);
   for (int d : {1, 2, 3, 4, 5, 7}) draws[static_cast<std::size_t>(d - 1)] = withoutOne;
-  ShellProgram program(fixtures::historyOf(draws));
+  DrivenProgram program(fixtures::historyOf(draws));
   program.run("button 1007\nbutton 1020");
   const std::vector<gfx::LineOp> trend = trendLineOf(program.activeLog());
   ASSERT_EQ(trend.size(), 208u);

@@ -31,29 +31,29 @@ std::string words(const std::string& text) {
   return joined;
 }
 
-gfx::Rect lineBox(const DialogTextLine& line) {
+Rect lineBox(const DialogTextLine& line) {
   return {line.at.x, line.at.y, line.at.x + gfx::textWidth(line.text),
           line.at.y + gfx::kFontHeight};
 }
 
-bool inside(const gfx::Rect& inner, const gfx::Rect& outer) {
+bool inside(const Rect& inner, const Rect& outer) {
   return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
          inner.bottom <= outer.bottom;
 }
 
-bool overlap(const gfx::Rect& a, const gfx::Rect& b) {
+bool overlap(const Rect& a, const Rect& b) {
   return !a.intersected(b).isEmpty();
 }
 
-std::string describe(const gfx::Rect& r) {
+std::string describe(const Rect& r) {
   return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
          std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
 }
 
 // What each control puts on the dialog: a text its line boxes, a button or
 // an icon its rectangle. Frames are checked on their own.
-std::vector<gfx::Rect> drawnAreas(const DialogControlLayout& control) {
-  std::vector<gfx::Rect> areas;
+std::vector<Rect> drawnAreas(const DialogControlLayout& control) {
+  std::vector<Rect> areas;
   if (control.kind == Kind::Text) {
     for (const DialogTextLine& line : control.lines) areas.push_back(lineBox(line));
   } else if (control.kind != Kind::Frame) {
@@ -84,7 +84,7 @@ TEST_P(EveryDialog, EveryWordOfEveryTextIsOnALineInOrder) {
 
 TEST_P(EveryDialog, EveryLineLiesWhollyInsideItsRectangle) {
   const DialogLayout layout = layoutDialog(dialog());
-  const gfx::Rect client{0, 0, layout.client.width(), layout.client.height()};
+  const Rect client{0, 0, layout.client.width(), layout.client.height()};
   for (const DialogControlLayout& control : layout.controls) {
     EXPECT_TRUE(inside(control.rect, client)) << control.text << " " << describe(control.rect);
     for (const DialogTextLine& line : control.lines) {
@@ -99,8 +99,8 @@ TEST_P(EveryDialog, NoTwoControlsDrawOverEachOther) {
   const DialogLayout layout = layoutDialog(dialog());
   for (std::size_t a = 0; a < layout.controls.size(); ++a) {
     for (std::size_t b = a + 1; b < layout.controls.size(); ++b) {
-      for (const gfx::Rect& first : drawnAreas(layout.controls[a])) {
-        for (const gfx::Rect& second : drawnAreas(layout.controls[b])) {
+      for (const Rect& first : drawnAreas(layout.controls[a])) {
+        for (const Rect& second : drawnAreas(layout.controls[b])) {
           EXPECT_FALSE(overlap(first, second))
               << "\"" << layout.controls[a].text << "\" " << describe(first) << " and \""
               << layout.controls[b].text << "\" " << describe(second);
@@ -114,11 +114,11 @@ TEST_P(EveryDialog, AFrameEnclosesEverythingElseInsideItsLine) {
   const DialogLayout layout = layoutDialog(dialog());
   for (const DialogControlLayout& frame : layout.controls) {
     if (frame.kind != Kind::Frame) continue;
-    const gfx::Rect withinLine{frame.rect.left + 1, frame.rect.top + 1, frame.rect.right - 1,
-                               frame.rect.bottom - 1};
+    const Rect withinLine{frame.rect.left + 1, frame.rect.top + 1, frame.rect.right - 1,
+                          frame.rect.bottom - 1};
     for (const DialogControlLayout& control : layout.controls) {
       if (control.kind == Kind::Frame || control.kind == Kind::Button) continue;
-      for (const gfx::Rect& area : drawnAreas(control)) {
+      for (const Rect& area : drawnAreas(control)) {
         EXPECT_TRUE(inside(area, withinLine)) << control.text << " " << describe(area);
       }
     }
@@ -127,7 +127,7 @@ TEST_P(EveryDialog, AFrameEnclosesEverythingElseInsideItsLine) {
 
 TEST_P(EveryDialog, FitsTheScreenOverAFullWindowsClientArea) {
   const DialogLayout layout = layoutDialog(dialog());
-  const gfx::Rect frame = dialogFrameOnScreen(
+  const Rect frame = dialogFrameOnScreen(
       layout, {1, 39}, {look::kDialogBorder, look::kCaptionHeight}, {0, 0, 640, 480});
   EXPECT_TRUE(inside(frame, {0, 0, 640, 480})) << describe(frame);
   EXPECT_EQ(frame.width(), layout.client.width() + 2 * look::kDialogBorder);
@@ -146,49 +146,49 @@ INSTANTIATE_TEST_SUITE_P(Templates, EveryDialog, ::testing::ValuesIn(templateNam
 
 TEST(DialogLayout, PlacesLinesOneFontLineApartLeftAlignedOrCentred) {
   const DialogLayout help = layoutDialog(*findDialogTemplate("DIALOG_1"));
-  EXPECT_EQ(help.client, (gfx::Rect{156, 26, 484, 110}));
+  EXPECT_EQ(help.client, (Rect{156, 26, 484, 110}));
   const DialogControlLayout& text = help.controls[0];
-  EXPECT_EQ(text.rect, (gfx::Rect{12, 5, 326, 39}));
+  EXPECT_EQ(text.rect, (Rect{12, 5, 326, 39}));
   ASSERT_EQ(text.lines.size(), 2u);
   EXPECT_EQ(text.lines[0].text, "Analyze how many Times Numbers were drawn");
-  EXPECT_EQ(text.lines[0].at, (gfx::Point{12, 5}));
+  EXPECT_EQ(text.lines[0].at, (Point{12, 5}));
   EXPECT_EQ(text.lines[1].text, "during Indicated Period of Time.");
-  EXPECT_EQ(text.lines[1].at, (gfx::Point{12, 20}));
+  EXPECT_EQ(text.lines[1].at, (Point{12, 20}));
   EXPECT_EQ(help.controls[1].kind, Kind::Button);
   EXPECT_EQ(help.controls[1].id, 1);
   EXPECT_EQ(help.controls[1].text, "OK");
-  EXPECT_EQ(help.controls[1].rect, (gfx::Rect{124, 43, 204, 76}));
+  EXPECT_EQ(help.controls[1].rect, (Rect{124, 43, 204, 76}));
 
   const DialogLayout about = layoutDialog(*findDialogTemplate("ABOUT"));
   // 200 pixels of advances, centred in 18..280.
   ASSERT_EQ(about.controls[0].lines.size(), 1u);
-  EXPECT_EQ(about.controls[0].lines[0].at, (gfx::Point{49, 28}));
+  EXPECT_EQ(about.controls[0].lines[0].at, (Point{49, 28}));
   // The 32-pixel icon centred on its 32 x 30 rectangle at (132, 75).
   EXPECT_EQ(about.controls[1].kind, Kind::Icon);
   EXPECT_EQ(about.controls[1].text, "QM");
-  EXPECT_EQ(about.controls[1].rect, (gfx::Rect{132, 74, 164, 106}));
+  EXPECT_EQ(about.controls[1].rect, (Rect{132, 74, 164, 106}));
   // "for the Linux Desktop", 128 pixels, centred in 48..248.
-  EXPECT_EQ(about.controls[2].lines[0].at, (gfx::Point{84, 120}));
+  EXPECT_EQ(about.controls[2].lines[0].at, (Point{84, 120}));
   EXPECT_EQ(about.controls[3].kind, Kind::Frame);
-  EXPECT_EQ(about.controls[3].rect, (gfx::Rect{16, 15, 282, 213}));
+  EXPECT_EQ(about.controls[3].rect, (Rect{16, 15, 282, 213}));
 }
 
 TEST(DialogLayout, FrameStaysWhereTheTemplatePutsItUnlessItWouldLeaveTheScreen) {
   const DialogFrameMetrics metrics{3, 18};
-  const gfx::Rect screen{0, 0, 640, 480};
+  const Rect screen{0, 0, 640, 480};
   // DIALOG_1: client at (1 + 156, 39 + 26), frame three pixels out and a caption above.
   EXPECT_EQ(
       dialogFrameOnScreen(layoutDialog(*findDialogTemplate("DIALOG_1")), {1, 39}, metrics, screen),
-      (gfx::Rect{154, 44, 488, 152}));
+      (Rect{154, 44, 488, 152}));
   // DIALOG_2, 554 pixels wide with its frame, under an owner at x 200: moved
   // left until its right edge is on the screen.
   EXPECT_EQ(dialogFrameOnScreen(layoutDialog(*findDialogTemplate("DIALOG_2")), {200, 39}, metrics,
                                 screen),
-            (gfx::Rect{86, 44, 640, 351}));
+            (Rect{86, 44, 640, 351}));
   // An owner near the top left: the caption bar would start above the screen.
   EXPECT_EQ(dialogFrameOnScreen(layoutDialog(*findDialogTemplate("DIALOG_1")), {-180, -60}, metrics,
                                 screen),
-            (gfx::Rect{0, 0, 334, 108}));
+            (Rect{0, 0, 334, 108}));
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Geometry.h"
 #include "platform/Button.h"
-#include "platform/Geometry.h"
 #include "platform/Window.h"
 
 namespace mirrabel::testing {
@@ -16,7 +16,7 @@ namespace mirrabel::testing {
 struct ButtonLayout {
   int id;
   std::string text;
-  gfx::Rect place;
+  Rect place;
   friend bool operator==(const ButtonLayout&, const ButtonLayout&) = default;
 };
 

@@ -12,9 +12,9 @@
 #include <variant>
 #include <vector>
 
+#include "base/Geometry.h"
 #include "platform/Color.h"
 #include "platform/DrawingLog.h"
-#include "platform/Geometry.h"
 #include "platform/Pen.h"
 #include "platform/Window.h"
 
@@ -181,13 +181,13 @@ inline bool hasFrame(const gfx::DrawingLog& log, int x1, int y1, int x2, int y2,
 
 // The colour of client pixel (x, y) of `window` as it last drew it.
 inline gfx::Color clientPixel(const ui::Window& window, int x, int y) {
-  const gfx::Rect client = window.clientOnScreen();
-  const gfx::Rect frame = window.frameOnScreen();
+  const Rect client = window.clientOnScreen();
+  const Rect frame = window.frameOnScreen();
   return window.surface().pixel(client.left - frame.left + x, client.top - frame.top + y);
 }
 
 // The client pixels of `area` of `window`, row by row.
-inline std::vector<gfx::Color> clientPixels(const ui::Window& window, gfx::Rect area) {
+inline std::vector<gfx::Color> clientPixels(const ui::Window& window, Rect area) {
   std::vector<gfx::Color> pixels;
   for (int y = area.top; y < area.bottom; ++y) {
     for (int x = area.left; x < area.right; ++x) pixels.push_back(clientPixel(window, x, y));
@@ -196,7 +196,7 @@ inline std::vector<gfx::Color> clientPixels(const ui::Window& window, gfx::Rect 
 }
 
 // Whether any client pixel of `area` of `window` has colour `color`.
-inline bool anyPixelOf(const ui::Window& window, gfx::Rect area, gfx::Color color) {
+inline bool anyPixelOf(const ui::Window& window, Rect area, gfx::Color color) {
   for (gfx::Color pixel : clientPixels(window, area)) {
     if (pixel == color) return true;
   }

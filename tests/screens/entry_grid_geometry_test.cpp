@@ -60,18 +60,18 @@ TEST(EntryGridGeometry, ClicksMapToCells) {
 TEST(EntryGridGeometry, CellsFramesAndSlots) {
   EXPECT_EQ(entryCellOutline(1), (Rect{41, 141, 78, 176}));
   EXPECT_EQ(entryCellOutline(49), (Rect{287, 375, 324, 410}));
-  EXPECT_EQ(entryCellTextAt(10), (gfx::Point{93, 229}));
+  EXPECT_EQ(entryCellTextAt(10), (Point{93, 229}));
   EXPECT_EQ(entrySelectionFrame(1), (Rect{47, 146, 73, 172}));
   EXPECT_EQ(entrySelectionFrame(49), (Rect{293, 380, 319, 406}));
   EXPECT_EQ(entryCellOutline(50), (Rect{328, 160, 365, 195}));
   EXPECT_EQ(entryCellOutline(51), (Rect{369, 160, 406, 195}));
-  EXPECT_EQ(entryCellTextAt(50), (gfx::Point{339, 170}));
-  EXPECT_EQ(entryCellTextAt(51), (gfx::Point{380, 170}));
+  EXPECT_EQ(entryCellTextAt(50), (Point{339, 170}));
+  EXPECT_EQ(entryCellTextAt(51), (Point{380, 170}));
   EXPECT_EQ(entrySelectionFrame(50), (Rect{334, 165, 360, 191}));
   EXPECT_EQ(entrySelectionFrame(51), (Rect{375, 165, 401, 191}));
   EXPECT_EQ(entrySlotBox(1), (Rect{45, 67, 83, 103}));
   EXPECT_EQ(entrySlotBox(6), (Rect{285, 67, 323, 103}));
-  EXPECT_EQ(entrySlotTextAt(6), (gfx::Point{292, 77}));
+  EXPECT_EQ(entrySlotTextAt(6), (Point{292, 77}));
 }
 
 TEST(EntryGridGeometry, KeyboardStepsReachEveryCellAndStopAtTheEdges) {
@@ -93,12 +93,12 @@ TEST(EntryGridGeometry, KeyboardStepsReachEveryCellAndStopAtTheEdges) {
 }
 
 // The pixels a frame of pen width 3 covers around its corners.
-gfx::Rect inked(const Rect& c) {
+Rect inked(const Rect& c) {
   return {c.left - 1, c.top - 1, c.right + 2, c.bottom + 2};
 }
 
 TEST(EntryGridGeometry, TheCellsOf50And51OverlapNothingElseOnTheScreen) {
-  const std::vector<gfx::Rect> others{
+  const std::vector<Rect> others{
       {353, 67, 632, 147},   // "Save New Data and Exit"
       {353, 356, 632, 436},  // "Exit without Saving"
       {355, 208, 630, 296},  // the instruction box
@@ -110,8 +110,8 @@ TEST(EntryGridGeometry, TheCellsOf50And51OverlapNothingElseOnTheScreen) {
   };
   for (int number : {50, 51}) {
     SCOPED_TRACE(number);
-    const gfx::Rect cell = inked(entryCellOutline(number));
-    for (const gfx::Rect& other : others) {
+    const Rect cell = inked(entryCellOutline(number));
+    for (const Rect& other : others) {
       EXPECT_TRUE(cell.intersected(other).isEmpty())
           << other.left << "," << other.top << " " << other.right << "," << other.bottom;
     }

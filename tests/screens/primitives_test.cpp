@@ -16,7 +16,6 @@ namespace {
 using gfx::Color;
 using gfx::DrawContext;
 using gfx::PenStyle;
-using gfx::Rect;
 using gfx::Surface;
 using gfx::testing::picture;
 
@@ -29,10 +28,18 @@ TEST(Primitives, LeaveTheContextWithThePenAndBrushItHad) {
   const gfx::Pen pen{PenStyle::Dot, 7, {1, 2, 3}};
   const gfx::Brush brush{{4, 5, 6}};
   const std::vector<PrimitiveCase> cases = {
-      {"line", [](DrawContext& c) { drawLine(c, 1, 1, 9, 9, PenStyle::Solid, 3, palette::red); }},
+      {"line",
+       [](DrawContext& c) {
+         drawLine(c, {1, 1}, {9, 9}, PenStyle::Solid, 3, palette::red);
+       }},
       {"filled rectangle",
-       [](DrawContext& c) { drawFilledRectangle(c, 1, 1, 9, 9, 2, palette::blue); }},
-      {"frame", [](DrawContext& c) { drawFrame(c, 1, 1, 9, 9, 4, palette::green); }},
+       [](DrawContext& c) {
+         drawFilledRectangle(c, {1, 1, 9, 9}, 2, palette::blue);
+       }},
+      {"frame",
+       [](DrawContext& c) {
+         drawFrame(c, {1, 1, 9, 9}, 4, palette::green);
+       }},
   };
   for (const PrimitiveCase& c : cases) {
     Surface surface(10, 10);
@@ -50,9 +57,9 @@ TEST(Primitives, DrawWithTheirOwnPenAndTheLightGreyFill) {
   gfx::DrawingLog log;
   DrawContext context(surface, &log);
   context.selectBrush({palette::yellow});
-  drawLine(context, 41, 40, 214, 40, PenStyle::Dot, 1, palette::magenta);
-  drawFilledRectangle(context, 1, 1, 637, 439, 3, palette::red);
-  drawFrame(context, 1, 1, 636, 438, 3, palette::violet);
+  drawLine(context, {41, 40}, {214, 40}, PenStyle::Dot, 1, palette::magenta);
+  drawFilledRectangle(context, {1, 1, 637, 439}, 3, palette::red);
+  drawFrame(context, {1, 1, 636, 438}, 3, palette::violet);
   EXPECT_EQ(
       log.toJsonLines(),
       R"({"op":"line","x1":41,"y1":40,"x2":214,"y2":40,"width":1,"style":"dot","color":"#ff00ff"}
@@ -67,7 +74,7 @@ TEST(Primitives, DrawWithTheirOwnPenAndTheLightGreyFill) {
 TEST(Primitives, FilledRectangleOutlinesAndClearsItsInside) {
   Surface surface(7, 6, palette::black);
   DrawContext context(surface, nullptr);
-  drawFilledRectangle(context, 1, 1, 6, 5, 1, palette::red);
+  drawFilledRectangle(context, {1, 1, 6, 5}, 1, palette::red);
   EXPECT_EQ(picture(surface, {{palette::red, '#'}, {palette::lightGrey, '+'}}),
             ".......\n"
             ".#####.\n"
@@ -80,7 +87,7 @@ TEST(Primitives, FilledRectangleOutlinesAndClearsItsInside) {
 TEST(Primitives, FrameHasClosedCornersAndLeavesItsInside) {
   Surface surface(10, 10, palette::black);
   DrawContext context(surface, nullptr);
-  drawFrame(context, 2, 2, 7, 7, 3, palette::red);
+  drawFrame(context, {2, 2, 7, 7}, 3, palette::red);
   EXPECT_EQ(picture(surface, {{palette::red, '#'}}),
             "..........\n"
             ".########.\n"
@@ -95,7 +102,7 @@ TEST(Primitives, FrameHasClosedCornersAndLeavesItsInside) {
 
   Surface thin(6, 5, palette::black);
   DrawContext thinContext(thin, nullptr);
-  drawFrame(thinContext, 1, 1, 4, 3, 1, palette::red);
+  drawFrame(thinContext, {1, 1, 4, 3}, 1, palette::red);
   EXPECT_EQ(picture(thin, {{palette::red, '#'}}),
             "......\n"
             ".####.\n"
@@ -118,11 +125,11 @@ TEST(Primitives, FrameDrawnAgainInLightGreyLeavesNoRed) {
                                                    {5, 5, 313, 434, 1}}) {
     Surface surface(640, 480, palette::lightGrey);
     DrawContext context(surface, nullptr);
-    drawFrame(context, f.x1, f.y1, f.x2, f.y2, f.width, palette::red);
+    drawFrame(context, {f.x1, f.y1, f.x2, f.y2}, f.width, palette::red);
     int red = 0;
     for (const Color& c : surface.pixels()) red += c == palette::red ? 1 : 0;
     ASSERT_GT(red, 0);
-    drawFrame(context, f.x1, f.y1, f.x2, f.y2, f.width, palette::lightGrey);
+    drawFrame(context, {f.x1, f.y1, f.x2, f.y2}, f.width, palette::lightGrey);
     for (const Color& c : surface.pixels()) {
       ASSERT_EQ(c, palette::lightGrey) << f.x1 << "," << f.y1 << "," << f.x2 << "," << f.y2;
     }
@@ -135,8 +142,8 @@ TEST(Primitives, ScreenShapesComeOutAsTheScreensExpect) {
   DrawContext context(surface, nullptr);
 
   // A bar of height 0 stands one pixel above the 3-pixel axis.
-  drawLine(context, 38, 357, 630, 357, PenStyle::Solid, 3, palette::darkGreen);
-  drawLine(context, 60, 355, 60, 356, PenStyle::Solid, 3, palette::darkMagenta);
+  drawLine(context, {38, 357}, {630, 357}, PenStyle::Solid, 3, palette::darkGreen);
+  drawLine(context, {60, 355}, {60, 356}, PenStyle::Solid, 3, palette::darkMagenta);
   EXPECT_EQ(picture(surface, {{palette::darkGreen, '='}, {palette::darkMagenta, '#'}},
                     Rect{57, 353, 64, 360}),
             ".......\n"
@@ -148,13 +155,13 @@ TEST(Primitives, ScreenShapesComeOutAsTheScreensExpect) {
             ".......\n");
 
   // A pattern mark: a one-pixel rectangle one pixel wide and five high.
-  drawFilledRectangle(context, 8, 34, 9, 39, 1, palette::yellow);
+  drawFilledRectangle(context, {8, 34, 9, 39}, 1, palette::yellow);
   EXPECT_EQ(picture(surface, {{palette::yellow, '#'}}, Rect{7, 33, 10, 40}),
             "...\n.#.\n.#.\n.#.\n.#.\n.#.\n...\n");
 
   // A block of a random digit: ten one-pixel lines, twenty high.
   for (int m = -3; m <= 6; ++m)
-    drawLine(context, 200 + m, 28, 200 + m, 48, PenStyle::Solid, 1, palette::blue);
+    drawLine(context, {200 + m, 28}, {200 + m, 48}, PenStyle::Solid, 1, palette::blue);
   int blue = 0;
   for (const Color& c : surface.pixels()) blue += c == palette::blue ? 1 : 0;
   EXPECT_EQ(blue, 200);

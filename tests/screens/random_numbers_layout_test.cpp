@@ -11,7 +11,7 @@ TEST(RandomNumbersLayout, PositionsOfTheBoxesAndDigits) {
   struct Case {
     int position;
     int value;
-    gfx::Rect box;
+    Rect box;
     std::vector<int> digitX;
   };
   const Case cases[] = {
@@ -30,16 +30,16 @@ TEST(RandomNumbersLayout, PositionsOfTheBoxesAndDigits) {
 TEST(RandomNumbersLayout, BlocksOfADigitFollowItsGlyph) {
   // 7 at the top left: rows "###", "..#", "..#", ".#.", ".#.", "#..", "#..".
   const RandomNumberBox seven = randomNumberBox(1, 7);
-  const std::vector<gfx::Rect> expected{{77, 28, 87, 48},   {87, 28, 97, 48},   {97, 28, 107, 48},
-                                        {97, 47, 107, 67},  {97, 66, 107, 86},  {87, 85, 97, 105},
-                                        {87, 104, 97, 124}, {77, 123, 87, 143}, {77, 142, 87, 162}};
+  const std::vector<Rect> expected{{77, 28, 87, 48},   {87, 28, 97, 48},   {97, 28, 107, 48},
+                                   {97, 47, 107, 67},  {97, 66, 107, 86},  {87, 85, 97, 105},
+                                   {87, 104, 97, 124}, {77, 123, 87, 143}, {77, 142, 87, 162}};
   EXPECT_EQ(seven.blocks, expected);
 
   // 18 in the bottom row: one block per on-cell of 1 (7) and of 8 (17).
   const RandomNumberBox eighteen = randomNumberBox(4, 18);
   EXPECT_EQ(eighteen.blocks.size(), 24u);
-  EXPECT_EQ(eighteen.blocks.front(), (gfx::Rect{344, 226, 354, 246}));
-  EXPECT_EQ(eighteen.blocks.back(), (gfx::Rect{397, 340, 407, 360}));
+  EXPECT_EQ(eighteen.blocks.front(), (Rect{344, 226, 354, 246}));
+  EXPECT_EQ(eighteen.blocks.back(), (Rect{397, 340, 407, 360}));
 }
 
 }  // namespace

@@ -26,25 +26,25 @@ struct ScreenLayout {
 };
 
 const std::vector<ButtonLayout> kPeriodRow{
-    {717, "2 Years", gfx::Rect::ofSize(7, 395, 104, 40)},
-    {718, "1 Year", gfx::Rect::ofSize(111, 395, 104, 40)},
-    {719, "6 Months", gfx::Rect::ofSize(215, 395, 104, 40)},
-    {720, "3 Months", gfx::Rect::ofSize(319, 395, 104, 40)},
-    {721, "6 Weeks", gfx::Rect::ofSize(423, 395, 104, 40)},
-    {1013, "Exit", gfx::Rect::ofSize(527, 395, 105, 40)},
+    {717, "2 Years", Rect::ofSize(7, 395, 104, 40)},
+    {718, "1 Year", Rect::ofSize(111, 395, 104, 40)},
+    {719, "6 Months", Rect::ofSize(215, 395, 104, 40)},
+    {720, "3 Months", Rect::ofSize(319, 395, 104, 40)},
+    {721, "6 Weeks", Rect::ofSize(423, 395, 104, 40)},
+    {1013, "Exit", Rect::ofSize(527, 395, 105, 40)},
 };
 
 std::vector<ButtonLayout> dateButtons(const std::string& openText, bool entry) {
-  std::vector<ButtonLayout> buttons{{1020, openText, gfx::Rect::ofSize(318, 310, 310, 60)},
-                                    {1013, "Exit", gfx::Rect::ofSize(318, 370, 310, 60)},
-                                    {1021, "1 Draw Back", gfx::Rect::ofSize(10, 310, 150, 40)},
-                                    {1023, "8 Draws Back", gfx::Rect::ofSize(10, 350, 150, 40)}};
-  if (!entry) buttons.push_back({1025, "First Entered Draw", gfx::Rect::ofSize(10, 390, 150, 40)});
-  buttons.push_back({1022, "1 Draw Ahead", gfx::Rect::ofSize(160, 310, 150, 40)});
-  buttons.push_back({1024, "8 Draws Ahead", gfx::Rect::ofSize(160, 350, 150, 40)});
-  buttons.push_back(
-      entry ? ButtonLayout{1026, "Last Entered Draw", gfx::Rect::ofSize(10, 390, 300, 40)}
-            : ButtonLayout{1026, "Last Entered Draw", gfx::Rect::ofSize(160, 390, 150, 40)});
+  std::vector<ButtonLayout> buttons{{1020, openText, Rect::ofSize(318, 310, 310, 60)},
+                                    {1013, "Exit", Rect::ofSize(318, 370, 310, 60)},
+                                    {1021, "1 Draw Back", Rect::ofSize(10, 310, 150, 40)},
+                                    {1023, "8 Draws Back", Rect::ofSize(10, 350, 150, 40)}};
+  if (!entry) buttons.push_back({1025, "First Entered Draw", Rect::ofSize(10, 390, 150, 40)});
+  buttons.push_back({1022, "1 Draw Ahead", Rect::ofSize(160, 310, 150, 40)});
+  buttons.push_back({1024, "8 Draws Ahead", Rect::ofSize(160, 350, 150, 40)});
+  buttons.push_back(entry
+                        ? ButtonLayout{1026, "Last Entered Draw", Rect::ofSize(10, 390, 300, 40)}
+                        : ButtonLayout{1026, "Last Entered Draw", Rect::ofSize(160, 390, 150, 40)});
   return buttons;
 }
 
@@ -80,15 +80,15 @@ TEST(ScreenFrames, EveryScreenHasItsCaptionButtonsAndBorder) {
       {{FrequencyAnalyzer}, "Frequency Analyzer", kPeriodRow, Border::Filled, palette::red},
       {{RegressionAnalyzer},
        "Regression Analyzer",
-       {{1015, "Number DOWN", gfx::Rect::ofSize(7, 395, 208, 40)},
-        {1016, "Number UP", gfx::Rect::ofSize(215, 395, 208, 40)},
-        {1013, "Exit", gfx::Rect::ofSize(423, 395, 209, 40)}},
+       {{1015, "Number DOWN", Rect::ofSize(7, 395, 208, 40)},
+        {1016, "Number UP", Rect::ofSize(215, 395, 208, 40)},
+        {1013, "Exit", Rect::ofSize(423, 395, 209, 40)}},
        Border::Filled,
        palette::red},
       {{ConjunctionAnalyzer}, "Conjunction Analyzer", kPeriodRow, Border::Filled, palette::red},
       {{OverdueChart},
        "'OVERDUE' Chart",
-       {{1013, "Exit", gfx::Rect::ofSize(7, 395, 625, 40)}},
+       {{1013, "Exit", Rect::ofSize(7, 395, 625, 40)}},
        Border::Filled,
        palette::red},
       {{FrequencyChartDates},
@@ -98,7 +98,7 @@ TEST(ScreenFrames, EveryScreenHasItsCaptionButtonsAndBorder) {
        palette::red},
       {{Patterns},
        "Patterns",
-       {{1013, "Exit", gfx::Rect::ofSize(7, 395, 625, 40)}},
+       {{1013, "Exit", Rect::ofSize(7, 395, 625, 40)}},
        Border::Framed,
        palette::violet},
       {{EntryDates},
@@ -113,33 +113,33 @@ TEST(ScreenFrames, EveryScreenHasItsCaptionButtonsAndBorder) {
        palette::red},
       {{SkippingHabit},
        "Skipping Habit Table",
-       {{1015, "Number DN", gfx::Rect::ofSize(7, 395, 208, 40)},
-        {1016, "Number UP", gfx::Rect::ofSize(215, 395, 208, 40)},
-        {1013, "Exit", gfx::Rect::ofSize(423, 395, 209, 40)}},
+       {{1015, "Number DN", Rect::ofSize(7, 395, 208, 40)},
+        {1016, "Number UP", Rect::ofSize(215, 395, 208, 40)},
+        {1013, "Exit", Rect::ofSize(423, 395, 209, 40)}},
        Border::Framed,
        palette::red},
       {{RandomNumbers},
        "Random Numbers Generator",
-       {{1019, "Generate New Random Numbers", gfx::Rect::ofSize(7, 386, 410, 50)},
-        {1013, "Exit", gfx::Rect::ofSize(417, 386, 215, 50)}},
+       {{1019, "Generate New Random Numbers", Rect::ofSize(7, 386, 410, 50)},
+        {1013, "Exit", Rect::ofSize(417, 386, 215, 50)}},
        Border::Framed,
        palette::magenta},
       {{FrequencyChartDates, FrequencyChart},
        "Frequency Chart",
-       {{1012, "Exit", gfx::Rect::ofSize(433, 396, 200, 40)}},
+       {{1012, "Exit", Rect::ofSize(433, 396, 200, 40)}},
        Border::Filled,
        palette::red},
       {{TrendGraphDates, TrendGraph},
        "Trend Graph",
-       {{1015, "Number DN", gfx::Rect::ofSize(7, 395, 208, 40)},
-        {1016, "Number UP", gfx::Rect::ofSize(215, 395, 208, 40)},
-        {1012, "Exit", gfx::Rect::ofSize(423, 395, 209, 40)}},
+       {{1015, "Number DN", Rect::ofSize(7, 395, 208, 40)},
+        {1016, "Number UP", Rect::ofSize(215, 395, 208, 40)},
+        {1012, "Exit", Rect::ofSize(423, 395, 209, 40)}},
        Border::Filled,
        palette::red},
       {{EntryDates, DrawEntry},
        "Enter New Data",
-       {{1000, "Save New Data and Exit", gfx::Rect::ofSize(353, 67, 279, 80)},
-        {1012, "Exit without Saving", gfx::Rect::ofSize(353, 356, 279, 80)}},
+       {{1000, "Save New Data and Exit", Rect::ofSize(353, 67, 279, 80)},
+        {1012, "Exit without Saving", Rect::ofSize(353, 356, 279, 80)}},
        Border::Framed,
        palette::red},
   };

@@ -39,18 +39,18 @@ struct ScriptOutcome {
 
 // The started program with a fixed clock, driven like a user through the
 // script runner. Its history file lies in its own temporary folder.
-class ShellProgram {
+class DrivenProgram {
  public:
   // No history file yet: the shipped draws.
-  ShellProgram() : historyFile_(folder_.path() / "draw_history.bin") { start(); }
+  DrivenProgram() : historyFile_(folder_.path() / "draw_history.bin") { start(); }
   // Started with `history` in its history file.
-  explicit ShellProgram(const DrawHistory& history)
+  explicit DrivenProgram(const DrawHistory& history)
       : historyFile_(folder_.path() / "draw_history.bin") {
     startOn(history);
   }
   // Started with `history` written to `file`, for a test that puts the file
   // on a file system of its own.
-  ShellProgram(std::filesystem::path file, const DrawHistory& history)
+  DrivenProgram(std::filesystem::path file, const DrawHistory& history)
       : historyFile_(std::move(file)) {
     startOn(history);
   }
@@ -135,7 +135,7 @@ class ShellProgram {
   std::unique_ptr<Application> app_;
 };
 
-class ShellTest : public ::testing::Test, public ShellProgram {};
+class DrivenProgramTest : public ::testing::Test, public DrivenProgram {};
 
 // What the main menu greys while a screen lies over it: About and the ten
 // help items.
