@@ -138,14 +138,18 @@ struct OpenTemporary {
   int failure = 0;
 };
 
-OpenTemporary createTemporary(const Folder& folder, std::string_view target) {
+// With `tracker` it is removed if the run is interrupted from its making on.
+OpenTemporary createTemporary(const Folder& folder, std::string_view target,
+                              RemovedIfInterrupted* tracker) {
   const std::string pattern = nameWithSuffix(target, kTemporarySuffix);
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     std::string name = pattern;
     for (std::size_t i = name.size() - kUniqueLetters; i < name.size(); ++i)
       name[i] = uniqueLetter();
+    const SignalsHeld held;
     FileDescriptor fd(sys::openAt(folder.fd(), name.c_str(),
                                   O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (fd.valid() && tracker != nullptr) tracker->track(folder.fd(), name);
     if (!fd.valid() && errno == EEXIST) continue;
     if (!fd.valid()) return {{}, {}, errno};
     if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) continue;
@@ -168,8 +172,8 @@ struct Temporary {
 
 Temporary writeTemporary(const Folder& folder, std::string_view target, const Filler& fill,
                          FileAccess access, const std::optional<struct stat>& replaced,
-                         Durability durability) {
-  OpenTemporary file = createTemporary(folder, target);
+                         Durability durability, RemovedIfInterrupted* tracker = nullptr) {
+  OpenTemporary file = createTemporary(folder, target, tracker);
   if (file.failure != 0) return {{}, {}, file.failure};
   // The lock belongs to the open file, not the descriptor: a second one
   // keeps it past the close that reports late write errors.
@@ -280,10 +284,10 @@ Result<void> writePlaced(const Place& place, const Filler& fill, FileAccess acce
     const std::string names[] = {place.name};
     [[maybe_unused]] const Result<void> cleared = removeInterruptedWritesIn(place.folder, names);
   }
+  RemovedIfInterrupted interrupted;
   const Temporary temporary =
-      writeTemporary(place.folder, place.name, fill, access, replaced, durability);
+      writeTemporary(place.folder, place.name, fill, access, replaced, durability, &interrupted);
   if (temporary.failure != 0) return systemError("cannot write " + shown, temporary.failure);
-  RemovedIfInterrupted interrupted(place.folder.fd(), temporary.name);
   const int folder = place.folder.fd();
   if (durability == Durability::Remade && replaced &&
       sys::exchangeAt(folder, temporary.name.c_str(), place.name.c_str()) == 0) {
@@ -322,11 +326,11 @@ Result<fs::path> writeUnderNewName(std::span<const fs::path> candidates, const F
   int opened = 0;
   const Result<Folder> folder = Folder::open(first.parent_path(), &opened);
   if (!folder) return systemError("cannot write " + quotedName(first.string()), opened);
+  RemovedIfInterrupted interrupted;
   const Temporary temporary = writeTemporary(*folder, "." + first.filename().string(), fill, access,
-                                             std::nullopt, durability);
+                                             std::nullopt, durability, &interrupted);
   if (temporary.failure != 0)
     return systemError("cannot write " + quotedName(first.string()), temporary.failure);
-  RemovedIfInterrupted interrupted(folder->fd(), temporary.name);
   for (const fs::path& candidate : candidates) {
     const std::string name = candidate.filename().string();
     const int failure =

@@ -83,7 +83,8 @@ void restoreHandlers() {
 
 }  // namespace
 
-RemovedIfInterrupted::RemovedIfInterrupted(int folder, const std::string& name, Kind kind) {
+void RemovedIfInterrupted::track(int folder, const std::string& name, Kind kind) {
+  release();
   if (name.size() > NAME_MAX) return;
   for (int i = 0; i < kSlots; ++i) {
     Slot& slot = slots[static_cast<std::size_t>(i)];
@@ -100,6 +101,17 @@ RemovedIfInterrupted::RemovedIfInterrupted(int folder, const std::string& name, 
 
 RemovedIfInterrupted::~RemovedIfInterrupted() {
   release();
+}
+
+SignalsHeld::SignalsHeld() {
+  sigset_t held;
+  ::sigemptyset(&held);
+  for (const int signal : kSignals) ::sigaddset(&held, signal);
+  ::sigprocmask(SIG_BLOCK, &held, &previous_);
+}
+
+SignalsHeld::~SignalsHeld() {
+  ::sigprocmask(SIG_SETMASK, &previous_, nullptr);
 }
 
 void RemovedIfInterrupted::release() {

@@ -36,6 +36,16 @@ bool isStagingOf(std::string_view name, const std::string& target) {
   return isTemporaryOf(name, "." + target);
 }
 
+constexpr int kStagingAttempts = 100;
+
+// Whether `name` in `parent` is still the open folder `fd`.
+bool stillNamed(const Folder& parent, const std::string& name, int fd) {
+  struct stat named {};
+  struct stat opened {};
+  return ::fstatat(parent.fd(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+         ::fstat(fd, &opened) == 0 && identityOf(named) == identityOf(opened);
+}
+
 // The regular files of the open folder `fd` removed, then the folder.
 void removeStaging(int parent, const std::string& name, int fd) {
   const int listed = ::dup(fd);
@@ -84,20 +94,33 @@ class StagingFolder {
  public:
   StagingFolder(const Folder& parent, const std::string& target) : parent_(parent) {
     removeAbandonedStaging(parent, target);
-    std::string pattern = (parent.path().empty() ? fs::path(".") : parent.path()).string() + "/" +
-                          stagingPattern(target);
-    // mkdtemp takes a path; the folder made is then opened relative to the
-    // parent, and kept only while it is the one made and locked.
-    if (::mkdtemp(pattern.data()) == nullptr) {
-      failure_ = errno;
+    for (int attempt = 0; attempt < kStagingAttempts; ++attempt) {
+      std::string pattern = (parent.path().empty() ? fs::path(".") : parent.path()).string() + "/" +
+                            stagingPattern(target);
+      // mkdtemp takes a path; the folder made is then opened relative to
+      // the parent, and kept only once it is locked and still the one made:
+      // another export that looked for abandoned ones in the meantime may
+      // have taken it for one.
+      {
+        const SignalsHeld held;
+        if (::mkdtemp(pattern.data()) == nullptr) {
+          failure_ = errno;
+          return;
+        }
+        name_ = fs::path(pattern).filename().string();
+        interrupted_.track(parent.fd(), name_, RemovedIfInterrupted::Kind::Folder);
+      }
+      Result<Folder> opened = Folder::openIn(parent, name_, &failure_);
+      if (!opened) continue;
+      if (::flock(opened->fd(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) continue;
+      if (!stillNamed(parent, name_, opened->fd())) continue;
+      folder_ = std::move(*opened);
+      failure_ = 0;
       return;
     }
-    name_ = fs::path(pattern).filename().string();
-    interrupted_.emplace(parent.fd(), name_, RemovedIfInterrupted::Kind::Folder);
-    Result<Folder> opened = Folder::openIn(parent, name_, &failure_);
-    if (!opened) return;
-    folder_ = std::move(*opened);
-    if (::flock(folder_->fd(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) failure_ = EBUSY;
+    name_.clear();
+    interrupted_.release();
+    if (failure_ == 0) failure_ = EEXIST;
   }
   StagingFolder(const StagingFolder&) = delete;
   StagingFolder& operator=(const StagingFolder&) = delete;
@@ -117,7 +140,7 @@ class StagingFolder {
   void release() {
     name_.clear();
     written_.clear();
-    if (interrupted_) interrupted_->release();
+    interrupted_.release();
   }
   void moved(const std::string& file) { std::erase(written_, file); }
 
@@ -125,7 +148,7 @@ class StagingFolder {
   const Folder& parent_;
   std::string name_;
   std::optional<Folder> folder_;
-  std::optional<RemovedIfInterrupted> interrupted_;
+  RemovedIfInterrupted interrupted_;
   std::vector<std::string> written_;
   int failure_ = 0;
 };

@@ -228,8 +228,9 @@ Result<HistoryReplaced> saveHistoryFileKeepingBackup(const fs::path& path,
     const std::string backup =
         quotedName(place->folder.pathOf(backupNamesOf(place->name).front()).string());
     if (moved) {
-      return HistoryReplaced{false, Error("the draws were saved and the draws they replaced are " +
-                                          backup + ", but " + done.error().message())};
+      return HistoryReplaced{false, Error("the draws were saved, and the draws they replaced moved "
+                                          "to " +
+                                          backup + "; " + done.error().message())};
     }
     return HistoryReplaced{false,
                            Error("the draws were saved, but the draws they replaced are kept as " +
