@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "analysis/HolmAdjustment.h"
 #include "history/GameEras.h"
@@ -76,6 +77,29 @@ MethodScore scoreOf(const MethodRun& run, BacktestSpan span, int methodsRun,
   return score;
 }
 
+// Every method's evidence, and the family's, draw by draw.
+void evidenceOf(Backtest& backtest) {
+  std::vector<MatchEvidence> methods(backtest.runs.size(), MatchEvidence(backtest.span.from));
+  for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(0, backtest.span.draws())); ++i) {
+    const DrawIndex drawn = backtest.span.from + static_cast<int>(i);
+    double sum = 0.0;
+    for (std::size_t m = 0; m < backtest.runs.size(); ++m) {
+      const MethodRun& run = backtest.runs[m];
+      if (i >= run.matches.size()) return;
+      const double mean =
+          inPlay(run.picks[i], drawn) * double(kPickSize) / highestNumberDrawnIn(drawn);
+      methods[m].add({run.matches[i], mean});
+      sum += methods[m].path().now;
+    }
+    backtest.evidence.reach(sum / static_cast<double>(methods.size()), drawn);
+  }
+  const double level = memberLevel(static_cast<int>(methods.size()));
+  for (std::size_t m = 0; m < methods.size(); ++m) {
+    backtest.scores[m].evidence = methods[m].path();
+    backtest.scores[m].named = methods[m].path().largest >= level;
+  }
+}
+
 }  // namespace
 
 Backtest runBacktest(std::span<const Draw> draws, BacktestSpan span,
@@ -116,12 +140,13 @@ Backtest runBacktest(std::span<const Draw> draws, BacktestSpan span,
   for (std::size_t i = 0; i < backtest.scores.size(); ++i) {
     MethodScore& score = backtest.scores[i];
     score.adjustedPValue = adjusted[i];
-    if (score.adjustedPValue <= kVerdictLevel) {
+    if (printedPValue(score.adjustedPValue) <= kVerdictLevel) {
       score.verdict = Verdict::BeatsChance;
-    } else if (score.pValue <= kVerdictLevel) {
+    } else if (printedPValue(score.pValue) <= kVerdictLevel) {
       score.verdict = Verdict::BeatsChanceAlone;
     }
   }
+  evidenceOf(backtest);
   return backtest;
 }
 
@@ -133,13 +158,20 @@ BacktestSpan backtestSpan(BacktestReach reach, DrawIndex newest) {
 std::string pValueText(double p) {
   if (p < MatchSumLaw::kSmallestTail) return "< 1e-30";
   char text[32];
-  if (p >= 0.01) {
-    std::snprintf(text, sizeof text, "%.2f", p);
-  } else if (p >= 0.0001) {
-    std::snprintf(text, sizeof text, "%.4f", p);
-  } else {
-    std::snprintf(text, sizeof text, "%.1e", p);
-  }
+  std::snprintf(text, sizeof text, p >= 1e-4 ? "%#.3g" : "%.2e", p);
+  return text;
+}
+
+double printedPValue(double p) {
+  return p < MatchSumLaw::kSmallestTail ? 0.0 : std::strtod(pValueText(p).c_str(), nullptr);
+}
+
+std::string evidenceLine(const Backtest& backtest) {
+  const EvidencePath& e = backtest.evidence;
+  char text[160];
+  std::snprintf(text, sizeof text,
+                "Evidence %.3g (largest %.3g at draw %d); a fair game reaches 20 in 1 of 20", e.now,
+                e.largest, e.largestAt);
   return text;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/BettingEvidence.h"
 #include "analysis/MatchSumLaw.h"
 #include "analysis/PickMethods.h"
 #include "analysis/RandomSet.h"
@@ -57,7 +58,13 @@ struct MethodScore {
   // The smallest gain in mean matches a draw that the run finds with 80 %
   // power at the adjusted level.
   double smallestGain = 0.0;
+  // Read from the p-values as printed (pValueText), so that the verdict and
+  // the figure beside it agree.
   Verdict verdict = Verdict::LikeChance;
+  // The evidence that the method matches more than chance, draw by draw:
+  // valid however often the backtest is run as the draws come in.
+  EvidencePath evidence;
+  bool named = false;  // its evidence reached memberLevel(methods run)
 };
 
 struct Backtest {
@@ -65,6 +72,7 @@ struct Backtest {
   TimeOfDay seed;
   std::vector<MethodRun> runs;
   std::vector<MethodScore> scores;  // in the order of the methods asked for
+  EvidencePath evidence;            // the mean of the methods' evidence
 };
 
 // Picks for every draw of the span with each method, from the draws before
@@ -79,8 +87,14 @@ Backtest runBacktest(std::span<const Draw> draws, BacktestSpan span,
 // adjustment, or that none did.
 std::string backtestVerdictLine(const Backtest& backtest);
 
-// "0.41", "0.0032", "2.1e-07", "< 1e-30".
+// Three significant digits: "0.410", "0.0537", "2.10e-07", "< 1e-30".
 std::string pValueText(double p);
+// The p-value as pValueText writes it, which the verdicts read.
+double printedPValue(double p);
+
+// The evidence in words, one line: "evidence 1.42 (largest 3.1 at draw 800);
+// a fair game reaches 20 in 1 of 20 histories".
+std::string evidenceLine(const Backtest& backtest);
 
 // The verdict in plain words, one line: "beats chance, p = 0.0012 after
 // adjusting for 10 methods".

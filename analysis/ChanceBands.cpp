@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "analysis/ChanceLevel.h"
-#include "analysis/CompletedSkips.h"
 #include "analysis/CountLaw.h"
 #include "analysis/GameEras.h"
 
@@ -88,22 +87,71 @@ ChartBands companionBands(const HistoryView& history, AnalysisPeriod period, int
   return bands;
 }
 
+namespace {
+
+// The chance that a count of hits stays within mean +- reach * sd after each
+// draw, the draws' chances `p`: the law of the count among the walks still
+// inside, carried from draw to draw.
+double stayInside(const std::vector<double>& p, const std::vector<double>& mean,
+                  const std::vector<double>& sd, double reach) {
+  std::vector<double> law{1.0};  // over counts lowest..
+  int lowest = 0;
+  for (std::size_t t = 0; t < p.size(); ++t) {
+    std::vector<double> next(law.size() + 1, 0.0);
+    for (std::size_t h = 0; h < law.size(); ++h) {
+      next[h] += law[h] * (1.0 - p[t]);
+      next[h + 1] += law[h] * p[t];
+    }
+    // The counts inside: a hair's tolerance keeps a count on the edge in.
+    const double tolerance = 1e-9;
+    const int low = static_cast<int>(std::ceil(mean[t] - reach * sd[t] - tolerance));
+    const int high = static_cast<int>(std::floor(mean[t] + reach * sd[t] + tolerance));
+    const int from = std::max(low, lowest);
+    const int to = std::min(high, lowest + static_cast<int>(next.size()) - 1);
+    if (from > to) return 0.0;
+    law.assign(next.begin() + (from - lowest), next.begin() + (to - lowest) + 1);
+    lowest = from;
+  }
+  double sum = 0.0;
+  for (double q : law) sum += q;
+  return sum;
+}
+
+}  // namespace
+
 TrendBand trendBand(DrawIndex start, int number, const std::vector<double>& values) {
-  constexpr double kHit = -9.0;
+  constexpr double kStart = 220.0;
   constexpr double kMiss = 1.2;
-  constexpr double kWidth = 1.96;
+  constexpr double kStep = 10.2;  // a hit moves 9 up instead of 1.2 down
+  constexpr double kStay = 1.0 - kChanceLevel;
   TrendBand band;
-  double mean = 220.0;
+  std::vector<double> p;
+  std::vector<double> mean;
+  std::vector<double> sd;
+  double m = 0.0;
   double variance = 0.0;
   for (std::size_t i = 0; i < values.size(); ++i) {
-    const double p = chanceOfNumber(start + static_cast<int>(i), number);
-    mean += p * kHit + (1.0 - p) * kMiss;
-    variance += p * (1.0 - p) * (kMiss - kHit) * (kMiss - kHit);
-    const double reach = kWidth * std::sqrt(variance);
-    band.expected.push_back(mean);
-    band.low.push_back(mean - reach);
-    band.high.push_back(mean + reach);
-    band.outside += values[i] < mean - reach || values[i] > mean + reach ? 1 : 0;
+    p.push_back(chanceOfNumber(start + static_cast<int>(i), number));
+    m += p.back();
+    variance += p.back() * (1.0 - p.back());
+    mean.push_back(m);
+    sd.push_back(std::sqrt(variance));
+  }
+  // The narrowest reach, to a thousandth, that keeps 95 % inside.
+  double narrow = 0.0;
+  double wide = 8.0;
+  while (wide - narrow > 1e-3) {
+    const double middle = (narrow + wide) / 2.0;
+    (stayInside(p, mean, sd, middle) >= kStay ? wide : narrow) = middle;
+  }
+  band.reach = wide;
+  band.stayInside = stayInside(p, mean, sd, wide);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const double base = kStart + kMiss * static_cast<double>(i + 1);
+    band.expected.push_back(base - kStep * mean[i]);
+    band.low.push_back(base - kStep * (mean[i] + wide * sd[i]));
+    band.high.push_back(base - kStep * (mean[i] - wide * sd[i]));
+    band.outside += values[i] < band.low[i] - 1e-9 || values[i] > band.high[i] + 1e-9 ? 1 : 0;
   }
   return band;
 }
@@ -120,13 +168,20 @@ std::array<double, kSkipCounters> expectedSkipCounts(int skips) {
   return expected;
 }
 
-GapTest periodGapTest(const HistoryView& history, int number, AnalysisPeriod period) {
+SkipLawFit periodSkipLawFit(const HistoryView& history, int number, AnalysisPeriod period) {
   const DrawIndex last = history.lastDrawIndex();
-  const DrawIndex first = period == kAllDrawsPeriod
-                              ? kFirstDrawOf51
-                              : std::max(kFirstDrawOf51, last - periodLength[at(period)] + 1);
-  if (last < kFirstDrawOf51) return {};
-  return gapTest(completedSkipCounts(history, number, first, last), 6.0 / 51.0);
+  const DrawIndex first =
+      period == kAllDrawsPeriod ? 1 : std::max(1, last - periodLength[at(period)] + 1);
+  std::vector<EraDrawings> eras;
+  for (const EraSpan& era : eraSpans(first, last)) {
+    if (number > era.inPlay) continue;
+    EraDrawings drawings{era.draws(), {}};
+    for (DrawIndex d = era.first; d <= era.last; ++d) {
+      if (contains(history.draw(d), number)) drawings.at.push_back(d - era.first);
+    }
+    eras.push_back(std::move(drawings));
+  }
+  return skipLawFit(eras);
 }
 
 }  // namespace mirrabel

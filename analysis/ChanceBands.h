@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "analysis/ExactLaws.h"
-#include "analysis/GapTest.h"
 #include "analysis/PeriodCounts.h"
 #include "analysis/SkipHistogram.h"
+#include "analysis/SkipLawFit.h"
 #include "history/HistoryView.h"
 
 namespace mirrabel {
@@ -39,14 +39,20 @@ ChartBands frequencyBands(DrawIndex first, DrawIndex last, const NumberCounts& c
 ChartBands companionBands(const HistoryView& history, AnalysisPeriod period, int tested,
                           const NumberCounts& counts);
 
-// The band a fair walk of the Trend Graph stays in: after each draw of the
-// span, its expected value and 1.96 standard deviations either side, in the
-// graph's pixels (a hit moves the walk 9 up, a miss 1.2 down).
+// The band that a fair walk of the Trend Graph stays inside at every draw
+// of its span 95 times in 100: after each draw, its expected value and
+// `reach` standard deviations either side, in the graph's pixels (a hit
+// moves the walk 9 up, a miss 1.2 down). The walk is inside while its count
+// of hits is, so the chance of staying inside throughout is found exactly,
+// draw by draw over the counts still inside, and `reach` is the narrowest
+// that keeps it at 95 % or more.
 struct TrendBand {
   std::vector<double> expected;
   std::vector<double> low;  // the smaller value: higher on the screen
   std::vector<double> high;
-  int outside = 0;  // draws whose value lies outside
+  double reach = 0.0;
+  double stayInside = 1.0;  // the chance that a fair walk stays inside throughout
+  int outside = 0;          // draws whose value lies outside
 };
 TrendBand trendBand(DrawIndex start, int number, const std::vector<double>& values);
 
@@ -55,8 +61,8 @@ TrendBand trendBand(DrawIndex start, int number, const std::vector<double>& valu
 // (s) 99 or more) skips * (45/51)^99.
 std::array<double, kSkipCounters> expectedSkipCounts(int skips);
 
-// The gap test of the table's period: the completed skips of the number that
-// end in the period's draws of the 1..51 game (period 6: all of them).
-GapTest periodGapTest(const HistoryView& history, int number, AnalysisPeriod period);
+// The fit of the number's skips within the table's period (period 6: every
+// draw), each era's skips given the number's count in it.
+SkipLawFit periodSkipLawFit(const HistoryView& history, int number, AnalysisPeriod period);
 
 }  // namespace mirrabel

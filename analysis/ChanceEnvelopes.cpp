@@ -66,16 +66,60 @@ DrawIndex ChanceEnvelopes::keyOf(DrawIndex firstTableDraw) {
   return std::min(firstTableDraw, kFirstDrawOf51);
 }
 
-const std::vector<double>& ChanceEnvelopes::overdueHighestScores(DrawIndex firstTableDraw) const {
+void ChanceEnvelopes::makeOverdue(DrawIndex firstTableDraw) {
   const DrawIndex key = keyOf(firstTableDraw);
-  if (auto found = overdue_.find(key); found != overdue_.end()) return found->second;
+  if (overdue_.contains(key)) return;
   FairDraws fair(kSeed);
   const auto slice = slicesOfRows();
   std::vector<double> highest;
   highest.reserve(kHistories);
   for (int h = 0; h < kHistories; ++h) highest.push_back(highestOverdueScore(fair, key, slice));
   std::sort(highest.begin(), highest.end());
-  return overdue_[key] = std::move(highest);
+  overdue_[key] = std::move(highest);
+}
+
+ChanceEnvelopes::SlopeKey ChanceEnvelopes::slopeKey(AnalysisPeriod period, DrawIndex firstTableDraw,
+                                                    int number) {
+  const DrawIndex key = keyOf(firstTableDraw);
+  const DrawIndex firstDraw = key + periodFirstRow[at(period)] - 1;
+  return {period, key, number > 49 && firstDraw <= kLastDrawOf49};
+}
+
+void ChanceEnvelopes::makeSlopes(AnalysisPeriod period, DrawIndex firstTableDraw) {
+  makeSlopes(slopeKey(period, firstTableDraw, 1));
+  makeSlopes(slopeKey(period, firstTableDraw, kHighestNumber));
+}
+
+void ChanceEnvelopes::makeSlopes(const SlopeKey& slopeKey) {
+  if (slopes_.contains(slopeKey)) return;
+  const auto [period, key, late] = slopeKey;
+  FairDraws fair(kSeed + static_cast<std::uint64_t>(period));
+  const int n = periodLength[at(period)];
+  const int firstRow = periodFirstRow[at(period)];
+  const double meanX = (n + 1) / 2.0;
+  double sxx = 0.0;
+  for (int m = 1; m <= n; ++m) sxx += (m - meanX) * (m - meanX);
+  std::vector<double> slopes;
+  slopes.reserve(kHistories);
+  for (int h = 0; h < kHistories; ++h) {
+    // With x centred, the slope is the sum of (x - meanX) over the hits
+    // divided by Sxx.
+    double sxy = 0.0;
+    for (int m = 1; m <= n; ++m) {
+      const DrawIndex draw = key + firstRow + m - 2;
+      // 50 and 51 are never drawn before draw 338; the bits are used up
+      // alike, so that 1..49 keep their figures.
+      const bool hit = fair.below(static_cast<std::uint32_t>(numbersInPlay(draw))) < 6;
+      if (hit && !(late && draw <= kLastDrawOf49)) sxy += m - meanX;
+    }
+    slopes.push_back(std::fabs(sxy / sxx));
+  }
+  std::sort(slopes.begin(), slopes.end());
+  slopes_.emplace(slopeKey, std::move(slopes));
+}
+
+const std::vector<double>& ChanceEnvelopes::overdueHighestScores(DrawIndex firstTableDraw) const {
+  return overdue_.at(keyOf(firstTableDraw));
 }
 
 double ChanceEnvelopes::overdueHighest(DrawIndex firstTableDraw) const {
@@ -89,35 +133,11 @@ double ChanceEnvelopes::overdueHigherShare(DrawIndex firstTableDraw, double scor
   return static_cast<double>(higher) / kHistories;
 }
 
-double ChanceEnvelopes::steeperShare(AnalysisPeriod period, DrawIndex firstTableDraw,
+double ChanceEnvelopes::steeperShare(AnalysisPeriod period, DrawIndex firstTableDraw, int number,
                                      double slope) const {
-  const DrawIndex key = keyOf(firstTableDraw);
-  auto found = slopes_.find({period, key});
-  if (found == slopes_.end()) {
-    FairDraws fair(kSeed + static_cast<std::uint64_t>(period));
-    const int n = periodLength[at(period)];
-    const int firstRow = periodFirstRow[at(period)];
-    const double meanX = (n + 1) / 2.0;
-    double sxx = 0.0;
-    for (int m = 1; m <= n; ++m) sxx += (m - meanX) * (m - meanX);
-    std::vector<double> slopes;
-    slopes.reserve(kHistories);
-    for (int h = 0; h < kHistories; ++h) {
-      // With x centred, the slope is the sum of (x - meanX) over the hits
-      // divided by Sxx.
-      double sxy = 0.0;
-      for (int m = 1; m <= n; ++m) {
-        const int inPlay = numbersInPlay(key + firstRow + m - 2);
-        if (fair.below(static_cast<std::uint32_t>(inPlay)) < 6) sxy += m - meanX;
-      }
-      slopes.push_back(std::fabs(sxy / sxx));
-    }
-    std::sort(slopes.begin(), slopes.end());
-    found = slopes_.emplace(std::pair{period, key}, std::move(slopes)).first;
-  }
   // Rounding may part slopes that are equal: a hair's tolerance keeps them together.
   const double steepness = std::fabs(slope) * (1.0 - 1e-9);
-  const std::vector<double>& sorted = found->second;
+  const std::vector<double>& sorted = slopes_.at(slopeKey(period, firstTableDraw, number));
   const auto steeper = sorted.end() - std::lower_bound(sorted.begin(), sorted.end(), steepness);
   return static_cast<double>(steeper) / kHistories;
 }

@@ -11,10 +11,6 @@ namespace mirrabel {
 
 namespace {
 
-std::size_t at(int index) {
-  return static_cast<std::size_t>(index);
-}
-
 template <typename... Args>
 std::string formatted(const char* format, Args... args) {
   std::string text(static_cast<std::size_t>(std::snprintf(nullptr, 0, format, args...)), '\0');
@@ -22,16 +18,19 @@ std::string formatted(const char* format, Args... args) {
   return text;
 }
 
-// Three significant digits, as small as they come: 0.0305, 1, 3.2e-41; a
-// p-value too small for a double is said so.
+// Three significant digits: 0.0305, 1, 3.2e-41; below what the laws keep,
+// "< 1e-30".
 std::string pText(double p) {
-  return p > 0.0 ? formatted("%.3g", p) : std::string("< 1e-300");
+  return p >= 1e-30 ? formatted("%.3g", p) : std::string("< 1e-30");
+}
+
+// Evidence in a few characters: 0.412, 3.07, 1.52e+04.
+std::string evidenceText(double e) {
+  return formatted("%.3g", e);
 }
 
 std::string_view familyName(ChanceFamily family) {
   switch (family) {
-    case ChanceFamily::Uniformity:
-      return "uniformity";
     case ChanceFamily::Counts:
       return "counts";
     case ChanceFamily::Gaps:
@@ -40,103 +39,148 @@ std::string_view familyName(ChanceFamily family) {
       return "runs";
     case ChanceFamily::Pairs:
       return "pairs";
+    case ChanceFamily::Repeats:
+      return "repeats";
   }
   return "";
 }
 
-// What departs, in words: "the count of number 7 in the past year".
-std::string figureWords(const WindowChance& w, const FamilyVerdict& v) {
-  // "Every draw of 1..51" or "Past Year" read in a sentence as "over every
-  // draw of 1..51", "over the past year".
-  std::string name = w.name;
-  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  const std::string where = (name.starts_with("every") ? "over " : "over the ") + name + " (" +
-                            std::to_string(w.draws()) + " draws)";
+// What departs, in words: "the count of number 7".
+std::string figureWords(const FamilyVerdict& v) {
+  const std::string number = std::to_string(v.number);
   switch (v.family) {
-    case ChanceFamily::Uniformity:
-      return "the spread of the 51 counts " + where;
     case ChanceFamily::Counts:
-      return "the count of number " + std::to_string(v.number) + " " + where;
+      return v.number == 0 ? "the spread of the counts" : "the count of number " + number;
     case ChanceFamily::Gaps:
-      return "the gap test of number " + std::to_string(v.number) + " " + where;
+      return "the skips of number " + number;
     case ChanceFamily::Runs:
-      return "the runs test of number " + std::to_string(v.number) + " " + where;
+      return "the runs of number " + number;
     case ChanceFamily::Pairs:
-      return "the count of the pair " + std::to_string(v.number) + " and " +
-             std::to_string(v.second) + " " + where;
+      return "the count of the pair " + number + " and " + std::to_string(v.second);
+    case ChanceFamily::Repeats:
+      return "the numbers each draw shares with the draw before";
   }
   return "";
 }
 
-std::string gapText(const GapTest& gap) {
-  if (!gap.defined()) return formatted("%5d  too few", gap.skips);
-  return formatted("%5d %3d %7.2f %8s", gap.skips, gap.degrees, gap.chiSquare,
+std::string erasText(DrawIndex first, DrawIndex last) {
+  std::string text;
+  for (const EraSpan& era : eraSpans(first, last)) {
+    text += (text.empty() ? "" : ", ") +
+            formatted("draws %d..%d from 1..%d", era.first, era.last, era.inPlay);
+  }
+  return text;
+}
+
+void evidenceText(const HistoryEvidence& evidence, std::string& text) {
+  text += "Watching every draw\n";
+  text +=
+      "  The evidence against chance of a number (or pair) is the wealth of a bettor who starts\n"
+      "  with 1 and before each draw stakes on it coming more or less often than chance, or in\n"
+      "  runs or after too regular skips, at odds that are fair if chance alone draws. A family's\n"
+      "  evidence is the mean of its members'. A fair game lets it reach 20 in at most 1 of 20\n"
+      "  histories, however often you look; a member is named when its own reaches 20 times the\n"
+      "  family's size.\n";
+  text += formatted("  %-8s %7s %10s %10s %8s %10s\n", "family", "members", "now", "largest",
+                    "at draw", "names at");
+  auto row = [&](const char* name, const EvidenceFamily& f) {
+    text += formatted("  %-8s %7d %10s %10s %8d %10s\n", name, f.size,
+                      evidenceText(f.path.now).c_str(), evidenceText(f.path.largest).c_str(),
+                      f.path.largestAt, evidenceText(memberLevel(f.size)).c_str());
+  };
+  row("numbers", evidence.numberFamily);
+  row("pairs", evidence.pairFamily);
+  std::vector<NamedMember> named = namedNumbers(evidence);
+  const std::vector<NamedMember> pairs = namedPairs(evidence);
+  named.insert(named.end(), pairs.begin(), pairs.end());
+  for (const NamedMember& m : named) {
+    const std::string who =
+        m.second == 0 ? "number " + std::to_string(m.first)
+                      : "the pair " + std::to_string(m.first) + " and " + std::to_string(m.second);
+    text += "  Named: " + who + ", evidence " + evidenceText(m.path.largest) + " at draw " +
+            std::to_string(m.path.largestAt) + " (now " + evidenceText(m.path.now) + ")\n";
+  }
+  text += "  " + evidenceVerdictText(evidence) + "\n\n";
+}
+
+std::string gapText(const SkipLawFit& gap) {
+  if (!gap.defined()) return formatted("%5d  %5s %7s %8s", gap.skips, "", "", "too few");
+  return formatted("%5d %6.1f %7.2f %8s", gap.skips, gap.degrees, gap.chiSquare,
                    pText(gap.p).c_str());
 }
 
 void windowText(const WindowChance& w, std::string& text) {
-  text += formatted("%s: %d draws, %d to %d\n", w.name.c_str(), w.draws(), w.first, w.last);
+  text += formatted("%s: %d draws, %d to %d (%s)\n", w.name.c_str(), w.draws(), w.first, w.last,
+                    erasText(w.first, w.last).c_str());
   text += formatted(
-      "  Uniformity: chi-square of the 51 counts %.2f, times 50/45 %.2f, against chi-square(50): "
-      "p = %s%s\n",
-      w.chiSquare, w.scaledChiSquare, pText(w.uniformityP).c_str(),
-      w.expectedCount < 5.0 ? " (rough: fewer than 5 expected a number)" : "");
-  text += formatted(
-      "  Each count is binomial(%d, 6/51): expected %.2f, 95 %% of one number's counts lie in "
-      "%d..%d\n",
-      w.draws(), w.expectedCount, w.bandLow, w.bandHigh);
+      "  Uniformity: chi-square of each era's counts, scaled by (N - 1)/(N - 6) and summed: %.2f, "
+      "against chi-square(%d): p = %s\n",
+      w.scaledChiSquare, w.uniformityDegrees, pText(w.uniformityP).c_str());
   text +=
-      "  number count  p-value     Holm | skips  df  chi-sq  p-value     Holm | runs expected  "
-      "p-value     Holm\n";
-  for (int n = 1; n <= 51; ++n) {
-    const NumberChance& c = w.numbers[at(n)];
-    text += formatted("  %6d %5d %8s %8s | %s %8s | %4d %8.2f %8s %8s\n", n, c.count,
-                      pText(c.p).c_str(), pText(c.pHolm).c_str(), gapText(c.gap).c_str(),
-                      c.gap.defined() ? pText(c.gapPHolm).c_str() : "", c.runs, c.expectedRuns,
-                      pText(c.runsP).c_str(), pText(c.runsPHolm).c_str());
+      "  number count expected  band     p-value     Holm | skips     df  chi-sq  p-value     "
+      "Holm | runs expected  p-value     Holm\n";
+  for (int n = 1; n <= kHighestNumber; ++n) {
+    const NumberChance& c = w.numbers[n];
+    const std::string band = formatted("%d..%d", c.band.low, c.band.high);
+    text += formatted("  %6d %5d %8.2f %-9s %8s %8s | %s %8s | %4d %8.2f %8s %8s\n", n, c.count,
+                      c.expected, band.c_str(), pText(c.p).c_str(), pText(c.pHolm).c_str(),
+                      gapText(c.gap).c_str(), c.gap.defined() ? pText(c.gapPHolm).c_str() : "",
+                      c.runs, c.expectedRuns, pText(c.runsP).c_str(), pText(c.runsPHolm).c_str());
   }
   const PairChance* most = &w.pairs.front();
   for (const PairChance& p : w.pairs) {
     if (p.p < most->p) most = &p;
   }
   text += formatted(
-      "  Pairs: each of the 1275 is binomial(%d, 1/85), expected %.2f; the largest departure is "
-      "%d and %d, together %d times: p = %s, %s adjusted across the 1275\n",
-      w.draws(), w.draws() / 85.0, most->first, most->second, most->count, pText(most->p).c_str(),
+      "  Pairs, each given its two numbers' counts: the largest departure is %d and %d, together "
+      "%d times where %.2f were expected: p = %s, %s adjusted across the 1275\n",
+      most->first, most->second, most->count, most->expected, pText(most->p).c_str(),
       pText(most->pHolm).c_str());
-  text += "\n";
+  const RepeatsChance& r = w.repeats;
+  text += formatted(
+      "  Repeats: %d draws share %d numbers with the draw before, %.2f expected: p = %s\n", r.draws,
+      r.repeats, r.expected, pText(r.p).c_str());
+  text += "    sharing";
+  for (int m = 0; m <= 6; ++m) text += formatted(" %7d", m);
+  text += "\n    draws  ";
+  for (int count : r.drawsWith) text += formatted(" %7d", count);
+  text += "\n    chance ";
+  for (double expected : r.chanceDraws) text += formatted(" %7.2f", expected);
+  text += "\n\n";
 }
 
 }  // namespace
 
+std::string evidenceVerdictText(const HistoryEvidence& evidence) {
+  const bool reached = evidence.numberFamily.path.largest >= kEvidenceLevel ||
+                       evidence.pairFamily.path.largest >= kEvidenceLevel;
+  if (!reached) {
+    return "No family's evidence has reached 20: nothing has been shown to differ from chance, "
+           "however often you have looked.";
+  }
+  return "A family's evidence has reached 20, which a fair game does in at most 1 of 20 "
+         "histories, however often you look.";
+}
+
 std::string chanceVerdictText(const ChanceReport& report) {
-  if (report.windows.empty()) {
-    return "There is nothing to measure: the history holds no draw of the 1..51 game (draw " +
-           std::to_string(kFirstDrawOf51) + " on).";
-  }
+  if (report.windows.empty()) return "There is nothing to measure: the history holds no draw.";
   const auto flagged = flaggedFigures(report);
+  const WindowChance& whole = report.windows.front();
   if (flagged.empty()) {
-    // The least fair-looking figure, so that the sentence says how near it came.
-    const WindowChance* where = nullptr;
-    FamilyVerdict nearest;
-    nearest.pOverall = 2.0;
-    for (const WindowChance& w : report.windows) {
-      for (const FamilyVerdict& v : w.verdicts) {
-        if (v.pOverall < nearest.pOverall) {
-          nearest = v;
-          where = &w;
-        }
-      }
+    // The family that came nearest, so that the sentence says how near.
+    const FamilyVerdict* nearest = &whole.verdicts.front();
+    for (const FamilyVerdict& v : whole.verdicts) {
+      if (v.pOverall < nearest->pOverall) nearest = &v;
     }
-    return "Nothing here differs from chance more than chance itself makes figures differ: the "
-           "figure furthest from chance, " +
-           figureWords(*where, nearest) + ", has an adjusted p-value of " +
-           pText(nearest.pOverall) + ".";
+    return "Over every draw nothing differs from chance more than chance itself makes figures "
+           "differ: the figure furthest from chance, " +
+           figureWords(*nearest) + ", has an adjusted p-value of " + pText(nearest->pOverall) + ".";
   }
-  std::string first = figureWords(*flagged.front().first, flagged.front().second);
+  std::string first = figureWords(flagged.front());
   first[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(first[0])));
-  std::string text = first + " differs from chance more than chance alone makes figures differ" +
-                     " (adjusted p-value " + pText(flagged.front().second.pOverall) + ")";
+  std::string text = first + " over every draw differs from chance more than chance alone " +
+                     "makes figures differ (adjusted p-value " + pText(flagged.front().pOverall) +
+                     ")";
   if (flagged.size() > 1) {
     text += ", and so do the " + std::to_string(flagged.size() - 1) + " other figures listed above";
   }
@@ -145,20 +189,26 @@ std::string chanceVerdictText(const ChanceReport& report) {
 
 std::string chanceReportText(const ChanceReport& report) {
   std::string text = "What chance alone would show\n\n";
+  evidenceText(report.evidence, text);
   if (!report.windows.empty()) {
-    text += "A fair draw holds each number with chance 6/51 and each pair with chance 1/85.\n";
+    const WindowChance& whole = report.windows.front();
     text += formatted(
-        "The figures use the draws of the 1..51 game, draw %d on; the earlier draws\n"
-        "drew from 1..49 and from 1..53.\n",
-        kFirstDrawOf51);
-    text +=
-        "p-values are two-sided; Holm's adjustment is across the 51 numbers (the 1275 pairs),\n"
-        "and the verdict at the end adjusts once more across every family of figures.\n\n";
-    for (const WindowChance& w : report.windows) windowText(w, text);
+        "One look at every draw, draws 1..%d\n"
+        "  Valid for one look at a draw chosen in advance (here the newest): read after every\n"
+        "  draw, these figures depart sooner or later; the evidence above does not.\n"
+        "  Each era at its own chance: a number is among the six with chance 6/N, where N is\n"
+        "  the era's highest number. p-values are exact and two-sided; Holm's adjustment is\n"
+        "  across the 51 numbers with the spread (the 1275 pairs), and the verdict adjusts once\n"
+        "  more across the five families: counts, gaps, runs, pairs, repeats.\n\n",
+        whole.last);
+    windowText(whole, text);
+    text += "The look-back periods, describing only (no verdict is drawn from them)\n\n";
+    for (std::size_t i = 1; i < report.windows.size(); ++i) windowText(report.windows[i], text);
     const auto flagged = flaggedFigures(report);
-    if (!flagged.empty()) text += "Departing from chance, after every adjustment:\n";
-    for (const auto& [w, v] : flagged) {
-      text += "  " + figureWords(*w, v) + ": adjusted p-value " + pText(v.pOverall) + "\n";
+    if (!flagged.empty())
+      text += "Departing from chance over every draw, after every adjustment:\n";
+    for (const FamilyVerdict& v : flagged) {
+      text += "  " + figureWords(v) + ": adjusted p-value " + pText(v.pOverall) + "\n";
     }
     if (!flagged.empty()) text += "\n";
   }
@@ -169,37 +219,41 @@ std::string chanceReportText(const ChanceReport& report) {
 std::vector<AnalysisCsv> chanceReportCsv(const ChanceReport& report) {
   CsvText windows;
   windows
-      .header("window,first,last,draws,expectedCount,bandLow,bandHigh,chiSquare,scaledChiSquare,p")
+      .header(
+          "window,first,last,draws,descriptive,chiSquare,scaledChiSquare,degrees,p,pHolm,"
+          "repeatDraws,repeats,expectedRepeats,repeatsP")
       .endLine();
   CsvText numbers;
   numbers
       .header(
-          "window,number,count,p,pHolm,skips,gapBins,gapChiSquare,gapDegrees,gapP,gapPHolm,runs,"
-          "expectedRuns,runsP,runsPHolm")
+          "window,number,count,expected,bandLow,bandHigh,p,pHolm,skips,gapBins,gapChiSquare,"
+          "gapDegrees,gapP,gapPHolm,runs,expectedRuns,runsP,runsPHolm")
       .endLine();
   CsvText pairs;
-  pairs.header("window,first,second,count,p,pHolm").endLine();
+  pairs.header("window,first,second,count,expected,p,pHolm").endLine();
   CsvText families;
   families.header("window,family,number,second,p,pOverall").endLine();
   for (const WindowChance& w : report.windows) {
     const std::string& label = w.name;
-    windows.quoted(label)
-        .field(w.first)
-        .field(w.last)
-        .field(w.draws())
-        .figure(w.expectedCount)
-        .field(w.bandLow)
-        .field(w.bandHigh)
-        .figure(w.chiSquare)
+    windows.quoted(label).field(w.first).field(w.last).field(w.draws()).field(w.descriptive ? 1
+                                                                                            : 0);
+    windows.figure(w.chiSquare)
         .figure(w.scaledChiSquare)
+        .field(w.uniformityDegrees)
         .figure(w.uniformityP)
+        .figure(w.uniformityPHolm)
+        .field(w.repeats.draws)
+        .field(w.repeats.repeats)
+        .figure(w.repeats.expected)
+        .figure(w.repeats.p)
         .endLine();
-    for (int n = 1; n <= 51; ++n) {
-      const NumberChance& c = w.numbers[at(n)];
-      numbers.quoted(label).field(n).field(c.count).figure(c.p).figure(c.pHolm).field(c.gap.skips);
+    for (int n = 1; n <= kHighestNumber; ++n) {
+      const NumberChance& c = w.numbers[n];
+      numbers.quoted(label).field(n).field(c.count).figure(c.expected).field(c.band.low);
+      numbers.field(c.band.high).figure(c.p).figure(c.pHolm).field(c.gap.skips);
       numbers.field(static_cast<long long>(c.gap.bins.size()));
       if (c.gap.defined()) {
-        numbers.figure(c.gap.chiSquare).field(c.gap.degrees).figure(c.gap.p).figure(c.gapPHolm);
+        numbers.figure(c.gap.chiSquare).figure(c.gap.degrees).figure(c.gap.p).figure(c.gapPHolm);
       } else {
         numbers.empty().empty().empty().empty();
       }
@@ -210,6 +264,7 @@ std::vector<AnalysisCsv> chanceReportCsv(const ChanceReport& report) {
           .field(p.first)
           .field(p.second)
           .field(p.count)
+          .figure(p.expected)
           .figure(p.p)
           .figure(p.pHolm)
           .endLine();
@@ -226,13 +281,29 @@ std::vector<AnalysisCsv> chanceReportCsv(const ChanceReport& report) {
       } else {
         families.field(v.second);
       }
-      families.figure(v.pFamily).figure(v.pOverall).endLine();
+      families.figure(v.pFamily);
+      if (w.descriptive) {
+        families.empty();
+      } else {
+        families.figure(v.pOverall);
+      }
+      families.endLine();
     }
+  }
+  CsvText evidence;
+  evidence.header("draw,numbers,pairs").endLine();
+  const HistoryEvidence& e = report.evidence;
+  for (std::size_t i = 0; i < e.numberFamily.byDraw.size(); ++i) {
+    evidence.field(static_cast<long long>(i + 1))
+        .figure(e.numberFamily.byDraw[i])
+        .figure(e.pairFamily.byDraw[i])
+        .endLine();
   }
   return {{"chance-windows.csv", windows.text()},
           {"chance-numbers.csv", numbers.text()},
           {"chance-pairs.csv", pairs.text()},
-          {"chance-families.csv", families.text()}};
+          {"chance-families.csv", families.text()},
+          {"chance-evidence.csv", evidence.text()}};
 }
 
 }  // namespace mirrabel

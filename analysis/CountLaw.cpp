@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/DiscreteLaw.h"
+
 namespace mirrabel {
 
 namespace {
@@ -72,6 +74,10 @@ int CountLaw::quantile(double q) const {
 
 CountBand CountLaw::band(double alpha) const {
   return {quantile(alpha / 2.0), quantile(1.0 - alpha / 2.0)};
+}
+
+double CountLaw::twoSidedP(int count) const {
+  return DiscreteLaw{first_, probabilities_}.twoSidedP(count);
 }
 
 double CountLaw::outside(const CountBand& band) const {

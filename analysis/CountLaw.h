@@ -27,6 +27,9 @@ class CountLaw {
   CountBand band(double alpha) const;
   // P(X < band.low or X > band.high).
   double outside(const CountBand& band) const;
+  // The exact two-sided p-value of a count: the chance of every count no
+  // more likely than it.
+  double twoSidedP(int count) const;
 
  private:
   int first_ = 0;  // the count of probabilities_[0]

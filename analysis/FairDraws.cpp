@@ -47,12 +47,17 @@ std::uint32_t FairDraws::below(std::uint32_t bound) {
 }
 
 Draw FairDraws::next() {
-  // The first six places of a shuffle of 1..51; the swaps are undone so that
-  // the pool is 1..51 in order again for the next draw.
+  return next(kHighestNumber);
+}
+
+Draw FairDraws::next(int inPlay) {
+  // The first six places of a shuffle of 1..inPlay; the swaps are undone so
+  // that the pool is in order again for the next draw.
+  const auto size = static_cast<std::uint32_t>(inPlay);
   std::array<std::uint32_t, 6> picked{};
   Draw draw{};
   for (std::uint32_t i = 0; i < 6; ++i) {
-    picked[i] = i + below(51 - i);
+    picked[i] = i + below(size - i);
     std::swap(pool_[i], pool_[picked[i]]);
     draw[i] = pool_[i];
   }

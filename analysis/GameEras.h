@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 #include "history/Draw.h"
+#include "history/GameEras.h"
 
 namespace mirrabel {
 
@@ -18,6 +22,27 @@ inline int numbersInPlay(DrawIndex draw) {
 inline double chanceOfNumber(DrawIndex draw, int number) {
   const int inPlay = numbersInPlay(draw);
   return number <= inPlay ? 6.0 / inPlay : 0.0;
+}
+
+// The draws of first..last that one era drew, all from 1..inPlay.
+struct EraSpan {
+  DrawIndex first = 0;
+  DrawIndex last = 0;
+  int inPlay = 0;
+  int draws() const { return last - first + 1; }
+};
+
+// The eras' parts of first..last, oldest first; none when last < first.
+inline std::vector<EraSpan> eraSpans(DrawIndex first, DrawIndex last) {
+  const EraSpan eras[] = {{1, kLastDrawOf49, 49},
+                          {kLastDrawOf49 + 1, kLastDrawOf53, 53},
+                          {kFirstDrawOf51, last, kHighestNumber}};
+  std::vector<EraSpan> spans;
+  for (const EraSpan& era : eras) {
+    const EraSpan part{std::max(first, era.first), std::min(last, era.last), era.inPlay};
+    if (part.first <= part.last) spans.push_back(part);
+  }
+  return spans;
 }
 
 }  // namespace mirrabel

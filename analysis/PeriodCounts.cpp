@@ -1,5 +1,8 @@
 #include "analysis/PeriodCounts.h"
 
+#include <algorithm>
+#include <string>
+
 namespace mirrabel {
 
 namespace {
@@ -72,6 +75,37 @@ std::string_view periodHeadingText(AnalysisPeriod period) {
 }
 std::string_view periodPaddedHeadingText(AnalysisPeriod period) {
   return textsOf(period).paddedHeading;
+}
+
+namespace {
+
+// `heading` with the period's length of draws replaced by `drawsThere`, when
+// the history holds fewer.
+std::string headingOver(std::string_view heading, AnalysisPeriod period, int drawsThere) {
+  if (period < kFirstPeriod || period >= kAllDrawsPeriod) return std::string(heading);
+  const int length = periodLength[static_cast<std::size_t>(period)];
+  if (drawsThere >= length) return std::string(heading);
+  const std::string full = " " + std::to_string(length) + " Draws";
+  const std::size_t at = heading.find(full);
+  if (at == std::string_view::npos) return std::string(heading);
+  const std::string fewer =
+      " " + std::to_string(std::max(drawsThere, 0)) + (drawsThere == 1 ? " Draw" : " Draws");
+  std::string text =
+      std::string(heading.substr(0, at)) + fewer + std::string(heading.substr(at + full.size()));
+  return text;
+}
+
+}  // namespace
+
+std::string periodHeadingText(AnalysisPeriod period, int drawsThere) {
+  return headingOver(periodHeadingText(period), period, drawsThere);
+}
+
+std::string periodPaddedHeadingText(AnalysisPeriod period, int drawsThere) {
+  const std::string_view padded = periodPaddedHeadingText(period);
+  std::string text = headingOver(padded, period, drawsThere);
+  if (text.size() < padded.size()) text.append(padded.size() - text.size(), ' ');
+  return text;
 }
 
 }  // namespace mirrabel

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "history/PeriodTables.h"
@@ -30,5 +31,12 @@ std::string_view periodButtonText(AnalysisPeriod period);   // "2 Years"; 1..5
 std::string_view periodShortText(AnalysisPeriod period);    // "Past 2 Years"; 1..6
 std::string_view periodHeadingText(AnalysisPeriod period);  // "Past 2 Years - 208 Draws"; 1..5
 std::string_view periodPaddedHeadingText(AnalysisPeriod period);  // skipping table label; 1..6
+
+// The same headings over a history of only `drawsThere` draws (as of an
+// early draw): a period longer than the history holds only those draws and
+// says so ("Past 2 Years - 100 Draws", "Past 2 Years - 1 Draw"); a padded
+// heading keeps at least its length, so it still covers the longest label.
+std::string periodHeadingText(AnalysisPeriod period, int drawsThere);
+std::string periodPaddedHeadingText(AnalysisPeriod period, int drawsThere);
 
 }  // namespace mirrabel

@@ -7,20 +7,17 @@
 #include <vector>
 
 #include "analysis/RandomSet.h"
-#include "app/AsOfSteps.h"
-#include "app/CommandTable.h"
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
 #include "app/NamedHistoryFile.h"
 #include "app/Pictures.h"
-#include "app/QuitQuestion.h"
 #include "app/ScriptFile.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
-#include "app/Shortcuts.h"
 #include "app/SingleInstance.h"
 #include "app/StandardError.h"
 #include "app/UserPaths.h"
+#include "app/WindowRaise.h"
 #include "base/Quoted.h"
 #include "base/SystemError.h"
 #include "history/HistoryBackup.h"
@@ -40,15 +37,16 @@ MissingFolder missingFolderOf(const Options& options) {
 // What the claim means for the run's saves: a lock that cannot be taken
 // lets the run read but save nothing, said once; a folder that was not there
 // is made, and its lock taken, by the first save.
-void applyClaim(InstanceClaim& claim, const std::filesystem::path& historyFile, LockHolder holder,
-                AppState& state) {
+void applyClaim(const InstanceClaim& claim, const std::filesystem::path& historyFile,
+                LockHolder holder, Application& application) {
+  AppState& state = application.state();
   if (!claim.changesRefused.empty()) {
     sayOnStderr(claim.changesRefused + "; the draws are shown, but no draw can be saved");
     if (state.savesRefused.empty()) state.savesRefused = claim.changesRefused;
   }
   if (!claim.folderLeft) return;
   auto lock = std::make_shared<std::optional<InstanceLock>>();
-  state.prepareSave = [lock, historyFile, holder]() -> Result<void> {
+  application.handlers().services().prepareSave = [lock, historyFile, holder]() -> Result<void> {
     if (lock->has_value()) return {};
     InstanceClaim late = claimInstance(historyFile, holder, MissingFolder::MakeNow);
     if (late.heldElsewhere) {
@@ -63,6 +61,23 @@ void applyClaim(InstanceClaim& claim, const std::filesystem::path& historyFile, 
   };
 }
 
+// The one line of a window start that found another instance on its
+// history file: a window is brought to the front; a script, an import or a
+// restore is named, and no window opens beside it.
+std::string secondStartText(const std::filesystem::path& historyFile) {
+  const std::filesystem::path lockFile = instanceLockPath(historyFile);
+  const std::string holder = lockHolderText(lockFile);
+  const std::string file = quotedName(historyFile.string());
+  if (lockHolderOf(lockFile) != LockHolder::Window) {
+    return holder + " is working on " + file + "; no window was opened";
+  }
+  const std::optional<std::filesystem::path> socket = raiseSocketPath(lockFile);
+  if (socket && askWindowToRaise(*socket)) {
+    return holder + " is already open on " + file + "; it was brought to the front";
+  }
+  return holder + " is already open on " + file + "; it could not be brought to the front";
+}
+
 // --time-of-day fixes what the clock reads, so that a run can be repeated.
 TimeOfDayClock clockOf(const Options& options) {
   if (options.timeOfDay) return [now = *options.timeOfDay] { return now; };
@@ -72,27 +87,31 @@ TimeOfDayClock clockOf(const Options& options) {
 }  // namespace
 
 Application::Application(const Options& options, const std::filesystem::path& historyFile)
-    : starting_(startingDraws(historyFile)), state_(DrawStore(starting_.history)) {
+    : starting_(startingDraws(historyFile)),
+      state_(DrawStore(starting_.history)),
+      handlers_(state_,
+                ProgramServices{.clock = clockOf(options),
+                                .today = localToday,
+                                .failureShown = {},
+                                .prepareSave = {}},
+                system_) {
   state_.historyFile = historyFile;
   state_.historyOnDisk = starting_.known;
   // A file that could not be read, or a broken one that could not be kept
   // aside, is never replaced in this run.
   if (!starting_.known && starting_.problem) state_.savesRefused = starting_.problem->message();
-  state_.dispatchCommand = dispatchWindowCommand;
   state_.screenMode = ScreenMode::Main;
-  state_.clock = clockOf(options);
-  state_.randomSet = generateRandomSet(state_.clock);
+  state_.randomSet = generateRandomSet(handlers_.services().clock);
   state_.testedNumber = 1;
   state_.chanceShown = options.chance;
-  system_.setShortcutHandler(
-      [this](ui::Key key) { return handleShortcutKey(key, system_, state_); });
-  system_.setQuitHandler([this] { return quitOrAskFirst(state_, system_); });
-  system_.open<MainWindow>(state_);
+  system_.setShortcutHandler([this](ui::Key key) { return handlers_.shortcutKey(key); });
+  system_.setQuitHandler([this] { return handlers_.quit(); });
+  system_.open<MainWindow>(handlers_);
 }
 
 Result<void> Application::showAsOf(const Options& options) {
   if (!options.asOf) return {};
-  const Result<void> shown = mirrabel::showAsOf(state_, system_, *options.asOf);
+  const Result<void> shown = handlers_.showAsOf(*options.asOf);
   if (!shown) return Error("--as-of: " + shown.error().message());
   system_.processPending();
   return {};
@@ -109,29 +128,42 @@ Result<std::filesystem::path> historyFileOf(const Options& options) {
   return defaultHistoryFile();
 }
 
-// The history file of a window or script run, once it is known to be usable;
-// a --data file that is new is said on standard error.
-Result<std::filesystem::path> startingHistoryFile(const Options& options) {
+// The history file of a window or script run, once it is known to be usable,
+// and what to say of a --data file that is new, once this run is the one
+// instance on it (a second window start says one line only).
+struct StartingFile {
+  std::filesystem::path path;
+  std::optional<std::string> note;
+};
+
+Result<StartingFile> startingHistoryFile(const Options& options) {
   Result<std::filesystem::path> historyFile = historyFileOf(options);
-  if (!historyFile) return historyFile;
+  if (!historyFile) return historyFile.error();
+  StartingFile starting{*historyFile, std::nullopt};
   if (options.dataFile) {
-    const Result<std::optional<std::string>> checked = checkNamedHistoryFile(*historyFile);
+    Result<std::optional<std::string>> checked = checkNamedHistoryFile(*historyFile);
     if (!checked) return checked.error();
-    if (*checked) sayOnStderr(**checked);
+    starting.note = std::move(*checked);
   }
-  return historyFile;
+  return starting;
 }
 
 Result<RunOutcome> runWindow(const Options& options) {
-  const Result<std::filesystem::path> historyFile = startingHistoryFile(options);
-  if (!historyFile) return historyFile.error();
-  // The first window stays as it is and this start asked for nothing else.
-  InstanceClaim claim = claimInstance(*historyFile, LockHolder::Window, missingFolderOf(options));
-  if (claim.heldElsewhere) return RunOutcome::Done;
+  const Result<StartingFile> starting = startingHistoryFile(options);
+  if (!starting) return starting.error();
+  const std::filesystem::path& historyFile = starting->path;
+  // The first window comes to the front and this start asked for nothing else.
+  const InstanceClaim claim =
+      claimInstance(historyFile, LockHolder::Window, missingFolderOf(options));
+  if (claim.heldElsewhere) {
+    sayOnStderr(secondStartText(historyFile));
+    return RunOutcome::Done;
+  }
+  if (starting->note) sayOnStderr(*starting->note);
 
   // An as-of draw the history does not hold is refused before a window opens.
-  Application application(options, *historyFile);
-  applyClaim(claim, *historyFile, LockHolder::Window, application.state());
+  Application application(options, historyFile);
+  applyClaim(claim, historyFile, LockHolder::Window, application);
   if (Result<void> shown = application.showAsOf(options); !shown) return shown.error();
 
   ui::sdl::SdlOptions sdlOptions;
@@ -143,6 +175,15 @@ Result<RunOutcome> runWindow(const Options& options) {
   if (options.scale && (*frontEnd)->scale() < *options.scale) {
     sayOnStderr("--scale " + std::to_string(*options.scale) + " is larger than the display; " +
                 "the window is shown at scale " + std::to_string((*frontEnd)->scale()));
+  }
+
+  // Without the socket a second start only says that this window is open.
+  std::unique_ptr<RaiseListener> raiseListener;
+  if (const auto socket = raiseSocketPath(instanceLockPath(historyFile))) {
+    ui::sdl::SdlFrontEnd* window = frontEnd->get();
+    Result<std::unique_ptr<RaiseListener>> listening =
+        RaiseListener::listen(*socket, [window] { return window->requestRaise(); });
+    if (listening) raiseListener = std::move(*listening);
   }
 
   if (application.historyProblem()) sayOnStderr(application.historyProblem()->message());
@@ -158,17 +199,20 @@ Result<RunOutcome> runScript(const Options& options) {
   const Result<std::vector<ScriptAction>> actions = parseScript(*text, scriptName);
   if (!actions) return actions.error();
 
-  const Result<std::filesystem::path> historyFile = startingHistoryFile(options);
-  if (!historyFile) return historyFile.error();
-  InstanceClaim claim = claimInstance(*historyFile, LockHolder::Script, missingFolderOf(options));
+  const Result<StartingFile> starting = startingHistoryFile(options);
+  if (!starting) return starting.error();
+  if (starting->note) sayOnStderr(*starting->note);
+  const std::filesystem::path& historyFile = starting->path;
+  const InstanceClaim claim =
+      claimInstance(historyFile, LockHolder::Script, missingFolderOf(options));
   if (claim.heldElsewhere) {
-    sayOnStderr(lockHolderText(instanceLockPath(*historyFile)) + " is already working on " +
-                quotedName(historyFile->string()) + "; the script was not run");
+    sayOnStderr(lockHolderText(instanceLockPath(historyFile)) + " is already working on " +
+                quotedName(historyFile.string()) + "; the script was not run");
     return RunOutcome::PartlyFailed;
   }
 
-  Application application(options, *historyFile);
-  applyClaim(claim, *historyFile, LockHolder::Script, application.state());
+  Application application(options, historyFile);
+  applyClaim(claim, historyFile, LockHolder::Script, application);
   RunOutcome outcome = RunOutcome::Done;
   // The script runs on the built-in draws, not the ones asked for; the
   // problem is its one line, and no dialog waits for a press the script
@@ -179,7 +223,7 @@ Result<RunOutcome> runScript(const Options& options) {
   }
   if (Result<void> shown = application.showAsOf(options); !shown) return shown.error();
   const Result<RunOutcome> ran =
-      runScriptActions(*actions, scriptName, application.system(), application.state(),
+      runScriptActions(*actions, scriptName, application.handlers(),
                        [](const Error& failure) { sayOnStderr(failure.message()); });
   if (!ran) return ran.error();
   return *ran == RunOutcome::Done ? outcome : *ran;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/CommandLine.h"
+#include "app/Handlers.h"
 #include "app/RunOutcome.h"
 #include "base/Result.h"
 #include "core/AppState.h"
@@ -22,6 +23,7 @@ class Application {
 
   ui::WindowSystem& system() { return system_; }
   AppState& state() { return state_; }
+  Handlers& handlers() { return handlers_; }
   // Why the history file was not used, when it was not.
   const std::optional<Error>& historyProblem() const { return starting_.problem; }
   // The window's way to say it: a dialog over the main window, when there
@@ -34,7 +36,8 @@ class Application {
  private:
   StartingDraws starting_;
   AppState state_;
-  // After the state: the windows refer to it and go first.
+  Handlers handlers_;
+  // After the state and the handlers: the windows refer to both and go first.
   ui::WindowSystem system_;
 };
 
@@ -42,8 +45,8 @@ class Application {
 Result<std::filesystem::path> historyFileOf(const Options& options);
 
 // The interactive program in an SDL window; an error without a display.
-// Another instance working on the same history file ends the run at once,
-// silently and with success: the user's window is already there.
+// Another instance working on the same history file ends the run at once
+// with success and one line: a window there is brought to the front.
 Result<RunOutcome> runWindow(const Options& options);
 // The actions of the --script file without any display. The script is read
 // and checked whole before anything runs. Another instance working on the

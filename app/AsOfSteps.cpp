@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "app/ScreenTable.h"
 #include "base/Quoted.h"
 #include "core/AsOf.h"
-#include "screens/ScreenTable.h"
 
 namespace mirrabel {
 

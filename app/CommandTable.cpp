@@ -1,6 +1,7 @@
 #include "app/CommandTable.h"
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -11,11 +12,14 @@
 #include "app/DateNavigation.h"
 #include "app/Dialogs.h"
 #include "app/EntrySaving.h"
+#include "app/Handlers.h"
+#include "app/QuitQuestion.h"
 #include "core/AsOf.h"
 #include "core/CommandIds.h"
 #include "core/SelectedDate.h"
+#include "history/Calendar.h"
+#include "history/TwoYearTable.h"
 #include "screens/ChartRepaint.h"
-#include "screens/ScreenTable.h"
 
 namespace mirrabel {
 
@@ -47,8 +51,8 @@ const ScreenRow& currentRow(const CommandContext& context) {
 }
 
 void refreshAfterSelection(CommandContext& context, SelectionRefresh refresh) {
-  if (refresh == SelectionRefresh::RefreshCommand) {
-    context.system.sendCommand(currentRow(context).refreshCommand);
+  if (refresh == SelectionRefresh::PaintNow) {
+    context.window.paintNow();
   } else if (refresh == SelectionRefresh::WholeClient) {
     context.window.invalidate();
   } else {
@@ -64,13 +68,13 @@ bool openOver(CommandContext& context, int command) {
   if (opened->needsEveryDraw) {
     const std::string problem = needsEveryDrawProblem(context.state, "Entering or changing draws");
     if (!problem.empty()) {
-      openFailureDialog(context.state, context.system, context.window, "Every Draw Needed",
+      openFailureDialog(context.services, context.system, context.window, "Every Draw Needed",
                         problem);
       return true;
     }
   }
   enableCoveredItems(context.window, row, false);
-  openScreen(context.system, context.state, *opened, context.window);
+  openScreen(context.handlers, *opened, context.window);
   return true;
 }
 
@@ -86,14 +90,18 @@ bool exitScreen(CommandContext& context, int) {
   if (beneath == nullptr) return true;
   enableCoveredItems(*beneath, screenRow(*row.liesOver), true);
   context.state.screenMode = *row.liesOver;
-  // The draft belongs to the entry screen, the only one that makes one.
+  // The draft belongs to the entry screen, the only one that makes one, and
+  // the backtest to the Backtest screen.
   context.state.entryDraft.reset();
+  context.state.entryToggle.reset();
+  context.state.backtest.reset();
   context.window.close();
   return true;
 }
 
 bool chooseOwnButton(CommandContext& context, int command) {
   context.state.screenChoice = command;
+  makeScreenFigures(context.state);
   chartRepaint(context.window);
   return true;
 }
@@ -118,7 +126,45 @@ bool navigateDates(CommandContext& context, int command) {
   }
   composeSelectedDate(state, selects);
   // Also when the selection stayed at its limit: the screen still redraws.
-  context.system.sendCommand(currentRow(context).refreshCommand);
+  context.window.paintNow();
+  return true;
+}
+
+// A click on a day of the month the screen shows: its draw, when the
+// screen's range holds it, as stepping there would select it.
+bool selectCalendarDay(CommandContext& context, int command) {
+  AppState& state = context.state;
+  const DateSelection selects = currentRow(context).selects;
+  const DrawDate shown = dateOfDraw(shownDraw(state, selects));
+  const std::chrono::year_month_day day{std::chrono::year{shown.year} / shown.month /
+                                        cmd::dayOfCalendarCommand(command)};
+  if (!day.ok()) return true;
+  const std::optional<DrawIndex> drawn = drawOnDate(std::chrono::sys_days(day));
+  if (!drawn) return true;
+  const DrawIndex newest = state.view().lastDrawIndex();
+  if (selects == DateSelection::EntryRow) {
+    const int row = *drawn - newest + kTableRows;
+    if (row < 1 || row > kNextDrawRow) return true;
+    state.entryRow = row;
+  } else {
+    if (*drawn > newest) return true;
+    state.selectedDraw = *drawn;
+  }
+  composeSelectedDate(state, selects);
+  context.window.paintNow();
+  return true;
+}
+
+// A press on a number of the entry grid: the draft takes it out, puts it
+// into the lowest empty slot, or ignores a seventh, and the screen paints
+// what changed now.
+bool toggleEntryNumber(CommandContext& context, int command) {
+  AppState& state = context.state;
+  if (state.entryDraft) {
+    const int number = cmd::numberOfEntryCommand(command);
+    state.entryToggle = EntryToggle{number, state.entryDraft->toggle(number)};
+  }
+  context.window.paintNow();
   return true;
 }
 
@@ -155,13 +201,8 @@ bool choosePeriodButton(CommandContext& context, int command) {
 bool newRandomSet(CommandContext& context, int) {
   // The paint that follows shows the new set, in ascending order.
   chartRepaint(context.window);
-  context.state.randomSet = generateRandomSet(context.state.clock);
+  context.state.randomSet = generateRandomSet(context.services.clock);
   sortAscending(context.state.randomSet);
-  return true;
-}
-
-bool refreshScreen(CommandContext& context, int) {
-  context.window.refreshNow();
   return true;
 }
 
@@ -171,9 +212,9 @@ bool saveEntry(CommandContext& context, int) {
   // The screen answers an incomplete draw by doing nothing; whoever listens
   // (a script) is told why nothing was saved.
   if (draft->entryInvalid()) {
-    if (context.state.failureShown) {
-      context.state.failureShown("Draw Not Saved: the draw holds " +
-                                 std::to_string(draft->numbersHeld()) + " of 6 numbers");
+    if (context.services.failureShown) {
+      context.services.failureShown("Draw Not Saved: the draw holds " +
+                                    std::to_string(draft->numbersHeld()) + " of 6 numbers");
     }
     return true;
   }
@@ -181,11 +222,20 @@ bool saveEntry(CommandContext& context, int) {
   return true;
 }
 
+// Escape: the screen closes by its own exit, as a press of its Exit button
+// would; the entry screen asks first about a complete draw not saved.
+bool leaveScreen(CommandContext& context, int) {
+  const ScreenRow& row = currentRow(context);
+  if (row.mode == ScreenMode::Main) return true;
+  if (!leaveOrAskFirst(context.state, context.system)) return true;
+  return dispatchCommand(row.closedBy, context);
+}
+
 // Which rows act on a command of an entry: every row, or only the row that
-// names the command as the opener of a screen over it, as its exit, as its
-// refresh, as one of its choice buttons, or among its own commands. Help
-// items are named by the rows too, and answered over every screen.
-enum class Scope { AnyMode, Opener, Exit, Refresh, Choice, Own, Help };
+// names the command as the opener of a screen over it, as its exit, as one
+// of its choice buttons, or among its own commands. Help items are named by
+// the rows too, and answered over every screen.
+enum class Scope { AnyMode, Opener, Exit, Choice, Own, Help };
 
 bool answers(const ScreenRow& row, Scope scope, int command) {
   switch (scope) {
@@ -196,8 +246,6 @@ bool answers(const ScreenRow& row, Scope scope, int command) {
       return rowOpenedFrom(row.mode, command) != nullptr;
     case Scope::Exit:
       return row.closedBy == command;
-    case Scope::Refresh:
-      return row.refreshCommand == command;
     case Scope::Choice:
       return row.choices.contains(command);
     case Scope::Own:
@@ -220,8 +268,6 @@ bool someRowNames(Scope scope, int command) {
       return any([command](const ScreenRow& row) { return row.openedBy == command; });
     case Scope::Exit:
       return any([command](const ScreenRow& row) { return row.closedBy == command; });
-    case Scope::Refresh:
-      return any([command](const ScreenRow& row) { return row.refreshCommand == command; });
     case Scope::Choice:
       return any([command](const ScreenRow& row) { return row.choices.contains(command); });
     case Scope::Help:
@@ -259,7 +305,9 @@ constexpr CommandEntry kCommands[] = {
     {{cmd::kNumberUp, cmd::kNumberUp}, Scope::AnyMode, numberUp},
     {{cmd::kFirstPeriodButton, cmd::kLastPeriodButton}, Scope::AnyMode, choosePeriodButton},
     {{cmd::kGenerateRandomSet, cmd::kGenerateRandomSet}, Scope::Own, newRandomSet},
-    {kNamedByRows, Scope::Refresh, refreshScreen},
+    {{cmd::kFirstCalendarDay, cmd::kLastCalendarDay}, Scope::Own, selectCalendarDay},
+    {{cmd::kFirstEntryNumber, cmd::kLastEntryNumber}, Scope::Own, toggleEntryNumber},
+    {{cmd::kLeaveScreen, cmd::kLeaveScreen}, Scope::AnyMode, leaveScreen},
 };
 
 bool isKnownCommand(int command) {
@@ -281,13 +329,33 @@ bool dispatchCommand(int command, CommandContext& context) {
   return known;
 }
 
-bool dispatchWindowCommand(int command, ProgramWindow& window) {
+bool dispatchWindowCommand(int command, ProgramWindow& window, Handlers& handlers) {
   // Every handler works on the screen of the current mode, the top-most one.
   // No menu or button sends a command to a window beneath it; a known one
   // that gets there anyway is taken and does nothing.
-  if (&window != window.system().activeScreen()) return isKnownCommand(command);
-  CommandContext context{window.state(), window.system(), window};
+  if (&window != handlers.system().activeScreen()) return isKnownCommand(command);
+  CommandContext context{handlers, handlers.values(), handlers.services(), handlers.system(),
+                         window};
   return dispatchCommand(command, context);
+}
+
+std::vector<CommandRange> knownCommandRanges() {
+  std::vector<CommandRange> ranges;
+  auto add = [&ranges](CommandRange range) {
+    if (range.first > 0 && range.first <= range.last) ranges.push_back(range);
+  };
+  for (const CommandEntry& entry : kCommands) {
+    if (entry.commands.last != kNamedByRows.last) add(entry.commands);
+  }
+  for (const ScreenRow& row : screenRows()) {
+    add({row.openedBy, row.openedBy});
+    add({row.closedBy, row.closedBy});
+    add({row.helpItem, row.helpItem});
+    add({row.mainHelpItem, row.mainHelpItem});
+    add(row.choices);
+    for (const CommandRange& own : row.answers) add(own);
+  }
+  return ranges;
 }
 
 }  // namespace mirrabel

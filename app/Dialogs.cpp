@@ -1,9 +1,9 @@
 #include "app/Dialogs.h"
 
 #include "app/Pictures.h"
+#include "app/ScreenTable.h"
 #include "platform/Dialog.h"
 #include "platform/DialogTemplate.h"
-#include "screens/ScreenTable.h"
 
 namespace mirrabel {
 
@@ -42,10 +42,10 @@ void openMessageDialog(ui::WindowSystem& system, ui::Window& owner, const std::s
   system.openDialog(owner, messageTemplate(caption, message));
 }
 
-void openFailureDialog(AppState& state, ui::WindowSystem& system, ui::Window& owner,
+void openFailureDialog(const ProgramServices& services, ui::WindowSystem& system, ui::Window& owner,
                        const std::string& caption, const std::string& message) {
   openMessageDialog(system, owner, caption, message);
-  if (state.failureShown) state.failureShown(caption + ": " + message);
+  if (services.failureShown) services.failureShown(caption + ": " + message);
 }
 
 }  // namespace mirrabel

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/AppState.h"
+#include "app/ProgramServices.h"
 #include "platform/Window.h"
 #include "platform/WindowSystem.h"
 
@@ -19,8 +19,8 @@ void openMessageDialog(ui::WindowSystem& system, ui::Window& owner, const std::s
                        const std::string& message);
 
 // The same for a failure of something the user asked for; whoever listens
-// through AppState::failureShown is told "<caption>: <message>".
-void openFailureDialog(AppState& state, ui::WindowSystem& system, ui::Window& owner,
+// through ProgramServices::failureShown is told "<caption>: <message>".
+void openFailureDialog(const ProgramServices& services, ui::WindowSystem& system, ui::Window& owner,
                        const std::string& caption, const std::string& message);
 
 }  // namespace mirrabel

@@ -26,7 +26,7 @@ void saveEnteredDraw(CommandContext& context, const EntryDraft& draft) {
   if (stored && (!state.savesRefused.empty() || !state.historyOnDisk)) {
     stored = Error("the draw was not saved: " + state.savesRefused);
   }
-  if (stored && state.prepareSave) stored = state.prepareSave();
+  if (stored && context.services.prepareSave) stored = context.services.prepareSave();
   if (stored) {
     const Result<HistoryReplaced> replaced =
         saveHistoryFileKeepingBackup(state.historyFile, saved.history(), *state.historyOnDisk);
@@ -37,7 +37,7 @@ void saveEnteredDraw(CommandContext& context, const EntryDraft& draft) {
     }
   }
   if (!stored) {
-    openFailureDialog(state, context.system, context.window, "Draw Not Saved",
+    openFailureDialog(context.services, context.system, context.window, "Draw Not Saved",
                       stored.error().message());
     return;
   }
@@ -50,7 +50,7 @@ void saveEnteredDraw(CommandContext& context, const EntryDraft& draft) {
   // The file holds the draw, so the program does too; what went wrong after
   // that is said over the screen it went back to.
   if (ui::Window* screen = context.system.activeScreen(); caveat && screen != nullptr) {
-    openFailureDialog(state, context.system, *screen, "Draw Saved", caveat->message());
+    openFailureDialog(context.services, context.system, *screen, "Draw Saved", caveat->message());
   }
 }
 

@@ -4,9 +4,9 @@
 
 #include "app/AsOfSteps.h"
 #include "app/Pictures.h"
+#include "app/ScreenTable.h"
 #include "core/CommandIds.h"
 #include "core/ScreenModes.h"
-#include "screens/ScreenTable.h"
 
 namespace mirrabel {
 
@@ -19,8 +19,9 @@ constexpr int kPictureY = 60;
 
 }  // namespace
 
-MainWindow::MainWindow(ui::WindowSystem& system, AppState& state)
-    : ProgramWindow(system, state, ScreenMode::Main, nullptr, ui::CloseBox::Yes) {
+MainWindow::MainWindow(ui::WindowSystem& system, Handlers& handlers)
+    : ProgramWindow(system, handlers, ScreenMode::Main, nullptr, ui::CloseBox::Yes),
+      handlers_(handlers) {
   for (const ScreenRow* row : rowsInMainOrder()) {
     if (row->button.text.empty()) continue;
     addButton(row->openedBy, std::string(row->button.text), row->button.place);
@@ -38,7 +39,7 @@ bool MainWindow::onKeyDown(ui::Key key) {
   }
   const std::optional<DrawIndex> asOf = asOfStepOfKey(state(), key);
   // A step at either end stays there: nothing to do, but the key was ours.
-  if (asOf) (void)showAsOf(state(), system(), *asOf);
+  if (asOf) (void)handlers_.showAsOf(*asOf);
   return asOf.has_value();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Handlers.h"
 #include "core/AppState.h"
 #include "platform/WindowSystem.h"
 #include "screens/ProgramWindow.h"
@@ -13,11 +14,15 @@ namespace mirrabel {
 // program.
 class MainWindow final : public ProgramWindow {
  public:
-  MainWindow(ui::WindowSystem& system, AppState& state);
+  MainWindow(ui::WindowSystem& system, Handlers& handlers);
 
  protected:
   void paintView(gfx::DrawContext& dc, const AppState& state) const override;
   bool onKeyDown(ui::Key key) override;
+
+ private:
+  // Its keys' as-of steps go to the handlers as the screens' commands do.
+  Handlers& handlers_;
 };
 
 }  // namespace mirrabel

@@ -1,7 +1,7 @@
 #include "app/ProgramExit.h"
 
+#include "app/ScreenTable.h"
 #include "platform/Dialog.h"
-#include "screens/ScreenTable.h"
 
 namespace mirrabel {
 

@@ -25,7 +25,12 @@ ui::Window* screenWithUnsavedDraw(const AppState& state, const ui::WindowSystem&
   return system.activeScreen();
 }
 
-ui::DialogTemplate questionTemplate(const AppState& state, const EntryDraft& draft) {
+// What the question asks the draw to be saved before: the program's end or
+// the entry screen's.
+enum class Leaving { Program, Screen };
+
+ui::DialogTemplate questionTemplate(const AppState& state, const EntryDraft& draft,
+                                    Leaving leaving) {
   ui::DialogTemplate dialog;
   dialog.name = kQuestionName;
   dialog.caption = "Save the Draw?";
@@ -33,7 +38,8 @@ ui::DialogTemplate questionTemplate(const AppState& state, const EntryDraft& dra
   ui::DialogControl text;
   text.kind = ui::DialogControl::Kind::Text;
   text.text = "The draw " + drawText(draft.draw()) + " for " + state.selectedDateText +
-              " is not saved. Save it before the program ends?";
+              " is not saved. Save it before the " +
+              (leaving == Leaving::Program ? "program ends?" : "screen closes?");
   text.rect = {6, 6, 258, 36};
   auto button = [](const char* label, int id, int x) {
     ui::DialogControl control;
@@ -48,12 +54,21 @@ ui::DialogTemplate questionTemplate(const AppState& state, const EntryDraft& dra
   return dialog;
 }
 
-void answer(AppState& state, ui::WindowSystem& system, int command) {
+void answer(AppState& state, ui::WindowSystem& system, int command, Leaving leaving) {
   ui::Window* screen = screenWithUnsavedDraw(state, system);
   if (screen == nullptr || command == kQuitCancel) return;
   // A save that fails shows why and keeps the draft: the program stays.
   system.sendCommandTo(*screen, command == kQuitSave ? cmd::kSaveEntry : cmd::kExitSecondScreen);
-  if (!screen->isOpen()) system.quit();
+  if (leaving == Leaving::Program && !screen->isOpen()) system.quit();
+}
+
+void ask(AppState& state, ui::WindowSystem& system, Leaving leaving) {
+  // Over a help dialog of the entry screen, too: the question goes on top.
+  ui::Window& owner = *system.focusWindow();
+  ui::Dialog& question =
+      system.openDialog(owner, questionTemplate(state, *state.entryDraft, leaving));
+  question.whenEnded(
+      [&state, &system, leaving](int command) { answer(state, system, command, leaving); });
 }
 
 }  // namespace
@@ -68,10 +83,13 @@ bool quitOrAskFirst(AppState& state, ui::WindowSystem& system) {
     exitThroughScreens(state, system);
     return true;
   }
-  // Over a help dialog of the entry screen, too: the question goes on top.
-  ui::Window& owner = *system.focusWindow();
-  ui::Dialog& question = system.openDialog(owner, questionTemplate(state, *state.entryDraft));
-  question.whenEnded([&state, &system](int command) { answer(state, system, command); });
+  ask(state, system, Leaving::Program);
+  return false;
+}
+
+bool leaveOrAskFirst(AppState& state, ui::WindowSystem& system) {
+  if (screenWithUnsavedDraw(state, system) == nullptr) return true;
+  ask(state, system, Leaving::Screen);
   return false;
 }
 

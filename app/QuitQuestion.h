@@ -13,6 +13,11 @@ namespace mirrabel {
 // every open screen's exit, and returns true.
 bool quitOrAskFirst(AppState& state, ui::WindowSystem& system);
 
+// The same question for Escape on the entry screen ("Save it before the
+// screen closes?"), whose answer closes the screen or keeps it; returns true
+// when there is nothing to ask and the screen may close at once.
+bool leaveOrAskFirst(AppState& state, ui::WindowSystem& system);
+
 // The question's buttons: Save is the dialog's OK, so that Enter saves;
 // Escape and the close box cancel.
 inline constexpr int kQuitSave = 1;

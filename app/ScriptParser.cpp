@@ -4,10 +4,10 @@
 #include <charconv>
 #include <utility>
 
+#include "app/ScreenTable.h"
 #include "base/Quoted.h"
 #include "history/Draw.h"
 #include "platform/Key.h"
-#include "screens/ScreenTable.h"
 
 namespace mirrabel {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "app/AsOfSteps.h"
-#include "app/ChanceSwitch.h"
+#include "app/Handlers.h"
 #include "app/ProtectedFiles.h"
+#include "app/ScreenTable.h"
 #include "app/StateJson.h"
 #include "base/AtomicFile.h"
 #include "base/Quoted.h"
@@ -15,7 +15,6 @@
 #include "platform/Png.h"
 #include "platform/Window.h"
 #include "screens/EntryGridGeometry.h"
-#include "screens/ScreenTable.h"
 
 namespace mirrabel {
 
@@ -27,7 +26,8 @@ std::string positionText(Point at) {
 
 class Runner {
  public:
-  Runner(ui::WindowSystem& system, AppState& state) : system_(system), state_(state) {}
+  explicit Runner(Handlers& handlers)
+      : handlers_(handlers), system_(handlers.system()), state_(handlers.values()) {}
 
   // The error (without the line prefix) when the line cannot run; a failure
   // of what it asked for goes to failures_ instead.
@@ -44,12 +44,12 @@ class Runner {
       case ScriptAction::Kind::PickNumber:
         return pickNumber(action.id);
       case ScriptAction::Kind::AsOf:
-        return showAsOf(state_, system_, action.id);
+        return handlers_.showAsOf(action.id);
       case ScriptAction::Kind::Key:
         system_.keyDown(*ui::keyFromName(action.text));
         return {};
       case ScriptAction::Kind::Chance:
-        showChance(state_, system_, action.id == 1);
+        handlers_.showChance(action.id == 1);
         return {};
       case ScriptAction::Kind::Shot:
       case ScriptAction::Kind::Ops:
@@ -182,8 +182,9 @@ class Runner {
     system_.mouseUp(at);
   }
 
+  Handlers& handlers_;
   ui::WindowSystem& system_;
-  AppState& state_;
+  const AppState& state_;
   std::vector<std::string> failures_;
 };
 
@@ -191,25 +192,25 @@ class Runner {
 // stops listening when the run ends.
 class FailureListener {
  public:
-  FailureListener(AppState& state, Runner& runner) : state_(state) {
-    state_.failureShown = [&runner](const std::string& message) { runner.noteFailure(message); };
+  FailureListener(ProgramServices& services, Runner& runner) : services_(services) {
+    services_.failureShown = [&runner](const std::string& message) { runner.noteFailure(message); };
   }
   FailureListener(const FailureListener&) = delete;
   FailureListener& operator=(const FailureListener&) = delete;
-  ~FailureListener() { state_.failureShown = nullptr; }
+  ~FailureListener() { services_.failureShown = nullptr; }
 
  private:
-  AppState& state_;
+  ProgramServices& services_;
 };
 
 }  // namespace
 
 Result<RunOutcome> runScriptActions(const std::vector<ScriptAction>& actions,
-                                    const std::string& scriptName, ui::WindowSystem& system,
-                                    AppState& state,
+                                    const std::string& scriptName, Handlers& handlers,
                                     const std::function<void(const Error&)>& report) {
-  Runner runner(system, state);
-  const FailureListener listener(state, runner);
+  ui::WindowSystem& system = handlers.system();
+  Runner runner(handlers);
+  const FailureListener listener(handlers.services(), runner);
   RunOutcome outcome = RunOutcome::Done;
   // The first line finds the main window painted, as a user does; a script
   // without a line leaves it unpainted, and its picture and surface unmade.

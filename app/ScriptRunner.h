@@ -12,6 +12,8 @@
 
 namespace mirrabel {
 
+class Handlers;
+
 // Runs the actions one after another against the window system as a user
 // would act, handling every pending message after each, until the last
 // action or one that ends the program.
@@ -24,8 +26,7 @@ namespace mirrabel {
 // and is the error. Every message names the script and the line:
 // "<scriptName>:<line>: ...".
 Result<RunOutcome> runScriptActions(const std::vector<ScriptAction>& actions,
-                                    const std::string& scriptName, ui::WindowSystem& system,
-                                    AppState& state,
+                                    const std::string& scriptName, Handlers& handlers,
                                     const std::function<void(const Error&)>& report);
 
 }  // namespace mirrabel

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <string>
 
-#include "app/ChanceSwitch.h"
 #include "app/Dialogs.h"
+#include "app/Handlers.h"
 #include "app/PicturesFolder.h"
 #include "app/Screenshot.h"
 #include "platform/Window.h"
@@ -36,9 +36,10 @@ constexpr ui::Key kChanceKey = *ui::characterKey('B');
 
 }  // namespace
 
-bool handleShortcutKey(ui::Key key, ui::WindowSystem& system, AppState& state) {
+bool handleShortcutKey(ui::Key key, Handlers& handlers) {
+  ui::WindowSystem& system = handlers.system();
   if (key == kChanceKey) {
-    showChance(state, system, !state.chanceShown);
+    handlers.showChance(!handlers.state().chanceShown);
     return true;
   }
   switch (key) {

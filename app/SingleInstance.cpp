@@ -63,7 +63,14 @@ void writeHolder(int fd, LockHolder holder) {
 
 }  // namespace
 
-std::string lockHolderText(const std::filesystem::path& lockFile) {
+namespace {
+
+struct HolderLine {
+  const HolderName* name = nullptr;  // null when the lock file does not say
+  int pid = 0;
+};
+
+HolderLine readHolder(const std::filesystem::path& lockFile) {
   // Never through a link planted at the lock's name.
   FileDescriptor fd(::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
   char text[64] = {};
@@ -75,9 +82,22 @@ std::string lockHolderText(const std::filesystem::path& lockFile) {
     int pid = 0;
     const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
     if (error != std::errc() || pid <= 0 || end == rest.data() + rest.size() || *end != '\n') break;
-    return std::string(name.text) + " (process " + std::to_string(pid) + ")";
+    return {&name, pid};
   }
-  return "another instance";
+  return {};
+}
+
+}  // namespace
+
+std::string lockHolderText(const std::filesystem::path& lockFile) {
+  const HolderLine holder = readHolder(lockFile);
+  if (holder.name == nullptr) return "another instance";
+  return std::string(holder.name->text) + " (process " + std::to_string(holder.pid) + ")";
+}
+
+LockHolder lockHolderOf(const std::filesystem::path& lockFile) {
+  const HolderLine holder = readHolder(lockFile);
+  return holder.name == nullptr ? LockHolder::Unnamed : holder.name->holder;
 }
 
 namespace {

@@ -40,6 +40,8 @@ Result<std::optional<InstanceLock>> acquireInstanceLock(const std::filesystem::p
 // (process 4242)", "a script (process 4242)", or "another instance" when the
 // lock file does not say.
 std::string lockHolderText(const std::filesystem::path& lockFile);
+// What the lock file says holds it; Unnamed when it does not say.
+LockHolder lockHolderOf(const std::filesystem::path& lockFile);
 
 // The lock file for a history file: in the folder of the file a link leads
 // to, named after it ("draw_history.bin.lock"). Not the history file itself,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -59,15 +60,27 @@ class [[nodiscard]] Result {
     return has_value() ? std::get<0>(value_) : static_cast<T>(std::forward<U>(fallback));
   }
 
-  // Only on a result that holds a value (or an error, for error()).
-  T& operator*() & { return *std::get_if<0>(&value_); }
-  const T& operator*() const& { return *std::get_if<0>(&value_); }
-  T&& operator*() && { return std::move(*std::get_if<0>(&value_)); }
-  T* operator->() { return std::get_if<0>(&value_); }
-  const T* operator->() const { return std::get_if<0>(&value_); }
-  const Error& error() const { return *std::get_if<1>(&value_); }
+  // Only on a result that holds a value (or an error, for error()): the
+  // debug and sanitizer builds stop on a misuse, the others read a null.
+  T& operator*() & { return *held(); }
+  const T& operator*() const& { return *held(); }
+  T&& operator*() && { return std::move(*held()); }
+  T* operator->() { return held(); }
+  const T* operator->() const { return held(); }
+  const Error& error() const {
+    assert(!has_value() && "Result::error() on a result that holds a value; test it first");
+    return *std::get_if<1>(&value_);
+  }
 
  private:
+  T* held() {
+    assert(has_value() && "Result: * or -> on a failed result; test it first, or call value()");
+    return std::get_if<0>(&value_);
+  }
+  const T* held() const {
+    assert(has_value() && "Result: * or -> on a failed result; test it first, or call value()");
+    return std::get_if<0>(&value_);
+  }
   void check() const {
     if (!has_value()) throw BadResultAccess(error());
   }
@@ -90,7 +103,10 @@ class [[nodiscard]] Result<void> {
   void value() const {
     if (failed_) throw BadResultAccess(error_);
   }
-  const Error& error() const { return error_; }
+  const Error& error() const {
+    assert(failed_ && "Result<void>::error() on a success; test it first");
+    return error_;
+  }
 
  private:
   Error error_{std::string()};

@@ -2,7 +2,8 @@
 // a whole window paint of the started program (figures, drawing calls and
 // rasterising into the window's 640 x 480 surface), on the shipped draws
 // (argument 0) and on 30,000 draws (argument 1); and the skipping table's
-// refresh since the first draw, its largest count.
+// period item since the first draw, its largest count, which paints the
+// table at once.
 
 #include <benchmark/benchmark.h>
 
@@ -38,8 +39,7 @@ void skippingTablePaint(benchmark::State& state) {
 
 void skippingRefreshSinceTheFirstDraw(benchmark::State& state) {
   OpenScreen open = openOf(state, {cmd::kOpenSkippingHabit, kSinceTheFirstDraw});
-  // The table's refresh command, sent as a period item sends it.
-  for (auto _ : state) open.system().sendCommand(cmd::kSkippingRefresh);
+  for (auto _ : state) open.system().sendCommand(kSinceTheFirstDraw);
 }
 
 void randomNumbersPaint(benchmark::State& state) {

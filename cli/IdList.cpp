@@ -5,6 +5,7 @@
 #include "analysis/RandomSet.h"
 #include "app/CommandTable.h"
 #include "app/MainWindow.h"
+#include "app/ScreenTable.h"
 #include "app/ScriptParser.h"
 #include "core/AppState.h"
 #include "core/ScreenModes.h"
@@ -14,7 +15,6 @@
 #include "platform/Menu.h"
 #include "platform/Window.h"
 #include "platform/WindowSystem.h"
-#include "screens/ScreenTable.h"
 
 namespace mirrabel {
 
@@ -51,25 +51,24 @@ std::string idListText() {
   // The screens are built on the draws built into the program, so that the
   // list reads no file and writes none.
   AppState state{DrawStore(shippedDrawHistory())};
-  state.dispatchCommand = dispatchWindowCommand;
-  state.clock = systemTimeOfDay;
-  state.randomSet = generateRandomSet(state.clock);
+  state.randomSet = generateRandomSet(systemTimeOfDay);
   ui::WindowSystem system;
-  MainWindow& main = system.open<MainWindow>(state);
+  // No window refers to the handlers once the system has closed them all.
+  Handlers handlers(state, ProgramServices{}, system);
+  MainWindow& main = system.open<MainWindow>(handlers);
   system.processPending();
 
   std::string out;
   listWindow(ScreenMode::Main, main, state, out);
-  for (int number = 1; number < kScreenModeCount; ++number) {
-    const auto mode = static_cast<ScreenMode>(number);
-    const ScreenRow& row = screenRow(mode);
+  for (const ScreenRow& row : screenRows().subspan(1)) {
+    const ScreenMode mode = row.mode;
     ui::Window* parent = &main;
     if (row.liesOver && *row.liesOver != ScreenMode::Main) {
-      openScreen(system, state, screenRow(*row.liesOver), main);
+      openScreen(handlers, screenRow(*row.liesOver), main);
       system.processPending();
       parent = system.activeScreen();
     }
-    openScreen(system, state, row, *parent);
+    openScreen(handlers, row, *parent);
     system.processPending();
     out += "\n";
     listWindow(mode, *system.activeScreen(), state, out);

@@ -2,15 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 
+#include "analysis/Backtest.h"
 #include "analysis/ChanceEnvelopes.h"
-#include "analysis/DrawDateCheck.h"
 #include "analysis/EntryDraft.h"
+#include "analysis/HistoryEvidence.h"
 #include "analysis/RandomSet.h"
-#include "base/Result.h"
 #include "base/UserFile.h"
 #include "core/ScreenModes.h"
 #include "history/Draw.h"
@@ -19,21 +18,19 @@
 
 namespace mirrabel {
 
-class ProgramWindow;
-
-// Runs the one command table that every window shares for a command that
-// `window` received; returns whether it was taken. The table belongs to the
-// window program, above the screens, so start-up hands it to the windows
-// through here.
-using CommandDispatch = bool (*)(int command, ProgramWindow& window);
-
 // What the date steps of a date-selection screen move.
 enum class DateSelection { None, SelectedDraw, EntryRow };
 
-// The program-wide working values: built at start-up, passed explicitly to
-// every window and command handler, alive for the whole run. Only command
-// and input handlers change them; the screens draw from them and keep
-// nothing of what they compute.
+// A number of the entry screen's grid pressed, and what that did to the draft.
+struct EntryToggle {
+  int number = 0;
+  EntryDraft::Toggle result = EntryDraft::Toggle::Ignored;
+};
+
+// The program-wide working values: built at start-up, alive for the whole
+// run. Only the program's one set of handlers (app/Handlers.h) changes them;
+// the screens read them and keep nothing of what they compute. Values only:
+// the clocks and the failure listener are the handlers' (app/ProgramServices.h).
 struct AppState {
   explicit AppState(DrawStore drawStore) : store(std::move(drawStore)) {}
 
@@ -60,9 +57,14 @@ struct AppState {
   // Whether the screens show what chance alone would (the B key, the script
   // action "chance on|off", --chance); off, they draw as they always have.
   bool chanceShown = false;
-  // The simulated chance figures: made the first time a screen shows them
-  // and kept for the run, so that a paint only reads them.
+  // The simulated chance figures: made by the handler that opens a screen
+  // showing them or changes what they depend on, and kept for the run, so
+  // that a paint only reads them.
   ChanceEnvelopes chanceEnvelopes;
+  // The numbers' evidence against chance over the view's draws, for the
+  // Frequency Analyzer with chance shown: made by the handler that opens it
+  // or changes what it depends on; none otherwise.
+  std::optional<EvidenceFamily> numbersEvidence;
   // The two-year table row chosen on the entry date screen.
   int entryRow = 0;
   // Six numbers, as drawn until the generator screen shows them sorted.
@@ -73,6 +75,9 @@ struct AppState {
   // Backtest screen's random picks, the same while it stays open).
   int screenChoice = 0;
   TimeOfDay screenSeed{};
+  // The Backtest screen's figures for screenChoice and screenSeed, made when
+  // it opens and when its span changes; none while it is closed.
+  std::optional<Backtest> backtest;
   // The selected draw's date texts, composed when the selection moves, read
   // by the screen opened over the date screen (core/SelectedDate.h).
   std::string selectedDateText;
@@ -80,11 +85,12 @@ struct AppState {
   // The draw being entered while the entry screen is open; its clicks change
   // it and its save reads it.
   std::optional<EntryDraft> entryDraft;
-
-  // Read to seed the generator before every random set.
-  TimeOfDayClock clock;
-  // Read when the entry screen opens on the next draw, to check its date.
-  DateClock today = localToday;
+  // What the last click or key on the entry screen's numbers did to the
+  // draft, which the screen's immediate repaint shows; none before one.
+  std::optional<EntryToggle> entryToggle;
+  // Whether the draw being entered lies more than one draw interval after
+  // today, read from the clock when the entry screen opens on the next draw.
+  bool entryDateBeyondNextDraw = false;
 
   // Where a saved draw is written.
   std::filesystem::path historyFile;
@@ -95,18 +101,6 @@ struct AppState {
   // read, the lock cannot be used), in the words a dialog shows; empty while
   // saves may go ahead.
   std::string savesRefused;
-  // Takes, before a save, what the start could not (the lock of a history
-  // file whose folder the start did not find); its error stops the save.
-  std::function<Result<void>()> prepareSave;
-
-  // Told the message of every failure the program shows in a dialog (a draw
-  // not saved), and of a press the program answers by doing nothing (Save
-  // with an incomplete draw), so that a script run reports it as a failure
-  // of its line; empty when nobody listens.
-  std::function<void(const std::string& message)> failureShown;
-
-  // Null until start-up sets it: a command then does nothing.
-  CommandDispatch dispatchCommand = nullptr;
 };
 
 }  // namespace mirrabel

@@ -55,6 +55,9 @@ inline constexpr int kSaveEntry = 1000;
 inline constexpr int kExitSecondScreen = 1012;
 // "Exit" of the screens over the main window.
 inline constexpr int kExitScreen = 1013;
+// Escape on a screen: it leaves as its exit does, asking first about a
+// complete draw on the entry screen that is not saved.
+inline constexpr int kLeaveScreen = 1014;
 
 // Tested number and period.
 inline constexpr int kNumberDown = 1015;
@@ -64,6 +67,9 @@ inline constexpr int kFirstNumberToTest = 601;
 inline constexpr int kLastNumberToTest = 651;
 constexpr int numberOfNumberToTest(int command) {
   return command - kFirstNumberToTest + 1;
+}
+constexpr int numberToTestItem(int number) {
+  return kFirstNumberToTest + number - 1;
 }
 // "Time Period" menu items: 101..106 choose the periods 1..6.
 inline constexpr int kFirstPeriodItem = 101;
@@ -99,11 +105,24 @@ inline constexpr int kLastGoBack = 304;
 inline constexpr int kFirstGoForward = 401;
 inline constexpr int kLastGoForward = 404;
 
-// Internal refresh commands, sent without a source so that they reach the
-// open screen: each redraws that screen's changing content in place.
-inline constexpr int kDateRefresh = 11115;
-inline constexpr int kPatternsRefresh = 11116;
-inline constexpr int kSkippingRefresh = 11117;
-inline constexpr int kEntryGridRefresh = 11118;
+// What a click or key on a screen asks for, which no menu item or button
+// sends. A press on number n of the entry screen's grid, 2001..2051.
+inline constexpr int kFirstEntryNumber = 2001;
+inline constexpr int kLastEntryNumber = 2051;
+constexpr int entryNumberCommand(int number) {
+  return kFirstEntryNumber + number - 1;
+}
+constexpr int numberOfEntryCommand(int command) {
+  return command - kFirstEntryNumber + 1;
+}
+// A click on day d of the month a date-selection screen shows, 2101..2131.
+inline constexpr int kFirstCalendarDay = 2101;
+inline constexpr int kLastCalendarDay = 2131;
+constexpr int calendarDayCommand(int day) {
+  return kFirstCalendarDay + day - 1;
+}
+constexpr int dayOfCalendarCommand(int command) {
+  return command - kFirstCalendarDay + 1;
+}
 
 }  // namespace mirrabel::cmd

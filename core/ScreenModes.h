@@ -7,7 +7,7 @@ namespace mirrabel {
 // The program-wide mode: which screen is open. The main window alone, an
 // analysis screen over it, or a second screen over a date-selection screen.
 // Scripts and the state file show a mode by its number, the order below.
-// What each mode is lies in the one table of screens (screens/ScreenTable.h).
+// What each mode is lies in the one table of screens (app/ScreenTable.h).
 enum class ScreenMode : std::int16_t {
   Main,
   FrequencyAnalyzer,
@@ -25,8 +25,6 @@ enum class ScreenMode : std::int16_t {
   DrawEntry,
   Backtest,
 };
-
-inline constexpr int kScreenModeCount = 15;
 
 constexpr int modeNumber(ScreenMode mode) {
   return static_cast<int>(mode);

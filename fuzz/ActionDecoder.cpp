@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/EntryDraft.h"
+#include "app/CommandTable.h"
 #include "app/ScriptParser.h"
 #include "core/CommandIds.h"
 #include "platform/Dialog.h"
@@ -19,34 +20,24 @@ namespace mirrabel::fuzz {
 
 namespace {
 
-// Every command number the program knows, by range; each is widened by one
+// Every command number the program knows, by range, as its command table
+// and screen rows name them, and the dialogs' buttons; each is widened by one
 // on either side when drawn, so that the numbers next to the ranges come too.
-struct IdRange {
-  int first;
-  int last;
-};
-constexpr std::array<IdRange, 14> kKnownIds{{
-    {ui::Dialog::kOk, ui::Dialog::kCancel},
-    {cmd::kAbout, cmd::kAbout},
-    {cmd::kFirstPeriodItem, cmd::kLastPeriodItem},
-    {cmd::kFrequencyAnalyzerHelp, cmd::kBacktestHelp},
-    {cmd::kFirstGoBack, cmd::kLastGoBack},
-    {cmd::kFirstGoForward, cmd::kLastGoForward},
-    {cmd::kFirstNumberToTest, cmd::kLastNumberToTest},
-    {cmd::kFirstPeriodButton, cmd::kLastPeriodButton},
-    {cmd::kOpenFrequencyAnalyzer, cmd::kLastEnteredDraw},
-    {cmd::kOpenBacktest, cmd::kBacktestAllDraws},
-    {cmd::kFrequencyChartDatesHelp, cmd::kFrequencyChartHelp},
-    {cmd::kEntryDatesHelp, cmd::kDrawEntryHelp},
-    {cmd::kTrendGraphDatesHelp, cmd::kTrendGraphHelp},
-    {cmd::kDateRefresh, cmd::kEntryGridRefresh},
-}};
+const std::vector<CommandRange>& knownIds() {
+  static const std::vector<CommandRange> ids = [] {
+    std::vector<CommandRange> ranges = knownCommandRanges();
+    ranges.push_back({ui::Dialog::kOk, ui::Dialog::kCancel});
+    return ranges;
+  }();
+  return ids;
+}
 
 constexpr int kMargin = 24;
 
 int anyId(ByteReader& bytes, bool mayBeNegative) {
   if (bytes.byte() < 224) {
-    const IdRange& range = kKnownIds[bytes.byte() % kKnownIds.size()];
+    const std::vector<CommandRange>& ids = knownIds();
+    const CommandRange& range = ids[bytes.byte() % ids.size()];
     return bytes.between(range.first - 1, range.last + 1);
   }
   const int high = bytes.byte();

@@ -121,7 +121,7 @@ std::string FuzzSession::run(const EventAction& action) {
       if (writesFile(line)) outputs_.insert(fs::current_path() / line.text);
       std::string failed;
       const Result<RunOutcome> done =
-          runScriptActions({line}, "fuzz", windows, state(),
+          runScriptActions({line}, "fuzz", app_->handlers(),
                            [&](const Error& failure) { failed = failure.message(); });
       // A button or menu item that is not there, a greyed item, or a click
       // off the screen is refused as the program refuses it in a script; a

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "analysis/EntryDraft.h"
+#include "app/ScreenTable.h"
 #include "core/AsOf.h"
 #include "core/CommandIds.h"
 #include "core/ScreenModes.h"
 #include "history/TwoYearTable.h"
 #include "platform/Dialog.h"
 #include "platform/Window.h"
-#include "screens/ScreenTable.h"
 
 namespace mirrabel::fuzz {
 

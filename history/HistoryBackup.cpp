@@ -185,13 +185,10 @@ Result<HistoryReplaced> saveHistoryFileKeepingBackup(const fs::path& path,
   if (!temporary) return Error(notSaved(temporary.error().message()));
   const std::string staged = stagedNameOf(place->name);
   // Without a file, the built-in draws stood in for it and become the newest
-  // backup, unless the new file holds them itself.
-  const bool keepPrevious = hadFile || bytes != previous;
+  // backup, so that a restore can put them back.
   const Result<void> kept =
-      !keepPrevious ? Result<void>()
-                    : stageCopy(place->folder,
-                                hadFile ? std::optional<std::string>(place->name) : std::nullopt,
-                                previous, staged);
+      stageCopy(place->folder, hadFile ? std::optional<std::string>(place->name) : std::nullopt,
+                previous, staged);
   if (!kept) {
     ::unlinkat(folder, temporary->name().c_str(), 0);
     return Error("the draws were not saved, as the draws they replace could not be kept: " +
@@ -222,7 +219,6 @@ Result<HistoryReplaced> saveHistoryFileKeepingBackup(const fs::path& path,
         false, Error(flushed.error().message() + "; the draws it replaced are kept as " +
                      stagedShown + " until the next start puts them with the backups")};
   }
-  if (!keepPrevious) return HistoryReplaced{};
   bool moved = false;
   if (Result<void> done = moveStagedIn(*place, moved); !done) {
     const std::string backup =

@@ -124,6 +124,9 @@ class Window {
   // BackTab do (Right and Down forward, Left and Up back), for a window whose
   // buttons are all it offers the keyboard; onKeyDown no longer sees them.
   void letArrowsMoveTheFocus() { arrowsMoveFocus_ = true; }
+  // The command that Escape sends the window when no menu or dialog is open
+  // over it; 0, the default, for none.
+  void setEscapeCommand(int command) { escapeCommand_ = command; }
   // The window is being destroyed; its children already are.
   virtual void onDestroy();
 
@@ -147,6 +150,7 @@ class Window {
   bool isDialog_;
   bool hasCloseBox_;
   bool arrowsMoveFocus_ = false;
+  int escapeCommand_ = 0;
   bool open_ = false;
   Rect frame_;
   Rect client_;

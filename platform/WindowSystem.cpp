@@ -42,7 +42,9 @@ Window& WindowSystem::show(std::unique_ptr<Window> window) {
   Window& shown = *window;
   shown.open_ = true;
   shown.invalidate();
-  if (shown.isDialog() && shown.focusedButton_ == nullptr && !shown.buttons_.empty()) {
+  // Every window opens with a focused button, so that Enter and Space act at
+  // once.
+  if (shown.focusedButton_ == nullptr && !shown.buttons_.empty()) {
     shown.focusedButton_ = shown.buttons_.front().get();
   }
   stack_.push_back(std::move(window));
@@ -255,7 +257,11 @@ void WindowSystem::handleKey(Key key) {
       }
       break;
     case Key::Escape:
-      if (top->isDialog()) top->onCommand(Dialog::kCancel, nullptr);
+      if (top->isDialog()) {
+        top->onCommand(Dialog::kCancel, nullptr);
+      } else if (top->escapeCommand_ != 0) {
+        top->onCommand(top->escapeCommand_, nullptr);
+      }
       break;
     case Key::Left:
     case Key::Right:

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/DialogLayout.h"
+
 namespace mirrabel {
 
 using ui::DialogControl;
@@ -17,6 +19,44 @@ DialogControl dialogText(std::string words, DialogUnitRect rect) {
 
 DialogControl okButton(int x, int y) {
   return {.kind = Kind::Button, .text = "OK", .rect = {x, y, 40, 18}, .id = 1};
+}
+
+namespace {
+
+// Every screen's keys, and what its own controls add to them.
+constexpr const char* kButtonKeys =
+    "Keys: Tab moves between the Buttons, Space or Enter presses one, Escape goes back, F10 "
+    "opens the Menu, B shows what Chance alone would show, F12 saves a Picture.";
+constexpr const char* kDateKeys = "Left/Right: 1 Draw Back or Ahead; Up/Down: 8 Draws.";
+constexpr const char* kEntryKeys =
+    "Arrows move a Frame over the Numbers; Space or Enter then selects or deselects its Number.";
+
+// The wrapped text's height in dialog units: a line is 9 units.
+int textHeight(const std::string& words, int width) {
+  const int widthPx = ui::dialogUnitsToPixels({0, 0, width, 9}).width();
+  return 9 * static_cast<int>(ui::wrapWords(words, widthPx).size());
+}
+
+}  // namespace
+
+ui::DialogTemplate withKeysNamed(ui::DialogTemplate dialog, ScreenKeys keys) {
+  std::string words = kButtonKeys;
+  if (keys == ScreenKeys::Dates) words += std::string(" ") + kDateKeys;
+  if (keys == ScreenKeys::EntryGrid) words += std::string(" ") + kEntryKeys;
+  DialogControl* ok = nullptr;
+  for (DialogControl& control : dialog.controls) {
+    if (control.kind == Kind::Button && control.id == 1) ok = &control;
+  }
+  if (ok == nullptr) return dialog;
+  const int width = dialog.rect.width - 12;
+  const int height = textHeight(words, width);
+  // A blank between the dialog's own words and the keys, and between the
+  // keys and OK.
+  const int top = ok->rect.y + 3;
+  ok->rect.y += height + 6;
+  dialog.rect.height += height + 6;
+  dialog.controls.insert(dialog.controls.end() - 1, dialogText(words, {6, top, width, height}));
+  return dialog;
 }
 
 namespace {
@@ -256,8 +296,23 @@ std::vector<DialogTemplate> buildTemplates() {
 
 }  // namespace
 
+// The help of every screen names its keys; About is no help.
+std::vector<DialogTemplate> templatesWithKeys() {
+  std::vector<DialogTemplate> templates = buildTemplates();
+  for (DialogTemplate& dialog : templates) {
+    if (dialog.name == "ABOUT") continue;
+    const ScreenKeys keys =
+        dialog.name == "DIALOG_5A" || dialog.name == "DIALOG_7A" || dialog.name == "DIALOG_8A"
+            ? ScreenKeys::Dates
+        : dialog.name == "DIALOG_7B" ? ScreenKeys::EntryGrid
+                                     : ScreenKeys::Buttons;
+    dialog = withKeysNamed(std::move(dialog), keys);
+  }
+  return templates;
+}
+
 std::span<const ui::DialogTemplate> dialogTemplates() {
-  static const std::vector<DialogTemplate> templates = buildTemplates();
+  static const std::vector<DialogTemplate> templates = templatesWithKeys();
   return templates;
 }
 

@@ -11,7 +11,7 @@ namespace mirrabel {
 
 // The shared menu bars of the screens, each under its resource name:
 // MENU0..MENU9, MENU_1..MENU_3. A screen may bring its menu bar in files of its own instead
-// (its row in screens/ScreenTable.cpp names it).
+// (its row in app/ScreenTable.cpp names it).
 std::span<const ui::MenuResource> menuResources();
 
 // The items every menu is made of: a command, a pop-up, and the Help pop-up

@@ -14,8 +14,8 @@ namespace mirrabel {
 // and menu of its mode and no close box: only its exit button closes it.
 class AnalysisScreen : public ProgramWindow {
  public:
-  AnalysisScreen(ui::WindowSystem& system, AppState& state, ScreenMode mode, ui::Window& parent)
-      : ProgramWindow(system, state, mode, &parent, ui::CloseBox::No) {}
+  AnalysisScreen(ui::WindowSystem& system, ScreenInput& input, ScreenMode mode, ui::Window& parent)
+      : ProgramWindow(system, input, mode, &parent, ui::CloseBox::No) {}
 };
 
 }  // namespace mirrabel

@@ -5,6 +5,7 @@
 
 #include "analysis/Backtest.h"
 #include "analysis/FixedDecimal.h"
+#include "screens/ChanceMarks.h"
 #include "screens/Palette.h"
 #include "screens/Primitives.h"
 #include "screens/ScreenBorder.h"
@@ -42,6 +43,10 @@ constexpr double kTickStep = 0.1;
 constexpr int kAxisLabelY = 352;
 constexpr int kAxisLabelOffset = 10;
 constexpr int kVerdictY = 372;
+// With chance shown the verdict moves up, so that the methods' evidence fits
+// under it above the buttons.
+constexpr int kChanceVerdictY = 366;
+constexpr int kEvidenceY = 380;
 
 int matchX(double meanMatches) {
   return kChartLeft + static_cast<int>(std::min(meanMatches, kHighestShown) * kPixelsPerMatch);
@@ -51,23 +56,20 @@ int rowMiddle(int row) {
   return kFirstRowY + kRowPixels * row + kTextHalfHeight;
 }
 
-BacktestReach reachOfChoice(int choice) {
-  return choice == cmd::kBacktestAllDraws ? BacktestReach::AllDraws : BacktestReach::TwoYears;
-}
-
 }  // namespace
 
-BacktestScreen::BacktestScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent)
-    : AnalysisScreen(system, state, ScreenMode::Backtest, parent) {
+BacktestScreen::BacktestScreen(ui::WindowSystem& system, ScreenInput& input, ui::Window& parent)
+    : AnalysisScreen(system, input, ScreenMode::Backtest, parent) {
   addThreeButtonRow(*this, {{{cmd::kBacktestTwoYears, "2 Years"},
                              {cmd::kBacktestAllDraws, "All Draws"},
                              {cmd::kExitScreen, "Exit"}}});
 }
 
+// The backtest was run by the handler that opened the screen or chose its span.
 void BacktestScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
-  const HistoryView view = state.view();
-  const BacktestSpan span = backtestSpan(reachOfChoice(state.screenChoice), view.lastDrawIndex());
-  const Backtest backtest = runBacktest(view.draws(), span, kAllPickMethods, state.screenSeed);
+  if (!state.backtest) return;
+  const Backtest& backtest = *state.backtest;
+  const BacktestSpan span = backtest.span;
 
   dc.setBackgroundColor(palette::lightGrey);
   drawFilledRectangle(dc, kFilledBorder, kBorderWidth, palette::darkBlue);
@@ -116,7 +118,12 @@ void BacktestScreen::paintView(gfx::DrawContext& dc, const AppState& state) cons
                palette::darkBlue);
     }
   }
-  drawText(dc, {kNameX, kVerdictY}, backtestVerdictLine(backtest), palette::darkRed);
+  drawText(dc, {kNameX, state.chanceShown ? kChanceVerdictY : kVerdictY},
+           backtestVerdictLine(backtest), palette::darkRed);
+  if (state.chanceShown) {
+    drawText(dc, {kNameX, kEvidenceY}, evidenceLine(backtest) + " histories",
+             chancemarks::kOneNumber);
+  }
 }
 
 }  // namespace mirrabel

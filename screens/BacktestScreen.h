@@ -8,7 +8,7 @@ namespace mirrabel {
 // band that chance gives, over the two years or every draw, and the verdict.
 class BacktestScreen final : public AnalysisScreen {
  public:
-  BacktestScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
+  BacktestScreen(ui::WindowSystem& system, ScreenInput& input, ui::Window& parent);
 
  protected:
   void paintView(gfx::DrawContext& dc, const AppState& state) const override;

@@ -60,6 +60,14 @@ void drawChartBands(gfx::DrawContext& dc, const ChartBands& bands, const ChartCo
       chancemarks::kOneNumber);
 }
 
+std::string numbersEvidenceText(const EvidenceFamily& numbers) {
+  char text[128];
+  std::snprintf(text, sizeof text,
+                "Evidence over every draw %.3g (largest %.3g); fair: reaches 20 in 1 of 20",
+                numbers.path.now, numbers.path.largest);
+  return text;
+}
+
 std::string averageText(double value) {
   char text[32];
   std::snprintf(text, sizeof text, value >= 1.0 ? "%.1f" : "%.2f", value);
@@ -82,7 +90,7 @@ void drawBandsSummary(gfx::DrawContext& dc, int x, int y, const ChartBands& band
                           std::to_string(bands.outsideAll) + " (" +
                           averageText(bands.chanceOutsideAll) + ")";
   drawText(dc, {x, y}, one, chancemarks::kOneNumber);
-  drawText(dc, {x + gfx::textWidth(one + "  "), y}, all, chancemarks::kAllNumbers);
+  drawText(dc, {x + gfx::textWidth(one + "  "), y}, all, chancemarks::kAllNumbersText);
 }
 
 }  // namespace mirrabel

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analysis/ChanceBands.h"
+#include "analysis/HistoryEvidence.h"
 #include "platform/DrawContext.h"
 #include "screens/Palette.h"
 
@@ -17,6 +18,10 @@ namespace chancemarks {
 inline constexpr gfx::Color kOneNumber = palette::blue;
 inline constexpr gfx::Color kAllNumbers = palette::orange;
 inline constexpr gfx::Color kFair = palette::darkGreen;
+// Words in the same colours, darkened until they stand out from the light
+// grey face at a contrast of 4.5 to 1 or more (blue does already).
+inline constexpr gfx::Color kAllNumbersText{136, 48, 0};
+inline constexpr gfx::Color kFairText{0, 90, 0};
 }  // namespace chancemarks
 
 // A bar chart's count axis: the count `smallest` stands on `baseline`, each
@@ -41,6 +46,10 @@ void drawChartBands(gfx::DrawContext& dc, const ChartBands& bands, const ChartCo
 // One line at (x, y): how many charted numbers lie outside each band, and how
 // many chance alone puts there on average.
 void drawBandsSummary(gfx::DrawContext& dc, int x, int y, const ChartBands& bands, int charted);
+
+// The numbers' evidence against chance over every draw, and its level, in
+// one line: "Evidence 0.30 (largest 1.3 at draw 45); fair: 20 in 1 of 20".
+std::string numbersEvidenceText(const EvidenceFamily& numbers);
 
 // "0.05", "2.4", "31": one decimal from 1 up, two below.
 std::string averageText(double value);

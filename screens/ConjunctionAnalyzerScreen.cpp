@@ -4,7 +4,6 @@
 #include "analysis/FixedDecimal.h"
 #include "analysis/PeriodCounts.h"
 #include "screens/ChanceMarks.h"
-#include "screens/ChartRepaint.h"
 #include "screens/NumberBarChart.h"
 #include "screens/NumberBarChartGeometry.h"
 #include "screens/Palette.h"
@@ -37,19 +36,16 @@ constexpr int kChanceY = 20;
 
 }  // namespace
 
-ConjunctionAnalyzerScreen::ConjunctionAnalyzerScreen(ui::WindowSystem& system, AppState& state,
+ConjunctionAnalyzerScreen::ConjunctionAnalyzerScreen(ui::WindowSystem& system, ScreenInput& input,
                                                      ui::Window& parent)
-    : AnalysisScreen(system, state, ScreenMode::ConjunctionAnalyzer, parent) {
+    : AnalysisScreen(system, input, ScreenMode::ConjunctionAnalyzer, parent) {
   addPeriodButtonRow(*this);
 }
 
-// The click picks its column's number at once; while the screen is open
-// nothing else changes the tested number, so every later paint shows it as
-// the paints that applied the click again used to.
+// A click over a column chooses its number, as the Number to Test menu does.
 void ConjunctionAnalyzerScreen::onLeftButtonDown(Point client) {
   if (!barchart::isOnColumns(client.x, client.y)) return;
-  state().testedNumber = static_cast<std::int16_t>(barchart::numberOfColumn(client.x));
-  chartRepaint(*this);
+  sendToHandlers(cmd::numberToTestItem(barchart::numberOfColumn(client.x)));
 }
 
 void ConjunctionAnalyzerScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
@@ -60,10 +56,11 @@ void ConjunctionAnalyzerScreen::paintView(gfx::DrawContext& dc, const AppState& 
   const int tested = state.testedNumber;
   chart.drawNumberLabels(palette::darkRed, tested, palette::yellow);
   chart.drawCountAxis();
-  chart.drawText({kHeadingX, kTitleY}, periodHeadingText(period), palette::darkRed);
+  const HistoryView view = state.view();
+  chart.drawText({kHeadingX, kTitleY}, periodHeadingText(period, view.lastDrawIndex()),
+                 palette::darkRed);
 
   NumberCounts counts;
-  const HistoryView view = state.view();
   const int drawn = conjunctionCounts(view.table(), period, tested, counts);
   chart.drawText({kNumberX, kTitleY}, fixedDecimal(tested, 0, kNumberWidth), palette::yellow);
   chart.drawText({kDrawnX, kTitleY}, fixedDecimal(drawn, 0, kCountWidth), palette::yellow);

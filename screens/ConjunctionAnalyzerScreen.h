@@ -10,7 +10,7 @@ namespace mirrabel {
 // A left click over a number's column makes it the tested number.
 class ConjunctionAnalyzerScreen final : public AnalysisScreen {
  public:
-  ConjunctionAnalyzerScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
+  ConjunctionAnalyzerScreen(ui::WindowSystem& system, ScreenInput& input, ui::Window& parent);
 
  protected:
   void paintView(gfx::DrawContext& dc, const AppState& state) const override;

@@ -9,7 +9,6 @@
 #include "screens/Palette.h"
 #include "screens/Primitives.h"
 #include "screens/ScreenBorder.h"
-#include "screens/ScreenTable.h"
 
 namespace mirrabel {
 
@@ -59,10 +58,10 @@ Draw tableRowDraw(const TwoYearTable& table, int row) {
 
 }  // namespace
 
-DateSelectionScreen::DateSelectionScreen(ui::WindowSystem& system, AppState& state,
+DateSelectionScreen::DateSelectionScreen(ui::WindowSystem& system, ScreenInput& input,
                                          ui::Window& parent, ScreenMode mode,
-                                         const DateScreenLook& look)
-    : AnalysisScreen(system, state, mode, parent), look_(look) {
+                                         const DateScreenLook& look, DateSelection selects)
+    : AnalysisScreen(system, input, mode, parent), look_(look), selects_(selects) {
   addButton(cmd::kViewSelection, std::string(look.openButton), Rect::ofSize(318, 310, 310, 60));
   addButton(cmd::kExitScreen, "Exit", Rect::ofSize(318, 370, 310, 60));
   addButton(cmd::kOneDrawBack, "1 Draw Back", Rect::ofSize(10, 310, 150, 40));
@@ -78,25 +77,14 @@ DateSelectionScreen::DateSelectionScreen(ui::WindowSystem& system, AppState& sta
   }
 }
 
+// A click on a day of the calendar asks for that day's draw; the handler
+// selects it when the screen's range holds it.
 void DateSelectionScreen::onLeftButtonDown(Point client) {
-  AppState& app = state();
-  const DateSelection selects = screenRow(mode()).selects;
-  const HistoryView view = app.view();
   const std::optional<std::chrono::sys_days> day =
-      calendarDayAt(client, dateOfDraw(shownDraw(app, selects)));
+      calendarDayAt(client, dateOfDraw(shownDraw(state(), selects_)));
   if (!day) return;
-  const std::optional<DrawIndex> drawn = drawOnDate(*day);
-  if (!drawn) return;
-  if (selects == DateSelection::EntryRow) {
-    const int row = *drawn - view.lastDrawIndex() + kTableRows;
-    if (row < 1 || row > kNextDrawRow) return;
-    app.entryRow = row;
-  } else {
-    if (*drawn > view.lastDrawIndex()) return;
-    app.selectedDraw = *drawn;
-  }
-  composeSelectedDate(app, selects);
-  refreshNow();
+  const unsigned dayOfMonth{std::chrono::year_month_day{*day}.day()};
+  sendToHandlers(cmd::calendarDayCommand(static_cast<int>(dayOfMonth)));
 }
 
 bool DateSelectionScreen::onKeyDown(ui::Key key) {
@@ -115,11 +103,11 @@ bool DateSelectionScreen::onKeyDown(ui::Key key) {
 }
 
 void DateSelectionScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
-  paintDateSelection(dc, look_, screenRow(mode()).selects, state);
+  paintDateSelection(dc, look_, selects_, state);
 }
 
-void DateSelectionScreen::refreshView(gfx::DrawContext& dc, const AppState& state) const {
-  refreshSelectedDate(dc, screenRow(mode()).selects, state);
+void DateSelectionScreen::paintChange(gfx::DrawContext& dc, const AppState& state) const {
+  refreshSelectedDate(dc, selects_, state);
 }
 
 std::optional<std::chrono::sys_days> calendarDayAt(Point client, const DrawDate& shown) {

@@ -21,15 +21,16 @@ struct DateScreenLook {
 // The date-selection modes (FrequencyChartDates, EntryDates, TrendGraphDates):
 // a month calendar on which the user steps through the draws to pick one, and
 // the button (cmd::kViewSelection) that opens the analysis of that draw as a
-// second screen. What the steps move (selectedDraw or entryRow) is the row's.
+// second screen. What the steps move (selectedDraw or entryRow) is the row's,
+// given when it opens.
 class DateSelectionScreen final : public AnalysisScreen {
  public:
-  DateSelectionScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent,
-                      ScreenMode mode, const DateScreenLook& look);
+  DateSelectionScreen(ui::WindowSystem& system, ScreenInput& input, ui::Window& parent,
+                      ScreenMode mode, const DateScreenLook& look, DateSelection selects);
 
  protected:
   void paintView(gfx::DrawContext& dc, const AppState& state) const override;
-  void refreshView(gfx::DrawContext& dc, const AppState& state) const override;
+  void paintChange(gfx::DrawContext& dc, const AppState& state) const override;
   // A click on a day of the calendar that holds a draw in the screen's range
   // selects that draw, as stepping there with the buttons would.
   void onLeftButtonDown(Point client) override;
@@ -38,6 +39,8 @@ class DateSelectionScreen final : public AnalysisScreen {
 
  private:
   const DateScreenLook& look_;
+  // What its steps move: its row's.
+  DateSelection selects_;
 };
 
 // The whole picture of a date screen: panels, calendar lines and weekday

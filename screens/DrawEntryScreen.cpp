@@ -3,7 +3,6 @@
 #include <optional>
 #include <string_view>
 
-#include "analysis/DrawDateCheck.h"
 #include "analysis/FixedDecimal.h"
 #include "history/TwoYearTable.h"
 #include "screens/EntryGridGeometry.h"
@@ -33,39 +32,24 @@ constexpr std::string_view kFutureDateWarning = "Warning: date lies beyond the n
 
 }  // namespace
 
-DrawEntryScreen::DrawEntryScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent)
-    : AnalysisScreen(system, state, ScreenMode::DrawEntry, parent) {
+DrawEntryScreen::DrawEntryScreen(ui::WindowSystem& system, ScreenInput& input, ui::Window& parent)
+    : AnalysisScreen(system, input, ScreenMode::DrawEntry, parent) {
   addButton(cmd::kSaveEntry, "Save New Data and Exit", Rect::ofSize(353, 67, 279, 80));
   addButton(cmd::kExitSecondScreen, "Exit without Saving", Rect::ofSize(353, 356, 279, 80));
 }
 
+// A press on a number's cell asks the handlers to toggle it in the draft.
 void DrawEntryScreen::onLeftButtonDown(Point client) {
   if (!entryClickAccepted(client.x, client.y)) return;
-  std::optional<EntryDraft>& draft = state().entryDraft;
-  const std::optional<int> clicked = entryCellNumber(client.x, client.y);
-  if (clicked && draft) {
-    // The toggle takes a held number out (deselect), puts another into the
-    // lowest empty slot (select), ignores a seventh, and sorts the slots.
-    // Its frame goes first, then the refresh shows the slots.
-    gfx::DrawContext dc = drawingContext();
-    switch (draft->toggle(*clicked)) {
-      case EntryDraft::Toggle::Deselected:
-        drawFrame(dc, entrySelectionFrame(*clicked), kSelectionFrameWidth, palette::lightGrey);
-        break;
-      case EntryDraft::Toggle::Selected:
-        drawFrame(dc, entrySelectionFrame(*clicked), kSelectionFrameWidth, palette::red);
-        break;
-      case EntryDraft::Toggle::Ignored:
-        break;
-    }
+  if (const std::optional<int> number = entryCellNumber(client.x, client.y)) {
+    sendToHandlers(cmd::entryNumberCommand(*number));
   }
-  refreshNow();
 }
 
 bool DrawEntryScreen::onKeyDown(ui::Key key) {
   if (key == ui::Key::Space || key == ui::Key::Enter) {
     if (!focusCellShown_) return false;
-    onLeftButtonDown(entryCellTextAt(focusCell_));
+    sendToHandlers(cmd::entryNumberCommand(focusCell_));
     return true;
   }
   std::optional<EntryStep> step;
@@ -111,8 +95,7 @@ void DrawEntryScreen::paintView(gfx::DrawContext& dc, const AppState& state) con
   drawText(dc, {41, 7}, "Enter New Data for:", palette::darkBlue);
   drawText(dc, {80, 33}, state.selectedDateText, palette::yellow);
   // A warning only: the draw can still be saved.
-  if (state.entryRow == kNextDrawRow &&
-      isBeyondNextDraw(state.view().lastDrawIndex() + 1, state.today())) {
+  if (state.entryRow == kNextDrawRow && state.entryDateBeyondNextDraw) {
     drawText(dc, kFutureDateWarningAt, kFutureDateWarning, palette::red);
   }
 
@@ -123,10 +106,30 @@ void DrawEntryScreen::paintView(gfx::DrawContext& dc, const AppState& state) con
     drawFrame(dc, entryCellOutline(number), kCellOutlineWidth, palette::darkBlue);
     drawText(dc, entryCellTextAt(number), fixedDecimal(number, 0, 2), palette::darkBlue);
   }
-  refreshView(dc, state);
+  paintDraft(dc, state);
 }
 
-void DrawEntryScreen::refreshView(gfx::DrawContext& dc, const AppState& state) const {
+// The toggle took a held number out (deselect), put another into the lowest
+// empty slot (select), or ignored a seventh: its frame goes first, then the
+// slots as they are now.
+void DrawEntryScreen::paintChange(gfx::DrawContext& dc, const AppState& state) const {
+  if (const std::optional<EntryToggle>& toggle = state.entryToggle) {
+    switch (toggle->result) {
+      case EntryDraft::Toggle::Deselected:
+        drawFrame(dc, entrySelectionFrame(toggle->number), kSelectionFrameWidth,
+                  palette::lightGrey);
+        break;
+      case EntryDraft::Toggle::Selected:
+        drawFrame(dc, entrySelectionFrame(toggle->number), kSelectionFrameWidth, palette::red);
+        break;
+      case EntryDraft::Toggle::Ignored:
+        break;
+    }
+  }
+  paintDraft(dc, state);
+}
+
+void DrawEntryScreen::paintDraft(gfx::DrawContext& dc, const AppState& state) const {
   dc.setBackgroundColor(palette::lightGrey);
   const EntryDraft draft = state.entryDraft.value_or(EntryDraft{});
   for (int slot = 1; slot <= 6; ++slot) {

@@ -12,13 +12,13 @@ namespace mirrabel {
 // saved, or abandoned.
 class DrawEntryScreen final : public AnalysisScreen {
  public:
-  DrawEntryScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
+  DrawEntryScreen(ui::WindowSystem& system, ScreenInput& input, ui::Window& parent);
 
  protected:
   void paintView(gfx::DrawContext& dc, const AppState& state) const override;
-  // Draws the slots, the selection frames, the message and the focus cell.
-  void refreshView(gfx::DrawContext& dc, const AppState& state) const override;
-  // A click on a number's cell toggles it in the draft.
+  // What the last press on a number changed, then paintDraft's content.
+  void paintChange(gfx::DrawContext& dc, const AppState& state) const override;
+  // A click on a number's cell asks for it to be toggled in the draft.
   void onLeftButtonDown(Point client) override;
   // The arrows move the focus cell over the numbers (the first arrow shows
   // it); Space and Enter press its number as a click on its cell does.
@@ -26,6 +26,8 @@ class DrawEntryScreen final : public AnalysisScreen {
   void onButtonFocusChanged() override;
 
  private:
+  // The slots, the selection frames, the message and the focus cell.
+  void paintDraft(gfx::DrawContext& dc, const AppState& state) const;
   // The focus cell shows while the numbers, not a button, take the keys.
   bool numbersHaveTheKeyboard() const;
   // The outline of the focus cell in its own colour, or back in the grid's.

@@ -25,15 +25,16 @@ constexpr int kTickRight = 39;
 constexpr int kSmallestY = 350;
 constexpr int kCountWidth = 3;
 constexpr int kGuideLeft = 41;
-// The chance line stands left of the heading, above the tallest bar.
+// The chance lines stand left of the heading, above the tallest bar.
 constexpr int kChanceX = 50;
 constexpr int kChanceY = 5;
+constexpr int kEvidenceY = 20;
 
 }  // namespace
 
-FrequencyAnalyzerScreen::FrequencyAnalyzerScreen(ui::WindowSystem& system, AppState& state,
+FrequencyAnalyzerScreen::FrequencyAnalyzerScreen(ui::WindowSystem& system, ScreenInput& input,
                                                  ui::Window& parent)
-    : AnalysisScreen(system, state, ScreenMode::FrequencyAnalyzer, parent) {
+    : AnalysisScreen(system, input, ScreenMode::FrequencyAnalyzer, parent) {
   addPeriodButtonRow(*this);
 }
 
@@ -44,10 +45,11 @@ void FrequencyAnalyzerScreen::paintView(gfx::DrawContext& dc, const AppState& st
   chart.drawFrame();
   chart.drawNumberLabels(palette::yellow);
   chart.drawCountAxis();
-  chart.drawText({kHeadingX, kHeadingY}, periodHeadingText(period), palette::darkRed);
+  const HistoryView view = state.view();
+  chart.drawText({kHeadingX, kHeadingY}, periodHeadingText(period, view.lastDrawIndex()),
+                 palette::darkRed);
 
   NumberCounts counts;
-  const HistoryView view = state.view();
   periodCounts(view.table(), period, counts);
   const BarChartScale range = frequencyChartScale(counts);
 
@@ -71,6 +73,10 @@ void FrequencyAnalyzerScreen::paintView(gfx::DrawContext& dc, const AppState& st
     drawChartBands(dc, bands,
                    {double(range.smallest), double(range.scale), kBaselineY, kCountAxisTop});
     drawBandsSummary(dc, kChanceX, kChanceY, bands, kHighestNumber);
+    if (state.numbersEvidence) {
+      chart.drawText({kChanceX, kEvidenceY}, numbersEvidenceText(*state.numbersEvidence),
+                     chancemarks::kOneNumber);
+    }
   }
 
   // From 51 down, so that a number's guide is covered by the lower bars it crosses.

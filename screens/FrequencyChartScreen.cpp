@@ -46,9 +46,9 @@ void drawNumberLabel(gfx::DrawContext& dc, int number) {
 
 }  // namespace
 
-FrequencyChartScreen::FrequencyChartScreen(ui::WindowSystem& system, AppState& state,
+FrequencyChartScreen::FrequencyChartScreen(ui::WindowSystem& system, ScreenInput& input,
                                            ui::Window& parent)
-    : AnalysisScreen(system, state, ScreenMode::FrequencyChart, parent) {
+    : AnalysisScreen(system, input, ScreenMode::FrequencyChart, parent) {
   addButton(cmd::kExitSecondScreen, "Exit", Rect::ofSize(433, 396, 200, 40));
 }
 

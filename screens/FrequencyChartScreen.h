@@ -9,7 +9,7 @@ namespace mirrabel {
 // selectedDraw.
 class FrequencyChartScreen final : public AnalysisScreen {
  public:
-  FrequencyChartScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
+  FrequencyChartScreen(ui::WindowSystem& system, ScreenInput& input, ui::Window& parent);
 
  protected:
   void paintView(gfx::DrawContext& dc, const AppState& state) const override;

@@ -31,9 +31,9 @@ constexpr int kChanceY = 5;
 
 }  // namespace
 
-OverdueChartScreen::OverdueChartScreen(ui::WindowSystem& system, AppState& state,
+OverdueChartScreen::OverdueChartScreen(ui::WindowSystem& system, ScreenInput& input,
                                        ui::Window& parent)
-    : AnalysisScreen(system, state, ScreenMode::OverdueChart, parent) {
+    : AnalysisScreen(system, input, ScreenMode::OverdueChart, parent) {
   addButton(cmd::kExitScreen, "Exit", Rect::ofSize(7, 395, 625, 40));
 }
 
@@ -70,7 +70,7 @@ void OverdueChartScreen::paintView(gfx::DrawContext& dc, const AppState& state) 
     drawText(dc, {kChanceX, kChanceY},
              "Fair histories with a number more overdue than " + std::to_string(mostOverdue) +
                  ": " + shareText(higher) + (onChart ? "; 5% pass the orange line" : ""),
-             chancemarks::kAllNumbers);
+             chancemarks::kAllNumbersText);
   }
 
   // From 51 down, so that a number's guide is covered by the lower bars it crosses.

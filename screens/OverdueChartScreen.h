@@ -7,7 +7,7 @@ namespace mirrabel {
 // ScreenMode::OverdueChart: the 'OVERDUE' rating of every number, 0 (hot) to 10 (cold).
 class OverdueChartScreen final : public AnalysisScreen {
  public:
-  OverdueChartScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
+  OverdueChartScreen(ui::WindowSystem& system, ScreenInput& input, ui::Window& parent);
 
  protected:
   void paintView(gfx::DrawContext& dc, const AppState& state) const override;

@@ -43,15 +43,16 @@ constexpr int kIndicatedNumberY = 5;
 
 }  // namespace
 
-PatternsScreen::PatternsScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent)
-    : AnalysisScreen(system, state, ScreenMode::Patterns, parent) {
+PatternsScreen::PatternsScreen(ui::WindowSystem& system, ScreenInput& input, ui::Window& parent)
+    : AnalysisScreen(system, input, ScreenMode::Patterns, parent) {
   addButton(cmd::kExitScreen, "Exit", Rect::ofSize(7, 395, 625, 40));
 }
 
+// A click on a band chooses its number, as the Number to Test menu of other
+// screens does; the screen shows it at once (its row paints it now).
 void PatternsScreen::onLeftButtonDown(Point client) {
   if (!isOnANumberBand(client.y)) return;
-  state().testedNumber = static_cast<std::int16_t>(numberOfBandAt(client.y));
-  refreshNow();
+  sendToHandlers(cmd::numberToTestItem(numberOfBandAt(client.y)));
 }
 
 void PatternsScreen::paintView(gfx::DrawContext& dc, const AppState& state) const {
@@ -68,10 +69,10 @@ void PatternsScreen::paintView(gfx::DrawContext& dc, const AppState& state) cons
   dc.textOut({270, kCaptionY}, "Two Year Draws");
   dc.setTextColor(palette::darkRed);
   dc.textOut({480, kIndicatedNumberY}, "Indicated Number:");
-  refreshView(dc, state);
+  paintChange(dc, state);
 }
 
-void PatternsScreen::refreshView(gfx::DrawContext& dc, const AppState& state) const {
+void PatternsScreen::paintChange(gfx::DrawContext& dc, const AppState& state) const {
   dc.setBackgroundColor(palette::lightGrey);
   dc.setTextColor(palette::blue);
   const int indicated = state.testedNumber;

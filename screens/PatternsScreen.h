@@ -10,13 +10,11 @@ namespace mirrabel {
 // a number's row makes it the tested ("indicated") number.
 class PatternsScreen final : public AnalysisScreen {
  public:
-  PatternsScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
-
-  // Applies a pending click, then shows the indicated number and redraws
-  // every mark, the indicated number's in yellow.
-  void refreshView(gfx::DrawContext& dc, const AppState& state) const override;
+  PatternsScreen(ui::WindowSystem& system, ScreenInput& input, ui::Window& parent);
 
  protected:
+  // The indicated number and every mark, the indicated number's in yellow.
+  void paintChange(gfx::DrawContext& dc, const AppState& state) const override;
   void paintView(gfx::DrawContext& dc, const AppState& state) const override;
   void onLeftButtonDown(Point client) override;
 };

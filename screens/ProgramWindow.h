@@ -1,47 +1,51 @@
 #pragma once
 
-#include <string>
-
 #include "core/AppState.h"
 #include "core/ScreenModes.h"
 #include "platform/DrawContext.h"
 #include "platform/Window.h"
 #include "platform/WindowSystem.h"
+#include "screens/ScreenInput.h"
 
 namespace mirrabel {
 
 // Every window of the program: the main window and every screen, each the
-// window of one screen mode, with that mode's caption and menu. They all
-// answer commands through the one shared command table. A window is a view:
-// it draws from the state, which its paint and refresh get as const; only
-// its input handlers and the commands change the state.
+// window of one screen mode, with that mode's caption and menu. A window is
+// a view: it reads the state and never writes it. Its menu's and buttons'
+// commands, and the clicks and keys it turns into commands, go to the one
+// set of handlers (ScreenInput).
+//
+// Two ways to show a change: mark an area for the next paint
+// (ui::Window::invalidate), or paint now (paintNow), which draws only the
+// changing content over the old picture.
 class ProgramWindow : public ui::Window {
  public:
-  ProgramWindow(ui::WindowSystem& system, AppState& state, ScreenMode mode, ui::Window* parent,
+  ProgramWindow(ui::WindowSystem& system, ScreenInput& input, ScreenMode mode, ui::Window* parent,
                 ui::CloseBox closeBox);
 
   ScreenMode mode() const { return mode_; }
-  // For the handlers; the views read the state they are given.
-  AppState& state() { return state_; }
-  const AppState& state() const { return state_; }
+  const AppState& state() const { return input_.state(); }
 
-  // Redraws the changing content over the old picture now, with a drawing
-  // context of its own: the screen's internal refresh command.
-  void refreshNow();
+  // Draws the changing content over the old picture now, with a drawing
+  // context of its own.
+  void paintNow();
 
  protected:
   // The whole picture, clipped to the area being repainted.
   virtual void paintView(gfx::DrawContext& dc, const AppState& state) const = 0;
-  // The changing content, drawn over the old picture; the screens that have
-  // a refresh command run it at the end of their paint.
-  virtual void refreshView(gfx::DrawContext& dc, const AppState& state) const;
+  // The changing content, drawn over the old picture by paintNow; the
+  // screens that paint now draw it at the end of their paint too.
+  virtual void paintChange(gfx::DrawContext& dc, const AppState& state) const;
+
+  // A click or key of the screen, turned into `command` and handled at once.
+  bool sendToHandlers(int command) { return input_.command(command, *this); }
 
   bool onCommand(int command, const ui::Button* source) override;
 
  private:
   void paint(gfx::DrawContext& dc) final;
 
-  AppState& state_;
+  ScreenInput& input_;
   ScreenMode mode_;
 };
 

@@ -31,9 +31,9 @@ constexpr int kBoxWidth = 5;
 
 }  // namespace
 
-RandomNumbersScreen::RandomNumbersScreen(ui::WindowSystem& system, AppState& state,
+RandomNumbersScreen::RandomNumbersScreen(ui::WindowSystem& system, ScreenInput& input,
                                          ui::Window& parent)
-    : AnalysisScreen(system, state, ScreenMode::RandomNumbers, parent) {
+    : AnalysisScreen(system, input, ScreenMode::RandomNumbers, parent) {
   addButton(cmd::kGenerateRandomSet, "Generate New Random Numbers", Rect::ofSize(7, 386, 410, 50));
   addButton(cmd::kExitScreen, "Exit", Rect::ofSize(417, 386, 215, 50));
 }

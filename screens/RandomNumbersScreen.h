@@ -8,7 +8,7 @@ namespace mirrabel {
 // block font of its own.
 class RandomNumbersScreen final : public AnalysisScreen {
  public:
-  RandomNumbersScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
+  RandomNumbersScreen(ui::WindowSystem& system, ScreenInput& input, ui::Window& parent);
 
  protected:
   void paintView(gfx::DrawContext& dc, const AppState& state) const override;

@@ -32,9 +32,9 @@ constexpr std::array<gfx::Color, kLastTablePeriod + 1> kPeriodColors{
 
 }  // namespace
 
-RegressionAnalyzerScreen::RegressionAnalyzerScreen(ui::WindowSystem& system, AppState& state,
+RegressionAnalyzerScreen::RegressionAnalyzerScreen(ui::WindowSystem& system, ScreenInput& input,
                                                    ui::Window& parent)
-    : AnalysisScreen(system, state, ScreenMode::RegressionAnalyzer, parent) {
+    : AnalysisScreen(system, input, ScreenMode::RegressionAnalyzer, parent) {
   addThreeButtonRow(*this, {{{cmd::kNumberDown, "Number DOWN"},
                              {cmd::kNumberUp, "Number UP"},
                              {cmd::kExitScreen, "Exit"}}});
@@ -85,8 +85,8 @@ void paintRegressionAnalyzer(gfx::DrawContext& dc, const AppState& state) {
     drawText(dc, {205, y}, texts.regressionFactor, color);
     if (state.chanceShown) {
       // How many fair periods of this length slope at least as steeply, either way.
-      const double share =
-          state.chanceEnvelopes.steeperShare(k, view.drawIndexOfRow(1), figures.results[at].slope);
+      const double share = state.chanceEnvelopes.steeperShare(
+          k, view.drawIndexOfRow(1), state.testedNumber, figures.results[at].slope);
       drawText(dc, {kSteeperShareX, y}, shareText(share), color);
     }
     drawText(dc, {470, y}, "Freq=", color);

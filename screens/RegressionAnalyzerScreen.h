@@ -10,7 +10,7 @@ namespace mirrabel {
 // periods.
 class RegressionAnalyzerScreen final : public AnalysisScreen {
  public:
-  RegressionAnalyzerScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
+  RegressionAnalyzerScreen(ui::WindowSystem& system, ScreenInput& input, ui::Window& parent);
 
  protected:
   void paintView(gfx::DrawContext& dc, const AppState& state) const override;

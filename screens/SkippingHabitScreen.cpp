@@ -72,24 +72,21 @@ std::string padded(std::string text) {
   return text;
 }
 
-std::string gapTestText(const GapTest& test, AnalysisPeriod period) {
-  const std::string skips =
-      std::to_string(test.skips) + (period == kAllDrawsPeriod ? " skips since draw 485" : " skips");
-  if (!test.defined()) {
-    return "Gap test: " + skips + " are too few (every bin must expect 5)";
-  }
+std::string gapTestText(const SkipLawFit& test) {
+  const std::string skips = std::to_string(test.skips) + " skips";
+  if (!test.defined()) return "Gap test: " + skips + " are too few (every bin must expect 10)";
   char figures[96];
-  std::snprintf(figures, sizeof figures, ": chi-square %.2f on %d df, p = %.3g - ", test.chiSquare,
+  std::snprintf(figures, sizeof figures, ", chi-sq %.2f on %.1f df, p = %.3g - ", test.chiSquare,
                 test.degrees, test.p);
-  return "Gap test of " + skips + figures +
+  return "Gap test given the count: " + skips + figures +
          (test.p <= kChanceLevel ? "differs from chance" : "within chance");
 }
 
 }  // namespace
 
-SkippingHabitScreen::SkippingHabitScreen(ui::WindowSystem& system, AppState& state,
+SkippingHabitScreen::SkippingHabitScreen(ui::WindowSystem& system, ScreenInput& input,
                                          ui::Window& parent)
-    : AnalysisScreen(system, state, ScreenMode::SkippingHabit, parent) {
+    : AnalysisScreen(system, input, ScreenMode::SkippingHabit, parent) {
   addThreeButtonRow(*this, {{{cmd::kNumberDown, "Number DN"},
                              {cmd::kNumberUp, "Number UP"},
                              {cmd::kExitScreen, "Exit"}}});
@@ -116,10 +113,10 @@ void SkippingHabitScreen::paintView(gfx::DrawContext& dc, const AppState& state)
   drawLine(dc, {539, 35}, {539, 363}, gfx::PenStyle::Solid, kOutlineWidth, palette::red);
   dc.setTextColor(palette::darkBlue);
   dc.textOut({500, kTopLineY}, "Tested Number:");
-  refreshView(dc, state);
+  paintChange(dc, state);
 }
 
-void SkippingHabitScreen::refreshView(gfx::DrawContext& dc, const AppState& state) const {
+void SkippingHabitScreen::paintChange(gfx::DrawContext& dc, const AppState& state) const {
   const AnalysisPeriod period = state.selectedPeriod;
   const HistoryView view = state.view();
   const SkipHistogram histogram = skipHistogram(view, state.testedNumber, period);
@@ -145,7 +142,7 @@ void SkippingHabitScreen::refreshView(gfx::DrawContext& dc, const AppState& stat
 
   dc.setTextColor(palette::blue);
   dc.textOut({kCountX, kTopLineY}, "          ");
-  dc.textOut({kLabelX, kTopLineY}, periodPaddedHeadingText(period));
+  dc.textOut({kLabelX, kTopLineY}, periodPaddedHeadingText(period, view.lastDrawIndex()));
   if (period == kAllDrawsPeriod) {
     dc.setTextColor(palette::yellow);
     dc.textOut({kCountX, kTopLineY}, std::to_string(view.lastDrawIndex()));
@@ -185,12 +182,11 @@ void SkippingHabitScreen::drawChance(gfx::DrawContext& dc, const AppState& state
       }
     }
   }
-  const GapTest test = periodGapTest(state.view(), state.testedNumber, state.selectedPeriod);
-  drawText(dc, {kVerdictX, kVerdictY}, padded(gapTestText(test, state.selectedPeriod)),
-           chancemarks::kFair);
+  const SkipLawFit test = periodSkipLawFit(state.view(), state.testedNumber, state.selectedPeriod);
+  drawText(dc, {kVerdictX, kVerdictY}, padded(gapTestText(test)), chancemarks::kFairText);
   drawText(dc, {kVerdictX, kLegendY},
            padded("Green bars: the skips chance alone expects in each cell; ticks: the counts"),
-           chancemarks::kFair);
+           chancemarks::kFairText);
 }
 
 }  // namespace mirrabel

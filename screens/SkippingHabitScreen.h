@@ -9,11 +9,11 @@ namespace mirrabel {
 // again, as a 10 x 10 table of skip lengths for the selected period.
 class SkippingHabitScreen final : public AnalysisScreen {
  public:
-  SkippingHabitScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
+  SkippingHabitScreen(ui::WindowSystem& system, ScreenInput& input, ui::Window& parent);
 
   // Recounts the skips and writes the tested number, every cell and the
   // period's label over the old ones.
-  void refreshView(gfx::DrawContext& dc, const AppState& state) const override;
+  void paintChange(gfx::DrawContext& dc, const AppState& state) const override;
 
  protected:
   void paintView(gfx::DrawContext& dc, const AppState& state) const override;

@@ -57,17 +57,18 @@ void drawChance(gfx::DrawContext& dc, const TrendSeries& series, int testedNumbe
   const TrendBand band = trendBand(start, testedNumber, series.values);
   drawBandEdge(dc, band.low);
   drawBandEdge(dc, band.high);
+  // The band holds a fair walk at every draw 95 times in 100: one draw
+  // outside is as rare as the band says, whatever the span.
   drawText(dc, {kChanceX, kChanceY},
-           "Out of green band: " + std::to_string(band.outside) + " of " +
-               std::to_string(series.drawCount) + " (chance ~" +
-               std::to_string(static_cast<int>(std::lround(kChanceLevel * series.drawCount))) + ")",
-           chancemarks::kFair);
+           "Out of band: " + std::to_string(band.outside) + " of " +
+               std::to_string(series.drawCount) + " (fair: none, 95 in 100)",
+           chancemarks::kFairText);
 }
 
 }  // namespace
 
-TrendGraphScreen::TrendGraphScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent)
-    : AnalysisScreen(system, state, ScreenMode::TrendGraph, parent) {
+TrendGraphScreen::TrendGraphScreen(ui::WindowSystem& system, ScreenInput& input, ui::Window& parent)
+    : AnalysisScreen(system, input, ScreenMode::TrendGraph, parent) {
   addThreeButtonRow(*this, {{{cmd::kNumberDown, "Number DN"},
                              {cmd::kNumberUp, "Number UP"},
                              {cmd::kExitSecondScreen, "Exit"}}});

@@ -8,7 +8,7 @@ namespace mirrabel {
 // Mode 12, over the trend-graph date screen: the tested number's running balance from selectedDraw.
 class TrendGraphScreen final : public AnalysisScreen {
  public:
-  TrendGraphScreen(ui::WindowSystem& system, AppState& state, ui::Window& parent);
+  TrendGraphScreen(ui::WindowSystem& system, ScreenInput& input, ui::Window& parent);
 
  protected:
   void paintView(gfx::DrawContext& dc, const AppState& state) const override;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the Debian package that `tools/setup.sh package` made, as root on
-# Debian: lintian finds no error or warning, the program is hardened, a second
+# Debian: lintian finds no error or warning, the AppStream metadata passes a
+# pedantic check, the program is hardened, a second
 # build elsewhere gives the same bytes, the package installs with apt-get, the
 # installed program exports and runs a script, its desktop entry opens a real
 # window under Xvfb, also in a root file system of its dependencies alone,
@@ -19,7 +20,7 @@ fail() {
 # picture the screen, and end the program with Ctrl+Q.
 if [ "${1:-}" = --window ]; then
   eval "$2"
-  window=$(timeout 20 xdotool search --sync --onlyvisible --class '^org\.mirrabel\.Analyzer$' | head -n 1)
+  window=$(timeout 20 xdotool search --sync --onlyvisible --class '^org\.mirrabel\.analyzer$' | head -n 1)
   pid=$(xdotool getwindowpid "$window")
   [ "$(xdotool getwindowname "$window")" = "Quorvane 'Mirrabel' Analyzer" ] || fail "window caption"
   sleep 1
@@ -97,10 +98,17 @@ in_home /usr/bin/mirrabel --script "$work/script.txt"
 [ "$(identify -format '%w x %h' "$work/regression.png")" = "640 x 480" ] || fail "script screenshot"
 
 step "desktop entry"
-entry=/usr/share/applications/org.mirrabel.Analyzer.desktop
+entry=/usr/share/applications/org.mirrabel.analyzer.desktop
 desktop-file-validate "$entry"
 # Started as a desktop starts it: GLib's launcher reads the entry's Exec.
 window_check "HOME='$home' gio launch '$entry'" "$work/desktop.png"
+
+step "appstream"
+# Pedantic and without the network (the screenshots' addresses are not
+# fetched): any line but the verdict is a finding.
+metainfo=/usr/share/metainfo/org.mirrabel.analyzer.metainfo.xml
+verdict=$(appstreamcli validate --pedantic --no-net "$metainfo") || fail "appstreamcli: $verdict"
+[ "$verdict" = "✔ Validation was successful." ] || fail "appstreamcli notes: $verdict"
 
 step "dependencies alone"
 # A root file system that holds nothing but the files of the packages that

@@ -28,6 +28,8 @@ struct SdlFrontEnd::Impl {
   SDL_Texture* texture = nullptr;
   int scale = 1;
   std::string title;
+  // The event type of requestRaise; set once before any other thread asks.
+  Uint32 raiseEvent = static_cast<Uint32>(-1);
 
   ~Impl() {
     if (texture != nullptr) sdl.destroyTexture(texture);
@@ -149,8 +151,15 @@ std::optional<Key> translateKey(const SDL_KeyboardEvent& key) {
   return std::nullopt;
 }
 
-// Hands one event to the system; false when the user closed the window.
-void translate(const SDL_Event& event, WindowSystem& system) {
+// Hands one event to the system.
+void translate(const SDL_Event& event, const SdlFrontEnd::Impl& impl, WindowSystem& system) {
+  if (event.type == impl.raiseEvent) {
+    if ((impl.sdl.getWindowFlags(impl.window) & SDL_WINDOW_MINIMIZED) != 0) {
+      impl.sdl.restoreWindow(impl.window);
+    }
+    impl.sdl.raiseWindow(impl.window);
+    return;
+  }
   switch (event.type) {
     case SDL_QUIT:
       // The user closed the window: the program may still ask first (an
@@ -226,6 +235,7 @@ Result<std::unique_ptr<SdlFrontEnd>> SdlFrontEnd::create(const SdlOptions& optio
                                     SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
   if (impl->texture == nullptr) return failure(sdl, "cannot draw in the window");
   if (options.icon != nullptr) setIcon(sdl, impl->window, *options.icon);
+  impl->raiseEvent = sdl.registerEvents(1);
   return std::make_unique<SdlFrontEnd>(std::move(impl));
 }
 
@@ -250,9 +260,16 @@ void SdlFrontEnd::present(const gfx::Surface& screen, std::string_view title) {
 bool SdlFrontEnd::waitForInput(WindowSystem& system) {
   SDL_Event event;
   if (impl_->sdl.waitEvent(&event) == 0) return false;
-  translate(event, system);
-  while (impl_->sdl.pollEvent(&event) != 0) translate(event, system);
+  translate(event, *impl_, system);
+  while (impl_->sdl.pollEvent(&event) != 0) translate(event, *impl_, system);
   return true;
+}
+
+bool SdlFrontEnd::requestRaise() {
+  if (impl_->raiseEvent == static_cast<Uint32>(-1)) return false;
+  SDL_Event event{};
+  event.type = impl_->raiseEvent;
+  return impl_->sdl.pushEvent(&event) == 1;
 }
 
 }  // namespace mirrabel::ui::sdl

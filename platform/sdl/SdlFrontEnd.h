@@ -32,6 +32,10 @@ class SdlFrontEnd final : public WindowFrontEnd {
   bool waitForInput(WindowSystem& system) override;
 
   int scale() const;
+  // Brings the window to the front (restoring it when minimized) on the next
+  // wait for input. Safe from any thread; false when the request could not
+  // be queued.
+  bool requestRaise();
 
   struct Impl;
   explicit SdlFrontEnd(std::unique_ptr<Impl> impl);

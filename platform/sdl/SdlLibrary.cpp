@@ -48,7 +48,12 @@ Result<SdlLibrary> loadSdlLibrary() {
       find(library, "SDL_DestroyTexture", sdl.destroyTexture) &&
       find(library, "SDL_UpdateTexture", sdl.updateTexture) &&
       find(library, "SDL_WaitEvent", sdl.waitEvent) &&
-      find(library, "SDL_PollEvent", sdl.pollEvent);
+      find(library, "SDL_PollEvent", sdl.pollEvent) &&
+      find(library, "SDL_RegisterEvents", sdl.registerEvents) &&
+      find(library, "SDL_PushEvent", sdl.pushEvent) &&
+      find(library, "SDL_GetWindowFlags", sdl.getWindowFlags) &&
+      find(library, "SDL_RestoreWindow", sdl.restoreWindow) &&
+      find(library, "SDL_RaiseWindow", sdl.raiseWindow);
   if (!found) return Error(std::string("cannot load SDL2: ") + ::dlerror());
   return sdl;
 }

@@ -38,6 +38,11 @@ struct SdlLibrary {
   decltype(&SDL_UpdateTexture) updateTexture = nullptr;
   decltype(&SDL_WaitEvent) waitEvent = nullptr;
   decltype(&SDL_PollEvent) pollEvent = nullptr;
+  decltype(&SDL_RegisterEvents) registerEvents = nullptr;
+  decltype(&SDL_PushEvent) pushEvent = nullptr;
+  decltype(&SDL_GetWindowFlags) getWindowFlags = nullptr;
+  decltype(&SDL_RestoreWindow) restoreWindow = nullptr;
+  decltype(&SDL_RaiseWindow) raiseWindow = nullptr;
 };
 
 // Loads SDL2 (libSDL2-2.0.so.0) and finds every function of SdlLibrary. The

@@ -51,6 +51,10 @@ TEST(BacktestTest, AHistoryThatKeepsDrawingTheMostFrequentSixIsFlaggedAfterAdjus
   EXPECT_LT(frequent.adjustedPValue, 1e-20);
   EXPECT_EQ(frequent.verdict, Verdict::BeatsChance);
   EXPECT_EQ(verdictText(frequent, 10), "beats chance, p < 1e-30 after adjusting for 10 methods");
+  // Its evidence names it as well, past 10 x 20.
+  EXPECT_TRUE(frequent.named);
+  EXPECT_GT(frequent.evidence.largest, 200.0);
+  EXPECT_GE(backtest.evidence.largest, frequent.evidence.largest / 10.0);
 
   const MethodScore& random = scoreOf(backtest, PickMethod::Random);
   EXPECT_NE(random.verdict, Verdict::BeatsChance);
@@ -148,14 +152,21 @@ TEST(BacktestTest, VerdictsSayWhatTheNumbersSay) {
   score.adjustedPValue = 0.3;
   score.verdict = Verdict::BeatsChanceAlone;
   EXPECT_EQ(verdictText(score, 10),
-            "no better than chance: p = 0.03 alone, 0.30 after adjusting for 10 methods");
+            "no better than chance: p = 0.0300 alone, 0.300 after adjusting for 10 methods");
   score.pValue = 0.41;
   score.verdict = Verdict::LikeChance;
-  EXPECT_EQ(verdictText(score, 10), "no better than chance, p = 0.41");
+  EXPECT_EQ(verdictText(score, 10), "no better than chance, p = 0.410");
   score.adjustedPValue = 0.00123;
   score.verdict = Verdict::BeatsChance;
-  EXPECT_EQ(verdictText(score, 1), "beats chance, p = 0.0012");
-  EXPECT_EQ(pValueText(2.14e-7), "2.1e-07");
+  EXPECT_EQ(verdictText(score, 1), "beats chance, p = 0.00123");
+  // Three significant digits, so that a p of 0.0537 never reads as 0.05.
+  EXPECT_EQ(pValueText(0.0537), "0.0537");
+  EXPECT_EQ(pValueText(0.05), "0.0500");
+  EXPECT_EQ(pValueText(2.14e-7), "2.14e-07");
+  // The verdict reads the figure as printed: 0.050004 prints 0.0500 and beats
+  // chance, 0.05006 prints 0.0501 and does not.
+  EXPECT_EQ(printedPValue(0.050004), 0.05);
+  EXPECT_EQ(printedPValue(0.05006), 0.0501);
 }
 
 }  // namespace

@@ -86,23 +86,32 @@ TEST(ChanceBandsTest, CompanionsOfTwentyDrawingsAreBinomialAtOneInTen) {
   EXPECT_EQ(bands.expected[4], 0.0);  // the tested number is not charted
 }
 
-TEST(ChanceBandsTest, TrendBandAndExpectedSkips) {
-  // By hand: a step is -9 with chance 6/51 and +1.2 otherwise, mean 0 and
-  // variance (6/51)(45/51)(10.2)^2 = 10.8; after 600 draws the band is
-  // 220 -+ 1.96 sqrt(6480) = 220 -+ 157.78.
+TEST(ChanceBandsTest, TrendBandHoldsAFairWalkThroughoutNinetyFiveTimesInAHundred) {
+  // Checked against a separate reckoning: python3 carried the exact law of
+  // the hit count over 600 draws at 6/51, keeping only the counts within
+  // mean +- c sd after each draw, and found the narrowest c (to 1e-3) that
+  // keeps 95 %: c = 3.2373, which keeps 0.950002. A band of 1.96 sd keeps
+  // only 0.522 of fair walks inside throughout.
   const std::vector<double> values(600, 220.0);
   const TrendBand band = trendBand(485, 1, values);
+  EXPECT_NEAR(band.reach, 3.2373, 1.5e-3);
+  EXPECT_GE(band.stayInside, 0.95);
+  EXPECT_NEAR(band.stayInside, 0.950002, 1e-3);
+  // After 600 draws: mean 600 * 6/51 hits, the walk at 220 + 720 - 10.2 * 70.588 = 220;
+  // the band reach * 10.2 * sqrt(600 (6/51)(45/51)) either side.
+  const double sd = 10.2 * std::sqrt(600.0 * 6.0 / 51.0 * 45.0 / 51.0);
   EXPECT_NEAR(band.expected.back(), 220.0, 1e-9);
-  EXPECT_NEAR(band.high.back() - 220.0, 1.96 * std::sqrt(6480.0), 1e-9);
-  EXPECT_NEAR(220.0 - band.low[0], 1.96 * std::sqrt(10.8), 1e-9);
+  EXPECT_NEAR(band.high.back() - 220.0, band.reach * sd, 1e-9);
   EXPECT_EQ(band.outside, 0);
   // 50 and 51 could not be drawn from 1..49: the walk is expected to fall
-  // 1.2 a draw there, with no spread.
+  // 1.2 a draw there, with no spread, and 300 lies outside at every draw.
   const TrendBand early = trendBand(1, 50, std::vector<double>(10, 300.0));
   EXPECT_NEAR(early.expected.back(), 232.0, 1e-9);
   EXPECT_DOUBLE_EQ(early.low.back(), early.high.back());
   EXPECT_EQ(early.outside, 10);
+}
 
+TEST(ChanceBandsTest, ExpectedSkips) {
   // 100 skips: 11.76, 10.38, ... as in the gap test; 99 or more expect
   // 100 (45/51)^99 = 0.000416 (python3).
   const auto expected = expectedSkipCounts(100);
@@ -112,25 +121,38 @@ TEST(ChanceBandsTest, TrendBandAndExpectedSkips) {
 }
 
 TEST(ChanceEnvelopesTest, SimulatedFiguresMatchAnIndependentReckoningAndAreKept) {
-  const ChanceEnvelopes envelopes;
+  ChanceEnvelopes envelopes;
+  envelopes.makeSlopes(5, 807);
   // The share of fair 12-draw periods with a slope at least as steep as that
   // of hits in the two newest draws, summed exactly over all 4096 hit
   // sequences in python3: 0.020065. 10,000 simulations give it within 0.005
   // (three standard deviations).
-  EXPECT_NEAR(envelopes.steeperShare(5, 807, 10.0 / 143.0), 0.02006496391793191, 0.005);
-  EXPECT_DOUBLE_EQ(envelopes.steeperShare(5, 807, 0.0), 1.0);
+  EXPECT_NEAR(envelopes.steeperShare(5, 807, 7, 10.0 / 143.0), 0.02006496391793191, 0.005);
+  EXPECT_DOUBLE_EQ(envelopes.steeperShare(5, 807, 7, 0.0), 1.0);
+  // A table from draw 132 ends its 12-draw period with draws 338 and 339,
+  // the first two of 1..53. Number 50 can be drawn only there: a slope of
+  // 5.5 / 143 or steeper needs it in the newer of them, 6/53 = 0.113. Number
+  // 7 can be drawn in all twelve: 0.19157 (python3, every hit sequence with
+  // exact fractions, 6/49 a draw before 338).
+  envelopes.makeSlopes(5, 132);
+  EXPECT_NEAR(envelopes.steeperShare(5, 132, 50, 5.5 / 143.0), 6.0 / 53.0, 0.01);
+  EXPECT_NEAR(envelopes.steeperShare(5, 132, 7, 5.5 / 143.0), 0.19157460104773585, 0.012);
   // The 95 % point of the highest overdue score, from 20,000 fair tables
   // simulated in python3: -0.3069, its 94 % and 96 % points -0.3165 and
   // -0.2877.
   const auto start = std::chrono::steady_clock::now();
-  const double highest = envelopes.overdueHighest(807);
+  envelopes.makeOverdue(807);
   const auto first = std::chrono::steady_clock::now() - start;
+  const double highest = envelopes.overdueHighest(807);
   EXPECT_NEAR(highest, -0.3069, 0.015);
   // Kept: the same figure again at once, and for any table of the 1..51 game.
   const auto again = std::chrono::steady_clock::now();
+  envelopes.makeOverdue(500);
   EXPECT_EQ(envelopes.overdueHighest(500), highest);
   EXPECT_LT(std::chrono::steady_clock::now() - again, first / 10);
-  EXPECT_EQ(ChanceEnvelopes().overdueHighest(807), highest);
+  ChanceEnvelopes other;
+  other.makeOverdue(807);
+  EXPECT_EQ(other.overdueHighest(807), highest);
 }
 
 }  // namespace

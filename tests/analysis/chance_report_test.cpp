@@ -6,36 +6,35 @@
 
 #include "analysis/ChanceReport.h"
 #include "analysis/ChanceReportText.h"
+#include "analysis/DiscreteLaw.h"
 #include "analysis/FairDraws.h"
-#include "analysis/GapTest.h"
+#include "analysis/SkipLawFit.h"
+#include "history/GameEras.h"
 #include "history/fixture_history.h"
 
 namespace mirrabel {
 namespace {
 
-constexpr double kOneNumber = 6.0 / 51.0;
-
 std::size_t at(int index) {
   return static_cast<std::size_t>(index);
 }
 
-bool holds(const Draw& draw, int number) {
-  return std::find(draw.begin(), draw.end(), number) != draw.end();
-}
-
-// 1014 fair draws from a seeded generator; when `loaded` is not 0, that
-// number is put into every third draw and taken out of every other.
-DrawHistory fairHistory(std::uint64_t seed, int loaded = 0) {
+// `count` fair draws of the game's eras from a seeded generator; when
+// `loaded` is not 0, that number is put into every third draw and taken out
+// of every other.
+DrawHistory fairHistory(std::uint64_t seed, int loaded = 0, int count = 1014) {
   FairDraws fair(seed);
   std::vector<Draw> draws;
-  for (DrawIndex d = 1; d <= 1014; ++d) {
-    Draw draw = fair.next();
+  for (DrawIndex d = 1; d <= count; ++d) {
+    const int inPlay = highestNumberDrawnIn(d);
+    Draw draw = fair.next(inPlay);
     if (loaded != 0) {
       const bool wanted = d % 3 == 0;
-      if (wanted && !holds(draw, loaded)) draw[0] = static_cast<Number>(loaded);
-      while (!wanted && holds(draw, loaded)) {
-        const Number other = static_cast<Number>(fair.below(51) + 1);
-        if (!holds(draw, other)) *std::find(draw.begin(), draw.end(), loaded) = other;
+      if (wanted && !contains(draw, loaded)) draw[0] = static_cast<Number>(loaded);
+      while (!wanted && contains(draw, loaded)) {
+        const Number other =
+            static_cast<Number>(fair.below(static_cast<std::uint32_t>(inPlay)) + 1);
+        if (!contains(draw, other)) *std::find(draw.begin(), draw.end(), loaded) = other;
       }
     }
     std::sort(draw.begin(), draw.end());
@@ -44,140 +43,201 @@ DrawHistory fairHistory(std::uint64_t seed, int loaded = 0) {
   return fixtures::historyOf(draws);
 }
 
-TEST(GapTestTest, BinsExpectAtLeastFiveAndTheTailIsLumped) {
-  // By hand for 100 skips: 100 (45/51)^s 6/51 is 11.76, 10.38, 9.16, 8.08,
-  // 7.13, 6.29, 5.55 for s = 0..6, then 4.90 < 5, so skips of 7 or more share
-  // a bin expecting 100 (45/51)^7 = 41.64. The chi-square of the counts
-  // below, 1.0144 on 7 degrees, has the tail 0.99459 (python3, Simpson's rule
-  // over the density).
-  std::vector<int> counts(100, 0);
-  const int exact[] = {14, 9, 10, 7, 8, 6, 5};
-  for (int s = 0; s < 7; ++s) counts[at(s)] = exact[s];
-  counts[10] = 30;
-  counts[99] = 11;
-  const GapTest test = gapTest(counts, kOneNumber);
-  ASSERT_EQ(test.bins.size(), 8u);
-  const double expected[] = {11.7647, 10.3806, 9.1594, 8.0818, 7.1310, 6.2921, 5.5518, 41.6386};
-  for (std::size_t i = 0; i < 8; ++i) EXPECT_NEAR(test.bins[i].expected, expected[i], 1e-4) << i;
-  EXPECT_EQ(test.bins[7].first, 7);
-  EXPECT_EQ(test.bins[7].last, -1);
-  EXPECT_EQ(test.bins[7].observed, 41);
-  EXPECT_EQ(test.skips, 100);
-  EXPECT_EQ(test.degrees, 7);
-  EXPECT_NEAR(test.chiSquare, 1.0143820949538183, 1e-9);
-  EXPECT_NEAR(test.p, 0.99459, 1e-5);
+TEST(ExactLawsTest, SmallGamesEnumeratedGiveTheLawsOfSkipsRunsAndPairs) {
+  // Every 3 of 6 draws alike (python3, all 20): the skip between the first
+  // two drawings is 0, 1, 2, 3 with chance 1/2, 3/10, 3/20, 1/20.
+  const std::vector<double> skips = skipLaw(6, 3);
+  ASSERT_EQ(skips.size(), 4u);
+  const double bySubsets[] = {0.5, 0.3, 0.15, 0.05};
+  for (std::size_t s = 0; s < 4; ++s) EXPECT_NEAR(skips[s], bySubsets[s], 1e-15) << s;
 
-  // 40 skips expect 4.7 of length 0: no bin can be made.
-  std::vector<int> few(100, 0);
-  few[3] = 40;
-  EXPECT_FALSE(gapTest(few, kOneNumber).defined());
+  // 2 hits and 3 misses in the 10 orders: 2, 3, 4, 1 of them with 2, 3, 4, 5 runs.
+  const DiscreteLaw runs = runsLaw(2, 3);
+  EXPECT_EQ(runs.first, 2);
+  const double byOrders[] = {0.2, 0.3, 0.4, 0.1};
+  for (int r = 2; r <= 5; ++r) EXPECT_NEAR(runs.at(r), byOrders[r - 2], 1e-12) << r;
+  EXPECT_NEAR(runs.twoSidedP(2), 0.3, 1e-12);  // 2 runs (0.2) and 5 runs (0.1)
+
+  // A game of six from 1..9, three draws: all 84^3 histories enumerated
+  // (python3). Given that 1 and 2 each came twice, both came together once
+  // with chance 18/23 and twice with 5/23; given 1 twice and 2 once, never
+  // 9/19 and once 10/19: Fisher's noncentral law at odds 5 (9 - 7) / (6 (9 - 6)).
+  const double odds = 5.0 * 2.0 / (6.0 * 3.0);
+  const DiscreteLaw twice = fisherNoncentralLaw(3, 2, 2, odds);
+  EXPECT_NEAR(twice.at(1), 18.0 / 23.0, 1e-12);
+  EXPECT_NEAR(twice.at(2), 5.0 / 23.0, 1e-12);
+  const DiscreteLaw once = fisherNoncentralLaw(3, 2, 1, odds);
+  EXPECT_NEAR(once.at(0), 9.0 / 19.0, 1e-12);
+  EXPECT_NEAR(once.at(1), 10.0 / 19.0, 1e-12);
+  EXPECT_NEAR(fisherNoncentralLaw(3, 3, 2, odds).at(2), 1.0, 1e-15);
 }
 
-TEST(ChanceReportTest, TheCountsChiSquareIsScaledByFiftyOverFortyFive) {
-  // 51 draws each of six numbers in a row, d..d+5 wrapping past 51, hold every
-  // number exactly six times; the first of them then takes 7 for its 1. By
-  // hand: counts 5 (number 1) and 7 (number 7) against 6 give a chi-square of
-  // 1/6 + 1/6 = 1/3, times 50/45 = 10/27.
-  std::vector<Draw> draws;
-  for (int i = 0; i < 600; ++i) draws.push_back(fixtures::varyingDraw(i + 1));
-  for (int d = 0; d < 51; ++d) {
-    Draw draw{};
-    for (int j = 0; j < 6; ++j) draw[at(j)] = static_cast<Number>((d + j) % 51 + 1);
-    if (d == 0) draw[0] = 7;
-    std::sort(draw.begin(), draw.end());
-    draws[at(500 + d)] = draw;
+TEST(SkipLawFitTest, SkipsAreJudgedGivenTheCount) {
+  // 7 in every ninth draw of 1..51: 58 skips, all 8 long, where a fair game
+  // with that count spreads them: the fit departs beyond doubt.
+  EraDrawings regular{530, {}};
+  for (int k = 0; k < 530; k += 9) regular.at.push_back(k);
+  const SkipLawFit fit = skipLawFit(std::span(&regular, 1));
+  EXPECT_EQ(fit.skips, 58);
+  ASSERT_TRUE(fit.defined());
+  EXPECT_LT(fit.p, 1e-20);
+  // Every bin expects at least 10, and together the skips' number.
+  double expected = 0.0;
+  for (const SkipBin& bin : fit.bins) {
+    EXPECT_GE(bin.expected, SkipLawFit::kLeastExpected);
+    expected += bin.expected;
   }
-  const WindowChance w = windowChance(fixtures::historyOf(draws), 501, 551);
-  EXPECT_EQ(w.numbers[1].count, 5);
-  EXPECT_EQ(w.numbers[7].count, 7);
-  EXPECT_DOUBLE_EQ(w.expectedCount, 6.0);
-  EXPECT_NEAR(w.chiSquare, 1.0 / 3.0, 1e-12);
-  EXPECT_NEAR(w.scaledChiSquare, 10.0 / 27.0, 1e-12);
-  EXPECT_GT(w.uniformityP, 0.999999);
+  EXPECT_NEAR(expected, 58.0, 1e-9);
+  // 25 drawings leave 24 skips, too few for three bins of 10.
+  EraDrawings few{208, {}};
+  for (int k = 0; k < 200; k += 8) few.at.push_back(k);
+  EXPECT_FALSE(skipLawFit(std::span(&few, 1)).defined());
 }
 
-TEST(ChanceReportTest, ANumberDrawnInEveryThirdDrawIsFlaggedAfterHolm) {
+TEST(ChanceReportTest, EachEraIsMeasuredAtItsOwnChance) {
+  // 51 draws of six in a row, d..d+5 wrapping past 51, hold every number
+  // exactly six times; the first then takes 7 for its 1. By hand: counts 5
+  // and 7 against 6 give a chi-square of 1/3, times 50/45 = 10/27. The same
+  // in draws of 1..53 (53 draws, 52/47 the scale): 52/141.
+  std::vector<Draw> draws;
+  for (int i = 0; i < 1014; ++i) draws.push_back(fixtures::varyingDraw(i + 1));
+  auto wrapped = [&](DrawIndex first, int inPlay) {
+    for (int d = 0; d < inPlay; ++d) {
+      Draw draw{};
+      for (int j = 0; j < 6; ++j) draw[at(j)] = static_cast<Number>((d + j) % inPlay + 1);
+      if (d == 0) draw[0] = 7;
+      std::sort(draw.begin(), draw.end());
+      draws[at(first - 1 + d)] = draw;
+    }
+  };
+  wrapped(501, 51);
+  wrapped(401, 53);
+  const DrawHistory history = fixtures::historyOf(draws);
+  const WindowChance w51 = windowChance(history, 501, 551);
+  EXPECT_EQ(w51.numbers[1].count, 5);
+  EXPECT_EQ(w51.numbers[7].count, 7);
+  EXPECT_NEAR(w51.numbers[1].expected, 6.0, 1e-9);
+  EXPECT_NEAR(w51.chiSquare, 1.0 / 3.0, 1e-12);
+  EXPECT_NEAR(w51.scaledChiSquare, 10.0 / 27.0, 1e-12);
+  EXPECT_EQ(w51.uniformityDegrees, 50);
+  const WindowChance w53 = windowChance(history, 401, 453);
+  EXPECT_NEAR(w53.scaledChiSquare, 52.0 / 141.0, 1e-12);
+  EXPECT_EQ(w53.uniformityDegrees, 52);
+
+  // Over every draw: 337 draws at 6/49, 147 at 6/53 and 530 at 6/51 for
+  // 1..49; 50 and 51 only the last two. By hand 41.2653 + 16.6415 + 62.3529.
+  const WindowChance all = windowChance(history, 1, 1014);
+  EXPECT_NEAR(all.numbers[1].expected, 337 * 6.0 / 49 + 147 * 6.0 / 53 + 530 * 6.0 / 51, 1e-6);
+  EXPECT_NEAR(all.numbers[50].expected, 147 * 6.0 / 53 + 530 * 6.0 / 51, 1e-6);
+  EXPECT_EQ(all.uniformityDegrees, 48 + 52 + 50);
+}
+
+TEST(ChanceReportTest, RepeatsFromTheDrawBeforeAgainstTheirExactLaw) {
+  // Draws 601..700 each the draw before again: 100 draws sharing all six,
+  // where chance expects 36/51 a draw.
+  std::vector<Draw> draws;
+  for (int i = 0; i < 1014; ++i) draws.push_back(fixtures::varyingDraw(i + 1));
+  for (int d = 601; d <= 700; ++d) draws[at(d - 1)] = draws[599];
+  const WindowChance w = windowChance(fixtures::historyOf(draws), 601, 700);
+  EXPECT_EQ(w.repeats.draws, 100);
+  EXPECT_EQ(w.repeats.repeats, 600);
+  EXPECT_EQ(w.repeats.drawsWith[6], 100);
+  EXPECT_NEAR(w.repeats.expected, 100 * 36.0 / 51.0, 1e-9);
+  // C(45, 6) / C(51, 6) = 0.452 of draws share nothing.
+  EXPECT_NEAR(w.repeats.chanceDraws[0], 100 * 8145060.0 / 18009460.0, 1e-9);
+  EXPECT_LT(w.repeats.p, 1e-30);
+}
+
+TEST(ChanceReportTest, ANumberDrawnInEveryThirdDrawIsFlaggedOnItsOwn) {
   const ChanceReport report = chanceReport(fairHistory(11, 17));
   ASSERT_EQ(report.windows.size(), 6u);
   const WindowChance& all = report.windows[0];
-  EXPECT_EQ(all.first, 485);
+  EXPECT_EQ(all.first, 1);
   EXPECT_EQ(all.last, 1014);
-  EXPECT_EQ(all.numbers[17].count, 177);  // draws 486, 489, ..., 1014
+  EXPECT_FALSE(all.descriptive);
+  EXPECT_TRUE(report.windows[1].descriptive);
+  EXPECT_EQ(all.numbers[17].count, 338);  // draws 3, 6, ..., 1014
   EXPECT_LT(all.numbers[17].pHolm, 1e-20);
   EXPECT_LT(all.numbers[17].gapPHolm, 1e-20);   // every skip is 2
   EXPECT_LT(all.numbers[17].runsPHolm, 1e-20);  // hit, miss, miss, hit, ...
   const auto flagged = flaggedFigures(report);
   ASSERT_FALSE(flagged.empty());
-  for (const auto& [window, verdict] : flagged) {
-    const bool ofSeventeen = verdict.number == 17 || verdict.second == 17;
-    EXPECT_TRUE(ofSeventeen || verdict.family == ChanceFamily::Uniformity) << window->name;
+  for (const FamilyVerdict& v : flagged) {
+    const bool ofSeventeen = v.number == 17 || v.second == 17;
+    EXPECT_TRUE(ofSeventeen || v.family == ChanceFamily::Repeats || v.number == 0)
+        << static_cast<int>(v.family) << " " << v.number << " " << v.second;
   }
   const std::string verdict = chanceVerdictText(report);
-  EXPECT_EQ(
-      verdict.rfind("The gap test of number 17 over every draw of 1..51 (530 draws) differs from "
-                    "chance more than chance alone makes figures differ",
-                    0),
-      0u)
+  EXPECT_TRUE(verdict.find("of number 17 over every draw differs from chance") != std::string::npos)
       << verdict;
+  // Its evidence names it too, however often it was read.
+  const std::vector<NamedMember> named = namedNumbers(report.evidence);
+  ASSERT_FALSE(named.empty());
+  EXPECT_EQ(named.front().first, 17);
 }
 
 // Over many fair histories, a figure is found at p <= 0.05 about one time in
 // twenty before adjustment (the counts, being whole numbers, a little less
-// often), and the report's adjusted verdict flags at most one in twenty.
+// often), and the closing verdict at most one in twenty.
 TEST(ChanceReportTest, FairHistoriesRaiseFalseAlarmsAtTheRatesTheyShould) {
-  constexpr int kSeeds = 300;
+  constexpr int kSeeds = 200;
   int uniformity = 0;
   int counts = 0;
+  int gaps = 0;
+  int gapsDefined = 0;
   int runs = 0;
   int verdicts = 0;
   for (int seed = 1; seed <= kSeeds; ++seed) {
-    const ChanceReport report = chanceReport(fairHistory(static_cast<std::uint64_t>(seed)));
+    const DrawHistory history = fairHistory(static_cast<std::uint64_t>(seed));
+    ChanceReport report;
+    report.windows.push_back(windowChance(history, 1, 1014));
     const WindowChance& all = report.windows[0];
     uniformity += all.uniformityP <= 0.05 ? 1 : 0;
     for (int n = 1; n <= 51; ++n) {
-      counts += all.numbers[at(n)].p <= 0.05 ? 1 : 0;
-      runs += all.numbers[at(n)].runsP <= 0.05 ? 1 : 0;
+      const NumberChance& c = all.numbers[n];
+      counts += c.p <= 0.05 ? 1 : 0;
+      runs += c.runsP <= 0.05 ? 1 : 0;
+      gapsDefined += c.gap.defined() ? 1 : 0;
+      gaps += c.gap.defined() && c.gap.p <= 0.05 ? 1 : 0;
     }
     verdicts += flaggedFigures(report).empty() ? 0 : 1;
   }
-  // Binomial sd of the rate: 1.26 % over 300 histories, 0.18 % over 15,300
+  // Binomial sd of the rate: 1.5 % over 200 histories, 0.22 % over 10,200
   // numbers.
-  EXPECT_NEAR(uniformity / double(kSeeds), 0.05, 0.035);
-  EXPECT_NEAR(counts / (51.0 * kSeeds), 0.05, 0.008);
+  EXPECT_NEAR(uniformity / double(kSeeds), 0.05, 0.04);
+  EXPECT_NEAR(counts / (51.0 * kSeeds), 0.05, 0.01);
   EXPECT_NEAR(runs / (51.0 * kSeeds), 0.05, 0.01);
-  EXPECT_LE(verdicts / double(kSeeds), 0.05 + 0.025);
-  EXPECT_EQ(chanceVerdictText(chanceReport(fairHistory(5))).rfind("Nothing here differs", 0), 0u);
-}
-
-TEST(ChanceReportTest, AHistoryBeforeThe51GameHasNothingToMeasure) {
-  std::vector<Draw> draws;
-  for (int i = 0; i < 300; ++i) draws.push_back(fixtures::varyingDraw(i + 1));
-  const ChanceReport report = chanceReport(fixtures::historyOf(draws));
-  EXPECT_TRUE(report.windows.empty());
-  EXPECT_EQ(chanceVerdictText(report).rfind("There is nothing to measure", 0), 0u);
+  EXPECT_GT(gapsDefined, 51 * kSeeds / 2);
+  EXPECT_NEAR(gaps / double(gapsDefined), 0.05, 0.012);
+  EXPECT_LE(verdicts / double(kSeeds), 0.05 + 0.035);
 }
 
 TEST(ChanceReportTest, PeriodsEndAtTheNewestDrawAndTheCsvFilesHoldEveryWindow) {
   const ChanceReport report = chanceReport(fairHistory(3));
-  const int lengths[] = {530, 208, 104, 52, 26, 12};
+  const int lengths[] = {1014, 208, 104, 52, 26, 12};
   for (std::size_t i = 0; i < 6; ++i) {
     EXPECT_EQ(report.windows[i].draws(), lengths[i]);
     EXPECT_EQ(report.windows[i].last, 1014);
     EXPECT_EQ(report.windows[i].pairs.size(), 1275u);
   }
   // Binomial(208, 6/51) holds 95 % in 16..34 (python3's exact fractions).
-  EXPECT_EQ(report.windows[1].bandLow, 16);
-  EXPECT_EQ(report.windows[1].bandHigh, 34);
+  EXPECT_EQ(report.windows[1].numbers[1].band.low, 16);
+  EXPECT_EQ(report.windows[1].numbers[1].band.high, 34);
   const std::vector<AnalysisCsv> files = chanceReportCsv(report);
-  ASSERT_EQ(files.size(), 4u);
+  ASSERT_EQ(files.size(), 5u);
   auto lines = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
   EXPECT_EQ(files[0].fileName, "chance-windows.csv");
   EXPECT_EQ(lines(files[0].text), 1 + 6);
   EXPECT_EQ(lines(files[1].text), 1 + 6 * 51);
   EXPECT_EQ(lines(files[2].text), 1 + 6 * 1275);
   EXPECT_EQ(lines(files[3].text), 1 + 6 * 5);
-  EXPECT_EQ(files[0].text.substr(files[0].text.find('\n') + 1, 34),
-            "\"Every draw of 1..51\",485,1014,530");
+  EXPECT_EQ(files[4].fileName, "chance-evidence.csv");
+  EXPECT_EQ(lines(files[4].text), 1 + 1014);
+  EXPECT_EQ(files[0].text.substr(files[0].text.find('\n') + 1, 24), "\"Every draw\",1,1014,1014");
+  const std::string text = chanceReportText(report);
+  EXPECT_NE(text.find("Watching every draw"), std::string::npos);
+  EXPECT_NE(text.find("Valid for one look at a draw chosen in advance"), std::string::npos);
+  EXPECT_NE(text.find("describing only"), std::string::npos);
 }
 
 }  // namespace

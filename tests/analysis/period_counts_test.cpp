@@ -191,5 +191,31 @@ TEST(PeriodCountsTest, PeriodTextsKeepTheirBlanks) {
   }
 }
 
+// As of an early draw a period may reach back before the first draw: its
+// heading counts the draws it holds.
+TEST(PeriodTexts, AHeadingCountsOnlyTheDrawsTheHistoryHolds) {
+  const struct {
+    AnalysisPeriod period;
+    int drawsThere;
+    std::string heading;
+    std::string padded;
+  } cases[] = {
+      {1, 1014, "Past 2 Years - 208 Draws", "  Past 2 Years - 208 Draws        "},
+      {1, 208, "Past 2 Years - 208 Draws", "  Past 2 Years - 208 Draws        "},
+      {1, 207, "Past 2 Years - 207 Draws", "  Past 2 Years - 207 Draws        "},
+      {1, 100, "Past 2 Years - 100 Draws", "  Past 2 Years - 100 Draws        "},
+      {2, 100, "Past Year - 100 Draws", "     Past Year - 100 Draws          "},
+      {3, 100, "Past 6 Months - 52 Draws", "  Past 6 Months - 52 Draws        "},
+      {1, 9, "Past 2 Years - 9 Draws", "  Past 2 Years - 9 Draws" + std::string(10, ' ')},
+      {5, 1, "Past 6 Weeks - 1 Draw", "  Past 6 Weeks - 1 Draw" + std::string(10, ' ')},
+      {6, 1, "", "  Draws since October 18, 1986"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "period " << c.period << " over " << c.drawsThere);
+    EXPECT_EQ(periodHeadingText(c.period, c.drawsThere), c.heading);
+    EXPECT_EQ(periodPaddedHeadingText(c.period, c.drawsThere), c.padded);
+  }
+}
+
 }  // namespace
 }  // namespace mirrabel

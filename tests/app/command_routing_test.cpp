@@ -11,17 +11,6 @@
 namespace mirrabel::testing {
 namespace {
 
-TEST_F(DrivenProgramTest, ASourcelessRefreshReachesTheOpenDateScreenThroughTheFocus) {
-  run("button 1007");
-  state().selectedDraw = 52;
-  // From the focused button's window up the parent chain, as the refresh of
-  // a navigation command travels.
-  EXPECT_TRUE(system().sendCommand(cmd::kDateRefresh));
-  EXPECT_NE(
-      lastTextAt(system().activeScreen()->drawingLog(), 320, 96).find("Saturday October  3, 1987"),
-      std::string::npos);
-}
-
 TEST_F(DrivenProgramTest, EveryDateStepComposesTheTextsThatTheSecondScreenReads) {
   run("button 1007");
   EXPECT_EQ(state().selectedDateLabel, "Saturday October 18, 1986     (1 Draw)");
@@ -31,19 +20,12 @@ TEST_F(DrivenProgramTest, EveryDateStepComposesTheTextsThatTheSecondScreenReads)
   EXPECT_EQ(state().selectedDateLabel, "Saturday October  3, 1987     (52 Draws)");
 }
 
-TEST_F(DrivenProgramTest, ARefreshNoWindowDrawsPassesUpToTheMainWindowAndChangesNothing) {
-  run("button 1000");
-  const std::string before = state().selectedDateText;
-  EXPECT_TRUE(system().sendCommand(cmd::kDateRefresh));
-  EXPECT_EQ(state().selectedDateText, before);
-  EXPECT_EQ(state().screenMode, ScreenMode::FrequencyAnalyzer);
-}
-
-TEST_F(DrivenProgramTest, AClickOnThePatternsScreenIsAppliedByTheRoutedRefresh) {
+TEST_F(DrivenProgramTest, AClickOnThePatternsScreenIndicatesTheNumberOfItsBandAtOnce) {
   run("button 1005");
-  // y 100 lies in the band of 12, whatever the x.
+  // y 100 lies in the band of 12, whatever the x; the screen says so.
   run("click 3 100");
   EXPECT_EQ(state().testedNumber, 12);
+  EXPECT_EQ(lastTextAt(activeLog(), 604, 5), "12 ");
   run("click 300 34");
   EXPECT_EQ(state().testedNumber, 1);
   run("click 300 338");

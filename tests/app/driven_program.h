@@ -69,7 +69,7 @@ class DrivenProgram {
     auto say = [&](const Error& line) {
       outcome.message += (outcome.message.empty() ? "" : "\n") + line.message();
     };
-    const Result<RunOutcome> done = runScriptActions(*parsed, "test.txt", system(), state(), say);
+    const Result<RunOutcome> done = runScriptActions(*parsed, "test.txt", app_->handlers(), say);
     if (!done) {
       say(done.error());
       return {2, outcome.message};

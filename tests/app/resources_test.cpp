@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "app/Pictures.h"
+#include "app/ScreenTable.h"
 #include "base/Result.h"
 #include "platform/Color.h"
 #include "platform/Surface.h"
 #include "platform/libpng/ReadPng.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Menus.h"
-#include "screens/ScreenTable.h"
 
 namespace mirrabel {
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenTable.h"
 #include "driven_program.h"
 #include "platform/Dialog.h"
 #include "platform/Key.h"
-#include "screens/ScreenTable.h"
 
 // Each row of the screen table, driven as a user drives the program: what
 // the row says opens its screen does, its help item opens its dialog, its

@@ -193,10 +193,11 @@ TEST_F(DrivenProgramTest, ButtonsOfAnOpenDialogComeBeforeThoseOfTheScreen) {
 }
 
 TEST_F(DrivenProgramTest, KeysReachTheFocusedButton) {
-  // Tab order is creation order: 1000, 1001, ...; Space presses the focused button.
-  run("key Tab\nkey Tab\nkey Space");
+  // Tab order is creation order: 1000 (focused as the window opens), 1001,
+  // ...; Space presses the focused button.
+  run("key Tab\nkey Space");
   EXPECT_EQ(state().screenMode, ScreenMode::RegressionAnalyzer);
-  run("key Tab\nkey Tab\nkey Tab\nkey Enter");
+  run("key Tab\nkey Tab\nkey Enter");
   EXPECT_EQ(state().screenMode, ScreenMode::Main);
 }
 

@@ -38,5 +38,20 @@ TEST(Result, HoldsTheValueOrTheErrorLine) {
   EXPECT_THROW(failed.value(), BadResultAccess);
 }
 
+// The debug and sanitizer builds keep asserts; there a misuse stops the
+// program with a line that says what the caller got wrong.
+#ifndef NDEBUG
+TEST(ResultDeathTest, ReadingTheWrongSideStopsWithWhatWentWrong) {
+  const Result<int> bad = half(7);
+  EXPECT_DEATH((void)*bad, "\\* or -> on a failed result");
+  const Result<std::string> missing = Error("no name");
+  EXPECT_DEATH((void)missing->size(), "\\* or -> on a failed result");
+  const Result<int> good = half(8);
+  EXPECT_DEATH((void)good.error(), "error\\(\\) on a result that holds a value");
+  const Result<void> done;
+  EXPECT_DEATH((void)done.error(), "error\\(\\) on a success");
+}
+#endif
+
 }  // namespace
 }  // namespace mirrabel

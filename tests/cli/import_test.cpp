@@ -98,9 +98,8 @@ TEST_F(ImportTest, TheShippedDrawsGoThroughExportAndImportByteForByte) {
   EXPECT_EQ(*imported, 0);
   EXPECT_EQ(fileText(history_),
             fileText(fs::path(MIRRABEL_SOURCE_DIR) / "history" / "draw_history.bin"));
-  // No file was there, and the built-in draws it stood for are the new
-  // file's own: no backup repeats them.
-  EXPECT_FALSE(fs::exists(backup_));
+  // No file was there: the backup holds the built-in draws it stood for.
+  EXPECT_EQ(fileText(backup_), shippedBlock());
   EXPECT_EQ(fs::status(history_).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
 

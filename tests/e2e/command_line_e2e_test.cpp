@@ -175,7 +175,9 @@ std::vector<Case> cases() {
        "",
        [](const fs::path&, const Finished& run) {
          EXPECT_EQ(run.out.rfind("What chance alone would show\n", 0), 0u);
-         EXPECT_NE(run.out.find("\nNothing here differs from chance more than chance itself"),
+         EXPECT_NE(run.out.find("\n  No family's evidence has reached 20"), std::string::npos);
+         EXPECT_NE(run.out.find("\nOver every draw nothing differs from chance more than chance "
+                                "itself"),
                    std::string::npos);
        }},
       {"the chance report reads --data and names a loaded number",
@@ -184,12 +186,10 @@ std::vector<Case> cases() {
        0,
        "",
        [](const fs::path&, const Finished& run) {
-         EXPECT_NE(run.out.find("\n  the count of number 17 over every draw of 1..51 (530 draws): "
-                                "adjusted p-value "),
-                   std::string::npos)
+         EXPECT_NE(run.out.find("\n  the count of number 17: adjusted p-value "), std::string::npos)
              << run.out;
-         EXPECT_NE(run.out.find("\nThe gap test of number 17 over every draw of 1..51 (530 draws) "
-                                "differs from chance"),
+         EXPECT_NE(run.out.find("\n  Named: number 17, evidence "), std::string::npos) << run.out;
+         EXPECT_NE(run.out.find(" of number 17 over every draw differs from chance"),
                    std::string::npos)
              << run.out;
        }},
@@ -200,8 +200,9 @@ std::vector<Case> cases() {
        "",
        [](const fs::path& folder, const Finished&) {
          EXPECT_EQ(namesIn(folder / "chance"),
-                   (std::set<std::string>{"chance-families.csv", "chance-numbers.csv",
-                                          "chance-pairs.csv", "chance-windows.csv"}));
+                   (std::set<std::string>{"chance-evidence.csv", "chance-families.csv",
+                                          "chance-numbers.csv", "chance-pairs.csv",
+                                          "chance-windows.csv"}));
          EXPECT_EQ(fileText(folder / "chance" / "chance-windows.csv").rfind("window,first,", 0),
                    0u);
        }},

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -120,10 +121,33 @@ TEST_F(InstalledProgram, AppStreamMetadataIsValidAndLaunchesTheEntry) {
   EXPECT_NE(text.find("<release version=\"" MIRRABEL_VERSION "\""), std::string::npos)
       << "the newest release is this version";
 
+  // Every screenshot is a picture of the guide, at the size it states.
+  int screenshots = 0;
+  const std::regex image(
+      R"re(<image type="source" width="(\d+)" height="(\d+)">https://[^<]*/guide/([a-z-]+\.png)</image>)re");
+  for (auto found = std::sregex_iterator(text.begin(), text.end(), image);
+       found != std::sregex_iterator(); ++found) {
+    const path picture = path(MIRRABEL_SOURCE_DIR) / "docs" / "guide" / (*found)[3].str();
+    const Result<gfx::Surface> read = gfx::readPng(picture);
+    ASSERT_TRUE(read) << picture << ": " << read.error().message();
+    EXPECT_EQ(read->width(), std::stoi((*found)[1])) << picture;
+    EXPECT_EQ(read->height(), std::stoi((*found)[2])) << picture;
+    ++screenshots;
+  }
+  int images = 0;
+  for (std::size_t at = text.find("<image"); at != std::string::npos;
+       at = text.find("<image", at + 1))
+    ++images;
+  EXPECT_NE(screenshots, 0);
+  EXPECT_EQ(images, screenshots) << "a screenshot that is not a guide picture";
+
   if (!onPath("appstreamcli")) GTEST_SKIP() << "needs appstreamcli";
+  // Pedantic, and not even a note: every line it prints is a finding.
   const Finished validated =
-      runToEnd({"appstreamcli", "validate", "--no-net", metainfo.string()}, {}, folder_.path());
+      runToEnd({"appstreamcli", "validate", "--pedantic", "--no-net", metainfo.string()}, {},
+               folder_.path());
   EXPECT_EQ(validated.exitCode, 0) << validated.out << validated.err;
+  EXPECT_EQ(validated.out, "\u2714 Validation was successful.\n") << validated.err;
 }
 
 TEST_F(InstalledProgram, TheInstalledBinaryRunsWithoutADisplay) {

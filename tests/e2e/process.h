@@ -115,6 +115,7 @@ class ChildProcess {
     pid_ = -1;
   }
 
+  pid_t pid() const { return pid_; }
   std::string out() const { return fileText(out_); }
   std::string err() const { return fileText(err_); }
 

@@ -161,6 +161,45 @@ TEST_F(ReadmeExamples, EveryExampleRunsAsWritten) {
   }
 }
 
+// The man page's command examples as a reader types them: the lines of its
+// EXAMPLES section, one folder for all, and each command it quotes in a
+// sentence ("mirrabel \-\-list\-ids"), each in a folder of its own.
+TEST_F(ReadmeExamples, EveryManPageExampleRuns) {
+  std::string page = fileText(fs::path(MIRRABEL_SOURCE_DIR) / "desktop" / "mirrabel.1");
+  for (std::size_t at = page.find("\\-"); at != std::string::npos; at = page.find("\\-", at))
+    page.erase(at, 1);
+  std::vector<std::string> examples;
+  std::vector<std::string> quoted;
+  std::istringstream lines(page);
+  bool inExamples = false;
+  bool inBlock = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with(".SH")) inExamples = line == ".SH EXAMPLES";
+    if (line == ".nf" || line == ".fi") inBlock = line == ".nf";
+    if (inExamples && inBlock && isCommand(line)) examples.push_back(line);
+    for (std::size_t at = line.find("\"mirrabel -"); at != std::string::npos;
+         at = line.find("\"mirrabel -", at + 1)) {
+      quoted.push_back(line.substr(at + 1, line.find('"', at + 1) - at - 1));
+    }
+  }
+  EXPECT_GE(examples.size(), 5u);
+  EXPECT_GE(quoted.size(), 2u);
+
+  const fs::path together = freshFolder("man-examples");
+  for (const std::string& example : examples) {
+    const Finished done = run(together, wordsOf(example));
+    EXPECT_EQ(done.exitCode, 0) << example << "\n" << done.err;
+  }
+  for (const std::string& example : quoted) {
+    const fs::path folder = freshFolder("man-quoted" + std::to_string(&example - quoted.data()));
+    // The restore's example exports an older backup, which a history that
+    // changed four times and more has.
+    fs::copy_file(folder / "mine.bin", folder / "draw_history.bin.backup.3");
+    const Finished done = run(folder, wordsOf(example));
+    EXPECT_EQ(done.exitCode, 0) << example << "\n" << done.err;
+  }
+}
+
 // The man page's script example and the guide's --version run as they stand.
 TEST_F(ReadmeExamples, TheManPagesScriptAndTheGuidesVersionRun) {
   const std::string page = fileText(fs::path(MIRRABEL_SOURCE_DIR) / "desktop" / "mirrabel.1");

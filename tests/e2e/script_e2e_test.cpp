@@ -131,11 +131,12 @@ TEST_F(ScriptRun, ASecondInstanceEndsAtOnceWhileTheFirstHoldsTheHistoryFile) {
   EXPECT_FALSE(std::filesystem::exists(path("state.json")));
   EXPECT_LT(script.took, 2s);
 
-  // The window run says nothing and opens nothing, display or not.
+  // The window run opens nothing, display or not, and says why in one line.
   const Finished window =
       runToEnd({MIRRABEL_BINARY, "--data", dataFile().string()}, env_, folder_.path());
   EXPECT_EQ(window.exitCode, 0);
-  EXPECT_EQ(window.err, "");
+  EXPECT_EQ(window.err, "mirrabel: another instance is working on '" + dataFile().string() +
+                            "'; no window was opened\n");
   EXPECT_LT(window.took, 2s);
 
   // Another history file is another instance's business.

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,6 +14,7 @@ namespace mirrabel::testing {
 namespace {
 
 using namespace std::chrono_literals;
+namespace fs = std::filesystem;
 
 bool onPath(const std::string& program) {
   return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
@@ -248,6 +250,71 @@ TEST(WindowAsOf, AWindowStartedAsOfADrawNamesItInItsCaption) {
       10s);
   EXPECT_TRUE(found) << program.err();
   program.terminate(5s);
+}
+
+// Without a window manager the X server's stacking order is the one the
+// programs asked for: `xwininfo -children` lists the top-most window first.
+std::optional<std::string> topWindow(const VirtualDisplay& display, const fs::path& folder) {
+  const Finished tree =
+      runToEnd({"xwininfo", "-root", "-children"}, {{"DISPLAY", display.name()}}, folder, 5s);
+  std::istringstream lines(tree.out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("\"Quorvane 'Mirrabel' Analyzer\"") == std::string::npos) continue;
+    const std::size_t id = line.find("0x");
+    if (id != std::string::npos) return std::to_string(std::stoul(line.substr(id), nullptr, 16));
+  }
+  return std::nullopt;
+}
+
+// Two windows on two history files, the second over the first; a start on the
+// first file brings that window to the front, says so and ends at once.
+TEST(SecondStart, BringsTheFirstWindowOnItsHistoryFileToTheFront) {
+  if (!onPath("Xvfb") || !onPath("xdotool") || !onPath("xwininfo"))
+    GTEST_SKIP() << "needs Xvfb, xdotool and xwininfo";
+  TempFolder folder;
+  VirtualDisplay display(folder.path());
+  if (!display.ready()) GTEST_SKIP() << "no free display for Xvfb";
+  fs::create_directories(folder.path() / "run");
+  const EnvChanges env{{"DISPLAY", display.name()},
+                       {"HOME", folder.path().string()},
+                       {"XDG_RUNTIME_DIR", (folder.path() / "run").string()},
+                       {"ASAN_OPTIONS", "detect_leaks=0"}};
+  const std::string shipped = fileText(MIRRABEL_SOURCE_DIR "/history/draw_history.bin");
+  writeFile(folder.path() / "first.bin", shipped);
+  writeFile(folder.path() / "second.bin", shipped);
+  auto windowOf = [&](ChildProcess& program) {
+    std::string window;
+    waitFor(
+        [&] {
+          const Finished found = runToEnd({"xdotool", "search", "--onlyvisible", "--pid",
+                                           std::to_string(program.pid()), "--name", "Mirrabel"},
+                                          {{"DISPLAY", display.name()}}, folder.path(), 5s);
+          window = found.out.substr(0, found.out.find('\n'));
+          return !window.empty();
+        },
+        10s);
+    return window;
+  };
+  ChildProcess first({MIRRABEL_BINARY, "--scale", "1", "--data", "first.bin"}, env, folder.path());
+  const std::string firstWindow = windowOf(first);
+  ASSERT_FALSE(firstWindow.empty()) << first.err();
+  ChildProcess second({MIRRABEL_BINARY, "--scale", "1", "--data", "second.bin"}, env,
+                      folder.path());
+  const std::string secondWindow = windowOf(second);
+  ASSERT_FALSE(secondWindow.empty()) << second.err();
+  EXPECT_TRUE(waitFor([&] { return topWindow(display, folder.path()) == secondWindow; }, 5s));
+
+  const Finished again =
+      runToEnd({MIRRABEL_BINARY, "--data", "first.bin"}, env, folder.path(), 10s);
+  EXPECT_EQ(again.exitCode, 0);
+  EXPECT_EQ(again.err, "mirrabel: the analyzer's window (process " + std::to_string(first.pid()) +
+                           ") is already open on 'first.bin'; it was brought to the front\n");
+  EXPECT_TRUE(waitFor([&] { return topWindow(display, folder.path()) == firstWindow; }, 5s))
+      << topWindow(display, folder.path()).value_or("none") << " is on top, not " << firstWindow;
+  EXPECT_TRUE(first.isRunning());
+  EXPECT_TRUE(second.isRunning());
+  first.terminate(5s);
+  second.terminate(5s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, RealWindow, ::testing::Values(1, 2));

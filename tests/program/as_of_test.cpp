@@ -89,6 +89,29 @@ TEST(AsOf, AScreenOpenedAsOfADrawSeesNoLaterDraw) {
             std::string::npos);
 }
 
+// As of draw 100 the two years and the year hold 100 draws; the half year
+// holds its 52.
+TEST(AsOf, TheHeadingsOfAnEarlyDrawCountTheDrawsThePeriodHolds) {
+  const struct {
+    const char* script;
+    const char* heading;
+  } cases[] = {
+      {"button 1000", "Past 2 Years - 100 Draws"},
+      {"button 1000\nbutton 718", "Past Year - 100 Draws"},
+      {"button 1000\nbutton 719", "Past 6 Months - 52 Draws"},
+      {"button 1002", "Past 2 Years - 100 Draws"},
+      {"button 1008", "  Past 2 Years - 100 Draws        "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    DrivenProgram program;
+    program.run(std::string("asof 100\n") + c.script);
+    const std::string log = program.activeLog().toJsonLines();
+    EXPECT_NE(log.find(std::string("\"text\":\"") + c.heading + "\""), std::string::npos);
+    EXPECT_EQ(log.find("208 Draws"), std::string::npos);
+  }
+}
+
 TEST(AsOf, NoDrawIsEnteredOrChangedWhileLookingBack) {
   DrivenProgram program;
   program.run("asof 1000");

@@ -74,11 +74,11 @@ TEST(ChanceOverlays, FrequencyAnalyzerOfTheShippedDraws) {
   // 2.07 numbers outside the one band, 0.040 outside the other (python3).
   EXPECT_EQ(onlyText(log, 50, 5), "Outside 95%: 2 (chance 2.1)");
   EXPECT_EQ(onlyTextColor(log, 50, 5), palette::blue);
-  // Its second part in orange, two blanks after the first.
+  // Its second part in dark orange, two blanks after the first.
   EXPECT_EQ(onlyText(log, 50 + gfx::textWidth("Outside 95%: 2 (chance 2.1)  "), 5),
             "all 51: 0 (0.04)");
   EXPECT_EQ(onlyTextColor(log, 50 + gfx::textWidth("Outside 95%: 2 (chance 2.1)  "), 5),
-            palette::orange);
+            (gfx::Color{136, 48, 0}));
 }
 
 TEST(ChanceOverlays, ConjunctionBandsLeaveOutTheTestedNumbersColumn) {
@@ -155,19 +155,27 @@ TEST(ChanceOverlays, SkippingTableExpectedBarsAndGapTest) {
   program.run("chance on\nbutton 1008");
   const gfx::DrawingLog& log = program.activeLog();
   // Number 1 over two years: 21 skips in the table (the open one among
-  // them, 20 completed for the gap test), the most in one cell 4. Skip 0
+  // them), the most in one cell 4. Skip 0
   // expects 21 x 6/51 = 2.47, 2.47 / 4 of 34 pixels = 21; its count 2 is
   // ticked 17 pixels in.
   EXPECT_TRUE(
       hasLine(log, 142, 87, 163, 87, gfx::Pen{gfx::PenStyle::Solid, 3, palette::darkGreen}));
   EXPECT_TRUE(
       hasLine(log, 159, 84, 159, 90, gfx::Pen{gfx::PenStyle::Solid, 1, palette::darkMagenta}));
+  // The gap test counts the skips between drawings within the period: 20
+  // drawings leave 19.
   EXPECT_EQ(
-      onlyText(log, 8, 367).rfind("Gap test: 20 skips are too few (every bin must expect 5)", 0),
+      onlyText(log, 8, 367).rfind("Gap test: 19 skips are too few (every bin must expect 10)", 0),
       0u);
+  // Over every draw, each era's skips given number 1's count in it: a
+  // separate python3 script over the exported draws (the skip law
+  // C(n - s - 1, k - 1) / C(n, k), bins of 10 expected, the chi-square tail
+  // by its series) gives 116 skips, 8.58 on 4.7 df, p = 0.107.
   program.run("menu 106");
   const std::string all = lastTextAt(program.activeLog(), 8, 367);
-  EXPECT_EQ(all.rfind("Gap test of 64 skips since draw 485: chi-square 5.41 on 4 df, p = 0.248", 0),
+  EXPECT_EQ(all.rfind("Gap test given the count: 116 skips, chi-sq 8.58 on 4.7 df, p = 0.107 - "
+                      "within chance",
+                      0),
             0u)
       << all;
 }
@@ -176,14 +184,18 @@ TEST(ChanceOverlays, TrendGraphBandAroundTheFairWalk) {
   DrivenProgram program;
   program.run("chance on\nbutton 1007\nbutton 1020");
   const gfx::DrawingLog& log = program.activeLog();
-  // Two edges of 600 segments each; after the first draw of 1..49 (chance
-  // 6/49) the walk's mean moves -9 x 6/49 + 1.2 x 43/49 = -0.049 and its
-  // spread 1.96 x 10.2 x sqrt(6/49 x 43/49) = 6.57: the edges' first points.
+  // Two edges of 600 segments each. A separate python3 reckoning carried
+  // the exact law of the hit count over the 600 draws from draw 1 (6/49,
+  // then 6/53 and 6/51), kept the counts within mean +- c sd, and found the
+  // narrowest c keeping 95 % of fair walks inside throughout: 3.2578. After
+  // the first draw the mean is 220 + 1.2 - 10.2 x 6/49 = 219.951 and the
+  // edges 3.2578 x 10.2 x sqrt(6/49 x 43/49) = 10.89 either side.
   EXPECT_EQ(linesWith(log, kFairPen).size(), 1200u);
-  EXPECT_TRUE(hasLine(log, 7, 220, 8, 213, kFairPen));
-  EXPECT_TRUE(hasLine(log, 7, 220, 8, 226, kFairPen));
-  EXPECT_EQ(onlyText(log, 338, 20).rfind("Out of green band: ", 0), 0u);
-  EXPECT_NE(onlyText(log, 338, 20).find(" of 600 (chance ~30)"), std::string::npos);
+  EXPECT_TRUE(hasLine(log, 7, 220, 8, 209, kFairPen));
+  EXPECT_TRUE(hasLine(log, 7, 220, 8, 230, kFairPen));
+  EXPECT_EQ(onlyText(log, 338, 20).rfind("Out of band: ", 0), 0u);
+  EXPECT_NE(onlyText(log, 338, 20).find(" of 600 (fair: none, 95 in 100)"), std::string::npos);
+  EXPECT_EQ(onlyTextColor(log, 338, 20), (gfx::Color{0, 90, 0}));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ class EntryDateWarningTest : public ::testing::Test {
   // No history file: the shipped draws, whose next draw 1015 falls on
   // Wednesday December 25, 1996, four days after draw 1014.
   void openOn(sys_days today, std::string_view open) {
-    program_.state().today = [today] { return today; };
+    program_.app().handlers().services().today = [today] { return today; };
     program_.run(open);
     ASSERT_EQ(program_.caption(), "Enter New Data");
   }

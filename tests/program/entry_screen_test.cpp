@@ -259,13 +259,17 @@ std::vector<gfx::Color> cellOutlines(const gfx::DrawingLog& log, int number, std
 
 TEST_F(EntryScreenTest, TheKeyboardMovesAFocusCellOverEveryNumberAndPressesIt) {
   program_.run(kOpenNextDraw);
+  // The screen opens with its Save button focused; the first arrow gives the
+  // keys to the numbers.
+  ASSERT_NE(program_.system().focusedButton(), nullptr);
+  EXPECT_EQ(program_.system().focusedButton()->id(), cmd::kSaveEntry);
   std::size_t before = program_.activeLog().ops().size();
-  program_.run("key Space\nkey Enter\n");
-  EXPECT_EQ(program_.activeLog().ops().size(), before) << "no focus cell before an arrow shows it";
-
   program_.run("key Down\n");
-  EXPECT_EQ(cellOutlines(program_.activeLog(), 1, before),
-            std::vector<gfx::Color>{palette::magenta});
+  EXPECT_EQ(program_.system().focusedButton(), nullptr);
+  // The cell is shown, and drawn again as the numbers take the keys.
+  const std::vector<gfx::Color> outlined = cellOutlines(program_.activeLog(), 1, before);
+  ASSERT_FALSE(outlined.empty());
+  EXPECT_EQ(outlined.back(), palette::magenta);
   EXPECT_EQ(program_.state().screenMode, ScreenMode::DrawEntry);
 
   // 1, 2; right along row 1 to 50 and 51; back left to 43 and 36.

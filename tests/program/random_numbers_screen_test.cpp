@@ -149,7 +149,7 @@ TEST_F(DrivenProgramTest, RandomBoxesAlternateBetweenTheRowsInAscendingOrder) {
 
 TEST_F(DrivenProgramTest, GenerateNewRandomNumbersShowsTheNextSet) {
   int readings = 0;
-  state().clock = [&readings] { return TimeOfDay{9, 0, 0, readings++}; };
+  app().handlers().services().clock = [&readings] { return TimeOfDay{9, 0, 0, readings++}; };
   run("button 1009");
   std::vector<std::vector<std::string>> seen;
   for (int press = 0; press < 5; ++press) {

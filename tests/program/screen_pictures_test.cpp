@@ -128,8 +128,8 @@ std::vector<std::string> everyScreen() {
        "button 1022", "button 1022"});
   add(withHelp({"button 1020"}, 1152));
   // The focus cell walks the grid; Space selects and deselects.
-  add({"key Space", "key Right", "key Space", "key Down", "key Space", "key Right", "key Space",
-       "key Down", "key Space", "key Right", "key Space", "key Space", "key Left", "key Space"});
+  add({"key Right", "key Space", "key Down", "key Space", "key Right", "key Space", "key Down",
+       "key Space", "key Right", "key Space", "key Space", "key Left", "key Space"});
   add({"button 1012", "button 1013"});
   // From the first draw to the longest date text (draw 51, Wednesday
   // September 30, 1987) and back to a short one (draw 29, Saturday May  2,

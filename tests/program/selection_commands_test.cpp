@@ -68,10 +68,12 @@ const Screen kScreens[] = {
      ShownText{{230, 5}, heading}},
     {OverdueChart, "button 1003", {}, {}},
     {FrequencyChartDates, "button 1004", {}, {}},
+    // A click on its bands chooses a number as Number to Test does, shown at once.
     {Patterns,
      "button 1005",
      ShownText{{604, 5}, [](int n) { return twoDigits(n) + " "; }},
      {},
+     true,
      true},
     {EntryDates, "button 1006", {}, {}},
     {TrendGraphDates, "button 1007", {}, {}},

@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Templates, EveryDialog, ::testing::ValuesIn(templateNam
 
 TEST(DialogLayout, PlacesLinesOneFontLineApartLeftAlignedOrCentred) {
   const DialogLayout help = layoutDialog(*findDialogTemplate("DIALOG_1"));
-  EXPECT_EQ(help.client, (Rect{156, 26, 484, 110}));
+  EXPECT_EQ(help.client, (Rect{156, 26, 484, 189}));
   const DialogControlLayout& text = help.controls[0];
   EXPECT_EQ(text.rect, (Rect{12, 5, 326, 39}));
   ASSERT_EQ(text.lines.size(), 2u);
@@ -154,10 +154,16 @@ TEST(DialogLayout, PlacesLinesOneFontLineApartLeftAlignedOrCentred) {
   EXPECT_EQ(text.lines[0].at, (Point{12, 5}));
   EXPECT_EQ(text.lines[1].text, "during Indicated Period of Time.");
   EXPECT_EQ(text.lines[1].at, (Point{12, 20}));
-  EXPECT_EQ(help.controls[1].kind, Kind::Button);
-  EXPECT_EQ(help.controls[1].id, 1);
-  EXPECT_EQ(help.controls[1].text, "OK");
-  EXPECT_EQ(help.controls[1].rect, (Rect{124, 43, 204, 76}));
+  // The keys below the help's own words, and OK below them.
+  const DialogControlLayout& keys = help.controls[1];
+  EXPECT_EQ(keys.rect, (Rect{12, 48, 316, 116}));
+  ASSERT_EQ(keys.lines.size(), 4u);
+  EXPECT_TRUE(keys.lines[0].text.starts_with("Keys: Tab moves")) << keys.lines[0].text;
+  EXPECT_EQ(keys.lines[3].at, (Point{12, 93}));
+  EXPECT_EQ(help.controls[2].kind, Kind::Button);
+  EXPECT_EQ(help.controls[2].id, 1);
+  EXPECT_EQ(help.controls[2].text, "OK");
+  EXPECT_EQ(help.controls[2].rect, (Rect{124, 121, 204, 155}));
 
   const DialogLayout about = layoutDialog(*findDialogTemplate("ABOUT"));
   // 200 pixels of advances, centred in 18..280.
@@ -179,16 +185,16 @@ TEST(DialogLayout, FrameStaysWhereTheTemplatePutsItUnlessItWouldLeaveTheScreen) 
   // DIALOG_1: client at (1 + 156, 39 + 26), frame three pixels out and a caption above.
   EXPECT_EQ(
       dialogFrameOnScreen(layoutDialog(*findDialogTemplate("DIALOG_1")), {1, 39}, metrics, screen),
-      (Rect{154, 44, 488, 152}));
+      (Rect{154, 44, 488, 231}));
   // DIALOG_2, 554 pixels wide with its frame, under an owner at x 200: moved
   // left until its right edge is on the screen.
   EXPECT_EQ(dialogFrameOnScreen(layoutDialog(*findDialogTemplate("DIALOG_2")), {200, 39}, metrics,
                                 screen),
-            (Rect{86, 44, 640, 351}));
+            (Rect{86, 44, 640, 413}));
   // An owner near the top left: the caption bar would start above the screen.
   EXPECT_EQ(dialogFrameOnScreen(layoutDialog(*findDialogTemplate("DIALOG_1")), {-180, -60}, metrics,
                                 screen),
-            (Rect{0, 0, 334, 108}));
+            (Rect{0, 0, 334, 187}));
 }
 
 }  // namespace

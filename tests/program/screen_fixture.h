@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Handlers.h"
+#include "app/ScreenTable.h"
 #include "core/AppState.h"
 #include "core/ScreenModes.h"
 #include "history/DrawHistory.h"
@@ -8,46 +10,47 @@
 #include "platform/WindowSystem.h"
 #include "screen_mode_print.h"
 #include "screens/ProgramWindow.h"
-#include "screens/ScreenTable.h"
 
 namespace mirrabel::testing {
 
 // Lies where the main window would, with its caption and menu but nothing
-// else: the screens are tested without the window program above them.
+// else: the screens are tested without the main window's buttons and keys.
 class BaseWindow final : public ProgramWindow {
  public:
-  BaseWindow(ui::WindowSystem& system, AppState& state)
-      : ProgramWindow(system, state, ScreenMode::Main, nullptr, ui::CloseBox::Yes) {}
+  BaseWindow(ui::WindowSystem& system, ScreenInput& input)
+      : ProgramWindow(system, input, ScreenMode::Main, nullptr, ui::CloseBox::Yes) {}
 
  protected:
   void paintView(gfx::DrawContext&, const AppState&) const override {}
 };
 
-// The working values over `history` (the shipped draws unless told) and a
-// window system holding the base window. Commands reach no handler here: a
-// test sets the working values itself and opens or repaints the screen.
+// The working values over `history` (the shipped draws unless told), the
+// program's handlers and a window system holding the base window: a test
+// sets the working values itself and opens or repaints the screen.
 class ScreenBench {
  public:
   explicit ScreenBench(DrawHistory history = shippedDrawHistory())
-      : state_(DrawStore(std::move(history))) {
-    system_.open<BaseWindow>(state_);
+      : state_(DrawStore(std::move(history))), handlers_(state_, ProgramServices{}, system_) {
+    system_.open<BaseWindow>(handlers_);
     system_.processPending();
   }
 
   AppState& state() { return state_; }
+  ProgramServices& services() { return handlers_.services(); }
   ui::WindowSystem& system() { return system_; }
 
   // Builds the screen of `mode` over the active screen, as its opening
   // command does, and lets it paint.
   ProgramWindow& open(ScreenMode mode) {
-    ProgramWindow& screen = openScreen(system_, state_, screenRow(mode), *system_.activeScreen());
+    ProgramWindow& screen = openScreen(handlers_, screenRow(mode), *system_.activeScreen());
     system_.processPending();
     return screen;
   }
 
  private:
   AppState state_;
-  // After the state: the windows refer to it and go first.
+  Handlers handlers_;
+  // After the state and the handlers: the windows refer to both and go first.
   ui::WindowSystem system_;
 };
 

@@ -37,7 +37,7 @@ const Opening kOpenings[] = {
 
 std::string logOf(ScreenBench& bench, const Opening& opening) {
   bench.state().testedNumber = 7;
-  bench.state().clock = [] { return TimeOfDay{8, 15, 30, 25}; };
+  bench.services().clock = [] { return TimeOfDay{8, 15, 30, 25}; };
   ProgramWindow* screen = nullptr;
   for (ScreenMode mode : opening.modes) screen = &bench.open(mode);
   if (opening.period != 0) {

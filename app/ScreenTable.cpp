@@ -1,13 +1,19 @@
-#include "screens/ScreenTable.h"
+#include "app/ScreenTable.h"
 
 #include <algorithm>
 #include <array>
 #include <tuple>
 
+#include "analysis/Backtest.h"
+#include "analysis/DrawDateCheck.h"
 #include "analysis/EntryDraft.h"
+#include "analysis/PickMethods.h"
 #include "analysis/RandomSet.h"
+#include "app/Handlers.h"
+#include "app/MainMenu.h"
 #include "core/CommandIds.h"
 #include "core/SelectedDate.h"
+#include "history/PeriodTables.h"
 #include "history/TwoYearTable.h"
 #include "platform/Key.h"
 #include "resources/BacktestResources.h"
@@ -19,7 +25,6 @@
 #include "screens/DrawEntryScreen.h"
 #include "screens/FrequencyAnalyzerScreen.h"
 #include "screens/FrequencyChartScreen.h"
-#include "screens/MainMenu.h"
 #include "screens/OverdueChartScreen.h"
 #include "screens/PatternsScreen.h"
 #include "screens/RandomNumbersScreen.h"
@@ -35,13 +40,13 @@ using enum ScreenMode;
 using enum SelectionRefresh;
 
 template <class Screen>
-ProgramWindow& open(ui::WindowSystem& system, AppState& state, ui::Window& parent) {
-  return system.open<Screen>(state, parent);
+ProgramWindow& open(ui::WindowSystem& system, ScreenInput& input, ui::Window& parent) {
+  return system.open<Screen>(input, parent);
 }
 
 template <ScreenMode mode, const DateScreenLook& look>
-ProgramWindow& openDates(ui::WindowSystem& system, AppState& state, ui::Window& parent) {
-  return system.open<DateSelectionScreen>(state, parent, mode, look);
+ProgramWindow& openDates(ui::WindowSystem& system, ScreenInput& input, ui::Window& parent) {
+  return system.open<DateSelectionScreen>(input, parent, mode, look, screenRow(mode).selects);
 }
 
 constexpr DateScreenLook kChartDates{"View Chart", 330,
@@ -51,40 +56,74 @@ constexpr DateScreenLook kEntryDates{"Enter/Change Data", 350,
 constexpr DateScreenLook kGraphDates{"View Graph", 324,
                                      "Select Start-Date for the Graph using Calendar", true};
 
-void startAtNewestDraw(AppState& state) {
+void startAtNewestDraw(AppState& state, const ProgramServices&) {
   state.selectedDraw = state.view().lastDrawIndex();
   composeSelectedDate(state, DateSelection::SelectedDraw);
 }
-void startAtFirstDraw(AppState& state) {
+void startAtFirstDraw(AppState& state, const ProgramServices&) {
   state.selectedDraw = 1;
   composeSelectedDate(state, DateSelection::SelectedDraw);
 }
-void startAtNewestRow(AppState& state) {
+void startAtNewestRow(AppState& state, const ProgramServices&) {
   state.entryRow = kTableRows;
   composeSelectedDate(state, DateSelection::EntryRow);
 }
 // The screen shows the set in ascending order, and so does the state from then on.
-void sortRandomSet(AppState& state) {
+void sortRandomSet(AppState& state, const ProgramServices&) {
   sortAscending(state.randomSet);
 }
-void draftOfEntryRow(AppState& state) {
+// The clock is read once, here: the screen's warning of a date far ahead
+// stays as it opened.
+void draftOfEntryRow(AppState& state, const ProgramServices& services) {
   state.entryDraft = EntryDraft::ofRow(state.view().table(), state.entryRow);
+  state.entryToggle.reset();
+  state.entryDateBeyondNextDraw =
+      state.entryRow == kNextDrawRow &&
+      isBeyondNextDraw(state.view().lastDrawIndex() + 1, services.today());
 }
 // The two years first, as on every period screen; the random picks stay the
 // same while the screen is open.
-void startBacktest(AppState& state) {
+void startBacktest(AppState& state, const ProgramServices& services) {
   state.screenChoice = cmd::kBacktestTwoYears;
-  state.screenSeed = state.clock();
+  state.screenSeed = services.clock();
+}
+
+// Every method over the span of the chosen button, as of the view's draw.
+void runScreenBacktest(AppState& state) {
+  const HistoryView view = state.view();
+  const BacktestReach reach = state.screenChoice == cmd::kBacktestAllDraws
+                                  ? BacktestReach::AllDraws
+                                  : BacktestReach::TwoYears;
+  state.backtest = runBacktest(view.draws(), backtestSpan(reach, view.lastDrawIndex()),
+                               kAllPickMethods, state.screenSeed);
+}
+
+// The simulated chance figures of the two screens that show them, for the
+// table the view ends at.
+void makeOverdueChance(AppState& state) {
+  if (state.chanceShown) state.chanceEnvelopes.makeOverdue(state.view().drawIndexOfRow(1));
+}
+void makeNumbersEvidence(AppState& state) {
+  state.numbersEvidence.reset();
+  if (state.chanceShown) state.numbersEvidence = historyEvidence(state.view()).numberFamily;
+}
+void makeSlopeChance(AppState& state) {
+  if (!state.chanceShown) return;
+  for (AnalysisPeriod k = kFirstPeriod; k <= kLastTablePeriod; ++k) {
+    state.chanceEnvelopes.makeSlopes(k, state.view().drawIndexOfRow(1));
+  }
 }
 
 constexpr CommandRange kDateSteps[] = {{cmd::kOneDrawBack, cmd::kLastEnteredDraw},
                                        {cmd::kFirstGoBack, cmd::kLastGoBack},
-                                       {cmd::kFirstGoForward, cmd::kLastGoForward}};
+                                       {cmd::kFirstGoForward, cmd::kLastGoForward},
+                                       {cmd::kFirstCalendarDay, cmd::kLastCalendarDay}};
 constexpr CommandRange kGenerator[] = {{cmd::kGenerateRandomSet, cmd::kGenerateRandomSet}};
-constexpr CommandRange kSave[] = {{cmd::kSaveEntry, cmd::kSaveEntry}};
+constexpr CommandRange kEntry[] = {{cmd::kSaveEntry, cmd::kSaveEntry},
+                                   {cmd::kFirstEntryNumber, cmd::kLastEntryNumber}};
 
 // In the order of the modes' numbers.
-constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
+constexpr ScreenRow kRows[] = {
     {.mode = Main,
      .caption = "Quorvane 'Mirrabel' Analyzer",
      .menu = mainMenu,
@@ -105,7 +144,8 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .helpItem = cmd::kFrequencyAnalyzerHelp,
      .helpDialog = "DIALOG_1",
      .mainHelpText = "Frequency Analyzer Help",
-     .openingPeriod = 1},
+     .openingPeriod = 1,
+     .figures = makeNumbersEvidence},
     {.mode = RegressionAnalyzer,
      .caption = "Regression Analyzer",
      .menu = "MENU2",
@@ -118,7 +158,8 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .helpDialog = "DIALOG_2",
      .mainHelpText = "Regression Analyzer Help",
      // As on every screen that opens with the two-year period; this one shows all five.
-     .openingPeriod = 1},
+     .openingPeriod = 1,
+     .figures = makeSlopeChance},
     {.mode = ConjunctionAnalyzer,
      .caption = "Conjunction Analyzer",
      .menu = "MENU3",
@@ -143,7 +184,8 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .helpDialog = "DIALOG_4",
      .mainHelpText = "'OVERDUE' Chart Help",
      // As on every period screen, although the rating always covers two years.
-     .openingPeriod = 1},
+     .openingPeriod = 1,
+     .figures = makeOverdueChance},
     {.mode = FrequencyChartDates,
      .caption = "Frequency Chart - Select Date",
      .menu = "MENU5",
@@ -157,7 +199,6 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .mainHelpText = "Frequency Chart Help",
      .mainHelpItem = cmd::kFrequencyChartMainHelp,
      .mainHelpDialog = "DIALOG_5",
-     .refreshCommand = cmd::kDateRefresh,
      .opening = startAtNewestDraw,
      .selects = DateSelection::SelectedDraw,
      .answers = kDateSteps},
@@ -172,8 +213,9 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .helpItem = cmd::kPatternsHelp,
      .helpDialog = "DIALOG_6",
      .mainHelpText = "'Patterns' Help",
-     .refreshCommand = cmd::kPatternsRefresh,
-     .afterNumberStep = RefreshCommand,
+     // A click on a band chooses the number as Number to Test does.
+     .afterNumberStep = PaintNow,
+     .afterChoice = PaintNow,
      .openingPeriod = 1},
     {.mode = EntryDates,
      .caption = "Enter New or Change Old Data - Select Date",
@@ -188,7 +230,6 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .mainHelpText = "Enter New or Change Old Data Help",
      .mainHelpItem = cmd::kEntryMainHelp,
      .mainHelpDialog = "DIALOG_7",
-     .refreshCommand = cmd::kDateRefresh,
      .opening = startAtNewestRow,
      .selects = DateSelection::EntryRow,
      .needsEveryDraw = true,
@@ -206,7 +247,6 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .mainHelpText = "Archives and Trend Graph Help",
      .mainHelpItem = cmd::kTrendGraphMainHelp,
      .mainHelpDialog = "DIALOG_8",
-     .refreshCommand = cmd::kDateRefresh,
      .opening = startAtFirstDraw,
      .selects = DateSelection::SelectedDraw,
      .answers = kDateSteps},
@@ -221,9 +261,8 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .helpItem = cmd::kSkippingHabitHelp,
      .helpDialog = "DIALOG_9",
      .mainHelpText = "Skipping Habit Table Help",
-     .refreshCommand = cmd::kSkippingRefresh,
-     .afterNumberStep = RefreshCommand,
-     .afterChoice = RefreshCommand,
+     .afterNumberStep = PaintNow,
+     .afterChoice = PaintNow,
      .openingPeriod = 1},
     {.mode = RandomNumbers,
      .caption = "Random Numbers Generator",
@@ -267,9 +306,8 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .closedBy = cmd::kExitSecondScreen,
      .helpItem = cmd::kDrawEntryHelp,
      .helpDialog = "DIALOG_7B",
-     .refreshCommand = cmd::kEntryGridRefresh,
      .opening = draftOfEntryRow,
-     .answers = kSave},
+     .answers = kEntry},
     {.mode = Backtest,
      .caption = "Backtest",
      .menu = backtestMenu,
@@ -281,12 +319,13 @@ constexpr std::array<ScreenRow, kScreenModeCount> kRows{{
      .helpItem = cmd::kBacktestHelp,
      .helpDialog = backtestHelpDialog,
      .opening = startBacktest,
+     .figures = runScreenBacktest,
      .choices = {cmd::kBacktestTwoYears, cmd::kBacktestAllDraws}},
-}};
+};
 
 // The table is read by its modes' numbers.
 constexpr bool rowsInModeOrder() {
-  for (std::size_t i = 0; i < kRows.size(); ++i) {
+  for (std::size_t i = 0; i < std::size(kRows); ++i) {
     if (modeNumber(kRows[i].mode) != static_cast<int>(i)) return false;
   }
   return true;
@@ -308,7 +347,7 @@ static_assert(rowKeysAsWindowsGetThem());
 }  // namespace
 
 const ScreenRow& screenRow(ScreenMode mode) {
-  return kRows.at(static_cast<std::size_t>(modeNumber(mode)));
+  return std::span<const ScreenRow>(kRows)[static_cast<std::size_t>(modeNumber(mode))];
 }
 
 std::span<const ScreenRow> screenRows() {
@@ -361,12 +400,17 @@ const ui::DialogTemplate* helpDialogOf(int command) {
   return nullptr;
 }
 
-ProgramWindow& openScreen(ui::WindowSystem& system, AppState& state, const ScreenRow& row,
-                          ui::Window& parent) {
+ProgramWindow& openScreen(Handlers& handlers, const ScreenRow& row, ui::Window& parent) {
+  AppState& state = handlers.values();
   state.screenMode = row.mode;
   if (row.openingPeriod != 0) state.selectedPeriod = row.openingPeriod;
-  if (row.opening != nullptr) row.opening(state);
-  return row.open(system, state, parent);
+  if (row.opening != nullptr) row.opening(state, handlers.services());
+  if (row.figures != nullptr) row.figures(state);
+  return row.open(handlers.system(), handlers, parent);
+}
+
+void makeScreenFigures(AppState& state) {
+  if (const ScreenFigures figures = screenRow(state.screenMode).figures) figures(state);
 }
 
 }  // namespace mirrabel

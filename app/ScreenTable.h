@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ProgramServices.h"
 #include "base/Geometry.h"
 #include "core/AppState.h"
 #include "core/ScreenModes.h"
@@ -13,6 +14,7 @@
 #include "platform/MenuResource.h"
 #include "platform/Window.h"
 #include "platform/WindowSystem.h"
+#include "screens/ScreenInput.h"
 
 namespace mirrabel {
 
@@ -43,18 +45,22 @@ struct MainButton {
   Rect place;
 };
 
-// How a screen shows a changed tested number or period: its chart area is
-// marked for a repaint, or its whole client area (the trend graph, whose line
-// of a number drawn very often or never runs outside the chart area, above
-// and below the buttons, where a piece of the old line would stay), or its
-// internal refresh command redraws it at once.
-enum class SelectionRefresh { ChartArea, WholeClient, RefreshCommand };
+// How a screen shows a changed tested number or period, by one of the two
+// repaint routes: its chart area is marked for the next paint, or its whole
+// client area (the trend graph, whose line of a number drawn very often or
+// never runs outside the chart area, above and below the buttons, where a
+// piece of the old line would stay); or it paints the change now.
+enum class SelectionRefresh { ChartArea, WholeClient, PaintNow };
 
+class Handlers;
 class ProgramWindow;
 
-using ScreenOpener = ProgramWindow& (*)(ui::WindowSystem& system, AppState& state,
+using ScreenOpener = ProgramWindow& (*)(ui::WindowSystem& system, ScreenInput& input,
                                         ui::Window& parent);
-using OpeningValues = void (*)(AppState& state);
+using OpeningValues = void (*)(AppState& state, const ProgramServices& services);
+// Makes the figures of the open screen that are costly (a backtest, the
+// simulated chance figures), from the state, for its paint to read.
+using ScreenFigures = void (*)(AppState& state);
 
 // Everything the program knows about one screen mode. Adding a screen is one
 // row of the table plus the screen's own files.
@@ -78,17 +84,20 @@ struct ScreenRow {
   std::string_view mainHelpText = {};
   int mainHelpItem = 0;
   DialogRef mainHelpDialog = {};
-  int refreshCommand = 0;  // the internal refresh command it draws; 0 for none
   SelectionRefresh afterNumberStep = SelectionRefresh::ChartArea;  // Number UP and DOWN
   SelectionRefresh afterChoice = SelectionRefresh::ChartArea;      // Number to Test, Time Period
-  std::int16_t openingPeriod = 0;               // selectedPeriod when it opens; 0 keeps it
-  OpeningValues opening = nullptr;              // sets its other starting values
+  std::int16_t openingPeriod = 0;   // selectedPeriod when it opens; 0 keeps it
+  OpeningValues opening = nullptr;  // sets its other starting values
+  // Made when it opens, after each of its own choices, and when chance is
+  // shown or hidden over it.
+  ScreenFigures figures = nullptr;
   DateSelection selects = DateSelection::None;  // what its date steps move
   // It changes the stored draws, which a view cut at an earlier draw must
   // never do: it does not open while the as-of draw is below the newest.
   bool needsEveryDraw = false;
-  // Commands of its own beyond its exit, its refresh and the openers of the
-  // screens over it: the date steps, the generator, the save.
+  // Commands of its own beyond its exit and the openers of the screens over
+  // it: the date steps and calendar days, the generator, the save and the
+  // presses on the entry grid.
   std::span<const CommandRange> answers = {};
   // Its own choice buttons: the command of the one chosen is
   // AppState::screenChoice, and its chart area is repainted.
@@ -120,8 +129,11 @@ const ui::MenuResource& menuOf(const ScreenRow& row);
 const ui::DialogTemplate* helpDialogOf(int command);
 
 // Opens the screen of `row` over `parent`: makes its mode the ScreenMode,
-// sets its opening period and starting values, then builds and shows it.
-ProgramWindow& openScreen(ui::WindowSystem& system, AppState& state, const ScreenRow& row,
-                          ui::Window& parent);
+// sets its opening period, starting values and figures, then builds and
+// shows it.
+ProgramWindow& openScreen(Handlers& handlers, const ScreenRow& row, ui::Window& parent);
+
+// The figures of the open screen made anew, when its row has any.
+void makeScreenFigures(AppState& state);
 
 }  // namespace mirrabel

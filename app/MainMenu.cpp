@@ -1,11 +1,11 @@
-#include "screens/MainMenu.h"
+#include "app/MainMenu.h"
 
 #include <string>
 #include <vector>
 
+#include "app/ScreenTable.h"
 #include "core/CommandIds.h"
 #include "resources/Menus.h"
-#include "screens/ScreenTable.h"
 
 namespace mirrabel {
 

@@ -4,11 +4,11 @@
 #include <variant>
 #include <vector>
 
-#include "button_layout.h"
 #include "platform/Button.h"
 #include "platform/DrawingLog.h"
 #include "screen_fixture.h"
 #include "screens/Palette.h"
+#include "screens/button_layout.h"
 
 namespace mirrabel::testing {
 namespace {
