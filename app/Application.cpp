@@ -187,6 +187,7 @@ Result<RunOutcome> runWindow(const Options& options) {
   }
 
   if (application.historyProblem()) sayOnStderr(application.historyProblem()->message());
+  if (application.historyWarning()) sayOnStderr(*application.historyWarning());
   application.showHistoryProblem();
   ui::runMessageLoop(application.system(), **frontEnd);
   return RunOutcome::Done;
@@ -221,6 +222,7 @@ Result<RunOutcome> runScript(const Options& options) {
     sayOnStderr(application.historyProblem()->message());
     outcome = RunOutcome::PartlyFailed;
   }
+  if (application.historyWarning()) sayOnStderr(*application.historyWarning());
   if (Result<void> shown = application.showAsOf(options); !shown) return shown.error();
   const Result<RunOutcome> ran =
       runScriptActions(*actions, scriptName, application.handlers(),

@@ -61,6 +61,16 @@ Result<void> takeAppend(Options& options, const std::string&) {
   return {};
 }
 
+Result<void> takeDryRun(Options& options, const std::string&) {
+  options.dryRun = true;
+  return {};
+}
+
+Result<void> takeColumns(Options& options, const std::string& value) {
+  options.columns = value;
+  return {};
+}
+
 Result<void> takeChance(Options& options, const std::string&) {
   options.chance = true;
   return {};
@@ -166,6 +176,8 @@ constexpr std::array kRules{
                bit(Action::Window) | bit(Action::Script) | bit(Action::Backtest), takeTimeOfDay},
     OptionRule{"--scale", "N", std::nullopt, bit(Action::Window), takeScale},
     OptionRule{"--append", "", std::nullopt, bit(Action::ImportCsv), takeAppend},
+    OptionRule{"--dry-run", "", std::nullopt, bit(Action::ImportCsv), takeDryRun},
+    OptionRule{"--columns", "SPEC", std::nullopt, bit(Action::ImportCsv), takeColumns},
     OptionRule{"--chance", "", std::nullopt, bit(Action::Script), takeChance},
     OptionRule{"--methods", "LIST", std::nullopt, bit(Action::Backtest), takeMethods},
     OptionRule{"--from", "K", std::nullopt, bit(Action::Backtest), takeFrom},
@@ -273,8 +285,10 @@ std::string usageText() {
          "  mirrabel --chance-report            say whether the draws differ from chance\n"
          "  mirrabel --chance-report-csv DIR    write the figures of that report as CSV files\n"
          "  mirrabel --import-csv FILE          make the draws of FILE (as --export-csv writes\n"
-         "                                      them, or a results page's CSV) the history\n"
+         "                                      them, or any results file; - for standard\n"
+         "                                      input) the history\n"
          "  mirrabel --import-csv FILE --append add the draws of FILE after the newest stored one\n"
+         "           [--dry-run] [--columns SPEC]\n"
          "  mirrabel --restore-backup           put back the history as it was before its last\n"
          "                                      change (a second restore undoes the first)\n"
          "  mirrabel --restore-built-in         put back the built-in draws, keeping the current\n"
@@ -304,7 +318,10 @@ std::string usageText() {
          "                 default all), first and last draw picked for (default 209\n"
          "                 and the newest), the picks and matches as CSV (- for stdout)\n"
          "  --scale        with the window alone\n"
-         "  --append       with --import-csv\n"
+         "  --append, --dry-run, --columns  with --import-csv: add after the newest\n"
+         "                 stored draw; say what would be imported and write nothing;\n"
+         "                 which columns hold what (date=1,numbers=3-8 or header\n"
+         "                 names, draw=N, order=day-first or month-first)\n"
          "  --as-of        with the window, --script, the exports, the chance reports and\n"
          "                 --backtest: draws 1..N only, N within 1..the newest stored draw\n"
          "  --chance       with --script\n"

@@ -31,6 +31,8 @@ struct Options {
   Action action = Action::Window;
   std::string actionPath;               // the FILE or DIR of --script, the exports and the import
   bool append = false;                  // --append, with --import-csv
+  bool dryRun = false;                  // --dry-run, with --import-csv
+  std::optional<std::string> columns;   // --columns SPEC, with --import-csv
   bool chance = false;                  // --chance, with --script
   std::optional<std::string> dataFile;  // --data
   std::optional<TimeOfDay> timeOfDay;   // --time-of-day HH:MM:SS.hh
@@ -42,8 +44,10 @@ struct Options {
   std::optional<int> asOf;              // --as-of N: draws 1..N only
 };
 
-// The FILE of --export-csv that means standard output.
+// The FILE of --export-csv that means standard output, and of --import-csv
+// standard input.
 inline constexpr const char* kStandardOutput = "-";
+inline constexpr const char* kStandardInput = "-";
 
 // A bad option gives a one-line error: an unknown or repeated option, a
 // missing or empty value, a second action, or an option that has no effect

@@ -13,6 +13,7 @@
 #include "base/Quoted.h"
 #include "base/SystemCalls.h"
 #include "base/SystemError.h"
+#include "history/OutOfRangeNumbers.h"
 
 namespace mirrabel {
 
@@ -199,13 +200,15 @@ Result<std::optional<DrawHistory>> loadHistoryFile(const fs::path& path) {
 StartingDraws startingDraws(const fs::path& path) {
   bool missing = false;
   const Result<HistoryPlace> place = historyPlaceOf(path, &missing);
-  if (!place && missing) return {shippedDrawHistory(), std::nullopt, knownWithoutFolder()};
+  if (!place && missing) {
+    return {shippedDrawHistory(), std::nullopt, knownWithoutFolder(), std::nullopt};
+  }
   if (!place) {
     return {shippedDrawHistory(),
             Error("cannot read " + quotedName(path.string()) + ": " + place.error().message() +
                   "; the built-in draws are shown, and no draw can be saved until the file can "
                   "be read"),
-            std::nullopt};
+            std::nullopt, std::nullopt};
   }
   Result<HistoryFileContents> read = readHistoryFileIn(*place);
   if (!read) {
@@ -213,13 +216,14 @@ StartingDraws startingDraws(const fs::path& path) {
             Error(read.error().message() +
                   "; the built-in draws are shown, and no draw can be saved until the file can "
                   "be read"),
-            std::nullopt};
+            std::nullopt, std::nullopt};
   }
   if (read->kind == HistoryFileContents::Kind::Missing) {
-    return {shippedDrawHistory(), std::nullopt, read->known};
+    return {shippedDrawHistory(), std::nullopt, read->known, std::nullopt};
   }
   if (read->kind == HistoryFileContents::Kind::Valid) {
-    return {std::move(read->history), std::nullopt, read->known};
+    std::optional<std::string> warning = outOfRangeNumbersWarning(read->history, path.string());
+    return {std::move(read->history), std::nullopt, read->known, std::move(warning)};
   }
   const Result<fs::path> aside =
       keepBrokenFileAsideIn(*place, place->name, std::chrono::system_clock::now());
@@ -229,7 +233,7 @@ StartingDraws startingDraws(const fs::path& path) {
                   "; it could not be kept aside (" + aside.error().message() +
                   ") and is left as it is; the built-in draws are shown, and no draw can be saved "
                   "over it"),
-            std::nullopt};
+            std::nullopt, std::nullopt};
   }
   // The broken file has moved away: no file is at the name now.
   KnownUserFile none = read->known;
@@ -238,7 +242,7 @@ StartingDraws startingDraws(const fs::path& path) {
   return {shippedDrawHistory(),
           Error(brokenFileText(place->shown(), read->problem, *aside) +
                 "; the built-in draws are used"),
-          none};
+          none, std::nullopt};
 }
 
 Result<void> saveHistoryFile(const fs::path& path, const DrawHistory& history) {

@@ -84,6 +84,9 @@ struct StartingDraws {
   DrawHistory history;
   std::optional<Error> problem;
   std::optional<KnownUserFile> known;
+  // The file's draws are used, but some hold numbers outside their range
+  // (outOfRangeNumbersWarning).
+  std::optional<std::string> warning;
 };
 StartingDraws startingDraws(const std::filesystem::path& path);
 

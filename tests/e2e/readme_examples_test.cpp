@@ -155,10 +155,37 @@ TEST_F(ReadmeExamples, EveryExampleRunsAsWritten) {
   // The examples were found: the round trip, the results page and the script among them.
   for (const char* example : {"mirrabel --import-csv draws.csv", "mirrabel --restore-backup",
                               "mirrabel --import-csv results.csv --append",
+                              "mirrabel --import-csv results.csv --append --dry-run",
+                              "mirrabel --import-csv bonus.csv --append --columns "
+                              "date=1,numbers=2-7",
                               "mirrabel --data mine.bin --time-of-day 08:15:30.25 --script "
                               "regression.txt"}) {
     EXPECT_NE(std::find(ran.begin(), ran.end(), example), ran.end()) << example;
   }
+}
+
+// Each line of the README's table of layouts, alone in a file, is read as
+// draw 1015 with the numbers it gives.
+TEST_F(ReadmeExamples, EachLayoutOfTheTableIsReadAsItsDraw) {
+  std::istringstream readme(fileText(fs::path(MIRRABEL_SOURCE_DIR) / "README.md"));
+  int layouts = 0;
+  bool inTable = false;
+  for (std::string line; std::getline(readme, line);) {
+    if (line.starts_with("| layout | a line of draw 1015 |")) inTable = true;
+    if (!inTable || line.starts_with("| layout") || line.starts_with("|---")) continue;
+    if (!line.starts_with("| ")) break;
+    const std::size_t open = line.find('`');
+    const std::string example = line.substr(open + 1, line.rfind('`') - open - 1);
+    SCOPED_TRACE(example);
+    const fs::path folder = freshFolder("layout" + std::to_string(++layouts));
+    writeFile(folder / "line.csv", example + "\n");
+    const Finished imported = run(folder, {"mirrabel", "--import-csv", "line.csv", "--append"});
+    EXPECT_EQ(imported.exitCode, 0) << imported.err;
+    const Finished exported = run(folder, {"mirrabel", "--export-csv", "-"});
+    EXPECT_TRUE(exported.out.ends_with("\n1015,Wednesday,1996-12-25,3,9,17,26,38,44\n"))
+        << exported.out.substr(exported.out.size() - 100);
+  }
+  EXPECT_GT(layouts, 0) << "the table of layouts was found";
 }
 
 // The man page's command examples as a reader types them: the lines of its

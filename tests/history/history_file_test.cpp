@@ -86,6 +86,29 @@ TEST(HistoryFileTest, SavedDrawsLoadBackIntoANewFolder) {
   EXPECT_EQ(namesIn(path.parent_path()), (std::set<std::string>{"draw_history.bin"}));
 }
 
+TEST(HistoryFileTest, NumbersOutsideTheirRangeLoadWithOneWarningNamingTheDraws) {
+  fixtures::TempFolder folder;
+  const fs::path path = folder.path() / "draw_history.bin";
+  // 50 before draw 338, 52 and 53 after draw 484; 53 in draw 400 was drawn.
+  DrawHistory history = fixtures::historyOfCount(1014);
+  fixtures::setDraw(history, 12, {1, 2, 3, 4, 5, 50});
+  fixtures::setDraw(history, 400, {1, 2, 3, 4, 5, 53});
+  for (DrawIndex n = 900; n <= 905; ++n) fixtures::setDraw(history, n, {7, 8, 9, 10, 52, 53});
+  ASSERT_EQ(errorText(saveHistoryFile(path, history)), "");
+  const StartingDraws starting = startingDraws(path);
+  EXPECT_FALSE(starting.problem);
+  EXPECT_EQ(serializeDrawHistory(starting.history), serializeDrawHistory(history));
+  EXPECT_EQ(starting.warning,
+            "warning: '" + path.string() +
+                "' holds numbers above the range the game drew from at their draw: draw 12 (50), "
+                "draw 900 (52, 53), draw 901 (52, 53), draw 902 (52, 53), draw 903 (52, 53) and 2 "
+                "more; they stay as stored, and the analyses count only 1..51. To correct them, "
+                "export the draws with --export-csv, change those lines and import the file again");
+
+  ASSERT_EQ(errorText(saveHistoryFile(path, fixtures::historyOfCount(1014))), "");
+  EXPECT_EQ(startingDraws(path).warning, std::nullopt);
+}
+
 TEST(HistoryFileTest, ABrokenFileIsKeptAsideAndNeverOverwritten) {
   fixtures::TempFolder folder;
   const fs::path path = folder.path() / "draw_history.bin";
