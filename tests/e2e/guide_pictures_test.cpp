@@ -82,6 +82,8 @@ TEST_F(GuidePictures, CommittedPicturesAreWhatTheScriptMakesToday) {
   const std::vector<std::string> chanceShots = shotsOfScript(kChanceScript);
   ASSERT_FALSE(chanceShots.empty());
   shots.insert(shots.end(), chanceShots.begin(), chanceShots.end());
+  // The chance page's evidence, drawn from the chance report by the tool.
+  shots.push_back("chance-evidence.png");
   for (const std::string& name : shots) {
     SCOPED_TRACE(name);
     const Result<gfx::Surface> committed = gfx::readPng(kGuideFolder / name);
@@ -102,7 +104,7 @@ TEST_F(GuidePictures, CommittedPicturesAreWhatTheScriptMakesToday) {
   }
   EXPECT_EQ(committedNames, std::set<std::string>(shots.begin(), shots.end()))
       << "docs/guide/ holds exactly the pictures that docs/guide/screens.script and "
-         "chance.script make";
+         "chance.script make, and chance-evidence.png";
 }
 
 // Each picture is taken on a screen of its own, the main window and all 14

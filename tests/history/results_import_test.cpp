@@ -184,6 +184,11 @@ TEST(ResultsImport, WhatTheColumnsAreIsSaidForTheDryRun) {
   EXPECT_EQ(imported.columnsUsed,
             "the date from column 2 'Date', the numbers from columns 3..8 'Ball 1'..'Ball 6', "
             "the draw numbers from column 1 'Draw'");
+  // A draw count that agrees with the dates must agree on every line.
+  EXPECT_EQ(problemsOf(appended("Draw,Date,B1,B2,B3,B4,B5,B6\n1015,1996-12-25,1,2,3,4,5,6\n"
+                                "1016,1996-12-28,1,2,3,4,5,6\n1017,1997-01-04,1,2,3,4,5,6\n")),
+            std::vector<std::string>{"4: the draw number '1017' is not that of the date: draw "
+                                     "1018, Saturday 1997-01-04"});
   const DrawsImport oneField = appended("25.12.1996;40 30 20 10 41 42\n28.12.1996;1 2 3 4 5 6\n");
   EXPECT_EQ(oneField.columnsUsed, "the date from column 1, the numbers from column 2");
 }
