@@ -12,6 +12,7 @@
 #include "base/Folder.h"
 #include "base/Quoted.h"
 #include "history/HistoryBackup.h"
+#include "history/TicketBookFile.h"
 
 namespace mirrabel {
 
@@ -19,44 +20,54 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// One protected file as it is now: the folder it lies in, its name there
+// and, when it exists, which file it is.
 struct Protected {
+  std::optional<FileIdentity> folder;
   std::string name;
   std::string what;
   std::optional<FileIdentity> file;
 };
 
-// The protected files of `historyFile` as they are now: the folder they lie
-// in, their names there and which files they are.
-struct ProtectedSet {
-  std::optional<FileIdentity> folder;
-  std::vector<Protected> files;
-};
+// `names` in the folder `folder`, each with what it is.
+void addProtected(std::vector<Protected>& set, const fs::path& folder,
+                  const std::vector<std::pair<std::string, std::string>>& names) {
+  const Result<Folder> opened = Folder::open(folder);
+  for (const auto& [name, what] : names) {
+    Protected file{std::nullopt, name, what, std::nullopt};
+    if (opened) {
+      file.folder = opened->identity();
+      const Result<std::optional<struct stat>> status = opened->statusOf(name);
+      if (status && *status) file.file = identityOf(**status);
+    }
+    set.push_back(std::move(file));
+  }
+}
 
-ProtectedSet protectedSetOf(const fs::path& historyFile) {
+std::vector<Protected> protectedSetOf(const fs::path& historyFile) {
   const fs::path target = linkTarget(historyFile);
   const std::string name = target.filename().string();
-  ProtectedSet set;
-  set.files.push_back({name, "the history file", std::nullopt});
-  set.files.push_back(
-      {instanceLockPath(historyFile).filename().string(), "the lock of the history file", {}});
-  set.files.push_back({stagedNameOf(name), "a backup of the history file", std::nullopt});
+  std::vector<std::pair<std::string, std::string>> beside{
+      {name, "the history file"},
+      {instanceLockPath(historyFile).filename().string(), "the lock of the history file"},
+      {stagedNameOf(name), "a backup of the history file"}};
   for (const std::string& backup : backupNamesOf(name)) {
-    set.files.push_back({backup, "a backup of the history file", std::nullopt});
+    beside.emplace_back(backup, "a backup of the history file");
   }
-  const Result<Folder> folder = Folder::open(target.parent_path());
-  if (!folder) return set;
-  set.folder = folder->identity();
-  for (Protected& file : set.files) {
-    const Result<std::optional<struct stat>> status = folder->statusOf(file.name);
-    if (status && *status) file.file = identityOf(**status);
-  }
+  std::vector<Protected> set;
+  addProtected(set, target.parent_path(), beside);
+  const fs::path book = ticketBookOf(historyFile);
+  addProtected(set, book.parent_path(),
+               {{book.filename().string(), "the ticket book of the history file"},
+                {ticketBookBackupOf(book).filename().string(),
+                 "the ticket book's backup of the history file"}});
   return set;
 }
 
 // What the output at `place` would land on, when it is protected.
-const Protected* landsOn(const ProtectedSet& set, const OutputPlace& place) {
-  for (const Protected& file : set.files) {
-    const bool named = set.folder == place.folder &&
+const Protected* landsOn(const std::vector<Protected>& set, const OutputPlace& place) {
+  for (const Protected& file : set) {
+    const bool named = file.folder == place.folder &&
                        (place.name == file.name || isTemporaryOf(place.name, file.name));
     if (named || (file.file && file.file == place.existing)) return &file;
   }

@@ -42,6 +42,7 @@ constexpr HolderName kHolderNames[] = {
     {LockHolder::Script, "script", "a script"},
     {LockHolder::Import, "import", "an import"},
     {LockHolder::Restore, "restore", "a restore"},
+    {LockHolder::Tickets, "tickets", "a change of the ticket book"},
 };
 
 // "window 4242\n": read by the next start while this process holds the lock.

@@ -24,7 +24,7 @@ class InstanceLock {
 };
 
 // What works on the history file while it holds the lock.
-enum class LockHolder { Unnamed, Window, Script, Import, Restore };
+enum class LockHolder { Unnamed, Window, Script, Import, Restore, Tickets };
 
 // Tries once and never waits: the lock when this process is now the one
 // instance, nothing when another running process holds it. The lock file is

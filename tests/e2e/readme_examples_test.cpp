@@ -44,10 +44,27 @@ std::string withoutComment(const std::string& line) {
   return command;
 }
 
+// The words a shell makes of the command: split at blanks, except inside
+// double quotes, which go.
 std::vector<std::string> wordsOf(const std::string& command) {
-  std::istringstream in(command);
   std::vector<std::string> words;
-  for (std::string word; in >> word;) words.push_back(word);
+  std::string word;
+  bool inWord = false;
+  bool quoted = false;
+  for (char c : command) {
+    if (c == '"') {
+      quoted = !quoted;
+      inWord = true;
+    } else if (c == ' ' && !quoted) {
+      if (inWord) words.push_back(word);
+      word.clear();
+      inWord = false;
+    } else {
+      word += c;
+      inWord = true;
+    }
+  }
+  if (inWord) words.push_back(word);
   return words;
 }
 
