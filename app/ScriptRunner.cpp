@@ -70,12 +70,16 @@ class Runner {
     if (Result<void> allowed = refuseProtectedOutput(action.text, state_.historyFile); !allowed) {
       return allowed;
     }
+    // Checked again where the writer lands, so that nothing renamed into
+    // place meanwhile can put the output on the history.
+    const OutputGuard guard = protectedFilesGuard(action.text, state_.historyFile);
     if (action.kind == ScriptAction::Kind::Shot) {
-      note(gfx::writePng(system_.compose(), action.text));
+      note(gfx::writePng(system_.compose(), action.text, guard));
     } else if (action.kind == ScriptAction::Kind::Ops) {
-      note(writeOutputAtomically(action.text, system_.activeScreen()->drawingLog().toJsonLines()));
+      note(writeOutputAtomically(action.text, system_.activeScreen()->drawingLog().toJsonLines(),
+                                 guard));
     } else {
-      note(writeOutputAtomically(action.text, stateJson(state_, system_)));
+      note(writeOutputAtomically(action.text, stateJson(state_, system_), guard));
     }
     return {};
   }
