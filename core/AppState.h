@@ -82,8 +82,8 @@ struct AppState {
   // by the screen opened over the date screen (core/SelectedDate.h).
   std::string selectedDateText;
   std::string selectedDateLabel;
-  // The draw being entered while the entry screen is open; its clicks change
-  // it and its save reads it.
+  // The draw being entered while the entry screen is open: the handlers of
+  // its presses change it and its save reads it.
   std::optional<EntryDraft> entryDraft;
   // What the last click or key on the entry screen's numbers did to the
   // draft, which the screen's immediate repaint shows; none before one.
