@@ -21,6 +21,7 @@
 #include "base/Quoted.h"
 #include "base/SystemError.h"
 #include "history/HistoryBackup.h"
+#include "history/TicketBookFile.h"
 #include "platform/WindowFrontEnd.h"
 #include "platform/sdl/SdlFrontEnd.h"
 
@@ -85,6 +86,8 @@ Application::Application(const Options& options, const std::filesystem::path& hi
                 ProgramServices{.clock = clockOf(options), .today = localToday, .failureShown = {}},
                 system_) {
   state_.historyFile = historyFile;
+  state_.ticketBookFile =
+      options.ticketBook ? std::filesystem::path(*options.ticketBook) : ticketBookOf(historyFile);
   state_.screenMode = ScreenMode::Main;
   state_.randomSet = generateRandomSet(handlers_.services().clock);
   state_.testedNumber = 1;
@@ -106,6 +109,13 @@ void Application::showHistoryProblem() {
   if (!starting_.problem) return;
   openMessageDialog(system_, *system_.mainWindow(), "History File Not Used",
                     starting_.problem->message());
+}
+
+Result<std::filesystem::path> ticketBookFileOf(const Options& options) {
+  if (options.ticketBook) return std::filesystem::path(*options.ticketBook);
+  const Result<std::filesystem::path> historyFile = historyFileOf(options);
+  if (!historyFile) return historyFile.error();
+  return ticketBookOf(*historyFile);
 }
 
 Result<std::filesystem::path> historyFileOf(const Options& options) {

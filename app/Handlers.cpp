@@ -8,6 +8,7 @@
 #include "app/QuitQuestion.h"
 #include "app/ScreenTable.h"
 #include "app/Shortcuts.h"
+#include "app/TicketHandlers.h"
 #include "core/AsOf.h"
 
 namespace mirrabel {
@@ -37,6 +38,10 @@ Result<void> Handlers::showAsOf(DrawIndex n) {
 
 void Handlers::showChance(bool shown) {
   mirrabel::showChance(state_, system_, shown);
+}
+
+Result<void> Handlers::chooseTicket(const std::string& name) {
+  return mirrabel::chooseTicket(state_, system_, name);
 }
 
 bool Handlers::quit() {

@@ -94,6 +94,10 @@ Result<ScriptAction> parseLine(std::string_view line, int number) {
       return Error("chance wants on or off");
     }
     action.id = words[1] == "on" ? 1 : 0;
+  } else if (verb == "ticket") {
+    action.kind = ScriptAction::Kind::Ticket;
+    action.text = std::string(restAfterWord(line, verb));
+    if (action.text.empty()) return Error("ticket wants a ticket's name");
   } else if (verb == "shot" || verb == "ops" || verb == "state") {
     action.kind = verb == "shot"  ? ScriptAction::Kind::Shot
                   : verb == "ops" ? ScriptAction::Kind::Ops

@@ -20,6 +20,7 @@ struct ScriptAction {
     AsOf,
     Key,
     Chance,
+    Ticket,
     Shot,
     Ops,
     State
@@ -29,7 +30,7 @@ struct ScriptAction {
   // Button, Menu; the number of PickNumber; the draw of AsOf; Chance: 1 on, 0 off
   int id = 0;
   int x = 0, y = 0;  // Click, ScreenClick
-  std::string text;  // the key name, or the output file
+  std::string text;  // the key name, the ticket's name, or the output file
 };
 
 // Longer lines are refused: no action needs more than a file name.

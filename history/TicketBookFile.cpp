@@ -63,7 +63,8 @@ Result<TicketBookContents> readTicketBookFile(const std::filesystem::path& path,
   TicketBookContents contents;
   if (!*text) return contents;
   contents.missing = false;
-  contents.read = readTicketBook(**text, joining);
+  contents.text = **text;
+  contents.read = readTicketBook(contents.text, joining);
   return contents;
 }
 
@@ -72,9 +73,14 @@ std::filesystem::path ticketBookBackupOf(const std::filesystem::path& ticketBook
 }
 
 Result<void> saveTicketBook(const std::filesystem::path& ticketBook,
-                            std::span<const Ticket> tickets) {
+                            std::span<const Ticket> tickets,
+                            const std::optional<std::string>& readText) {
   const Result<std::optional<std::string>> old = readSmallFile(ticketBook, kLargestTicketBook);
   if (!old) return old.error();
+  if (*old != readText) {
+    return Error(quotedName(ticketBook.string()) +
+                 " was changed by something else since it was read; read it again first");
+  }
   if (*old) {
     if (Result<void> kept =
             writeFileAtomically(ticketBookBackupOf(ticketBook), **old, FileAccess::Private);

@@ -25,6 +25,7 @@ inline constexpr std::size_t kLargestTicketBook = 4u << 20;
 // error says why the file cannot be read at all.
 struct TicketBookContents {
   bool missing = true;
+  std::string text;  // the file's bytes
   TicketsRead read;
 };
 // With `joining`, the file's tickets are to join that book (readTicketBook).
@@ -36,9 +37,12 @@ Result<TicketBookContents> readTicketBookFile(const std::filesystem::path& path,
 std::filesystem::path ticketBookBackupOf(const std::filesystem::path& ticketBook);
 
 // Writes `tickets` as the whole book, flushed to disk, keeping what the book
-// held as its backup. The error means the book was not changed.
+// held as its backup, but only while the file still holds what this run
+// read there: `readText`, or no file when it is none. The error means the
+// book was not changed.
 Result<void> saveTicketBook(const std::filesystem::path& ticketBook,
-                            std::span<const Ticket> tickets);
+                            std::span<const Ticket> tickets,
+                            const std::optional<std::string>& readText);
 
 // The prize table beside `ticketBook`: none when there is no such file,
 // else its amounts; the error names the file and its first refused line, or

@@ -28,7 +28,7 @@ class ScreenRows : public DrivenProgramTest {
     const ScreenRow& beneath = screenRow(*row.liesOver);
     if (!beneath.liesOver) return;
     openBeneath(beneath);
-    run("button " + std::to_string(beneath.openedBy));
+    openByKeyOrButton(beneath);
     ASSERT_EQ(state().screenMode, beneath.mode);
   }
 
