@@ -5,6 +5,7 @@
 
 #include "analysis/DrawDateCheck.h"
 #include "analysis/RandomSet.h"
+#include "base/Result.h"
 
 namespace mirrabel {
 
@@ -21,6 +22,9 @@ struct ProgramServices {
   // with an incomplete draw), so that a script run reports it as a failure
   // of its line; empty when nobody listens.
   std::function<void(const std::string& message)> failureShown;
+  // Takes, before a save, what the start could not (the lock of a history
+  // file whose folder the start did not find); its error stops the save.
+  std::function<Result<void>()> prepareSave;
 };
 
 }  // namespace mirrabel

@@ -24,8 +24,9 @@ std::vector<Ticket> bookOf(int count, DrawIndex newest) {
     std::vector<int> pool;
     for (int n = 1; n <= 49; ++n) pool.push_back(n);
     std::shuffle(pool.begin(), pool.end(), random);
-    for (int j = 0; j < 6; ++j)
-      ticket.numbers[static_cast<std::size_t>(j)] = static_cast<Number>(pool[j]);
+    for (std::size_t j = 0; j < ticket.numbers.size(); ++j) {
+      ticket.numbers[j] = static_cast<Number>(pool[j]);
+    }
     sortAscending(ticket.numbers);
     ticket.first = std::uniform_int_distribution<int>(1, newest)(random);
     if (t % 4 == 0) ticket.last = std::uniform_int_distribution<int>(ticket.first, newest)(random);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -65,7 +66,7 @@ Result<RunOutcome> dryRun(const Options& options, const std::filesystem::path& h
   const DrawsInUse& inUse = read->inUse;
   const DrawsImport& imported = read->imported;
   if (inUse.contents.kind == HistoryFileContents::Kind::Broken) {
-    sayOnStderr(quotedName(historyFile.string()) + ": " + inUse.contents.problem +
+    sayOnStderr(brokenFileText(historyFile, inUse.contents.problem, std::nullopt) +
                 "; an import would keep it aside, and the built-in draws stand in for it");
   }
   if (!imported.accepted()) {
@@ -81,7 +82,8 @@ Result<RunOutcome> dryRun(const Options& options, const std::filesystem::path& h
 
 // Every line is checked against the draws in use before anything on disk
 // changes: a refused file leaves even a broken history file where it is.
-Result<RunOutcome> importCsv(const Options& options, const std::filesystem::path& historyFile) {
+Result<RunOutcome> importCsv(const Options& options, const std::filesystem::path& historyFile,
+                             const std::function<Result<void>()>& makeFolder) {
   const std::string& file = options.actionPath;
   const Result<ReadImport> read = readImport(options, historyFile);
   if (!read) return read.error();
@@ -95,23 +97,39 @@ Result<RunOutcome> importCsv(const Options& options, const std::filesystem::path
                 importSourceName(file).c_str(), newestDrawText(imported.history).c_str());
     return RunOutcome::Done;
   }
+  if (Result<void> made = makeFolder(); !made) {
+    sayOnStderr(made.error().message() + "; nothing was imported");
+    return RunOutcome::PartlyFailed;
+  }
+  KnownUserFile known = inUse.known;
   if (inUse.kind == HistoryFileContents::Kind::Broken) {
     const Result<std::filesystem::path> aside =
         keepBrokenFileAside(historyFile, std::chrono::system_clock::now());
-    const std::string problem = quotedName(historyFile.string()) + ": " + inUse.problem;
     if (!aside) {
-      sayOnStderr(problem + "; it could not be kept aside (" + aside.error().message() +
+      sayOnStderr(brokenFileText(historyFile, inUse.problem, std::nullopt) +
+                  "; it could not be kept aside (" + aside.error().message() +
                   "); nothing was imported");
       return RunOutcome::PartlyFailed;
     }
-    sayOnStderr(problem + "; it was kept as " + quotedName(aside->filename().string()) +
-                " and the built-in draws stood in for it");
+    sayOnStderr(brokenFileText(historyFile, inUse.problem, *aside) +
+                "; the built-in draws stood in for it");
+    // The broken file has gone aside: no file is there now.
+    known.missing = true;
+    known.bytes.clear();
   }
   const Result<HistoryReplaced> saved =
-      saveHistoryFileKeepingBackup(historyFile, imported.history, current);
+      saveHistoryFileKeepingBackup(historyFile, imported.history, known);
   if (!saved) {
     sayOnStderr(saved.error().message() + "; nothing was imported");
     return RunOutcome::PartlyFailed;
+  }
+  if (saved->unchanged) {
+    std::printf("%s holds the %d draws already stored; nothing to change\n",
+                quotedName(file).c_str(), newest);
+    return RunOutcome::Done;
+  }
+  if (options.dataFile && inUse.kind == HistoryFileContents::Kind::Missing) {
+    sayOnStderr(quotedName(historyFile.string()) + " did not exist yet; the import made it");
   }
   warnAboutImportedDraws(imported, current, options.append);
   if (options.append) {
@@ -140,29 +158,38 @@ Result<RunOutcome> runHistoryChange(const Options& options) {
   if (options.action == Options::Action::ImportCsv && options.dryRun) {
     return dryRun(options, *historyFile);
   }
-  const std::filesystem::path lockFile = instanceLockPath(*historyFile);
-  const Result<std::optional<InstanceLock>> lock =
-      acquireInstanceLock(lockFile, holderOf(options.action));
-  if (!lock) {
-    sayOnStderr(lock.error().message() + "; going on without the check for another instance");
-  } else if (!lock->has_value()) {
-    const std::string holder = lockHolderText(lockFile);
-    sayOnStderr(holder + " is working on " + quotedName(historyFile->string()) +
-                (holder.starts_with("the analyzer's window") ? "; close it first"
-                                                             : "; try again once it has ended") +
-                " (nothing was written)");
+  // A folder that is not there is made only by an import that goes
+  // through: a refused one, or a restore, which finds nothing to restore,
+  // leaves nothing on disk.
+  const LockHolder holder = holderOf(options.action);
+  InstanceClaim claim = claimInstance(*historyFile, holder, MissingFolder::LeaveUntilSave);
+  if (claim.heldElsewhere) {
+    sayOnStderr(heldElsewhereText(*historyFile) + " (nothing was written)");
     return RunOutcome::PartlyFailed;
-  } else if (Result<void> cleared = clearInterruptedWrites(*historyFile); !cleared) {
-    // Only the lock's holder may clear what killed writes left.
-    sayOnStderr(cleared.error().message());
   }
+  // Without the lock another instance could be changing the file now.
+  if (!claim.changesRefused.empty()) {
+    sayOnStderr(claim.changesRefused + "; nothing was written");
+    return RunOutcome::PartlyFailed;
+  }
+  std::optional<InstanceLock> lateLock;
+  const auto makeFolder = [&]() -> Result<void> {
+    if (!claim.folderLeft) return {};
+    InstanceClaim late =
+        claimInstance(*historyFile, holder,
+                      options.dataFile ? MissingFolder::MakeNow : MissingFolder::MakeWithParents);
+    if (late.heldElsewhere) return Error(heldElsewhereText(*historyFile));
+    if (!late.changesRefused.empty()) return Error(late.changesRefused);
+    lateLock = std::move(late.lock);
+    return {};
+  };
   switch (options.action) {
     case Options::Action::RestoreBackup:
       return restoreBackup(*historyFile);
     case Options::Action::RestoreBuiltIn:
       return restoreBuiltIn(*historyFile);
     default:
-      return importCsv(options, *historyFile);
+      return importCsv(options, *historyFile, makeFolder);
   }
 }
 

@@ -109,19 +109,16 @@ Result<ChangedBook> changedBook(const Options& options, const std::vector<Ticket
 Result<RunOutcome> runTicketChange(const Options& options) {
   const Result<std::filesystem::path> historyFile = historyFileOf(options);
   if (!historyFile) return historyFile.error();
-  const std::filesystem::path lockFile = instanceLockPath(*historyFile);
-  const Result<std::optional<InstanceLock>> lock =
-      acquireInstanceLock(lockFile, LockHolder::Tickets);
-  if (!lock) {
-    sayOnStderr(lock.error().message() + "; nothing was written");
+  // The book is written beside the history, in its folder, made when missing.
+  const InstanceClaim claim =
+      claimInstance(*historyFile, LockHolder::Tickets,
+                    options.dataFile ? MissingFolder::MakeNow : MissingFolder::MakeWithParents);
+  if (!claim.changesRefused.empty()) {
+    sayOnStderr(claim.changesRefused + "; nothing was written");
     return RunOutcome::PartlyFailed;
   }
-  if (!lock->has_value()) {
-    const std::string holder = lockHolderText(lockFile);
-    sayOnStderr(holder + " is working on " + quotedName(historyFile->string()) +
-                (holder.starts_with("the analyzer's window") ? "; close it first"
-                                                             : "; try again once it has ended") +
-                " (nothing was written)");
+  if (claim.heldElsewhere) {
+    sayOnStderr(heldElsewhereText(*historyFile) + " (nothing was written)");
     return RunOutcome::PartlyFailed;
   }
   const Result<DrawHistory> history = exportedDraws(options);

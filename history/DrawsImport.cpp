@@ -124,7 +124,7 @@ class CsvReader {
       const auto last = static_cast<std::size_t>(current_.lastDrawIndex());
       if (draws_.size() + static_cast<std::size_t>(firstDraw_ - 1) > last) {
         archive.insert(archive.end(),
-                       draws_.begin() + static_cast<std::ptrdiff_t>(last + 1 - firstDraw_),
+                       draws_.begin() + (static_cast<std::ptrdiff_t>(last) + 1 - firstDraw_),
                        draws_.end());
       }
     } else {

@@ -19,8 +19,8 @@
 
 #include "platform/DrawContext.h"
 #include "platform/Font.h"
-#include "platform/Png.h"
 #include "platform/Surface.h"
+#include "platform/png/Png.h"
 
 namespace {
 

@@ -348,6 +348,7 @@ TEST_F(ImportTest, TheLockMessageNamesWhatHoldsIt) {
       {LockHolder::Import, "an import (process " + pid + ") is working on '" + history_.string() +
                                "'; try again once it has ended (nothing was written)"},
   };
+  fs::create_directories(history_.parent_path());
   for (const Case& c : cases) {
     Result<std::optional<InstanceLock>> held =
         acquireInstanceLock(instanceLockPath(history_), c.holder);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -141,7 +142,7 @@ TEST_F(GuidePictures, TheScriptShowsEveryScreenOnceAndTheGuideShowsEveryPicture)
   }
   std::sort(modes.begin(), modes.end());
   std::vector<int> everyMode(15);
-  for (int mode = 0; mode < 15; ++mode) everyMode[mode] = mode;
+  std::iota(everyMode.begin(), everyMode.end(), 0);
   EXPECT_EQ(modes, everyMode);
 
   const std::string guide = fileText(kSource / "docs" / "guide.md");

@@ -180,7 +180,12 @@ TEST_F(Outputs, AMoveThatFailsPartWayIntoTheAnalysesFolderSaysHowFarItGot) {
       continue;
     }
     ++position;
-    if (line.find("\"out/overdue.csv\"") != std::string::npos) overdueMove = position;
+    // The move from the staging folder into out, relative to the two
+    // folders: the same name on both sides, no temporary one.
+    if (line.find("\"overdue.csv\", ") != std::string::npos &&
+        line.find("tmp-") == std::string::npos) {
+      overdueMove = position;
+    }
   }
   // frequency.csv and conjunction.csv go first.
   ASSERT_GT(overdueMove, 0) << fileText(path("trace.txt"));

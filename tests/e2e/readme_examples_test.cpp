@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "history/DrawHistory.h"
+#include "history/fixture_history.h"
 #include "process.h"
 
 namespace mirrabel::testing {
@@ -94,13 +96,15 @@ class ReadmeExamples : public ::testing::Test {
     return runToEnd(args, env, folder_.path(), std::chrono::seconds(60));
   }
 
-  // A folder where `mine.bin`, the user's own history file in the examples, holds the shipped
-  // draws.
+  // A folder where `mine.bin`, the user's own history file in the examples, holds draws of
+  // its own, as many as the shipped ones.
   fs::path freshFolder(const std::string& name) {
     const fs::path folder = folder_.path() / name;
     fs::create_directories(folder);
-    fs::copy_file(fs::path(MIRRABEL_SOURCE_DIR) / "history" / "draw_history.bin",
-                  folder / "mine.bin");
+    const std::vector<std::uint8_t> bytes = serializeDrawHistory(fixtures::historyOfCount(1014));
+    std::ofstream(folder / "mine.bin", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     return folder;
   }
 

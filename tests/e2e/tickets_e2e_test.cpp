@@ -24,8 +24,9 @@ DrawHistory residueHistory() {
   constexpr Draw others{1, 2, 3, 5, 6, 7};
   std::vector<Draw> draws;
   for (int k = 1; k <= 230; ++k) {
+    const auto matches = static_cast<std::size_t>(k % 7);
     Draw drawn{};
-    for (int j = 0; j < 6; ++j) drawn[j] = j < k % 7 ? kPlayed[j] : others[j];
+    for (std::size_t j = 0; j < drawn.size(); ++j) drawn[j] = j < matches ? kPlayed[j] : others[j];
     sortAscending(drawn);
     draws.push_back(drawn);
   }

@@ -23,6 +23,9 @@
 namespace mirrabel {
 namespace {
 
+// What every message about a broken history file ends with: what helps.
+const std::string kHelp = "' (see --list-backups and --restore-backup)";
+
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 using fixtures::errorText;
@@ -108,7 +111,7 @@ TEST(HistoryFileTest, NumbersOutsideTheirRangeLoadWithOneWarningNamingTheDraws) 
 TEST(HistoryFileTest, ABrokenFileIsKeptAsideAndNeverOverwritten) {
   fixtures::TempFolder folder;
   const fs::path path = folder.path() / "draw_history.bin";
-  const std::string prefix = "'" + path.string() + "': ";
+  const std::string prefix = "'" + path.string() + "' is not a history file the program can use: ";
   // The first name is taken already; the second broken file gets "-2".
   const Bytes earlier{1, 2, 3};
   writeBytes(folder.path() / "draw_history.bin.broken-20261222-131500", earlier);
@@ -119,16 +122,22 @@ TEST(HistoryFileTest, ABrokenFileIsKeptAsideAndNeverOverwritten) {
   };
   const Case cases[] = {
       {brokenBlock(),
-       prefix + "ring head 0 is outside 1..208; it was kept as "
-                "'draw_history.bin.broken-20261222-131500-2'",
+       prefix +
+           "its first bytes are not those of a draw history; it was kept as "
+           "'draw_history.bin.broken-20261222-131500-2" +
+           kHelp,
        "draw_history.bin.broken-20261222-131500-2"},
       {Bytes{},
-       prefix + "the block has 0 bytes, fewer than the 1254 of its head and ring; it was kept "
-                "as 'draw_history.bin.broken-20261222-131500-3'",
+       prefix +
+           "it is not the size of a draw history (cut short, grown, or another kind of file); "
+           "it was kept as 'draw_history.bin.broken-20261222-131500-3" +
+           kHelp,
        "draw_history.bin.broken-20261222-131500-3"},
       {Bytes(400000, 7),
-       prefix + "the file has 400000 bytes, more than the 320742 of the largest history; it was "
-                "kept as 'draw_history.bin.broken-20261222-131500-4'",
+       prefix +
+           "it is not the size of a draw history (cut short, grown, or another kind of file); "
+           "it was kept as 'draw_history.bin.broken-20261222-131500-4" +
+           kHelp,
        "draw_history.bin.broken-20261222-131500-4"},
   };
   for (const Case& c : cases) {
@@ -149,8 +158,9 @@ TEST(HistoryFileTest, ABrokenFileIsKeptAsideAndNeverOverwritten) {
   const StartingDraws starting = startingDraws(path);
   ASSERT_TRUE(starting.problem);
   EXPECT_EQ(starting.problem->message().rfind(
-                prefix + "ring head 0 is outside 1..208; it was kept as ", 0),
+                prefix + "its first bytes are not those of a draw history; it was kept as ", 0),
             0u);
+  EXPECT_TRUE(starting.problem->message().ends_with(kHelp + "; the built-in draws are used"));
   EXPECT_TRUE(starting.problem->message().ends_with("; the built-in draws are used"))
       << starting.problem->message();
   EXPECT_EQ(serializeDrawHistory(starting.history), builtInBytes());
@@ -208,10 +218,12 @@ TEST(HistoryFileTest, AHistoryFileThatIsALinkStaysALinkWithItsModeAndOwner) {
   // A broken target is kept aside beside itself; the link then leads the
   // next save to a new file where the old one was.
   writeBytes(target, brokenBlock());
-  EXPECT_EQ(
-      errorText(loadHistoryFile(link, kNow)),
-      "'" + link.string() +
-          "': ring head 0 is outside 1..208; it was kept as 'draws.bin.broken-20261222-131500'");
+  // The message names the file that held the draws, the link's target.
+  EXPECT_EQ(errorText(loadHistoryFile(link, kNow)),
+            "'" + target.string() +
+                "' is not a history file the program can use: its first bytes are not those of a "
+                "draw history; it was kept as 'draws.bin.broken-20261222-131500" +
+                kHelp);
   EXPECT_EQ(fileBytes(folder.path() / "shared" / "draws.bin.broken-20261222-131500"),
             brokenBlock());
   ASSERT_EQ(errorText(saveHistoryFile(link, saved)), "");
@@ -233,14 +245,14 @@ TEST(HistoryFileTest, ANameAtTheLengthLimitIsSavedAndKeptAside) {
 
   writeBytes(path, brokenBlock());
   const std::string message = errorText(loadHistoryFile(path, kNow));
-  EXPECT_NE(message.find("': ring head 0 is outside 1..208; it was kept as '"), std::string::npos)
+  EXPECT_NE(message.find("not those of a draw history; it was kept as '"), std::string::npos)
       << message;
   const std::set<std::string> names = namesIn(folder.path());
   ASSERT_EQ(names.size(), 1u);
   const std::string aside = *names.begin();
   EXPECT_LE(aside.size(), 255u);
   EXPECT_TRUE(aside.ends_with(".broken-20261222-131500")) << aside;
-  EXPECT_TRUE(message.ends_with("'" + aside + "'"));
+  EXPECT_TRUE(message.ends_with("'" + aside + kHelp));
   EXPECT_EQ(fileBytes(folder.path() / aside), brokenBlock());
 }
 
@@ -269,7 +281,7 @@ TEST(HistoryFileTest, SavesThatWouldLoseDataAreRefused) {
   writeBytes(folder.path() / "plain", Bytes{1});
   EXPECT_EQ(errorText(saveHistoryFile(folder.path() / "plain" / "draw_history.bin",
                                       fixtures::historyOfCount(210))),
-            "cannot create folder '" + (folder.path() / "plain").string() + "': Not a directory");
+            "cannot open the folder '" + (folder.path() / "plain").string() + "': Not a directory");
 }
 
 // Run in a child process: saves a block larger than the file size limit
