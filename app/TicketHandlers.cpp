@@ -42,15 +42,22 @@ const Ticket* chosenTicket(const AppState& state) {
 }
 
 // The book after a change, written to its file; on success it is what the
-// screen shows and the file's text is what a next change must find there.
-Result<void> writeBook(AppState& state, std::vector<Ticket> tickets) {
+// screen shows, and what did not go as it should after the book was written
+// is the caveat.
+Result<std::optional<Error>> writeBook(AppState& state, std::vector<Ticket> tickets) {
   TicketBookShown& shown = *state.ticketBook;
-  if (Result<void> saved = saveTicketBook(state.ticketBookFile, tickets, shown.readText); !saved) {
-    return saved;
+  Result<std::optional<Error>> saved = saveTicketBook(state.ticketBookFile, tickets, shown.known);
+  if (saved) shown.tickets = std::move(tickets);
+  return saved;
+}
+
+// What did not go as it should after a change of the book was written,
+// said over the screen the change went back to.
+void sayCaveat(CommandContext& context, const std::optional<Error>& caveat, const char* caption) {
+  ui::Window* screen = context.system.activeScreen();
+  if (caveat && screen != nullptr) {
+    openFailureDialog(context.services, context.system, *screen, caption, caveat->message());
   }
-  shown.tickets = std::move(tickets);
-  shown.readText = ticketBookText(shown.tickets);
-  return {};
 }
 
 // The My Tickets screen with the chosen ticket's figures made anew.
@@ -93,7 +100,7 @@ void openTicketBook(AppState& state, const ProgramServices&) {
     shown.problem = refusedBookText(state.ticketBookFile, contents->read);
   } else {
     shown.tickets = contents->read.tickets;
-    if (!contents->missing) shown.readText = contents->text;
+    shown.known = contents->known;
   }
   const Result<std::optional<Prizes>> prizes = readPrizesBeside(state.ticketBookFile);
   if (prizes) {
@@ -211,7 +218,8 @@ bool saveNewTicket(CommandContext& context, int) {
   const Ticket ticket{freeTicketName(tickets, draft.draw()), draft.draw(), draws.first, draws.last,
                       std::nullopt};
   Result<std::vector<Ticket>> added = withTicket(tickets, ticket);
-  Result<void> written = added ? writeBook(state, std::move(*added)) : Result<void>(added.error());
+  Result<std::optional<Error>> written =
+      added ? writeBook(state, std::move(*added)) : Result<std::optional<Error>>(added.error());
   if (!written) {
     openFailureDialog(context.services, context.system, context.window, "Ticket Not Saved",
                       written.error().message() + "; the ticket book is as it was");
@@ -222,6 +230,7 @@ bool saveNewTicket(CommandContext& context, int) {
   // Leaves the picker as "Exit without Saving" does; the book beneath it
   // shows the new ticket as it paints again.
   dispatchCommand(cmd::kExitSecondScreen, context);
+  sayCaveat(context, *written, "Ticket Saved");
   return true;
 }
 
@@ -250,7 +259,8 @@ bool removeTicket(CommandContext& context, int) {
   const std::size_t at = static_cast<std::size_t>(chosen - tickets.data());
   const std::string removed = chosen->name;
   Result<std::vector<Ticket>> kept = withoutTicket(tickets, removed);
-  Result<void> written = kept ? writeBook(state, std::move(*kept)) : Result<void>(kept.error());
+  Result<std::optional<Error>> written =
+      kept ? writeBook(state, std::move(*kept)) : Result<std::optional<Error>>(kept.error());
   if (!written) {
     openFailureDialog(context.services, context.system, context.window, "Ticket Not Removed",
                       written.error().message() + "; the ticket book is as it was");
@@ -260,6 +270,7 @@ bool removeTicket(CommandContext& context, int) {
   const std::vector<Ticket>& left = state.ticketBook->tickets;
   state.selectedTicket = left.empty() ? std::string() : left[std::min(at, left.size() - 1)].name;
   showBookAgain(context);
+  sayCaveat(context, *written, "Ticket Removed");
   return true;
 }
 

@@ -125,7 +125,7 @@ Result<RunOutcome> runTicketChange(const Options& options) {
   if (!history) return history.error();
   const Result<std::filesystem::path> bookFile = ticketBookFileOf(options);
   if (!bookFile) return bookFile.error();
-  const Result<TicketBookContents> contents = readTicketBookFile(*bookFile);
+  Result<TicketBookContents> contents = readTicketBookFile(*bookFile);
   if (!contents) {
     sayOnStderr(contents.error().message());
     return RunOutcome::PartlyFailed;
@@ -138,13 +138,17 @@ Result<RunOutcome> runTicketChange(const Options& options) {
   const Result<ChangedBook> changed =
       changedBook(options, book, *bookFile, history->lastDrawIndex());
   if (!changed) return changed.error();
-  const std::optional<std::string> readText =
-      contents->missing ? std::nullopt : std::optional<std::string>(contents->text);
-  if (Result<void> saved = saveTicketBook(*bookFile, changed->tickets, readText); !saved) {
+  const Result<std::optional<Error>> saved =
+      saveTicketBook(*bookFile, changed->tickets, contents->known);
+  if (!saved) {
     sayOnStderr(saved.error().message() + "; the ticket book is as it was");
     return RunOutcome::PartlyFailed;
   }
   std::printf("%s\n", changed->done.c_str());
+  if (*saved) {
+    sayOnStderr((*saved)->message());
+    return RunOutcome::PartlyFailed;
+  }
   return RunOutcome::Done;
 }
 

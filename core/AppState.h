@@ -39,9 +39,9 @@ struct TicketBookShown {
   std::string problem;
   // Why prizes.csv beside it cannot be used: its money is then shown without prizes.
   std::string prizesProblem;
-  // What the book's file held when it was read, to be found there still
-  // before it is replaced; none when there was no file.
-  std::optional<std::string> readText;
+  // What the book's file held when it was read (or was last written), to
+  // be found there still before it is replaced.
+  KnownUserFile known = knownWithoutFolder();
 };
 
 // The draws a new ticket is played for, first..last (no last: every draw

@@ -189,7 +189,7 @@ std::string FuzzSession::checkFiles() {
   // and the ticket book with its backup.
   const fs::path book = ticketBookOf(historyFile_);
   std::set<fs::path> historyFiles{historyFile_, instanceLockPath(historyFile_), book,
-                                  ticketBookBackupOf(book)};
+                                  ticketBookBackupOf(book), stagedTicketBookOf(book)};
   for (const fs::path& backup : historyBackupsOf(historyFile_)) historyFiles.insert(backup);
   std::error_code error;
   for (fs::recursive_directory_iterator it(folder_, error), end; it != end; it.increment(error)) {
