@@ -152,7 +152,8 @@ Result<std::optional<Error>> saveTicketBook(const std::filesystem::path& ticketB
   const std::string text = ticketBookText(tickets);
   const Bytes bytes(text.begin(), text.end());
   const bool hadFile = !current->missing;
-  if (hadFile && current->bytes == bytes) return std::optional<Error>();
+  // No book holds no ticket, as an empty one does.
+  if (hadFile ? current->bytes == bytes : tickets.empty()) return std::optional<Error>();
   if (Result<void> companions = checkCompanions(*place); !companions) return companions.error();
 
   const int folder = place->folder.fd();

@@ -53,7 +53,8 @@ std::filesystem::path stagedTicketBookOf(const std::filesystem::path& ticketBook
 // change cut short left is settled first. Only the holder of the history's
 // lock may call it. The error means the book was not changed; a book
 // written whose backup or flush did not follow gives the caveat that says
-// so. A book that would hold what it holds already is not written.
+// so. A book that would hold what it holds already is not written, nor a
+// book of no ticket where there is none.
 Result<std::optional<Error>> saveTicketBook(const std::filesystem::path& ticketBook,
                                             std::span<const Ticket> tickets, KnownUserFile& known);
 
