@@ -95,8 +95,11 @@ TEST_F(MyTicketsTest, TheChosenTicketsFiguresStandAtTheirPixels) {
   // The evidence shows with chance alone.
   EXPECT_TRUE(textsAt(log, 12, 354).empty());
   program_.run("chance on\n");
-  EXPECT_EQ(program_.activeLog().ops().empty(), false);
   EXPECT_EQ(onlyText(program_.activeLog(), 12, 354).rfind("Evidence ", 0), 0u);
+
+  // As of draw 50 the ticket has played draws 10..50 only.
+  program_.run("button 1013\nasof 50\nkey K\n");
+  EXPECT_EQ(text(12, 25), "Numbers 4 9 33 36 39 47; played for Draws 10..103: 41 Draws so far");
 }
 
 TEST_F(MyTicketsTest, TicketsAreChosenByButtonAndByNameAndTheStateSaysWhich) {
