@@ -32,6 +32,7 @@ struct Options {
   std::string actionPath;               // the FILE or DIR of --script, the exports and the import
   bool append = false;                  // --append, with --import-csv
   bool chance = false;                  // --chance, with --script
+  bool speak = false;                   // --speak, with the window and --script
   std::optional<std::string> dataFile;  // --data
   std::optional<TimeOfDay> timeOfDay;   // --time-of-day HH:MM:SS.hh
   std::optional<int> scale;             // --scale N

@@ -5,11 +5,14 @@
 
 #include "analysis/DrawDateCheck.h"
 #include "analysis/RandomSet.h"
+#include "app/ScreenNarrator.h"
+#include "app/Speech.h"
 
 namespace mirrabel {
 
-// What the handlers use besides the working values: the clocks and who
-// listens to failures. Views never see it, so a paint cannot read the time.
+// What the handlers use besides the working values: the clocks, who listens
+// to failures, and the spoken screens. Views never see it, so a paint cannot
+// read the time or speak.
 struct ProgramServices {
   // Read to seed the generator before every random set, and the Backtest
   // screen's random picks when it opens.
@@ -21,6 +24,10 @@ struct ProgramServices {
   // with an incomplete draw), so that a script run reports it as a failure
   // of its line; empty when nobody listens.
   std::function<void(const std::string& message)> failureShown;
+  // The spoken screens (--speak, the main menu's Speech item, a script's
+  // speech lines), and what was last said of the screen.
+  Speech speech;
+  ScreenNarrator narrator;
 };
 
 }  // namespace mirrabel

@@ -11,6 +11,7 @@
 #include "analysis/RandomSet.h"
 #include "app/Handlers.h"
 #include "app/MainMenu.h"
+#include "app/ScreenSentences.h"
 #include "core/CommandIds.h"
 #include "core/SelectedDate.h"
 #include "history/PeriodTables.h"
@@ -132,7 +133,8 @@ constexpr ScreenRow kRows[] = {
      .liesOver = std::nullopt,
      .closedBy = cmd::kExitProgram,
      .helpItem = cmd::kAbout,
-     .helpDialog = "ABOUT"},
+     .helpDialog = "ABOUT",
+     .sentences = mainWindowSentences},
     {.mode = FrequencyAnalyzer,
      .caption = "Frequency Analyzer",
      .menu = "MENU1",
@@ -145,7 +147,8 @@ constexpr ScreenRow kRows[] = {
      .helpDialog = "DIALOG_1",
      .mainHelpText = "Frequency Analyzer Help",
      .openingPeriod = 1,
-     .figures = makeNumbersEvidence},
+     .figures = makeNumbersEvidence,
+     .sentences = frequencyAnalyzerSentences},
     {.mode = RegressionAnalyzer,
      .caption = "Regression Analyzer",
      .menu = "MENU2",

@@ -219,6 +219,26 @@ void WindowSystem::handleMouseUp(Point at) {
 }
 
 void WindowSystem::handleKey(Key key) {
+  if (!focusListener_) {
+    dispatchKey(key);
+    return;
+  }
+  const FocusSpot before = focusSpot();
+  dispatchKey(key);
+  const FocusSpot after = focusSpot();
+  if (after.window == before.window && after.text != before.text && !after.text.empty()) {
+    focusListener_(after.text);
+  }
+}
+
+WindowSystem::FocusSpot WindowSystem::focusSpot() const {
+  if (menu_->isOpen()) return {menu_->window()->serial_, menu_->selectedItemText()};
+  const Window* top = focusWindow();
+  if (top == nullptr) return {};
+  return {top->serial_, top->focusText()};
+}
+
+void WindowSystem::dispatchKey(Key key) {
   if (shortcuts_ && shortcuts_(key)) return;
   if (menu_->isOpen()) {
     Window* window = menu_->window();

@@ -113,8 +113,15 @@ TEST_F(ReadmeExamples, EveryExampleRunsAsWritten) {
       const std::string command = readme.substr(start, shown - start) + "--script " + name;
       const Finished done = run(folder, wordsOf(command));
       EXPECT_EQ(done.exitCode, 0) << where << ": " << done.err;
-      EXPECT_TRUE(fs::exists(folder / "regression.png")) << where;
-      EXPECT_TRUE(fs::exists(folder / "state.json")) << where;
+      // Every file its lines write.
+      for (const std::string& line : block.lines) {
+        for (const char* output : {"shot ", "ops ", "state ", "speech "}) {
+          if (line.starts_with(output)) {
+            EXPECT_TRUE(fs::exists(folder / line.substr(std::string(output).size())))
+                << where << ": " << line;
+          }
+        }
+      }
       ran.push_back(command);
       continue;
     }
@@ -152,7 +159,8 @@ TEST_F(ReadmeExamples, EveryExampleRunsAsWritten) {
   for (const char* example : {"mirrabel --import-csv draws.csv", "mirrabel --restore-backup",
                               "mirrabel --import-csv results.csv --append",
                               "mirrabel --data mine.bin --time-of-day 08:15:30.25 --script "
-                              "regression.txt"}) {
+                              "regression.txt",
+                              "mirrabel --script spoken.txt"}) {
     EXPECT_NE(std::find(ran.begin(), ran.end(), example), ran.end()) << example;
   }
 }
