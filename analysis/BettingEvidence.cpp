@@ -13,15 +13,6 @@ RateFactors RateFactors::at(double p) {
   return f;
 }
 
-void RateMixture::bet(bool came, const RateFactors& factors) {
-  const auto& f = came ? factors.came : factors.missed;
-  for (std::size_t j = 0; j < wealth_.size(); ++j) wealth_[j] *= f[j];
-}
-
-double RateMixture::wealth() const {
-  return std::accumulate(wealth_.begin(), wealth_.end(), 0.0) / static_cast<double>(wealth_.size());
-}
-
 void MatchEvidence::add(const MatchDraw& draw) {
   // A pick that chance cannot match at all is not bet on.
   if (draw.mean > 0.0) {

@@ -51,10 +51,17 @@ struct RateFactors {
 
 // A mixture of bettors over kBackedRates, each with an equal share: the
 // wealth of one number or one pair, drawn or not in each draw.
+static_assert(kBackedRates.size() == 8, "wealth() sums eight bettors");
 class RateMixture {
  public:
-  void bet(bool came, const RateFactors& factors);
-  double wealth() const;
+  void bet(bool came, const RateFactors& factors) {
+    const auto& f = came ? factors.came : factors.missed;
+    for (std::size_t j = 0; j < wealth_.size(); ++j) wealth_[j] *= f[j];
+  }
+  double wealth() const {
+    const auto& w = wealth_;
+    return (((w[0] + w[1]) + (w[2] + w[3])) + ((w[4] + w[5]) + (w[6] + w[7]))) / 8.0;
+  }
 
  private:
   std::array<double, kBackedRates.size()> wealth_{1, 1, 1, 1, 1, 1, 1, 1};

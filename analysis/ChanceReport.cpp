@@ -205,8 +205,6 @@ void repeats(const HistoryView& history, DrawIndex first, DrawIndex last, Window
     ++r.draws;
     r.repeats += shared;
     ++r.drawsWith[at(shared)];
-    const auto law = drawMatchLaw(drawnFrom, couldRepeat);
-    for (std::size_t m = 0; m < law.size(); ++m) r.chanceDraws[m] += law[m];
     auto same = std::find_if(laws.begin(), laws.end(), [&](const DrawLawCount& l) {
       return l.drawnFrom == drawnFrom && l.inPlay == couldRepeat;
     });
@@ -217,6 +215,10 @@ void repeats(const HistoryView& history, DrawIndex first, DrawIndex last, Window
     }
   }
   if (r.draws == 0) return;
+  for (const DrawLawCount& l : laws) {
+    const auto law = drawMatchLaw(l.drawnFrom, l.inPlay);
+    for (std::size_t m = 0; m < law.size(); ++m) r.chanceDraws[m] += l.draws * law[m];
+  }
   const MatchSumLaw law(laws);
   r.expected = law.mean();
   const double above = law.atLeast(r.repeats);

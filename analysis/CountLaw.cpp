@@ -19,15 +19,8 @@ struct Window {
 };
 
 Window binomialWindow(const BinomialPart& part) {
-  if (part.trials <= 0 || part.chance <= 0.0) return {0, {1.0}};
-  const double mean = part.trials * part.chance;
-  const double reach = kReach * std::sqrt(mean * (1.0 - part.chance)) + kReach;
-  const int low = std::max(0, static_cast<int>(std::floor(mean - reach)));
-  const int high = std::min(part.trials, static_cast<int>(std::ceil(mean + reach)));
-  Window w{low, {}};
-  for (int k = low; k <= high; ++k)
-    w.probabilities.push_back(binomialPmf(part.trials, k, part.chance));
-  return w;
+  TotalsLaw law = binomialLaw(part);
+  return {law.lowest, std::move(law.p)};
 }
 
 Window convolved(const Window& a, const Window& b) {
@@ -41,6 +34,31 @@ Window convolved(const Window& a, const Window& b) {
 }
 
 }  // namespace
+
+TotalsLaw binomialLaw(const BinomialPart& part) {
+  if (part.trials <= 0 || part.chance <= 0.0) return {0, {1.0}};
+  const double mean = part.trials * part.chance;
+  const double reach = kReach * std::sqrt(mean * (1.0 - part.chance)) + kReach;
+  const int low = std::max(0, static_cast<int>(std::floor(mean - reach)));
+  const int high = std::min(part.trials, static_cast<int>(std::ceil(mean + reach)));
+  // One term from its formula, at the mode; the others from their
+  // neighbours by the ratio of successive terms, which keeps each within a
+  // few parts in 1e13 of its formula and costs no logarithm.
+  const int mode =
+      std::clamp(static_cast<int>(std::floor((part.trials + 1) * part.chance)), low, high);
+  const double odds = part.chance / (1.0 - part.chance);
+  TotalsLaw w{low, std::vector<double>(static_cast<std::size_t>(high - low + 1))};
+  std::vector<double>& p = w.p;
+  const auto at = [&](int k) -> double& { return p[static_cast<std::size_t>(k - low)]; };
+  // The ratios first, each on its own, then their running products: the
+  // divisions then do not wait for one another.
+  for (int k = mode; k < high; ++k) at(k + 1) = (part.trials - k) / (k + 1.0) * odds;
+  for (int k = mode; k > low; --k) at(k - 1) = k / ((part.trials - k + 1.0) * odds);
+  at(mode) = binomialPmf(part.trials, mode, part.chance);
+  for (int k = mode; k < high; ++k) at(k + 1) *= at(k);
+  for (int k = mode; k > low; --k) at(k - 1) *= at(k);
+  return w;
+}
 
 CountLaw::CountLaw(std::span<const BinomialPart> parts) {
   Window law{0, {1.0}};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analysis/ExactLaws.h"
+#include "analysis/MatchSumLaw.h"
 
 namespace mirrabel {
 
@@ -12,6 +13,10 @@ struct BinomialPart {
   int trials = 0;
   double chance = 0.0;
 };
+
+// The law of one part, binomial(trials, chance), over the counts within 12
+// spreads and 12 counts of its mean, beyond which it holds less than 1e-30.
+TotalsLaw binomialLaw(const BinomialPart& part);
 
 // The exact law of a count that sums binomial parts of different chances, as
 // one number's count over draws of eras with different numbers in play. Its

@@ -2,18 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numeric>
 
 namespace mirrabel {
 
 namespace {
-
-constexpr double kMinusInfinity = -std::numeric_limits<double>::infinity();
-
-double logChoose(int n, int k) {
-  return std::lgamma(n + 1.0) - std::lgamma(k + 1.0) - std::lgamma(n - k + 1.0);
-}
 
 // A law from unnormalised terms at first..: scaled to a sum of 1.
 DiscreteLaw normalised(int first, std::vector<double> terms) {
@@ -70,13 +63,19 @@ double DiscreteLaw::mean() const {
 
 double DiscreteLaw::twoSidedP(int x) const {
   const double limit = at(x) * (1.0 + 1e-7);
-  // Summed from the smallest terms up, so that a far tail keeps its precision.
-  std::vector<double> kept;
-  for (double q : p) {
-    if (q <= limit) kept.push_back(q);
+  // The far ends first, so that a small tail keeps its precision: from
+  // each end inward while the terms are no more likely than x, then any
+  // such term between.
+  std::size_t left = 0;
+  double sum = 0.0;
+  while (left < p.size() && p[left] <= limit) sum += p[left++];
+  std::size_t right = p.size();
+  double upper = 0.0;
+  while (right > left && p[right - 1] <= limit) upper += p[--right];
+  for (std::size_t i = left; i < right; ++i) {
+    if (p[i] <= limit) sum += p[i];
   }
-  std::sort(kept.begin(), kept.end());
-  return std::min(1.0, std::accumulate(kept.begin(), kept.end(), 0.0));
+  return std::min(1.0, sum + upper);
 }
 
 double DiscreteLaw::atLeast(int x) const {
@@ -102,41 +101,39 @@ DiscreteLaw convolved(const DiscreteLaw& a, const DiscreteLaw& b) {
 DiscreteLaw runsLaw(int hits, int misses) {
   if (hits + misses == 0) return {0, {1.0}};
   if (hits == 0 || misses == 0) return {1, {1.0}};
-  const int k = hits;
-  const int m = misses;
-  const int n = k + m;
-  // r = 2h: h runs of each kind, 2 C(k-1, h-1) C(m-1, h-1) orders;
-  // r = 2h + 1: h + 1 runs of one kind, C(k-1, h) C(m-1, h-1) + C(k-1, h-1) C(m-1, h).
-  auto logTerm = [&](int r) {
-    const int h = r / 2;
-    auto c = [](int a, int b) { return b < 0 || b > a ? kMinusInfinity : logChoose(a, b); };
-    if (r % 2 == 0) return std::log(2.0) + c(k - 1, h - 1) + c(m - 1, h - 1);
-    const double one = c(k - 1, h) + c(m - 1, h - 1);
-    const double other = c(k - 1, h - 1) + c(m - 1, h);
-    const double top = std::max(one, other);
-    return top + std::log(std::exp(one - top) + std::exp(other - top));
+  const double k = hits;
+  const double m = misses;
+  // r = 2h: h runs of each kind, E(h) = 2 C(k-1, h-1) C(m-1, h-1) orders,
+  // and E(h + 1) / E(h) = (k - h)(m - h) / h^2. r = 2h + 1: h + 1 runs of
+  // one kind, C(k-1, h) C(m-1, h-1) + C(k-1, h-1) C(m-1, h), which is
+  // E(h) (k + m - 2h) / (2h). Walked from h near the mean both ways.
+  const int most = std::min(hits, misses);  // the largest h of an even count
+  const double mean = 1.0 + 2.0 * k * m / (k + m);
+  const int start = std::clamp(static_cast<int>(mean / 2.0), 1, most);
+  auto even = [&](int h) { return (k - h) * (m - h) / (double(h) * h); };
+  auto odd = [&](int h) { return (k + m - 2.0 * h) / (2.0 * h); };
+  // Terms by r from 2 up; r = 2h at index 2h - 2, r = 2h + 1 at 2h - 1.
+  std::vector<double> terms(static_cast<std::size_t>(2 * most), 0.0);
+  // With as many hits as misses, odd(most) is 0: no count of 2 most + 1.
+  auto place = [&](int h, double e) {
+    terms[static_cast<std::size_t>(2 * h - 2)] = e;
+    terms[static_cast<std::size_t>(2 * h - 1)] = e * odd(h);
   };
-  const int most = 2 * std::min(k, m) + (k == m ? 0 : 1);
-  const double mean = 1.0 + 2.0 * k * m / n;
-  const double variance =
-      n > 1 ? 2.0 * k * m * (2.0 * k * m - n) / (double(n) * n * (n - 1.0)) : 0.0;
-  // Beyond 14 standard deviations the law holds less than kNegligibleShare.
-  const double reach = 14.0 * std::sqrt(std::max(variance, 0.0)) + 10.0;
-  const int lo = std::max(2, static_cast<int>(std::floor(mean - reach)));
-  const int hi = std::min(most, static_cast<int>(std::ceil(mean + reach)));
-  std::vector<double> terms;
-  double top = kMinusInfinity;
-  for (int r = lo; r <= hi; ++r) {
-    terms.push_back(logTerm(r));
-    top = std::max(top, terms.back());
+  double e = 1.0;
+  for (int h = start; h <= most && e >= kNegligibleShare; ++h) {
+    place(h, e);
+    e *= even(h);
   }
-  for (double& t : terms) t = std::exp(t - top);
-  // The figures between the first and the last that are not negligible.
-  auto kept = [](double t) { return t >= kNegligibleShare; };
+  e = 1.0;
+  for (int h = start - 1; h >= 1; --h) {
+    e /= even(h);
+    if (!(e >= kNegligibleShare)) break;
+    place(h, e);
+  }
+  auto kept = [](double t) { return t >= kNegligibleShare * 1e-3; };
   const auto begin = std::find_if(terms.begin(), terms.end(), kept);
   const auto end = std::find_if(terms.rbegin(), terms.rend(), kept).base();
-  const int first = lo + static_cast<int>(begin - terms.begin());
-  return normalised(first, std::vector<double>(begin, end));
+  return normalised(2 + static_cast<int>(begin - terms.begin()), std::vector<double>(begin, end));
 }
 
 DiscreteLaw fisherNoncentralLaw(int draws, int first, int second, double odds) {

@@ -12,7 +12,12 @@ EntryDraft::EntryDraft(const Slots& slots) : slots_(slots) {
 
 EntryDraft EntryDraft::ofRow(const TwoYearTable& table, int row) {
   Slots slots{};
-  for (int j = 1; j <= 6; ++j) slots[static_cast<std::size_t>(j - 1)] = table.cell(row, j);
+  for (int j = 1; j <= 6; ++j) {
+    const Number number = table.cell(row, j);
+    // A history file may hold 52 or 53, which the grid cannot show or take
+    // out: the slot starts empty, so the draw must be completed to be saved.
+    if (number <= kHighestNumber) slots[static_cast<std::size_t>(j - 1)] = number;
+  }
   return EntryDraft(slots);
 }
 

@@ -19,7 +19,8 @@ class EntryDraft {
   EntryDraft() = default;
   explicit EntryDraft(const Slots& slots);
 
-  // The draw of table row 1..208, or six empty slots for row 209.
+  // The draw of table row 1..208, or six empty slots for row 209; a number
+  // above 51 (which only the draws 338..484 could hold) is an empty slot.
   static EntryDraft ofRow(const TwoYearTable& table, int row);
 
   const Slots& slots() const { return slots_; }

@@ -59,21 +59,19 @@ EraFactors eraFactors(int inPlay) {
 
 class NumberBettor {
  public:
-  void bet(bool came, const EraFactors& f) {
+  // Bets on draw d and returns the wealth after it.
+  double bet(bool came, const EraFactors& f) {
     weight_.bet(came, f.number);
-    const int s = situationOf(since_);
-    auto& bets = situations_[static_cast<std::size_t>(s)];
+    const auto s = static_cast<std::size_t>(situationOf(since_));
+    auto& bets = situations_[s];
     const auto& factor = came ? f.situation.came : f.situation.missed;
     for (std::size_t j = 0; j < kSituationBets; ++j) bets[j] *= factor[j];
-    situationWealth_[static_cast<std::size_t>(s)] =
-        kHeldBack +
-        (1.0 - kHeldBack) * std::accumulate(bets.begin(), bets.end(), 0.0) / kSituationBets;
-    since_ = came ? 0 : (since_ == kNever ? kNever : since_ + 1);
-  }
-  double wealth() const {
-    double situations = 1.0;
-    for (double w : situationWealth_) situations *= w;
-    return 0.5 * weight_.wealth() + 0.5 * situations;
+    const double sum = (bets[0] + bets[1]) + (bets[2] + bets[3]) + (bets[4] + bets[5]);
+    const double now = kHeldBack + (1.0 - kHeldBack) * sum / kSituationBets;
+    situationWealth_[s] = now;
+    since_ = came ? 0 : std::min(since_ + 1, kNever);
+    const auto& w = situationWealth_;
+    return 0.5 * weight_.wealth() + 0.5 * (w[0] * w[1]) * (w[2] * w[3]) * w[4];
   }
 
  private:
@@ -94,7 +92,10 @@ class NumberBettor {
 struct PairBettor {
   std::array<double, kRates> wealth{1, 1, 1, 1, 1, 1, 1, 1};
   DrawIndex upTo = 0;  // the wealth stands after this draw
-  double mean() const { return std::accumulate(wealth.begin(), wealth.end(), 0.0) / kRates; }
+  double mean() const {
+    const auto& w = wealth;
+    return (((w[0] + w[1]) + (w[2] + w[3])) + ((w[4] + w[5]) + (w[6] + w[7]))) / 8.0;
+  }
 };
 
 int pairIndex(int a, int b) {
@@ -121,9 +122,9 @@ class PairFamily {
   void startEra(const EraFactors& f) {
     factors_ = f;
     powers_.assign(kRates * kPowers, 1.0);
-    for (std::size_t j = 0; j < kRates; ++j) {
-      for (std::size_t g = 1; g < kPowers; ++g)
-        powers_[j * kPowers + g] = powers_[j * kPowers + g - 1] * f.pair.missed[j];
+    for (std::size_t g = 1; g < kPowers; ++g) {
+      for (std::size_t j = 0; j < kRates; ++j)
+        powers_[g * kRates + j] = powers_[(g - 1) * kRates + j] * f.pair.missed[j];
     }
     sums_.fill(0.0);
     resting_ = 0.0;
@@ -167,10 +168,13 @@ class PairFamily {
   void bringUp(PairBettor& bettor, DrawIndex upTo, const EraFactors& f, EvidencePath& path) const {
     const int misses = upTo - bettor.upTo;
     if (misses <= 0) return;
-    for (std::size_t j = 0; j < kRates; ++j) {
-      bettor.wealth[j] *= static_cast<std::size_t>(misses) < kPowers && f.inPlay == factors_.inPlay
-                              ? powers_[j * kPowers + static_cast<std::size_t>(misses)]
-                              : std::pow(f.pair.missed[j], misses);
+    const auto g = static_cast<std::size_t>(misses);
+    if (g < kPowers && f.inPlay == factors_.inPlay) {
+      const double* power = &powers_[g * kRates];
+      for (std::size_t j = 0; j < kRates; ++j) bettor.wealth[j] *= power[j];
+    } else {
+      for (std::size_t j = 0; j < kRates; ++j)
+        bettor.wealth[j] *= std::pow(f.pair.missed[j], misses);
     }
     bettor.upTo = upTo;
     path.reach(bettor.mean(), upTo);
@@ -178,7 +182,7 @@ class PairFamily {
 
   std::vector<PairBettor> bettors_;
   EraFactors factors_;
-  std::vector<double> powers_;  // the miss factor of bettor j to the power g
+  std::vector<double> powers_;  // at g * kRates + j: bettor j's miss factor to the power g
   std::array<double, kRates> sums_{};
   double resting_ = 0.0;  // the wealth of the pairs that the era cannot draw
 };
@@ -230,8 +234,7 @@ HistoryEvidence historyEvidence(const HistoryView& history) {
     double sum = 0.0;
     for (int n = 1; n <= kHighestNumber; ++n) {
       if (n <= inPlay) {
-        bettors[n].bet(came[n], f);
-        wealth[n] = bettors[n].wealth();
+        wealth[n] = bettors[n].bet(came[n], f);
         evidence.numbers[n].reach(wealth[n], d);
       }
       sum += wealth[n];

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include "analysis/ExactLaws.h"
 
@@ -39,7 +40,7 @@ Law convolve(const Law& a, const Law& b) {
 
 // The law of `times` draws of one law, by squaring: a law over K draws costs
 // about (width of K draws)^2 instead of K times its width.
-Law power(const Law& one, int times) {
+Law squaredPower(const Law& one, int times) {
   Law result;
   Law square = one;
   while (times > 0) {
@@ -50,7 +51,87 @@ Law power(const Law& one, int times) {
   return result;
 }
 
+// Values of the recurrence below are kept between these: scaled down by
+// kRescale before they overflow, and a value that falls below kDropped
+// afterwards is so far below the law's peak that it is left out.
+constexpr double kRescaleAbove = 1e280;
+constexpr double kRescale = 1e-280;
+constexpr double kDropped = 1e-290;
+
+// The law of `times` draws of one law g by the recurrence that the
+// coefficients a_k of a power P = G^n of a polynomial obey: P' G = n G' P
+// gives a_k = sum_{j=1..6} ((n + 1) j - k) g_j a_{k-j} / (k g_0), one pass
+// over the totals instead of the convolutions of squaring. Every term is
+// positive while k <= n, so no rounding error is ever magnified; past that
+// (over a few hundred draws the whole law lies below it) nothing is
+// returned. The walk starts at a_0 = 1 instead of g_0^n, which no double
+// holds for long spans, scales the values down as they grow, and ends once
+// past the peak they fall below the negligible; the law is then the kept
+// values over their sum.
+std::optional<Law> recurrencePower(const std::array<double, kPickSize + 1>& g, int times) {
+  if (g[0] <= 0.0) return std::nullopt;
+  double mean = 0.0;
+  for (int j = 1; j <= kPickSize; ++j) mean += j * g[static_cast<std::size_t>(j)];
+  mean *= times;
+  const double n1 = times + 1.0;
+  std::vector<double> a{1.0};
+  a.reserve(static_cast<std::size_t>(mean) * 2 + 64);
+  std::size_t live = 0;  // a[0..live) are zero, dropped below the peak
+  double peak = 1.0;
+  // The last six values, a_{k-1} .. a_{k-6}, kept at hand (0 before a_0).
+  std::array<double, kPickSize> last{1.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+  for (int k = 1;; ++k) {
+    if (k > times) return std::nullopt;
+    // The term of a_{k-1}, the value just made, comes last, so that the
+    // others are summed while it is made.
+    double sum = 0.0;
+    for (std::size_t j = kPickSize; j >= 2; --j) {
+      sum += (n1 * static_cast<double>(j) - k) * g[j] * last[j - 1];
+    }
+    const double value = (sum + (n1 - k) * g[1] * last[0]) * (1.0 / (k * g[0]));
+    for (std::size_t j = kPickSize - 1; j > 0; --j) last[j] = last[j - 1];
+    last[0] = value;
+    a.push_back(value);
+    if (value > peak) peak = value;
+    if (k > mean && value < peak * MatchSumLaw::kNegligible * 1e-2) break;
+    if (value > kRescaleAbove) {
+      for (std::size_t i = live; i < a.size(); ++i) {
+        a[i] *= kRescale;
+        if (a[i] < kDropped && i == live) {
+          a[i] = 0.0;
+          ++live;
+        }
+      }
+      for (double& v : last) v *= kRescale;
+      peak *= kRescale;
+    }
+  }
+  double total = 0.0;
+  for (std::size_t i = live; i < a.size(); ++i) total += a[i];
+  Law law;
+  law.lowest = static_cast<int>(live);
+  law.p.assign(a.begin() + static_cast<std::ptrdiff_t>(live), a.end());
+  for (double& p : law.p) p /= total;
+  trim(law);
+  return law;
+}
+
 }  // namespace
+
+TotalsLaw convolved(const TotalsLaw& a, const TotalsLaw& b) {
+  return convolve(a, b);
+}
+
+TotalsLaw drawLawPower(const DrawLawCount& count) {
+  const std::array<double, kPickSize + 1> one = drawMatchLaw(count.drawnFrom, count.inPlay);
+  if (count.draws >= kRecurrenceFrom) {
+    if (std::optional<Law> law = recurrencePower(one, count.draws)) return std::move(*law);
+  }
+  Law single;
+  single.p.assign(one.begin(), one.end());
+  trim(single);
+  return squaredPower(single, count.draws);
+}
 
 std::array<double, kPickSize + 1> drawMatchLaw(int drawnFrom, int inPlay) {
   std::array<double, kPickSize + 1> law{};
@@ -69,11 +150,7 @@ const TotalsLaw& DrawLawPowers::of(const DrawLawCount& count) {
   for (const auto& [built, law] : built_) {
     if (built == count) return law;
   }
-  const std::array<double, kPickSize + 1> one = drawMatchLaw(count.drawnFrom, count.inPlay);
-  Law single;
-  single.p.assign(one.begin(), one.end());
-  trim(single);
-  return built_.emplace_back(count, power(single, count.draws)).second;
+  return built_.emplace_back(count, drawLawPower(count)).second;
 }
 
 MatchSumLaw::MatchSumLaw(std::span<const DrawLawCount> laws) {

@@ -28,6 +28,18 @@ struct TotalsLaw {
   std::vector<double> p{1.0};  // the law of no draws: S = 0
 };
 
+// The law of the sum of two independent totals.
+TotalsLaw convolved(const TotalsLaw& a, const TotalsLaw& b);
+
+// From this many draws on, the law of a total over draws of one law is
+// built in one pass over its totals where it can be (MatchSumLaw.cpp says
+// how), instead of by squaring, whose cost grows with the square of the
+// law's width.
+inline constexpr int kRecurrenceFrom = 1024;
+
+// The law of the total over `count.draws` draws of one law.
+TotalsLaw drawLawPower(const DrawLawCount& count);
+
 // The law of the total over `count.draws` draws of one law, built once for
 // every law of chance that asks for it: the methods of a backtest over one
 // span share most of theirs (every pick has all six numbers in play since

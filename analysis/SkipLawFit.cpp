@@ -9,12 +9,14 @@ namespace mirrabel {
 std::vector<double> skipLaw(int draws, int drawings) {
   const int n = draws;
   const int k = drawings;
-  std::vector<double> law(static_cast<std::size_t>(n - k + 1));
+  std::vector<double> law;
   // P(0) = C(n - 1, k - 1) / C(n, k) = k / n; each longer skip takes
-  // (n - s - k) / (n - s - 1) of the one before.
-  double p = static_cast<double>(k) / n;
-  for (int s = 0; s <= n - k; ++s) {
-    law[static_cast<std::size_t>(s)] = p;
+  // (n - s - k) / (n - s - 1) of the one before. Lengths whose chance falls
+  // below 1e-20 of the shortest's are left out: they weigh nothing.
+  const double first = static_cast<double>(k) / n;
+  double p = first;
+  for (int s = 0; s <= n - k && p >= first * 1e-20; ++s) {
+    law.push_back(p);
     p *= s + 1 < n ? static_cast<double>(n - s - k) / (n - s - 1) : 0.0;
   }
   return law;
@@ -67,10 +69,9 @@ EraPart eraPart(const EraDrawings& era, int index, int& skips) {
     }
     if (after < SkipLawFit::kLeastExpected) {
       // The rest, this open bin with every longer length, is the last bin.
-      for (std::size_t t = s + 1; t < law.size(); ++t) {
-        open.observed += observed[t];
+      for (std::size_t t = s + 1; t < observed.size(); ++t) open.observed += observed[t];
+      for (std::size_t t = s + 1; t < law.size(); ++t)
         binSum += gaps * law[t] * static_cast<double>(t);
-      }
       open.expected += after;
       open.last = -1;
       part.bins.push_back(open);

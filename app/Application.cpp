@@ -29,29 +29,37 @@ namespace mirrabel {
 
 namespace {
 
-// Where this run stands with the other instances: the lock it holds, or
-// nothing when it may go on without one (no lock could be taken, which is
-// said on standard error). Another instance already working on this history
-// file is an answer of its own: the run ends with nothing done.
-struct InstanceClaim {
-  bool heldElsewhere = false;
-  std::optional<InstanceLock> lock;
-};
+// How a window or script run starts on its history file: the per-user
+// folder is made at once, a --data file's folder only by its first save.
+MissingFolder missingFolderOf(const Options& options) {
+  return options.dataFile ? MissingFolder::LeaveUntilSave : MissingFolder::MakeWithParents;
+}
 
-InstanceClaim claimInstance(const std::filesystem::path& historyFile, LockHolder holder) {
-  Result<std::optional<InstanceLock>> acquired =
-      acquireInstanceLock(instanceLockPath(historyFile), holder);
-  if (!acquired) {
-    sayOnStderr(acquired.error().message() + "; starting without the check for another instance");
+// What the claim means for the run's saves: a lock that cannot be taken
+// lets the run read but save nothing, said once; a folder that was not there
+// is made, and its lock taken, by the first save.
+void applyClaim(const InstanceClaim& claim, const std::filesystem::path& historyFile,
+                LockHolder holder, Application& application) {
+  AppState& state = application.state();
+  if (!claim.changesRefused.empty()) {
+    sayOnStderr(claim.changesRefused + "; the draws are shown, but no draw can be saved");
+    if (state.savesRefused.empty()) state.savesRefused = claim.changesRefused;
+  }
+  if (!claim.folderLeft) return;
+  auto lock = std::make_shared<std::optional<InstanceLock>>();
+  application.handlers().services().prepareSave = [lock, historyFile, holder]() -> Result<void> {
+    if (lock->has_value()) return {};
+    InstanceClaim late = claimInstance(historyFile, holder, MissingFolder::MakeNow);
+    if (late.heldElsewhere) {
+      return Error("the draw was not saved: " + lockHolderText(instanceLockPath(historyFile)) +
+                   " is working on " + quotedName(historyFile.string()) + " now");
+    }
+    if (!late.changesRefused.empty()) {
+      return Error("the draw was not saved: " + late.changesRefused);
+    }
+    *lock = std::move(late.lock);
     return {};
-  }
-  if (!acquired->has_value()) return {true, std::nullopt};
-  // Only the lock's holder may clear what killed saves left: without the
-  // lock, another instance could be saving into one of those files now.
-  if (Result<void> cleared = clearInterruptedWrites(historyFile); !cleared) {
-    sayOnStderr(cleared.error().message());
-  }
-  return {false, std::move(*acquired)};
+  };
 }
 
 // The one line of a window start that found another instance on its
@@ -86,10 +94,15 @@ Application::Application(const Options& options, const std::filesystem::path& hi
                 ProgramServices{.clock = clockOf(options),
                                 .today = localToday,
                                 .failureShown = {},
+                                .prepareSave = {},
                                 .speech = {},
                                 .narrator = {}},
                 system_) {
   state_.historyFile = historyFile;
+  state_.historyOnDisk = starting_.known;
+  // A file that could not be read, or a broken one that could not be kept
+  // aside, is never replaced in this run.
+  if (!starting_.known && starting_.problem) state_.savesRefused = starting_.problem->message();
   state_.screenMode = ScreenMode::Main;
   state_.randomSet = generateRandomSet(handlers_.services().clock);
   state_.testedNumber = 1;
@@ -144,7 +157,8 @@ Result<RunOutcome> runWindow(const Options& options) {
   if (!starting) return starting.error();
   const std::filesystem::path& historyFile = starting->path;
   // The first window comes to the front and this start asked for nothing else.
-  const InstanceClaim claim = claimInstance(historyFile, LockHolder::Window);
+  const InstanceClaim claim =
+      claimInstance(historyFile, LockHolder::Window, missingFolderOf(options));
   if (claim.heldElsewhere) {
     sayOnStderr(secondStartText(historyFile));
     return RunOutcome::Done;
@@ -153,6 +167,7 @@ Result<RunOutcome> runWindow(const Options& options) {
 
   // An as-of draw the history does not hold is refused before a window opens.
   Application application(options, historyFile);
+  applyClaim(claim, historyFile, LockHolder::Window, application);
   if (Result<void> shown = application.showAsOf(options); !shown) return shown.error();
 
   ui::sdl::SdlOptions sdlOptions;
@@ -176,6 +191,7 @@ Result<RunOutcome> runWindow(const Options& options) {
   }
 
   if (application.historyProblem()) sayOnStderr(application.historyProblem()->message());
+  if (application.historyWarning()) sayOnStderr(*application.historyWarning());
   application.showHistoryProblem();
   // The Speech item looks for the speech service too, when first chosen.
   Speech& speech = application.handlers().services().speech;
@@ -202,7 +218,8 @@ Result<RunOutcome> runScript(const Options& options) {
   if (!starting) return starting.error();
   if (starting->note) sayOnStderr(*starting->note);
   const std::filesystem::path& historyFile = starting->path;
-  const InstanceClaim claim = claimInstance(historyFile, LockHolder::Script);
+  const InstanceClaim claim =
+      claimInstance(historyFile, LockHolder::Script, missingFolderOf(options));
   if (claim.heldElsewhere) {
     sayOnStderr(lockHolderText(instanceLockPath(historyFile)) + " is already working on " +
                 quotedName(historyFile.string()) + "; the script was not run");
@@ -210,6 +227,7 @@ Result<RunOutcome> runScript(const Options& options) {
   }
 
   Application application(options, historyFile);
+  applyClaim(claim, historyFile, LockHolder::Script, application);
   RunOutcome outcome = RunOutcome::Done;
   // The script runs on the built-in draws, not the ones asked for; the
   // problem is its one line, and no dialog waits for a press the script
@@ -218,6 +236,7 @@ Result<RunOutcome> runScript(const Options& options) {
     sayOnStderr(application.historyProblem()->message());
     outcome = RunOutcome::PartlyFailed;
   }
+  if (application.historyWarning()) sayOnStderr(*application.historyWarning());
   if (Result<void> shown = application.showAsOf(options); !shown) return shown.error();
   if (options.speak) {
     const Result<void> voiced =

@@ -26,6 +26,9 @@ class Application {
   Handlers& handlers() { return handlers_; }
   // Why the history file was not used, when it was not.
   const std::optional<Error>& historyProblem() const { return starting_.problem; }
+  // The history file was used, though some of its draws hold numbers
+  // outside their range.
+  const std::optional<std::string>& historyWarning() const { return starting_.warning; }
   // The window's way to say it: a dialog over the main window, when there
   // was a problem.
   void showHistoryProblem();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/Quoted.h"
+#include "history/TicketBook.h"
 
 namespace mirrabel {
 
@@ -27,14 +28,21 @@ constexpr std::uint32_t kReadsDraws =
     bit(Action::Window) | bit(Action::Script) | bit(Action::ExportCsv) |
     bit(Action::ExportAnalyses) | bit(Action::ChanceReport) | bit(Action::ChanceReportCsv) |
     bit(Action::ImportCsv) | bit(Action::RestoreBackup) | bit(Action::RestoreBuiltIn) |
-    bit(Action::ListBackups) | bit(Action::Backtest);
+    bit(Action::ListBackups) | bit(Action::Backtest) | bit(Action::Tickets) |
+    bit(Action::TicketsCsv) | bit(Action::AddTicket) | bit(Action::RemoveTicket) |
+    bit(Action::ImportTickets);
 
 // The actions that read the draws without changing them, and so may look
 // back from an earlier draw.
-constexpr std::uint32_t kLooksBack = bit(Action::Window) | bit(Action::Script) |
-                                     bit(Action::ExportCsv) | bit(Action::ExportAnalyses) |
-                                     bit(Action::ChanceReport) | bit(Action::ChanceReportCsv) |
-                                     bit(Action::Backtest);
+constexpr std::uint32_t kLooksBack =
+    bit(Action::Window) | bit(Action::Script) | bit(Action::ExportCsv) |
+    bit(Action::ExportAnalyses) | bit(Action::ChanceReport) | bit(Action::ChanceReportCsv) |
+    bit(Action::Backtest) | bit(Action::Tickets) | bit(Action::TicketsCsv);
+
+// The actions that read or change a ticket book, and so take --tickets FILE.
+constexpr std::uint32_t kUsesTickets = bit(Action::Script) | bit(Action::Tickets) |
+                                       bit(Action::TicketsCsv) | bit(Action::AddTicket) |
+                                       bit(Action::RemoveTicket) | bit(Action::ImportTickets);
 
 // One option of the command line: either it chooses the action, or it
 // changes how one of the actions in `worksWith` runs. `take` stores its
@@ -45,6 +53,11 @@ struct OptionRule {
   std::optional<Action> action;
   std::uint32_t worksWith = 0;
   Result<void> (*take)(Options& options, const std::string& value) = nullptr;
+  // It chooses its action only when no other option does; beside another
+  // action it changes how that one runs, and then needs its value, which
+  // it may otherwise go without (the next argument is its value unless it
+  // starts with '-').
+  bool givesWay = false;
 };
 
 Result<void> takeActionPath(Options& options, const std::string& value) {
@@ -58,6 +71,16 @@ Result<void> takeNothing(Options&, const std::string&) {
 
 Result<void> takeAppend(Options& options, const std::string&) {
   options.append = true;
+  return {};
+}
+
+Result<void> takeDryRun(Options& options, const std::string&) {
+  options.dryRun = true;
+  return {};
+}
+
+Result<void> takeColumns(Options& options, const std::string& value) {
+  options.columns = value;
   return {};
 }
 
@@ -145,6 +168,59 @@ Result<void> takeAsOf(Options& options, const std::string& value) {
   return {};
 }
 
+Result<void> takeTicketBook(Options& options, const std::string& value) {
+  if (!value.empty()) options.ticketBook = value;
+  return {};
+}
+
+Result<void> takeTicketNumbers(Options& options, const std::string& value) {
+  std::vector<std::string_view> fields;
+  std::string_view rest = value;
+  while (!rest.empty()) {
+    const std::size_t start = rest.find_first_not_of(" ,\t");
+    if (start == std::string_view::npos) break;
+    rest.remove_prefix(start);
+    const std::size_t end = std::min(rest.find_first_of(" ,\t"), rest.size());
+    fields.push_back(rest.substr(0, end));
+    rest.remove_prefix(end);
+  }
+  const Result<Draw> numbers = ticketNumbers(fields);
+  if (!numbers) return Error("--add-ticket: " + numbers.error().message());
+  options.ticketNumbers = *numbers;
+  return {};
+}
+
+Result<void> takeTicketFirst(Options& options, const std::string& value) {
+  const Result<DrawIndex> draw = ticketDraw(value);
+  if (!draw) return Error("--first: " + draw.error().message());
+  options.ticketFirst = *draw;
+  return {};
+}
+
+Result<void> takeTicketLast(Options& options, const std::string& value) {
+  const Result<DrawIndex> draw = ticketDraw(value);
+  if (!draw) return Error("--last: " + draw.error().message());
+  options.ticketLast = *draw;
+  return {};
+}
+
+Result<void> takeTicketName(Options& options, const std::string& value) {
+  if (Result<void> name = checkTicketName(value); !name) {
+    return Error("--name " + quotedName(value) + ": " + name.error().message());
+  }
+  options.ticketName = value;
+  return {};
+}
+
+Result<void> takeTicketCost(Options& options, const std::string& value) {
+  options.ticketCost = centsOf(value);
+  if (!options.ticketCost) {
+    return Error("--cost wants an amount such as 2.50 (at most two decimals), not " +
+                 quotedName(value));
+  }
+  return {};
+}
+
 Result<void> takeCsv(Options& options, const std::string& value) {
   options.csvFile = value;
   return {};
@@ -163,6 +239,11 @@ constexpr std::array kRules{
     OptionRule{"--restore-built-in", "", Action::RestoreBuiltIn, 0, takeNothing},
     OptionRule{"--list-backups", "", Action::ListBackups, 0, takeNothing},
     OptionRule{"--backtest", "", Action::Backtest, 0, takeNothing},
+    OptionRule{"--tickets", "FILE", Action::Tickets, kUsesTickets, takeTicketBook, true},
+    OptionRule{"--tickets-csv", "FILE", Action::TicketsCsv, 0, takeActionPath},
+    OptionRule{"--add-ticket", "NUMBERS", Action::AddTicket, 0, takeTicketNumbers},
+    OptionRule{"--remove-ticket", "NAME", Action::RemoveTicket, 0, takeActionPath},
+    OptionRule{"--import-tickets", "FILE", Action::ImportTickets, 0, takeActionPath},
     OptionRule{"--list-ids", "", Action::ListIds, 0, takeNothing},
     OptionRule{"--help", "", Action::Help, 0, takeNothing},
     OptionRule{"--version", "", Action::Version, 0, takeNothing},
@@ -171,6 +252,8 @@ constexpr std::array kRules{
                bit(Action::Window) | bit(Action::Script) | bit(Action::Backtest), takeTimeOfDay},
     OptionRule{"--scale", "N", std::nullopt, bit(Action::Window), takeScale},
     OptionRule{"--append", "", std::nullopt, bit(Action::ImportCsv), takeAppend},
+    OptionRule{"--dry-run", "", std::nullopt, bit(Action::ImportCsv), takeDryRun},
+    OptionRule{"--columns", "SPEC", std::nullopt, bit(Action::ImportCsv), takeColumns},
     OptionRule{"--chance", "", std::nullopt, bit(Action::Script), takeChance},
     OptionRule{"--speak", "", std::nullopt, bit(Action::Window) | bit(Action::Script), takeSpeak},
     OptionRule{"--methods", "LIST", std::nullopt, bit(Action::Backtest), takeMethods},
@@ -178,6 +261,10 @@ constexpr std::array kRules{
     OptionRule{"--to", "K", std::nullopt, bit(Action::Backtest), takeTo},
     OptionRule{"--csv", "FILE", std::nullopt, bit(Action::Backtest), takeCsv},
     OptionRule{"--as-of", "N", std::nullopt, kLooksBack, takeAsOf},
+    OptionRule{"--first", "N|DATE", std::nullopt, bit(Action::AddTicket), takeTicketFirst},
+    OptionRule{"--last", "N|DATE", std::nullopt, bit(Action::AddTicket), takeTicketLast},
+    OptionRule{"--name", "NAME", std::nullopt, bit(Action::AddTicket), takeTicketName},
+    OptionRule{"--cost", "X", std::nullopt, bit(Action::AddTicket), takeTicketCost},
 };
 
 // The one-letter forms, each of a long option above.
@@ -279,8 +366,10 @@ std::string usageText() {
          "  mirrabel --chance-report            say whether the draws differ from chance\n"
          "  mirrabel --chance-report-csv DIR    write the figures of that report as CSV files\n"
          "  mirrabel --import-csv FILE          make the draws of FILE (as --export-csv writes\n"
-         "                                      them, or a results page's CSV) the history\n"
+         "                                      them, or any results file; - for standard\n"
+         "                                      input) the history\n"
          "  mirrabel --import-csv FILE --append add the draws of FILE after the newest stored one\n"
+         "           [--dry-run] [--columns SPEC]\n"
          "  mirrabel --restore-backup           put back the history as it was before its last\n"
          "                                      change (a second restore undoes the first)\n"
          "  mirrabel --restore-built-in         put back the built-in draws, keeping the current\n"
@@ -290,6 +379,14 @@ std::string usageText() {
          "  mirrabel --backtest [--methods LIST] [--from K] [--to K] [--csv FILE]\n"
          "                                      check each pick method against the draws\n"
          "                                      that followed, with the exact chance verdict\n"
+         "  mirrabel --tickets [FILE]           print every ticket of the ticket book (or of\n"
+         "                                      FILE) against what chance gives\n"
+         "  mirrabel --tickets-csv FILE         write each ticket's matches, draw by draw, as\n"
+         "                                      CSV (- for stdout)\n"
+         "  mirrabel --add-ticket \"N N N N N N\" [--first N|DATE] [--last N|DATE]\n"
+         "           [--name NAME] [--cost X]   add a ticket to the ticket book\n"
+         "  mirrabel --remove-ticket NAME       remove the ticket NAME from the ticket book\n"
+         "  mirrabel --import-tickets FILE      add the tickets of FILE (the book's own CSV)\n"
          "  mirrabel --list-ids                 print the ids and keys a script may name\n"
          "  mirrabel --data FILE                use FILE as the history file (default: per-user)\n"
          "  mirrabel --time-of-day HH:MM:SS.hh  the clock that seeds the random generator\n"
@@ -304,16 +401,26 @@ std::string usageText() {
          "\"--\" ends the options. Each option is given once, and only where it has\n"
          "an effect:\n"
          "  --data         with the window, --script, the exports, the chance reports,\n"
-         "                 the import, the restores, --list-backups and --backtest\n"
+         "                 the import, the restores, --list-backups, --backtest and\n"
+         "                 the ticket actions\n"
          "  --time-of-day  with the window, --script and --backtest (the seed of its\n"
          "                 random picks)\n"
          "  --methods, --from, --to, --csv  with --backtest: methods (comma-separated;\n"
          "                 default all), first and last draw picked for (default 209\n"
          "                 and the newest), the picks and matches as CSV (- for stdout)\n"
          "  --scale        with the window alone\n"
-         "  --append       with --import-csv\n"
-         "  --as-of        with the window, --script, the exports, the chance reports and\n"
-         "                 --backtest: draws 1..N only, N within 1..the newest stored draw\n"
+         "  --append, --dry-run, --columns  with --import-csv: add after the newest\n"
+         "                 stored draw; say what would be imported and write nothing;\n"
+         "                 which columns hold what (date=1,numbers=3-8 or header\n"
+         "                 names, draw=N, order=day-first or month-first)\n"
+         "  --as-of        with the window, --script, the exports, the chance reports,\n"
+         "                 --backtest, --tickets and --tickets-csv: draws 1..N only, N\n"
+         "                 within 1..the newest stored draw\n"
+         "  --tickets FILE with --script, --tickets-csv and the ticket changes: the\n"
+         "                 ticket book (default: HISTORY.tickets.csv beside the history)\n"
+         "  --first, --last, --name, --cost  with --add-ticket: its first draw (default\n"
+         "                 the next one), its last (default none: every draw on), its\n"
+         "                 name (default its numbers) and what a draw of it costs\n"
          "  --chance       with --script\n"
          "  --speak        with the window and --script\n"
          "Only one window or script works on a history file at a time; a second\n"
@@ -362,6 +469,8 @@ Result<Options> parseCommandLine(int argc, const char* const* argv) {
   std::optional<std::string_view> actionFlag;
   std::set<std::string_view> seen;
   std::vector<const OptionRule*> modifiers;
+  const OptionRule* givingWay = nullptr;
+  bool givingWayValue = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     // The program takes no arguments but its options, so whatever follows
@@ -386,6 +495,8 @@ Result<Options> parseCommandLine(int argc, const char* const* argv) {
       }
     } else if (equals != std::string_view::npos) {
       value = arg.substr(equals + 1);
+    } else if (rule->givesWay) {
+      if (i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("-")) value = argv[++i];
     } else {
       // An option in place of the value means the value was left out.
       if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--")) {
@@ -394,11 +505,15 @@ Result<Options> parseCommandLine(int argc, const char* const* argv) {
       }
       value = argv[++i];
     }
-    if (!rule->value.empty() && value.empty()) {
+    if (!rule->value.empty() && value.empty() &&
+        (!rule->givesWay || equals != std::string_view::npos)) {
       return Error("option " + std::string(rule->flag) + " wants " + std::string(rule->value) +
                    ", not ''");
     }
-    if (rule->action) {
+    if (rule->givesWay) {
+      givingWay = rule;
+      givingWayValue = !value.empty();
+    } else if (rule->action) {
       if (actionFlag) {
         return Error("option " + std::string(rule->flag) + " cannot be combined with " +
                      std::string(*actionFlag));
@@ -409,6 +524,15 @@ Result<Options> parseCommandLine(int argc, const char* const* argv) {
       modifiers.push_back(rule);
     }
     if (Result<void> taken = rule->take(options, value); !taken) return taken.error();
+  }
+  if (givingWay != nullptr && !actionFlag) {
+    options.action = *givingWay->action;
+  } else if (givingWay != nullptr) {
+    if (!givingWayValue) {
+      return Error("option " + std::string(givingWay->flag) + " needs " +
+                   std::string(givingWay->value) + " after it with " + std::string(*actionFlag));
+    }
+    modifiers.push_back(givingWay);
   }
   for (const OptionRule* rule : modifiers) {
     if ((rule->worksWith & bit(options.action)) == 0) {

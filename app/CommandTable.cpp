@@ -114,29 +114,32 @@ bool openHelp(CommandContext& context, int command) {
   return true;
 }
 
-bool navigateDates(CommandContext& context, int command) {
+// Moves a date screen's selection to `chosen` (its entryRow, or its
+// selectedDraw), composes the date texts and shows them now; nothing for
+// none. Also when the selection stays at its limit: the screen still redraws.
+bool select(CommandContext& context, DateSelection selects, std::optional<int> chosen) {
+  if (!chosen) return true;
   AppState& state = context.state;
-  const DateSelection selects = currentRow(context).selects;
-  if (selects == DateSelection::EntryRow) {
-    const std::optional<int> row = navigateEntryRow(command, state.entryRow);
-    if (!row) return true;
-    state.entryRow = *row;
-  } else {
-    const std::optional<DrawIndex> draw =
-        navigateSelectedDraw(command, state.selectedDraw, state.view().lastDrawIndex());
-    if (!draw) return true;
-    state.selectedDraw = *draw;
-  }
+  (selects == DateSelection::EntryRow ? state.entryRow : state.selectedDraw) = *chosen;
   composeSelectedDate(state, selects);
-  // Also when the selection stayed at its limit: the screen still redraws.
   context.window.paintNow();
   return true;
+}
+
+bool navigateDates(CommandContext& context, int command) {
+  const AppState& state = context.state;
+  const DateSelection selects = currentRow(context).selects;
+  if (selects == DateSelection::EntryRow) {
+    return select(context, selects, navigateEntryRow(command, state.entryRow));
+  }
+  return select(context, selects,
+                navigateSelectedDraw(command, state.selectedDraw, state.view().lastDrawIndex()));
 }
 
 // A click on a day of the month the screen shows: its draw, when the
 // screen's range holds it, as stepping there would select it.
 bool selectCalendarDay(CommandContext& context, int command) {
-  AppState& state = context.state;
+  const AppState& state = context.state;
   const DateSelection selects = currentRow(context).selects;
   const DrawDate shown = dateOfDraw(shownDraw(state, selects));
   const std::chrono::year_month_day day{std::chrono::year{shown.year} / shown.month /
@@ -147,15 +150,10 @@ bool selectCalendarDay(CommandContext& context, int command) {
   const DrawIndex newest = state.view().lastDrawIndex();
   if (selects == DateSelection::EntryRow) {
     const int row = *drawn - newest + kTableRows;
-    if (row < 1 || row > kNextDrawRow) return true;
-    state.entryRow = row;
-  } else {
-    if (*drawn > newest) return true;
-    state.selectedDraw = *drawn;
+    return select(context, selects,
+                  row >= 1 && row <= kNextDrawRow ? std::optional<int>(row) : std::nullopt);
   }
-  composeSelectedDate(state, selects);
-  context.window.paintNow();
-  return true;
+  return select(context, selects, *drawn <= newest ? drawn : std::nullopt);
 }
 
 // A press on a number of the entry grid: the draft takes it out, puts it

@@ -21,9 +21,15 @@ void saveEnteredDraw(CommandContext& context, const EntryDraft& draft) {
   // The draws before the save stay as the newest backup, so that a wrong
   // correction can be undone with --restore-backup.
   std::optional<Error> caveat;
+  // A file this run could not read holds draws it has never seen: nothing
+  // replaces it.
+  if (stored && (!state.savesRefused.empty() || !state.historyOnDisk)) {
+    stored = Error("the draw was not saved: " + state.savesRefused);
+  }
+  if (stored && context.services.prepareSave) stored = context.services.prepareSave();
   if (stored) {
     const Result<HistoryReplaced> replaced =
-        saveHistoryFileKeepingBackup(state.historyFile, saved.history(), state.store.history());
+        saveHistoryFileKeepingBackup(state.historyFile, saved.history(), *state.historyOnDisk);
     if (replaced) {
       caveat = replaced->caveat;
     } else {

@@ -7,6 +7,7 @@
 #include "analysis/RandomSet.h"
 #include "app/ScreenNarrator.h"
 #include "app/Speech.h"
+#include "base/Result.h"
 
 namespace mirrabel {
 
@@ -24,6 +25,9 @@ struct ProgramServices {
   // with an incomplete draw), so that a script run reports it as a failure
   // of its line; empty when nobody listens.
   std::function<void(const std::string& message)> failureShown;
+  // Takes, before a save, what the start could not (the lock of a history
+  // file whose folder the start did not find); its error stops the save.
+  std::function<Result<void>()> prepareSave;
   // The spoken screens (--speak, the main menu's Speech item, a script's
   // speech lines), and what was last said of the screen.
   Speech speech;

@@ -2,14 +2,17 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "app/SingleInstance.h"
 #include "base/FileNames.h"
+#include "base/Folder.h"
 #include "base/Quoted.h"
 #include "history/HistoryBackup.h"
+#include "history/TicketBookFile.h"
 
 namespace mirrabel {
 
@@ -17,58 +20,78 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The one spelling of the file a write of `path` would replace.
-fs::path resolved(const fs::path& path) {
-  std::error_code error;
-  const fs::path target = linkTarget(path);
-  fs::path whole = fs::weakly_canonical(fs::absolute(target, error), error);
-  return error ? target.lexically_normal() : whole;
+// One protected file as it is now: the folder it lies in, its name there
+// and, when it exists, which file it is.
+struct Protected {
+  std::optional<FileIdentity> folder;
+  std::string name;
+  std::string what;
+  std::optional<FileIdentity> file;
+};
+
+// `names` in the folder `folder`, each with what it is.
+void addProtected(std::vector<Protected>& set, const fs::path& folder,
+                  const std::vector<std::pair<std::string, std::string>>& names) {
+  const Result<Folder> opened = Folder::open(folder);
+  for (const auto& [name, what] : names) {
+    Protected file{std::nullopt, name, what, std::nullopt};
+    if (opened) {
+      file.folder = opened->identity();
+      const Result<std::optional<struct stat>> status = opened->statusOf(name);
+      if (status && *status) file.file = identityOf(**status);
+    }
+    set.push_back(std::move(file));
+  }
 }
 
-bool sameFile(const struct stat& one, const struct stat& other) {
-  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+std::vector<Protected> protectedSetOf(const fs::path& historyFile) {
+  const fs::path target = linkTarget(historyFile);
+  const std::string name = target.filename().string();
+  std::vector<std::pair<std::string, std::string>> beside{
+      {name, "the history file"},
+      {instanceLockPath(historyFile).filename().string(), "the lock of the history file"},
+      {stagedNameOf(name), "a backup of the history file"}};
+  for (const std::string& backup : backupNamesOf(name)) {
+    beside.emplace_back(backup, "a backup of the history file");
+  }
+  std::vector<Protected> set;
+  addProtected(set, target.parent_path(), beside);
+  const fs::path book = ticketBookOf(historyFile);
+  addProtected(set, book.parent_path(),
+               {{book.filename().string(), "the ticket book of the history file"},
+                {ticketBookBackupOf(book).filename().string(),
+                 "the ticket book's backup of the history file"}});
+  return set;
 }
 
-// Whether `path`, the spelling of a protected file, is the file a write of
-// the output replaces: it resolves to `written`, or it is the same file as
-// the output (`output`, when that exists) under another name. Resolving
-// walks every folder of the path, a few system calls each, and every output
-// of a script is checked against eight files: a file that is not a link
-// keeps its name when resolved, so one of another name than the output's is
-// told apart by one lstat, which also tells which file it is.
-bool isProtectedOutput(const fs::path& path, const fs::path& written, const struct stat* output) {
-  struct stat status {};
-  const bool exists = ::lstat(path.c_str(), &status) == 0;
-  const bool link = exists && S_ISLNK(status.st_mode);
-  if ((link || path.filename() == written.filename()) && resolved(path) == written) return true;
-  if (output == nullptr || !exists) return false;
-  if (link && ::stat(path.c_str(), &status) != 0) return false;
-  return sameFile(status, *output);
+// What the output at `place` would land on, when it is protected.
+const Protected* landsOn(const std::vector<Protected>& set, const OutputPlace& place) {
+  for (const Protected& file : set) {
+    const bool named = file.folder == place.folder &&
+                       (place.name == file.name || isTemporaryOf(place.name, file.name));
+    if (named || (file.file && file.file == place.existing)) return &file;
+  }
+  return nullptr;
 }
 
 }  // namespace
 
-Result<void> refuseProtectedOutput(const fs::path& output, const fs::path& historyFile) {
-  struct Protected {
-    fs::path path;
-    std::string what;
-  };
-  std::vector<Protected> files{{historyFile, "the history file"},
-                               {instanceLockPath(historyFile), "the lock of the history file"},
-                               {stagedBackupOf(historyFile), "a backup of the history file"}};
-  for (const fs::path& backup : historyBackupsOf(historyFile)) {
-    files.push_back({backup, "a backup of the history file"});
-  }
-  const fs::path written = resolved(output);
-  struct stat outputStatus {};
-  const bool outputExists = ::stat(output.c_str(), &outputStatus) == 0;
-  for (const Protected& file : files) {
-    if (isProtectedOutput(file.path, written, outputExists ? &outputStatus : nullptr)) {
-      return Error("cannot write " + quotedName(output.string()) + ": it is " + file.what + " " +
+OutputGuard protectedFilesGuard(const fs::path& output, const fs::path& historyFile) {
+  return [set = protectedSetOf(historyFile), output,
+          historyFile](const OutputPlace& place) -> Result<void> {
+    if (const Protected* file = landsOn(set, place)) {
+      return Error("cannot write " + quotedName(output.string()) + ": it is " + file->what + " " +
                    quotedName(historyFile.string()) + ", which only the program's saves write");
     }
-  }
-  return {};
+    return {};
+  };
+}
+
+Result<void> refuseProtectedOutput(const fs::path& output, const fs::path& historyFile) {
+  const Result<OutputPlace> place = outputPlaceOf(output);
+  // A place that cannot be found cannot be written either: the write says why.
+  if (!place) return {};
+  return protectedFilesGuard(output, historyFile)(*place);
 }
 
 }  // namespace mirrabel

@@ -5,7 +5,7 @@
 
 #include "base/AtomicFile.h"
 #include "base/Quoted.h"
-#include "platform/Png.h"
+#include "platform/png/Png.h"
 
 namespace mirrabel {
 

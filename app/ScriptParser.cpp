@@ -62,7 +62,7 @@ Result<ScriptAction> parseLine(std::string_view line, int number) {
 
   if (verb == "button" || verb == "menu") {
     action.kind = verb == "button" ? ScriptAction::Kind::Button : ScriptAction::Kind::Menu;
-    if (arguments != 1 || !parseInt(words[1], action.id) || action.id < 0) {
+    if (arguments != 1 || !parseInt(words[1], action.command) || action.command < 0) {
       return Error(std::string(verb) + " wants one id, a whole number");
     }
   } else if (verb == "click" || verb == "screenclick") {
@@ -72,13 +72,13 @@ Result<ScriptAction> parseLine(std::string_view line, int number) {
     }
   } else if (verb == "pick") {
     action.kind = ScriptAction::Kind::PickNumber;
-    if (arguments != 1 || !parseInt(words[1], action.id) || action.id < kLowestNumber ||
-        action.id > kHighestNumber) {
+    if (arguments != 1 || !parseInt(words[1], action.number) || action.number < kLowestNumber ||
+        action.number > kHighestNumber) {
       return Error("pick wants one number, 1..51");
     }
   } else if (verb == "asof") {
     action.kind = ScriptAction::Kind::AsOf;
-    if (arguments != 1 || !parseInt(words[1], action.id) || action.id < 1) {
+    if (arguments != 1 || !parseInt(words[1], action.draw) || action.draw < 1) {
       return Error("asof wants one draw number, 1 or more");
     }
   } else if (verb == "key") {
@@ -93,7 +93,7 @@ Result<ScriptAction> parseLine(std::string_view line, int number) {
     if (arguments != 1 || (words[1] != "on" && words[1] != "off")) {
       return Error("chance wants on or off");
     }
-    action.id = words[1] == "on" ? 1 : 0;
+    action.on = words[1] == "on";
   } else if (verb == "shot" || verb == "ops" || verb == "state" || verb == "speech") {
     action.kind = verb == "shot"    ? ScriptAction::Kind::Shot
                   : verb == "ops"   ? ScriptAction::Kind::Ops

@@ -26,9 +26,11 @@ struct ScriptAction {
     Speech
   };
   Kind kind = Kind::Button;
-  int line = 0;  // 1-based line number in the script
-  // Button, Menu; the number of PickNumber; the draw of AsOf; Chance: 1 on, 0 off
-  int id = 0;
+  int line = 0;      // 1-based line number in the script
+  int command = 0;   // Button, Menu: the push button's or menu item's id
+  int number = 0;    // PickNumber: 1..51
+  int draw = 0;      // AsOf: the draw looked back from
+  bool on = false;   // Chance: shown or hidden
   int x = 0, y = 0;  // Click, ScreenClick
   std::string text;  // the key name, or the output file
 };

@@ -13,8 +13,8 @@
 #include "core/ScreenModes.h"
 #include "platform/Dialog.h"
 #include "platform/Key.h"
-#include "platform/Png.h"
 #include "platform/Window.h"
+#include "platform/png/Png.h"
 #include "screens/EntryGridGeometry.h"
 
 namespace mirrabel {
@@ -42,22 +42,22 @@ class Runner {
   Result<void> run(const ScriptAction& action) {
     switch (action.kind) {
       case ScriptAction::Kind::Button:
-        return pressButton(action.id);
+        return pressButton(action.command);
       case ScriptAction::Kind::Menu:
-        return chooseMenu(action.id);
+        return chooseMenu(action.command);
       case ScriptAction::Kind::Click:
         return clickClient(action.x, action.y);
       case ScriptAction::Kind::ScreenClick:
         return clickScreen({action.x, action.y});
       case ScriptAction::Kind::PickNumber:
-        return pickNumber(action.id);
+        return pickNumber(action.number);
       case ScriptAction::Kind::AsOf:
-        return handlers_.showAsOf(action.id);
+        return handlers_.showAsOf(action.draw);
       case ScriptAction::Kind::Key:
         system_.keyDown(*ui::keyFromName(action.text));
         return {};
       case ScriptAction::Kind::Chance:
-        handlers_.showChance(action.id == 1);
+        handlers_.showChance(action.on);
         return {};
       case ScriptAction::Kind::Shot:
       case ScriptAction::Kind::Ops:
@@ -79,15 +79,19 @@ class Runner {
     if (Result<void> allowed = refuseProtectedOutput(action.text, state_.historyFile); !allowed) {
       return allowed;
     }
+    // Checked again where the writer lands, so that nothing renamed into
+    // place meanwhile can put the output on the history.
+    const OutputGuard guard = protectedFilesGuard(action.text, state_.historyFile);
     if (action.kind == ScriptAction::Kind::Shot) {
-      note(gfx::writePng(system_.compose(), action.text));
+      note(gfx::writePng(system_.compose(), action.text, guard));
     } else if (action.kind == ScriptAction::Kind::Ops) {
-      note(writeOutputAtomically(action.text, system_.activeScreen()->drawingLog().toJsonLines()));
+      note(writeOutputAtomically(action.text, system_.activeScreen()->drawingLog().toJsonLines(),
+                                 guard));
     } else if (action.kind == ScriptAction::Kind::Speech) {
-      note(writeOutputAtomically(action.text,
-                                 transcriptText(handlers_.services().speech.takeTranscript())));
+      note(writeOutputAtomically(
+          action.text, transcriptText(handlers_.services().speech.takeTranscript()), guard));
     } else {
-      note(writeOutputAtomically(action.text, stateJson(state_, system_)));
+      note(writeOutputAtomically(action.text, stateJson(state_, system_), guard));
     }
     return {};
   }

@@ -1,18 +1,23 @@
 #include "app/SingleInstance.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
+#include "app/StandardError.h"
 #include "base/FileNames.h"
+#include "base/Folder.h"
 #include "base/Quoted.h"
 #include "base/SystemError.h"
+#include "history/HistoryBackup.h"
+#include "history/HistoryFile.h"
 
 namespace mirrabel {
 
@@ -37,6 +42,7 @@ constexpr HolderName kHolderNames[] = {
     {LockHolder::Script, "script", "a script"},
     {LockHolder::Import, "import", "an import"},
     {LockHolder::Restore, "restore", "a restore"},
+    {LockHolder::Tickets, "tickets", "a change of the ticket book"},
 };
 
 // "window 4242\n": read by the next start while this process holds the lock.
@@ -66,7 +72,8 @@ struct HolderLine {
 };
 
 HolderLine readHolder(const std::filesystem::path& lockFile) {
-  FileDescriptor fd(::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  // Never through a link planted at the lock's name.
+  FileDescriptor fd(::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
   char text[64] = {};
   const ssize_t got = fd.valid() ? ::read(fd.get(), text, sizeof text - 1) : -1;
   const std::string_view line(text, got > 0 ? static_cast<std::size_t>(got) : 0);
@@ -94,25 +101,94 @@ LockHolder lockHolderOf(const std::filesystem::path& lockFile) {
   return holder.name == nullptr ? LockHolder::Unnamed : holder.name->holder;
 }
 
+namespace {
+
+// "it belongs to root": who owns the file a user could not open.
+std::string ownerText(const Folder& folder, const std::string& name) {
+  struct stat info {};
+  if (::fstatat(folder.fd(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return {};
+  struct passwd entry {};
+  struct passwd* found = nullptr;
+  char buffer[1024];
+  if (::getpwuid_r(info.st_uid, &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr) {
+    return " (it belongs to " + std::string(found->pw_name) + ")";
+  }
+  return " (it belongs to user " + std::to_string(info.st_uid) + ")";
+}
+
+}  // namespace
+
 Result<std::optional<InstanceLock>> acquireInstanceLock(const std::filesystem::path& lockFile,
                                                         LockHolder holder) {
-  std::error_code folderError;
-  if (lockFile.has_parent_path()) {
-    std::filesystem::create_directories(lockFile.parent_path(), folderError);
+  const Result<Folder> folder = Folder::open(lockFile.parent_path());
+  if (!folder) {
+    return Error("cannot open the lock " + quotedName(lockFile.string()) + ": " +
+                 folder.error().message());
   }
-  // The folder that could not be made is the cause, not the missing file.
-  if (folderError) {
-    return Error("cannot make the folder " + quotedName(lockFile.parent_path().string()) +
-                 " for the instance lock: " + folderError.message());
+  const std::string name = lockFile.filename().string();
+  // Never through a link planted at the name: its target would be written.
+  FileDescriptor fd(::openat(folder->fd(), name.c_str(),
+                             O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY,
+                             0600));
+  if (!fd.valid()) {
+    const int error = errno;
+    if (error == ELOOP) {
+      return Error("cannot use the lock " + quotedName(lockFile.string()) +
+                   ": it is a symbolic link, which the program does not follow; remove it");
+    }
+    return systemError(
+        "cannot open the lock " + quotedName(lockFile.string()) + ownerText(*folder, name), error);
   }
-  FileDescriptor fd(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-  if (!fd.valid()) return systemError("cannot open " + quotedName(lockFile.string()), errno);
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) {
+    return systemError("cannot open the lock " + quotedName(lockFile.string()), errno);
+  }
+  if (std::optional<Error> refused = notARegularFile(lockFile, info)) {
+    return Error("cannot use the lock: " + refused->message());
+  }
   if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
     if (errno == EWOULDBLOCK) return std::optional<InstanceLock>();
     return systemError("cannot lock " + quotedName(lockFile.string()), errno);
   }
   writeHolder(fd.get(), holder);
   return std::optional<InstanceLock>(InstanceLock(std::move(fd)));
+}
+
+}  // namespace mirrabel
+
+namespace mirrabel {
+
+InstanceClaim claimInstance(const std::filesystem::path& historyFile, LockHolder holder,
+                            MissingFolder missing) {
+  bool folderMissing = false;
+  Result<HistoryPlace> place =
+      missing == MissingFolder::LeaveUntilSave
+          ? historyPlaceOf(historyFile, &folderMissing)
+          : historyPlaceMaking(historyFile, missing == MissingFolder::MakeWithParents);
+  InstanceClaim claim;
+  if (!place && folderMissing) {
+    claim.folderLeft = true;
+    return claim;
+  }
+  if (!place) {
+    claim.changesRefused = place.error().message();
+    return claim;
+  }
+  Result<std::optional<InstanceLock>> acquired =
+      acquireInstanceLock(instanceLockPath(historyFile), holder);
+  if (!acquired) {
+    claim.changesRefused = acquired.error().message();
+    return claim;
+  }
+  if (!acquired->has_value()) {
+    claim.heldElsewhere = true;
+    return claim;
+  }
+  claim.lock = std::move(*acquired);
+  if (Result<void> cleared = clearInterruptedWrites(historyFile); !cleared) {
+    sayOnStderr(cleared.error().message());
+  }
+  return claim;
 }
 
 }  // namespace mirrabel

@@ -15,8 +15,8 @@ constexpr int kLinkHops = 40;
 // FNV-1a: stable across runs and builds, unlike std::hash.
 std::uint64_t nameHash(std::string_view text) {
   std::uint64_t hash = 14695981039346656037ull;
-  for (unsigned char c : text) {
-    hash ^= c;
+  for (char c : text) {
+    hash ^= static_cast<unsigned char>(c);
     hash *= 1099511628211ull;
   }
   return hash;

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <stdio.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,14 +35,9 @@ FaultHook setFaultHook(FaultHook hook) {
   return std::exchange(faultHook(), std::move(hook));
 }
 
-int open(const char* path, int flags, mode_t mode) {
+int openAt(int folder, const char* name, int flags, mode_t mode) {
   if (const int fault = faultFor(Call::Open); fault > 0) return failWith(fault);
-  return ::open(path, flags, mode);
-}
-
-int openTemporary(char* pattern, int flags) {
-  if (const int fault = faultFor(Call::Open); fault > 0) return failWith(fault);
-  return ::mkostemp(pattern, flags);
+  return ::openat(folder, name, flags, mode);
 }
 
 ssize_t read(int fd, void* buffer, std::size_t size) {
@@ -73,29 +67,29 @@ int fsyncFolder(int fd) {
   return ::fsync(fd);
 }
 
-int rename(const char* from, const char* to) {
+int renameAt(int fromFolder, const char* from, int toFolder, const char* to) {
   if (const int fault = faultFor(Call::Rename); fault > 0) return failWith(fault);
-  return ::rename(from, to);
+  return ::renameat(fromFolder, from, toFolder, to);
 }
 
-int renameWithoutReplacing(const char* from, const char* to) {
+int renameWithoutReplacingAt(int folder, const char* from, const char* to) {
   if (const int fault = faultFor(Call::Rename); fault > 0) return failWith(fault);
-  if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
+  if (::renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return -1;
   // File systems without the flag: a hard link refuses an existing name too.
-  if (::link(from, to) != 0) return -1;
-  ::unlink(from);
+  if (::linkat(folder, from, folder, to, 0) != 0) return -1;
+  ::unlinkat(folder, from, 0);
   return 0;
 }
 
-int link(const char* from, const char* to) {
+int linkAt(int folder, const char* from, const char* to) {
   if (const int fault = faultFor(Call::Link); fault > 0) return failWith(fault);
-  return ::link(from, to);
+  return ::linkat(folder, from, folder, to, 0);
 }
 
-int exchange(const char* one, const char* other) {
+int exchangeAt(int folder, const char* one, const char* other) {
   if (const int fault = faultFor(Call::Exchange); fault > 0) return failWith(fault);
-  return ::renameat2(AT_FDCWD, one, AT_FDCWD, other, RENAME_EXCHANGE);
+  return ::renameat2(folder, one, folder, other, RENAME_EXCHANGE);
 }
 
 int close(int fd) {

@@ -14,7 +14,7 @@
 
 #include "base/AtomicFile.h"
 #include "bench/open_screen.h"
-#include "platform/Png.h"
+#include "platform/png/Png.h"
 
 namespace {
 

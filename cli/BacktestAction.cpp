@@ -64,7 +64,9 @@ Result<RunOutcome> runBacktestAction(const Options& options) {
         !allowed) {
       return allowed.error();
     }
-    if (Result<void> written = writeOutputAtomically(*options.csvFile, backtestCsv(backtest));
+    if (Result<void> written =
+            writeOutputAtomically(*options.csvFile, backtestCsv(backtest),
+                                  protectedFilesGuard(*options.csvFile, *historyFileOf(options)));
         !written) {
       sayOnStderr(written.error().message());
       outcome = RunOutcome::PartlyFailed;

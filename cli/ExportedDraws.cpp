@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "app/Application.h"
+#include "app/StandardError.h"
 #include "base/FileDescriptor.h"
 #include "base/Quoted.h"
 #include "base/SystemError.h"
 #include "history/HistoryView.h"
+#include "history/OutOfRangeNumbers.h"
 
 namespace mirrabel {
 
@@ -53,6 +55,10 @@ Result<DrawHistory> storedDraws(const Options& options) {
   if (!history) {
     return Error(quotedName(historyFile->string()) + " holds no valid draw history (" +
                  history.error().message() + "); nothing exported");
+  }
+  if (const std::optional<std::string> warning =
+          outOfRangeNumbersWarning(*history, historyFile->string())) {
+    sayOnStderr(*warning);
   }
   return history;
 }

@@ -47,7 +47,8 @@ Result<RunOutcome> runExportCsv(const Options& options) {
       !allowed) {
     return allowed.error();
   }
-  return outcomeOf(writeOutputAtomically(options.actionPath, csv));
+  return outcomeOf(writeOutputAtomically(
+      options.actionPath, csv, protectedFilesGuard(options.actionPath, *historyFileOf(options))));
 }
 
 Result<RunOutcome> runExportAnalyses(const Options& options) {
@@ -64,7 +65,11 @@ Result<RunOutcome> runExportAnalyses(const Options& options) {
       return allowed.error();
     }
   }
-  return outcomeOf(writeAnalysesFolder(options.actionPath, files));
+  const std::filesystem::path historyFile = *historyFileOf(options);
+  return outcomeOf(writeAnalysesFolder(options.actionPath, files,
+                                       [&historyFile](const std::filesystem::path& output) {
+                                         return protectedFilesGuard(output, historyFile);
+                                       }));
 }
 
 Result<RunOutcome> runChanceReport(const Options& options) {
@@ -86,7 +91,11 @@ Result<RunOutcome> runChanceReportCsv(const Options& options) {
     }
     files.push_back({text.fileName, [&text](const CsvPieces& out) { out(text.text); }});
   }
-  return outcomeOf(writeAnalysesFolder(options.actionPath, files));
+  const std::filesystem::path historyFile = *historyFileOf(options);
+  return outcomeOf(writeAnalysesFolder(options.actionPath, files,
+                                       [&historyFile](const std::filesystem::path& output) {
+                                         return protectedFilesGuard(output, historyFile);
+                                       }));
 }
 
 }  // namespace mirrabel

@@ -1,23 +1,18 @@
 #include "cli/Import.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
-#include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
-#include "analysis/DrawDateCheck.h"
 #include "app/Application.h"
 #include "app/SingleInstance.h"
 #include "app/StandardError.h"
-#include "base/FileDescriptor.h"
 #include "base/Quoted.h"
-#include "base/SystemError.h"
+#include "cli/ImportReport.h"
+#include "cli/ImportSource.h"
 #include "cli/NewestDraw.h"
 #include "cli/RestoreRuns.h"
 #include "history/DrawsImport.h"
@@ -29,141 +24,119 @@ namespace mirrabel {
 
 namespace {
 
-// Far more than the largest history written as CSV (about 2.5 MB), and
-// small enough to read whole: a larger file is not a file of draws.
-constexpr std::size_t kLargestImportFile = 16u << 20;
+// The draws in use: the history file's, or the built-in ones when it has
+// none or a broken one.
+struct DrawsInUse {
+  HistoryFileContents contents;
+  DrawHistory history;
+};
 
-Result<std::string> readImportFile(const std::string& path) {
-  const std::string what = "cannot read " + quotedName(path);
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!file.valid()) return systemError(what, errno);
-  struct stat info {};
-  if (::fstat(file.get(), &info) != 0) return systemError(what, errno);
-  if (S_ISDIR(info.st_mode)) return Error(what + ": it is a folder");
-  std::string text;
-  std::size_t done = 0;
-  while (true) {
-    // One byte more than the limit tells a file at the limit from a larger one.
-    text.resize(std::min(kLargestImportFile + 1, done + (1u << 20)));
-    const ssize_t got = ::read(file.get(), text.data() + done, text.size() - done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return systemError(what, errno);
-    if (got == 0) break;
-    done += static_cast<std::size_t>(got);
-    if (done > kLargestImportFile) {
-      return Error(quotedName(path) +
-                   " is larger than 16 MiB, more than any file of draws; nothing was imported");
-    }
-  }
-  text.resize(done);
-  return text;
+Result<DrawsInUse> drawsInUse(const std::filesystem::path& historyFile) {
+  Result<HistoryFileContents> inUse = readHistoryFile(historyFile);
+  if (!inUse) return Error(inUse.error().message() + "; nothing was imported");
+  const bool valid = inUse->kind == HistoryFileContents::Kind::Valid;
+  DrawHistory history = valid ? inUse->history : shippedDrawHistory();
+  return DrawsInUse{std::move(*inUse), std::move(history)};
 }
 
-void reportRefused(const std::string& file, const DrawsImport& imported) {
-  const std::string name = printableName(file);
-  for (const RefusedLine& refused : imported.refused) {
-    if (refused.line == 0) {
-      std::fprintf(stderr, "%s: %s\n", name.c_str(), refused.problem.c_str());
-    } else {
-      std::fprintf(stderr, "%s:%d: %s\n", name.c_str(), refused.line, refused.problem.c_str());
-    }
-  }
-  if (imported.stoppedEarly) {
-    std::fprintf(stderr, "%s: stopped after %d refused lines; the lines after were not checked\n",
-                 name.c_str(), kMostRefusedLines);
-  }
+// The import file read against the draws in use, and what was read said.
+struct ReadImport {
+  DrawsInUse inUse;
+  DrawsImport imported;
+};
+
+Result<ReadImport> readImport(const Options& options, const std::filesystem::path& historyFile) {
+  const Result<std::string> text = readImportSource(options.actionPath);
+  if (!text) return text.error();
+  Result<DrawsInUse> inUse = drawsInUse(historyFile);
+  if (!inUse) return inUse.error();
+  DrawsImport imported =
+      importDrawsFile(*text, inUse->history,
+                      options.append ? ImportMode::Append : ImportMode::Replace, options.columns);
+  sayHowItWasRead(options.actionPath, imported);
+  return ReadImport{std::move(*inUse), std::move(imported)};
 }
 
-void reportIgnoredColumns(const std::string& file, const DrawsImport& imported) {
-  if (imported.ignoredColumns.empty()) return;
-  std::string names;
-  for (const std::string& name : imported.ignoredColumns) {
-    names += (names.empty() ? "" : ", ") + quotedName(name);
+// --dry-run: everything an import says, and nothing written, not even the
+// lock; exit code 1 when the import would be refused.
+Result<RunOutcome> dryRun(const Options& options, const std::filesystem::path& historyFile) {
+  const std::string& file = options.actionPath;
+  const Result<ReadImport> read = readImport(options, historyFile);
+  if (!read) return read.error();
+  const DrawsInUse& inUse = read->inUse;
+  const DrawsImport& imported = read->imported;
+  if (inUse.contents.kind == HistoryFileContents::Kind::Broken) {
+    sayOnStderr(brokenFileText(historyFile, inUse.contents.problem, std::nullopt) +
+                "; an import would keep it aside, and the built-in draws stand in for it");
   }
-  sayOnStderr(printableName(file) + ": columns not read: " + names);
-}
-
-// Draws after the made-up ones built into the program stand on them, and a
-// draw dated after the next draw day cannot have been drawn yet: both are
-// likely not what the user meant, and both are said, once.
-void warnAboutImportedDraws(const DrawsImport& imported, const DrawHistory& before, bool append) {
-  const std::vector<Draw>& madeUp = shippedDrawHistory().archive;
-  if (append && before.archive.size() >= madeUp.size() &&
-      std::equal(madeUp.begin(), madeUp.end(), before.archive.begin())) {
-    sayOnStderr("warning: the draws were added after the " + std::to_string(madeUp.size()) +
-                " made-up draws built into the program, which stay before them; to make a file "
-                "of real draws the whole history, import it without --append (it must then hold "
-                "every draw from draw 1)");
+  if (!imported.accepted()) {
+    sayOnStderr(refusalOf(file, imported, true).message());
+    return RunOutcome::PartlyFailed;
   }
-  const DrawIndex newest = imported.history.lastDrawIndex();
-  const std::chrono::sys_days today = localToday();
-  DrawIndex firstBeyond = newest + 1;
-  while (firstBeyond - 1 >= std::max(imported.firstNew, 2) &&
-         isBeyondNextDraw(firstBeyond - 1, today)) {
-    --firstBeyond;
+  if (imported.firstNew <= imported.history.lastDrawIndex()) {
+    warnAboutImportedDraws(imported, inUse.history, options.append);
   }
-  if (firstBeyond > newest) return;
-  const std::string newestDay = weekdayAndIsoDate(dateOfDraw(newest));
-  if (firstBeyond == newest) {
-    sayOnStderr("warning: draw " + std::to_string(newest) + ", " + newestDay +
-                ", lies beyond the next draw after today: it cannot have been drawn yet");
-  } else {
-    sayOnStderr("warning: draws " + std::to_string(firstBeyond) + ".." + std::to_string(newest) +
-                ", up to " + newestDay +
-                ", lie beyond the next draw after today: they cannot have been drawn yet");
-  }
+  printWhatWouldBeImported(file, imported, options.append);
+  return RunOutcome::Done;
 }
 
 // Every line is checked against the draws in use before anything on disk
 // changes: a refused file leaves even a broken history file where it is.
-Result<RunOutcome> importCsv(const Options& options, const std::filesystem::path& historyFile) {
+Result<RunOutcome> importCsv(const Options& options, const std::filesystem::path& historyFile,
+                             const std::function<Result<void>()>& makeFolder) {
   const std::string& file = options.actionPath;
-  const Result<std::string> text = readImportFile(file);
-  if (!text) return text.error();
-  const Result<HistoryFileContents> inUse = readHistoryFile(historyFile);
-  if (!inUse) return Error(inUse.error().message() + "; nothing was imported");
-  const bool valid = inUse->kind == HistoryFileContents::Kind::Valid;
-  const DrawHistory current = valid ? inUse->history : shippedDrawHistory();
-  const DrawsImport imported =
-      importDrawsFile(*text, current, options.append ? ImportMode::Append : ImportMode::Replace);
-  reportIgnoredColumns(file, imported);
-  if (!imported.accepted()) {
-    reportRefused(file, imported);
-    const std::size_t count = imported.refused.size();
-    return Error("nothing was imported from " + quotedName(file) + ": " + std::to_string(count) +
-                 (imported.stoppedEarly ? " or more" : "") +
-                 (count == 1 ? " problem" : " problems"));
-  }
+  const Result<ReadImport> read = readImport(options, historyFile);
+  if (!read) return read.error();
+  const HistoryFileContents& inUse = read->inUse.contents;
+  const DrawHistory& current = read->inUse.history;
+  const DrawsImport& imported = read->imported;
+  if (!imported.accepted()) return refusalOf(file, imported);
   const DrawIndex newest = imported.history.lastDrawIndex();
   if (imported.firstNew > newest) {
     std::printf("%s holds no draw after the newest stored %s; nothing was written\n",
-                quotedName(file).c_str(), newestDrawText(imported.history).c_str());
+                importSourceName(file).c_str(), newestDrawText(imported.history).c_str());
     return RunOutcome::Done;
   }
-  if (inUse->kind == HistoryFileContents::Kind::Broken) {
+  if (Result<void> made = makeFolder(); !made) {
+    sayOnStderr(made.error().message() + "; nothing was imported");
+    return RunOutcome::PartlyFailed;
+  }
+  KnownUserFile known = inUse.known;
+  if (inUse.kind == HistoryFileContents::Kind::Broken) {
     const Result<std::filesystem::path> aside =
         keepBrokenFileAside(historyFile, std::chrono::system_clock::now());
-    const std::string problem = quotedName(historyFile.string()) + ": " + inUse->problem;
     if (!aside) {
-      sayOnStderr(problem + "; it could not be kept aside (" + aside.error().message() +
+      sayOnStderr(brokenFileText(historyFile, inUse.problem, std::nullopt) +
+                  "; it could not be kept aside (" + aside.error().message() +
                   "); nothing was imported");
       return RunOutcome::PartlyFailed;
     }
-    sayOnStderr(problem + "; it was kept as " + quotedName(aside->filename().string()) +
-                " and the built-in draws stood in for it");
+    sayOnStderr(brokenFileText(historyFile, inUse.problem, *aside) +
+                "; the built-in draws stood in for it");
+    // The broken file has gone aside: no file is there now.
+    known.missing = true;
+    known.bytes.clear();
   }
   const Result<HistoryReplaced> saved =
-      saveHistoryFileKeepingBackup(historyFile, imported.history, current);
+      saveHistoryFileKeepingBackup(historyFile, imported.history, known);
   if (!saved) {
     sayOnStderr(saved.error().message() + "; nothing was imported");
     return RunOutcome::PartlyFailed;
   }
+  if (saved->unchanged) {
+    std::printf("%s holds the %d draws already stored; nothing to change\n",
+                quotedName(file).c_str(), newest);
+    return RunOutcome::Done;
+  }
+  if (options.dataFile && inUse.kind == HistoryFileContents::Kind::Missing) {
+    sayOnStderr(quotedName(historyFile.string()) + " did not exist yet; the import made it");
+  }
   warnAboutImportedDraws(imported, current, options.append);
   if (options.append) {
     std::printf("added draws %d..%d from %s; the newest is %s\n", imported.firstNew, newest,
-                quotedName(file).c_str(), newestDrawText(imported.history).c_str());
+                importSourceName(file).c_str(), newestDrawText(imported.history).c_str());
   } else {
-    std::printf("read %d draws from %s; the newest is %s\n", newest, quotedName(file).c_str(),
+    std::printf("read %d draws from %s; the newest is %s\n", newest, importSourceName(file).c_str(),
                 newestDrawText(imported.history).c_str());
   }
   if (saved->caveat) {
@@ -171,6 +144,14 @@ Result<RunOutcome> importCsv(const Options& options, const std::filesystem::path
     return RunOutcome::PartlyFailed;
   }
   return RunOutcome::Done;
+}
+
+// Who holds the lock and what to do about it.
+std::string heldElsewhereText(const std::filesystem::path& historyFile) {
+  const std::string holder = lockHolderText(instanceLockPath(historyFile));
+  return holder + " is working on " + quotedName(historyFile.string()) +
+         (holder.starts_with("the analyzer's window") ? "; close it first"
+                                                      : "; try again once it has ended");
 }
 
 LockHolder holderOf(Options::Action action) {
@@ -182,29 +163,41 @@ LockHolder holderOf(Options::Action action) {
 Result<RunOutcome> runHistoryChange(const Options& options) {
   const Result<std::filesystem::path> historyFile = historyFileOf(options);
   if (!historyFile) return historyFile.error();
-  const std::filesystem::path lockFile = instanceLockPath(*historyFile);
-  const Result<std::optional<InstanceLock>> lock =
-      acquireInstanceLock(lockFile, holderOf(options.action));
-  if (!lock) {
-    sayOnStderr(lock.error().message() + "; going on without the check for another instance");
-  } else if (!lock->has_value()) {
-    const std::string holder = lockHolderText(lockFile);
-    sayOnStderr(holder + " is working on " + quotedName(historyFile->string()) +
-                (holder.starts_with("the analyzer's window") ? "; close it first"
-                                                             : "; try again once it has ended") +
-                " (nothing was written)");
-    return RunOutcome::PartlyFailed;
-  } else if (Result<void> cleared = clearInterruptedWrites(*historyFile); !cleared) {
-    // Only the lock's holder may clear what killed writes left.
-    sayOnStderr(cleared.error().message());
+  if (options.action == Options::Action::ImportCsv && options.dryRun) {
+    return dryRun(options, *historyFile);
   }
+  // A folder that is not there is made only by an import that goes
+  // through: a refused one, or a restore, which finds nothing to restore,
+  // leaves nothing on disk.
+  const LockHolder holder = holderOf(options.action);
+  InstanceClaim claim = claimInstance(*historyFile, holder, MissingFolder::LeaveUntilSave);
+  if (claim.heldElsewhere) {
+    sayOnStderr(heldElsewhereText(*historyFile) + " (nothing was written)");
+    return RunOutcome::PartlyFailed;
+  }
+  // Without the lock another instance could be changing the file now.
+  if (!claim.changesRefused.empty()) {
+    sayOnStderr(claim.changesRefused + "; nothing was written");
+    return RunOutcome::PartlyFailed;
+  }
+  std::optional<InstanceLock> lateLock;
+  const auto makeFolder = [&]() -> Result<void> {
+    if (!claim.folderLeft) return {};
+    InstanceClaim late =
+        claimInstance(*historyFile, holder,
+                      options.dataFile ? MissingFolder::MakeNow : MissingFolder::MakeWithParents);
+    if (late.heldElsewhere) return Error(heldElsewhereText(*historyFile));
+    if (!late.changesRefused.empty()) return Error(late.changesRefused);
+    lateLock = std::move(late.lock);
+    return {};
+  };
   switch (options.action) {
     case Options::Action::RestoreBackup:
       return restoreBackup(*historyFile);
     case Options::Action::RestoreBuiltIn:
       return restoreBuiltIn(*historyFile);
     default:
-      return importCsv(options, *historyFile);
+      return importCsv(options, *historyFile, makeFolder);
   }
 }
 

@@ -30,7 +30,8 @@ Result<RunOutcome> restoreBackup(const std::filesystem::path& historyFile) {
     return RunOutcome::PartlyFailed;
   }
   if (restored->brokenKeptAs) {
-    sayOnStderr(quotedName(historyFile.string()) + " held no valid draw history; it was kept as " +
+    sayOnStderr(quotedName(historyFile.string()) +
+                " was not a history file the program can use; it was kept as " +
                 quotedName(restored->brokenKeptAs->filename().string()));
   }
   const std::filesystem::path backup = historyBackupOf(historyFile);
@@ -48,12 +49,12 @@ Result<RunOutcome> restoreBuiltIn(const std::filesystem::path& historyFile) {
   if (inUse->kind == HistoryFileContents::Kind::Broken) {
     const Result<std::filesystem::path> aside =
         keepBrokenFileAside(historyFile, std::chrono::system_clock::now());
-    const std::string problem = quotedName(historyFile.string()) + ": " + inUse->problem;
     if (!aside) {
-      sayOnStderr(problem + "; it could not be kept aside (" + aside.error().message() + ")");
+      sayOnStderr(brokenFileText(historyFile, inUse->problem, std::nullopt) +
+                  "; it could not be kept aside (" + aside.error().message() + ")");
       return RunOutcome::PartlyFailed;
     }
-    sayOnStderr(problem + "; it was kept as " + quotedName(aside->filename().string()));
+    sayOnStderr(brokenFileText(historyFile, inUse->problem, *aside));
   }
   if (inUse->kind != HistoryFileContents::Kind::Valid) {
     std::printf(
@@ -61,10 +62,16 @@ Result<RunOutcome> restoreBuiltIn(const std::filesystem::path& historyFile) {
         quotedName(historyFile.string()).c_str(), shipped.lastDrawIndex());
     return RunOutcome::Done;
   }
-  const Result<HistoryReplaced> saved = saveHistoryFileKeepingBackup(historyFile, shipped, shipped);
+  KnownUserFile known = inUse->known;
+  const Result<HistoryReplaced> saved = saveHistoryFileKeepingBackup(historyFile, shipped, known);
   if (!saved) {
     sayOnStderr(saved.error().message() + "; nothing was restored");
     return RunOutcome::PartlyFailed;
+  }
+  if (saved->unchanged) {
+    std::printf("%s holds the %d built-in draws already; nothing to change\n",
+                quotedName(historyFile.string()).c_str(), shipped.lastDrawIndex());
+    return RunOutcome::Done;
   }
   std::printf(
       "put back the %d built-in draws; the newest is %s; the draws they replaced are now %s\n",

@@ -10,6 +10,8 @@
 #include "cli/Exports.h"
 #include "cli/IdList.h"
 #include "cli/Import.h"
+#include "cli/TicketActions.h"
+#include "cli/TicketChange.h"
 
 namespace {
 
@@ -48,6 +50,14 @@ Result<RunOutcome> run(const Options& options) {
       return mirrabel::runHistoryChange(options);
     case Options::Action::ListBackups:
       return mirrabel::runListBackups(options);
+    case Options::Action::Tickets:
+      return mirrabel::runTicketsReport(options);
+    case Options::Action::TicketsCsv:
+      return mirrabel::runTicketsCsv(options);
+    case Options::Action::AddTicket:
+    case Options::Action::RemoveTicket:
+    case Options::Action::ImportTickets:
+      return mirrabel::runTicketChange(options);
   }
   return RunOutcome::Done;
 }

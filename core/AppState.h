@@ -10,6 +10,7 @@
 #include "analysis/EntryDraft.h"
 #include "analysis/HistoryEvidence.h"
 #include "analysis/RandomSet.h"
+#include "base/UserFile.h"
 #include "core/ScreenModes.h"
 #include "history/Draw.h"
 #include "history/DrawStore.h"
@@ -81,8 +82,8 @@ struct AppState {
   // by the screen opened over the date screen (core/SelectedDate.h).
   std::string selectedDateText;
   std::string selectedDateLabel;
-  // The draw being entered while the entry screen is open; its clicks change
-  // it and its save reads it.
+  // The draw being entered while the entry screen is open: the handlers of
+  // its presses change it and its save reads it.
   std::optional<EntryDraft> entryDraft;
   // What the last click or key on the entry screen's numbers did to the
   // draft, which the screen's immediate repaint shows; none before one.
@@ -93,6 +94,13 @@ struct AppState {
 
   // Where a saved draw is written.
   std::filesystem::path historyFile;
+  // What this run read at the history file (or last saved there): a save
+  // replaces only that very file. Nothing when the file could not be read.
+  std::optional<KnownUserFile> historyOnDisk;
+  // Why no draw can be saved in this run (the history file could not be
+  // read, the lock cannot be used), in the words a dialog shows; empty while
+  // saves may go ahead.
+  std::string savesRefused;
 };
 
 }  // namespace mirrabel

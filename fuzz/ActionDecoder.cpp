@@ -61,12 +61,18 @@ void collectCommands(const std::vector<ui::MenuItem>& items, std::vector<int>& c
   }
 }
 
-EventAction scriptLine(ScriptAction::Kind kind, int id, int x = 0, int y = 0) {
+EventAction clickLine(ScriptAction::Kind kind, int x, int y) {
   ScriptAction action;
   action.kind = kind;
-  action.id = id;
   action.x = x;
   action.y = y;
+  return scriptEvent(action);
+}
+
+EventAction pressLine(ScriptAction::Kind kind, int command) {
+  ScriptAction action;
+  action.kind = kind;
+  action.command = command;
   return scriptEvent(action);
 }
 
@@ -74,7 +80,7 @@ EventAction button(ByteReader& bytes, const ui::WindowSystem& system, const Entr
   const std::vector<ui::Button*> buttons = pressedWindow(system).buttons();
   const std::size_t pick = bytes.byte() % (buttons.size() + 1);
   const int id = pick < buttons.size() ? buttons[pick]->id() : anyId(bytes, false);
-  return scriptLine(ScriptAction::Kind::Button, id);
+  return pressLine(ScriptAction::Kind::Button, id);
 }
 
 EventAction menu(ByteReader& bytes, const ui::WindowSystem& system, const EntryDraft*) {
@@ -82,7 +88,7 @@ EventAction menu(ByteReader& bytes, const ui::WindowSystem& system, const EntryD
   collectCommands(system.activeScreen()->menu().bar(), commands);
   const std::size_t pick = bytes.byte() % (commands.size() + 1);
   const int id = pick < commands.size() ? commands[pick] : anyId(bytes, false);
-  return scriptLine(ScriptAction::Kind::Menu, id);
+  return pressLine(ScriptAction::Kind::Menu, id);
 }
 
 // Half of them to the active screen; the others to any window of the stack,
@@ -92,14 +98,14 @@ EventAction command(ByteReader& bytes, const ui::WindowSystem& system, const Ent
   action.kind = EventAction::Kind::Command;
   const int target = bytes.byte();
   if (target % 2 == 1) action.level = target / 2 % static_cast<int>(system.windows().size());
-  action.id = anyId(bytes, true);
+  action.command = anyId(bytes, true);
   return action;
 }
 
 EventAction send(ByteReader& bytes, const ui::WindowSystem&, const EntryDraft*) {
   EventAction action;
   action.kind = EventAction::Kind::Send;
-  action.id = anyId(bytes, true);
+  action.command = anyId(bytes, true);
   return action;
 }
 
@@ -121,13 +127,13 @@ Point screenPoint(ByteReader& bytes) {
 
 EventAction click(ByteReader& bytes, const ui::WindowSystem&, const EntryDraft*) {
   const Point at = screenPoint(bytes);
-  return scriptLine(ScriptAction::Kind::Click, 0, at.x - ui::kClientAreaOnScreen.left,
-                    at.y - ui::kClientAreaOnScreen.top);
+  return clickLine(ScriptAction::Kind::Click, at.x - ui::kClientAreaOnScreen.left,
+                   at.y - ui::kClientAreaOnScreen.top);
 }
 
 EventAction screenClick(ByteReader& bytes, const ui::WindowSystem&, const EntryDraft*) {
   const Point at = screenPoint(bytes);
-  return scriptLine(ScriptAction::Kind::ScreenClick, 0, at.x, at.y);
+  return clickLine(ScriptAction::Kind::ScreenClick, at.x, at.y);
 }
 
 EventAction press(ByteReader& bytes, const ui::WindowSystem&, const EntryDraft*) {
@@ -155,8 +161,8 @@ EventAction entryCell(ByteReader& bytes, const ui::WindowSystem&, const EntryDra
     if (held != 0) number = held;
   }
   const Rect cell = entryCellOutline(number);
-  return scriptLine(ScriptAction::Kind::Click, 0, (cell.left + cell.right) / 2,
-                    (cell.top + cell.bottom) / 2);
+  return clickLine(ScriptAction::Kind::Click, (cell.left + cell.right) / 2,
+                   (cell.top + cell.bottom) / 2);
 }
 
 // Every key a script may name, the main window's letter and as-of keys too.
@@ -176,16 +182,16 @@ EventAction workingValue(ByteReader& bytes, const ui::WindowSystem&, const Entry
   switch (bytes.byte() % 4) {
     case 0:
       action.kind = ScriptAction::Kind::Chance;
-      action.id = bytes.byte() % 2;
+      action.on = bytes.byte() % 2 == 1;
       break;
     case 1:
     case 2:
       action.kind = ScriptAction::Kind::AsOf;
-      action.id = bytes.between(-1, 1100);
+      action.draw = bytes.between(-1, 1100);
       break;
     default:
       action.kind = ScriptAction::Kind::PickNumber;
-      action.id = bytes.between(kLowestNumber - 1, kHighestNumber + 1);
+      action.number = bytes.between(kLowestNumber - 1, kHighestNumber + 1);
       break;
   }
   return scriptEvent(action);
@@ -194,8 +200,8 @@ EventAction workingValue(ByteReader& bytes, const ui::WindowSystem&, const Entry
 // The close box sits at the left of the caption bar, inside the border.
 EventAction closeBox(ByteReader&, const ui::WindowSystem& system, const EntryDraft*) {
   const Rect frame = system.focusWindow()->frameOnScreen();
-  return scriptLine(ScriptAction::Kind::ScreenClick, 0, frame.left + ui::look::kDialogBorder + 9,
-                    frame.top + ui::look::kDialogBorder + 7);
+  return clickLine(ScriptAction::Kind::ScreenClick, frame.left + ui::look::kDialogBorder + 9,
+                   frame.top + ui::look::kDialogBorder + 7);
 }
 
 EventAction output(ByteReader& bytes, const ui::WindowSystem&, const EntryDraft*) {

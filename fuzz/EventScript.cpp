@@ -31,13 +31,13 @@ std::optional<EventAction> parseEventOnlyLine(const std::vector<std::string_view
   const std::size_t arguments = words.size() - 1;
   if (verb == "command" && (arguments == 1 || arguments == 2)) {
     action.kind = EventAction::Kind::Command;
-    if (parseInt(words[1], action.id) &&
+    if (parseInt(words[1], action.command) &&
         (arguments == 1 || (parseInt(words[2], action.level) && action.level >= 0))) {
       return action;
     }
   } else if (verb == "send" && arguments == 1) {
     action.kind = EventAction::Kind::Send;
-    if (parseInt(words[1], action.id)) return action;
+    if (parseInt(words[1], action.command)) return action;
   } else if (verb == "press" && arguments == 2) {
     action.kind = EventAction::Kind::Press;
     if (parseInt(words[1], action.from.x) && parseInt(words[2], action.from.y)) return action;
@@ -64,21 +64,21 @@ std::string scriptLine(const ScriptAction& action) {
   using Kind = ScriptAction::Kind;
   switch (action.kind) {
     case Kind::Button:
-      return "button " + std::to_string(action.id);
+      return "button " + std::to_string(action.command);
     case Kind::Menu:
-      return "menu " + std::to_string(action.id);
+      return "menu " + std::to_string(action.command);
     case Kind::Click:
       return "click " + std::to_string(action.x) + " " + std::to_string(action.y);
     case Kind::ScreenClick:
       return "screenclick " + std::to_string(action.x) + " " + std::to_string(action.y);
     case Kind::PickNumber:
-      return "pick " + std::to_string(action.id);
+      return "pick " + std::to_string(action.number);
     case Kind::AsOf:
-      return "asof " + std::to_string(action.id);
+      return "asof " + std::to_string(action.draw);
     case Kind::Key:
       return "key " + action.text;
     case Kind::Chance:
-      return action.id == 1 ? "chance on" : "chance off";
+      return action.on ? "chance on" : "chance off";
     case Kind::Shot:
       return "shot " + action.text;
     case Kind::Ops:
@@ -140,10 +140,10 @@ std::string eventLine(const EventAction& action) {
     case Kind::Script:
       return scriptLine(action.script);
     case Kind::Command:
-      return "command " + std::to_string(action.id) +
+      return "command " + std::to_string(action.command) +
              (action.level >= 0 ? " " + std::to_string(action.level) : "");
     case Kind::Send:
-      return "send " + std::to_string(action.id);
+      return "send " + std::to_string(action.command);
     case Kind::Press:
       return "press " + pointText(action.from);
     case Kind::Drag:

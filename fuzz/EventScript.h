@@ -28,7 +28,7 @@ struct EventAction {
   enum class Kind { Script, Command, Send, Press, Drag, BackTab, Quit, Restart };
   Kind kind = Kind::Script;
   ScriptAction script;  // Script
-  int id = 0;           // Command, Send
+  int command = 0;      // Command, Send
   int level = -1;       // Command: the window it goes to; -1 for the active screen
   Point from{};         // Press, Drag
   Point to{};           // Drag

@@ -137,14 +137,14 @@ std::string FuzzSession::run(const EventAction& action) {
       // A level past the top of the stack names no window: nothing happens.
       const std::vector<ui::Window*> stack = windows.windows();
       if (action.level < 0) {
-        windows.postCommand(*windows.activeScreen(), action.id);
+        windows.postCommand(*windows.activeScreen(), action.command);
       } else if (static_cast<std::size_t>(action.level) < stack.size()) {
-        windows.postCommand(*stack[static_cast<std::size_t>(action.level)], action.id);
+        windows.postCommand(*stack[static_cast<std::size_t>(action.level)], action.command);
       }
       break;
     }
     case EventAction::Kind::Send:
-      windows.sendCommand(action.id);
+      windows.sendCommand(action.command);
       break;
     case EventAction::Kind::Press:
       windows.mouseDown(action.from);

@@ -73,24 +73,22 @@ std::string_view verbOf(Kind kind) {
 
 // Empty when the action keeps the bounds of its kind, else what it breaks.
 std::string boundsFault(const ScriptAction& action) {
-  if (action.kind == Kind::Chance) {
-    const bool plain = action.x == 0 && action.y == 0 && action.text.empty();
-    return plain && (action.id == 0 || action.id == 1) ? "" : "a chance line neither on nor off";
-  }
   const bool point = action.kind == Kind::Click || action.kind == Kind::ScreenClick;
   const bool id = action.kind == Kind::Button || action.kind == Kind::Menu;
   const bool pick = action.kind == Kind::PickNumber;
   const bool asOf = action.kind == Kind::AsOf;
-  const bool named = !point && !id && !pick && !asOf;
-  if (pick) {
-    if (action.id < kLowestNumber || action.id > kHighestNumber) {
-      return "pick " + std::to_string(action.id);
-    }
-  } else if (asOf) {
-    if (action.id < 1) return "asof " + std::to_string(action.id);
-  } else if (id ? action.id < 0 : action.id != 0) {
-    return "id " + std::to_string(action.id);
+  const bool chance = action.kind == Kind::Chance;
+  const bool named = !point && !id && !pick && !asOf && !chance;
+  // Each value only on the lines of its kind.
+  if (!id && action.command != 0) return "an id on a line that has none";
+  if (!pick && action.number != 0) return "a number on a line that has none";
+  if (!asOf && action.draw != 0) return "a draw on a line that has none";
+  if (!chance && action.on) return "on or off on a line that has none";
+  if (pick && (action.number < kLowestNumber || action.number > kHighestNumber)) {
+    return "pick " + std::to_string(action.number);
   }
+  if (asOf && action.draw < 1) return "asof " + std::to_string(action.draw);
+  if (id && action.command < 0) return "id " + std::to_string(action.command);
   if (!point && (action.x != 0 || action.y != 0)) return "a point on a line that has none";
   if (!named) return action.text.empty() ? "" : "a text on a line that has none";
   if (action.kind == Kind::Key) return ui::keyFromName(action.text) ? "" : "an unknown key";
@@ -104,7 +102,8 @@ std::string boundsFault(const ScriptAction& action) {
 }
 
 bool sameAction(const ScriptAction& a, const ScriptAction& b) {
-  return a.kind == b.kind && a.id == b.id && a.x == b.x && a.y == b.y && a.text == b.text;
+  return a.kind == b.kind && a.command == b.command && a.number == b.number && a.draw == b.draw &&
+         a.on == b.on && a.x == b.x && a.y == b.y && a.text == b.text;
 }
 
 Result<void> checkAccepted(const std::vector<std::string_view>& lines,

@@ -1,5 +1,6 @@
 #include "history/CsvRecords.h"
 
+#include <algorithm>
 #include <array>
 
 namespace mirrabel {
@@ -107,8 +108,13 @@ CsvRecords readCsvRecords(std::string_view text) {
         endOfRecord = true;
       }
     }
-    const bool blank = record.fields.size() == 1 && record.fields.front().empty();
-    if (!blank) result.records.push_back(std::move(record));
+    const bool blank = std::all_of(record.fields.begin(), record.fields.end(),
+                                   [](const std::string& field) { return field.empty(); });
+    if (!blank) {
+      result.records.push_back(std::move(record));
+    } else if (record.fields.size() > 1) {
+      ++result.blankRows;
+    }
   }
   return result;
 }

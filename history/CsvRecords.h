@@ -15,8 +15,10 @@ struct CsvRecord {
 
 struct CsvRecords {
   char separator = ',';
-  // Blank lines are left out.
+  // Empty lines and lines of empty fields are left out.
   std::vector<CsvRecord> records;
+  // The lines of empty fields only (",,,,,,"), as a spreadsheet writes its blank rows.
+  int blankRows = 0;
   // Set when a quoted field is not closed: the records stop before it.
   int unclosedQuoteLine = 0;
 };

@@ -43,7 +43,7 @@ inline bool contains(const Draw& draw, int number) {
 // Six distinct ascending numbers within 1..53.
 inline bool isWellFormed(const Draw& draw) {
   if (draw[0] < kLowestNumber || draw[5] > kHighestStoredNumber) return false;
-  for (int j = 1; j < 6; ++j) {
+  for (std::size_t j = 1; j < draw.size(); ++j) {
     if (draw[j] <= draw[j - 1]) return false;
   }
   return true;

@@ -1,20 +1,9 @@
 #include "history/DrawsCsv.h"
 
-#include <cstdio>
-
 #include "history/Calendar.h"
+#include "history/ImportText.h"
 
 namespace mirrabel {
-
-namespace {
-
-std::string isoDate(const DrawDate& date) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return text;
-}
-
-}  // namespace
 
 std::string drawsCsv(const DrawHistory& history) {
   std::string csv = "draw,weekday,date,n1,n2,n3,n4,n5,n6\n";

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <optional>
 #include <utility>
 
 #include "history/Calendar.h"
+#include "history/CsvRecords.h"
 #include "history/ImportText.h"
 #include "history/ResultsImport.h"
 
@@ -31,12 +33,6 @@ bool looksLikeIsoDate(std::string_view field) {
   if (field.size() != 10 || field[4] != '-' || field[7] != '-') return false;
   return wholeNumber(field.substr(0, 4)) && wholeNumber(field.substr(5, 2)) &&
          wholeNumber(field.substr(8, 2));
-}
-
-// "draw 7 is missing", "draws 7..9 are missing".
-std::string missingText(DrawIndex first, DrawIndex last) {
-  if (first == last) return "draw " + std::to_string(first) + " is missing";
-  return "draws " + std::to_string(first) + ".." + std::to_string(last) + " are missing";
 }
 
 // Splits a line at its commas; more than kFields fields count as kFields + 1.
@@ -70,7 +66,7 @@ Result<Draw> checkedDraw(const std::array<std::string_view, kFields>& fields, Dr
   }
   std::array<std::string_view, 6> numbers;
   std::copy(fields.begin() + 3, fields.end(), numbers.begin());
-  return checkedNumbers(numbers, {"n1", "n2", "n3", "n4", "n5", "n6"});
+  return checkedNumbers(numbers, {"n1", "n2", "n3", "n4", "n5", "n6"}, n);
 }
 
 // Reads the lines one by one, keeping the draws and the refused lines.
@@ -84,13 +80,13 @@ class CsvReader {
       text.remove_prefix(kByteOrderMark.size());
     }
     if (text.empty()) {
-      refuse(0, "the file is empty; it needs the header line " + std::string(kHeader));
+      refuse(0, "the file is empty");
       empty_ = true;
       return;
     }
     int lineNumber = 0;
     std::size_t start = 0;
-    while (start < text.size() && !result_.stoppedEarly && !result_.beyondCapacity) {
+    while (start < text.size() && !result_.beyondCapacity) {
       std::size_t end = text.find('\n', start);
       if (end == std::string_view::npos) end = text.size();
       std::string_view line = text.substr(start, end - start);
@@ -105,12 +101,22 @@ class CsvReader {
         continue;
       }
       if (line.empty()) continue;
+      if (line.find_first_not_of(", ") == std::string_view::npos) {
+        ++blankRows_;
+        continue;
+      }
       readLine(line, lineNumber);
+    }
+    if (blankRows_ > 0) {
+      result_.notes.push_back(std::to_string(blankRows_) + (blankRows_ == 1
+                                                                ? " blank line was skipped"
+                                                                : " blank lines were skipped"));
     }
   }
 
   DrawsImport finish() && {
-    if (!result_.stoppedEarly && !result_.beyondCapacity && !empty_) checkCount();
+    // The count of a file with refused lines would only repeat them.
+    if (!result_.beyondCapacity && !empty_ && result_.accepted()) checkCount();
     if (!result_.accepted()) return std::move(result_);
     std::vector<Draw> archive;
     if (mode_ == ImportMode::Append) {
@@ -118,7 +124,7 @@ class CsvReader {
       const auto last = static_cast<std::size_t>(current_.lastDrawIndex());
       if (draws_.size() + static_cast<std::size_t>(firstDraw_ - 1) > last) {
         archive.insert(archive.end(),
-                       draws_.begin() + static_cast<std::ptrdiff_t>(last + 1 - firstDraw_),
+                       draws_.begin() + (static_cast<std::ptrdiff_t>(last) + 1 - firstDraw_),
                        draws_.end());
       }
     } else {
@@ -182,8 +188,9 @@ class CsvReader {
       firstDraw_ = n;
       const DrawIndex next = current_.lastDrawIndex() + 1;
       if (n > next) {
-        return "draw " + std::to_string(n) + " leaves a gap after the newest stored draw " +
-               std::to_string(next - 1) + ": " + missingText(next, n - 1);
+        return "draw " + std::to_string(n) + " leaves a gap after the newest stored " +
+               drawAndDay(next - 1) + ": " + missingDrawsText(next, n - 1) + "; " +
+               std::string(kGapFiller);
       }
       return std::nullopt;
     }
@@ -195,7 +202,7 @@ class CsvReader {
                               std::to_string(expected_) + " should follow draw " +
                               std::to_string(expected_ - 1);
     if (n < expected_) return where + ": a draw repeated or out of order";
-    return where + ": " + missingText(expected_, n - 1);
+    return where + ": " + missingDrawsText(expected_, n - 1);
   }
 
   // In an append, a draw the history already holds must be the same draw.
@@ -214,7 +221,7 @@ class CsvReader {
     const DrawIndex last = expected_ - 1;
     if (mode_ == ImportMode::Replace && last < kRingSlots) {
       refuse(0, "the file holds " + std::to_string(last) +
-                    " draws; the history needs at least 208, the two years of the recent ring");
+                    " draws; a whole history needs at least 208, two years of draws");
     }
   }
 
@@ -227,17 +234,27 @@ class CsvReader {
   // which may start at any stored draw.
   DrawIndex expected_;
   int drawLines_ = 0;
+  int blankRows_ = 0;
   bool empty_ = false;
 };
 
 }  // namespace
 
 void DrawsImport::refuse(int line, std::string problem) {
-  if (static_cast<int>(refused.size()) == kMostRefusedLines) {
-    stoppedEarly = true;
+  // What concerns the whole file goes after every line.
+  const auto order = [](int l) { return l == 0 ? INT_MAX : l; };
+  const auto at = std::upper_bound(
+      refused.begin(), refused.end(), order(line),
+      [&order](int key, const RefusedLine& kept) { return key < order(kept.line); });
+  if (at == refused.end() && static_cast<int>(refused.size()) == kMostRefusedLines) {
+    ++moreRefused;
     return;
   }
-  refused.push_back({line, std::move(problem)});
+  refused.insert(at, {line, std::move(problem)});
+  if (static_cast<int>(refused.size()) > kMostRefusedLines) {
+    refused.pop_back();
+    ++moreRefused;
+  }
 }
 
 DrawHistory historyOfArchive(std::vector<Draw> archive, const std::array<std::uint8_t, 4>& kept) {
@@ -259,17 +276,25 @@ DrawsImport importDrawsCsv(std::string_view text, const DrawHistory& current, Im
   return std::move(reader).finish();
 }
 
-DrawsImport importDrawsFile(std::string_view text, const DrawHistory& current, ImportMode mode) {
-  std::string_view first = text.substr(0, text.find('\n'));
-  if (first.starts_with(kByteOrderMark)) first.remove_prefix(kByteOrderMark.size());
+DrawsImport importDrawsFile(std::string_view text, const DrawHistory& current, ImportMode mode,
+                            const std::optional<std::string>& columns) {
+  std::string_view body = text;
+  if (body.starts_with(kByteOrderMark)) body.remove_prefix(kByteOrderMark.size());
+  if (body.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+    DrawsImport empty;
+    empty.refuse(0, "the file is empty");
+    return empty;
+  }
+  std::string_view first = body.substr(0, body.find('\n'));
   if (first.ends_with('\r')) first.remove_suffix(1);
   // The program's own layout is read line by line, every field checked.
-  const bool ownLayout = first == kHeader && text.find('"') == std::string_view::npos;
-  if (!ownLayout) {
-    const CsvRecords csv = readCsvRecords(text);
-    if (isResultsHeader(csv)) return importResultsCsv(csv, current, mode);
+  const bool ownLayout = first == kHeader && text.find('"') == std::string_view::npos && !columns;
+  if (ownLayout) {
+    DrawsImport imported = importDrawsCsv(text, current, mode);
+    imported.columnsUsed = "the program's own layout, " + std::string(kHeader);
+    return imported;
   }
-  return importDrawsCsv(text, current, mode);
+  return importResultsCsv(readCsvRecords(text), current, mode, columns);
 }
 
 }  // namespace mirrabel

@@ -1,9 +1,7 @@
 #include "history/HistoryFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -11,88 +9,25 @@
 #include <vector>
 
 #include "base/AtomicFile.h"
-#include "base/FileDescriptor.h"
 #include "base/FileNames.h"
 #include "base/Quoted.h"
 #include "base/SystemCalls.h"
+#include "base/SystemError.h"
+#include "history/OutOfRangeNumbers.h"
 
 namespace mirrabel {
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+namespace fs = std::filesystem;
 
 // 255 laps and a full ring: no valid block is larger.
 constexpr std::size_t kLargestBlock = kArchiveOffset + 6 * (255 * kRingSlots + kRingSlots);
 
 constexpr int kAsideAttempts = 100;
 
-// What a history file holds as far as reading goes: nothing (no file), its
-// bytes, or more bytes than any block has, which is broken whatever they are.
-struct FileContents {
-  bool missing = false;
-  std::size_t oversize = 0;  // the file's size when it is too large to read
-  Bytes bytes;
-};
-
-// A file that cannot be read gives the reason alone: "Is a directory".
-Result<FileContents> readHistoryBytes(const std::filesystem::path& path) {
-  // Not blocking, so that a named pipe put in place of the file cannot hang
-  // the start.
-  FileDescriptor file(sys::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (!file.valid()) {
-    if (errno == ENOENT) {
-      FileContents none;
-      none.missing = true;
-      return none;
-    }
-    return Error(std::strerror(errno));
-  }
-  struct stat info {};
-  if (::fstat(file.get(), &info) != 0) return Error(std::strerror(errno));
-  if (S_ISDIR(info.st_mode)) return Error(std::strerror(EISDIR));
-  if (!S_ISREG(info.st_mode)) return Error("not a regular file");
-  const auto size = static_cast<std::size_t>(info.st_size);
-  FileContents contents;
-  if (size > kLargestBlock) {
-    contents.oversize = size;
-    return contents;
-  }
-  // Up to the end of the file, whatever its size said: one byte more than
-  // the largest block is enough to know it is too large. The room starts at
-  // the size said and a byte more, which sees a file that has grown since,
-  // and grows as the reads fill it: a start does not fault in and clear the
-  // largest block's 320 kilobytes to read a few.
-  constexpr std::size_t kEnough = kLargestBlock + 1;
-  contents.bytes.resize(size + 1);
-  std::size_t done = 0;
-  for (;;) {
-    if (done == contents.bytes.size()) {
-      if (done == kEnough) break;
-      contents.bytes.resize(std::min(kEnough, 2 * done));
-    }
-    const ssize_t got =
-        sys::read(file.get(), contents.bytes.data() + done, contents.bytes.size() - done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return Error(std::strerror(errno));
-    if (got == 0) break;
-    done += static_cast<std::size_t>(got);
-  }
-  // Bytes that were there but could not be read say nothing about the block.
-  if (done < size) {
-    return Error("the file ended after " + std::to_string(done) + " of its " +
-                 std::to_string(size) + " bytes");
-  }
-  if (done > kLargestBlock) {
-    contents.oversize = done;
-    return contents;
-  }
-  contents.bytes.resize(done);
-  return contents;
-}
-
 // The history held by a file that was read, or why it holds none.
-Result<DrawHistory> checkedBlock(const FileContents& contents) {
+Result<DrawHistory> checkedBlock(const UserFileRead& contents) {
   if (contents.oversize > 0) {
     return Error("the file has " + std::to_string(contents.oversize) + " bytes, more than the " +
                  std::to_string(kLargestBlock) + " of the largest history");
@@ -109,25 +44,69 @@ std::string utcStamp(std::chrono::system_clock::time_point now) {
   return text;
 }
 
-// Succeeds when `path` may be replaced: no file there yet, or a valid block.
-Result<void> mayReplace(const std::filesystem::path& path) {
-  const Result<HistoryFileContents> existing = readHistoryFile(path);
-  if (!existing) return Error(existing.error().message() + "; it was not replaced");
-  if (existing->kind == HistoryFileContents::Kind::Broken) {
-    return Error(quotedName(path.string()) + " holds no valid draw history (" + existing->problem +
-                 "); it was not replaced");
+// What a check of the block said, as a user would put it: the layout's
+// words stay in the parentheses for whoever looks into the file.
+std::string inUsersWords(const std::string& problem) {
+  if (problem.starts_with("the block has") || problem.starts_with("the file has") ||
+      problem.starts_with("the archive holds")) {
+    return "it is not the size of a draw history, so it was cut short, grew, or is another kind "
+           "of file";
   }
-  return {};
+  if (problem.starts_with("the history holds")) return "it holds fewer draws than any history";
+  if (problem.starts_with("ring head")) return "its first bytes are not those of a draw history";
+  if (problem.starts_with("ring slot")) {
+    return "its copy of the newest two years of draws does not match its list of every draw";
+  }
+  return "it holds a draw that no game can draw";
+}
+
+// Makes `folder` owner-only whatever the umask: 0, or the errno. EEXIST is
+// no failure: another run made it first.
+int makeFolder(const fs::path& folder) {
+  if (::mkdir(folder.c_str(), 0700) != 0) return errno == EEXIST ? 0 : errno;
+  return ::chmod(folder.c_str(), 0700) == 0 ? 0 : errno;
+}
+
+int makeFolders(const fs::path& folder) {
+  struct stat info {};
+  if (folder.empty() || ::stat(folder.c_str(), &info) == 0) return 0;
+  if (folder.has_parent_path() && folder.parent_path() != folder) {
+    if (const int above = makeFolders(folder.parent_path()); above != 0) return above;
+  }
+  return makeFolder(folder);
 }
 
 }  // namespace
 
-Result<HistoryFileContents> readHistoryFile(const std::filesystem::path& path) {
-  const Result<FileContents> read = readHistoryBytes(path);
-  if (!read) {
-    return Error("cannot read " + quotedName(path.string()) + ": " + read.error().message());
+Result<HistoryPlace> historyPlaceOf(const fs::path& historyFile, bool* missing) {
+  const fs::path target = linkTarget(historyFile);
+  int failure = 0;
+  Result<Folder> folder = Folder::open(target.parent_path(), &failure);
+  if (missing != nullptr) *missing = !folder && failure == ENOENT;
+  if (!folder) return folder.error();
+  return HistoryPlace{std::move(*folder), target.filename().string()};
+}
+
+Result<HistoryPlace> historyPlaceMaking(const fs::path& historyFile, bool withParents) {
+  bool missing = false;
+  Result<HistoryPlace> place = historyPlaceOf(historyFile, &missing);
+  if (place || !missing) return place;
+  const fs::path folder = linkTarget(historyFile).parent_path();
+  if (const int failure = withParents ? makeFolders(folder) : makeFolder(folder); failure != 0) {
+    return systemError("cannot make the folder " + quotedName(folder.string()), failure);
   }
+  return historyPlaceOf(historyFile);
+}
+
+Result<HistoryFileContents> readHistoryFileIn(const HistoryPlace& place) {
+  return readHistoryFileIn(place.folder, place.name);
+}
+
+Result<HistoryFileContents> readHistoryFileIn(const Folder& folder, const std::string& name) {
+  const Result<UserFileRead> read = readUserFile(folder, name, kLargestBlock);
+  if (!read) return read.error();
   HistoryFileContents contents;
+  contents.known = knownFrom(folder, *read);
   if (read->missing) return contents;
   Result<DrawHistory> checked = checkedBlock(*read);
   if (!checked) {
@@ -141,67 +120,145 @@ Result<HistoryFileContents> readHistoryFile(const std::filesystem::path& path) {
   return contents;
 }
 
-// The new name of the broken file (a link's target: the link is left to
-// lead to the next save); the error gives the reason alone.
-Result<std::filesystem::path> keepBrokenFileAside(const std::filesystem::path& path,
-                                                  std::chrono::system_clock::time_point now) {
-  const std::filesystem::path broken = linkTarget(path);
-  const std::string name = broken.filename().string();
+Result<HistoryFileContents> readHistoryFile(const fs::path& path) {
+  bool missing = false;
+  const Result<HistoryPlace> place = historyPlaceOf(path, &missing);
+  if (!place && missing) {
+    HistoryFileContents none;
+    none.known = knownWithoutFolder();
+    return none;
+  }
+  if (!place) {
+    return Error("cannot read " + quotedName(path.string()) + ": " + place.error().message());
+  }
+  return readHistoryFileIn(*place);
+}
+
+Result<fs::path> keepBrokenFileAsideIn(const HistoryPlace& place, const std::string& name,
+                                       std::chrono::system_clock::time_point now) {
   const std::string suffix = ".broken-" + utcStamp(now);
   for (int attempt = 1; attempt <= kAsideAttempts; ++attempt) {
-    const std::filesystem::path aside =
-        broken.parent_path() /
+    const std::string aside =
         nameWithSuffix(name, attempt == 1 ? suffix : suffix + "-" + std::to_string(attempt));
-    if (sys::renameWithoutReplacing(broken.c_str(), aside.c_str()) == 0) return aside;
+    if (sys::renameWithoutReplacingAt(place.folder.fd(), name.c_str(), aside.c_str()) == 0) {
+      return place.folder.pathOf(aside);
+    }
     if (errno != EEXIST) return Error(std::strerror(errno));
   }
   return Error(std::strerror(EEXIST));
 }
 
-Result<std::optional<DrawHistory>> loadHistoryFile(const std::filesystem::path& path,
+// The new name of the broken file (a link's target: the link is left to
+// lead to the next save); the error gives the reason alone.
+Result<fs::path> keepBrokenFileAside(const fs::path& path,
+                                     std::chrono::system_clock::time_point now) {
+  const Result<HistoryPlace> place = historyPlaceOf(path);
+  if (!place) return place.error();
+  return keepBrokenFileAsideIn(*place, place->name, now);
+}
+
+std::string brokenFileText(const fs::path& shown, const std::string& problem,
+                           const std::optional<fs::path>& keptAs) {
+  std::string text = quotedName(shown.string()) +
+                     " is not a history file the program can use: " + inUsersWords(problem) + " (" +
+                     problem + ")";
+  if (keptAs) {
+    text += "; it was kept as " + quotedName(keptAs->filename().string()) +
+            ", and --list-backups shows what the backups hold, --restore-backup puts the newest "
+            "back";
+  }
+  return text;
+}
+
+Result<std::optional<DrawHistory>> loadHistoryFile(const fs::path& path,
                                                    std::chrono::system_clock::time_point now) {
-  Result<HistoryFileContents> read = readHistoryFile(path);
+  bool missing = false;
+  const Result<HistoryPlace> place = historyPlaceOf(path, &missing);
+  if (!place && missing) return std::optional<DrawHistory>();
+  if (!place) {
+    return Error("cannot read " + quotedName(path.string()) + ": " + place.error().message());
+  }
+  Result<HistoryFileContents> read = readHistoryFileIn(*place);
   if (!read) return read.error();
   if (read->kind == HistoryFileContents::Kind::Missing) return std::optional<DrawHistory>();
   if (read->kind == HistoryFileContents::Kind::Valid) {
     return std::optional<DrawHistory>(std::move(read->history));
   }
-  const std::string problem = quotedName(path.string()) + ": " + read->problem;
-  const Result<std::filesystem::path> aside = keepBrokenFileAside(path, now);
+  const Result<fs::path> aside = keepBrokenFileAsideIn(*place, place->name, now);
   if (!aside) {
-    return Error(problem + "; it could not be kept aside (" + aside.error().message() +
+    return Error(brokenFileText(place->shown(), read->problem, std::nullopt) +
+                 "; it could not be kept aside (" + aside.error().message() +
                  ") and is left as it is");
   }
-  return Error(problem + "; it was kept as " + quotedName(aside->filename().string()));
+  return Error(brokenFileText(place->shown(), read->problem, *aside));
 }
 
-Result<std::optional<DrawHistory>> loadHistoryFile(const std::filesystem::path& path) {
+Result<std::optional<DrawHistory>> loadHistoryFile(const fs::path& path) {
   return loadHistoryFile(path, std::chrono::system_clock::now());
 }
 
-StartingDraws startingDraws(const std::filesystem::path& path) {
-  Result<std::optional<DrawHistory>> loaded = loadHistoryFile(path);
-  if (!loaded) {
-    return {shippedDrawHistory(),
-            Error(loaded.error().message() + "; the built-in draws are used")};
+StartingDraws startingDraws(const fs::path& path) {
+  bool missing = false;
+  const Result<HistoryPlace> place = historyPlaceOf(path, &missing);
+  if (!place && missing) {
+    return {shippedDrawHistory(), std::nullopt, knownWithoutFolder(), std::nullopt};
   }
-  if (!loaded->has_value()) return {shippedDrawHistory(), std::nullopt};
-  return {std::move(**loaded), std::nullopt};
+  if (!place) {
+    return {shippedDrawHistory(),
+            Error("cannot read " + quotedName(path.string()) + ": " + place.error().message() +
+                  "; the built-in draws are shown, and no draw can be saved until the file can "
+                  "be read"),
+            std::nullopt, std::nullopt};
+  }
+  Result<HistoryFileContents> read = readHistoryFileIn(*place);
+  if (!read) {
+    return {shippedDrawHistory(),
+            Error(read.error().message() +
+                  "; the built-in draws are shown, and no draw can be saved until the file can "
+                  "be read"),
+            std::nullopt, std::nullopt};
+  }
+  if (read->kind == HistoryFileContents::Kind::Missing) {
+    return {shippedDrawHistory(), std::nullopt, read->known, std::nullopt};
+  }
+  if (read->kind == HistoryFileContents::Kind::Valid) {
+    std::optional<std::string> warning = outOfRangeNumbersWarning(read->history, path.string());
+    return {std::move(read->history), std::nullopt, read->known, std::move(warning)};
+  }
+  const Result<fs::path> aside =
+      keepBrokenFileAsideIn(*place, place->name, std::chrono::system_clock::now());
+  if (!aside) {
+    return {shippedDrawHistory(),
+            Error(brokenFileText(place->shown(), read->problem, std::nullopt) +
+                  "; it could not be kept aside (" + aside.error().message() +
+                  ") and is left as it is; the built-in draws are shown, and no draw can be saved "
+                  "over it"),
+            std::nullopt, std::nullopt};
+  }
+  // The broken file has moved away: no file is at the name now.
+  KnownUserFile none = read->known;
+  none.missing = true;
+  none.bytes.clear();
+  return {shippedDrawHistory(),
+          Error(brokenFileText(place->shown(), read->problem, *aside) +
+                "; the built-in draws are used"),
+          none, std::nullopt};
 }
 
-Result<void> saveHistoryFile(const std::filesystem::path& path, const DrawHistory& history) {
+Result<void> saveHistoryFile(const fs::path& path, const DrawHistory& history) {
   if (Result<void> checked = checkInvariants(history); !checked) {
     return Error("the draws were not saved: " + checked.error().message());
   }
-  const std::filesystem::path folder =
-      path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) {
-    return Error("cannot create folder " + quotedName(folder.string()) + ": " + error.message());
+  Result<HistoryPlace> place = historyPlaceMaking(path, true);
+  if (!place) return place.error();
+  const Result<HistoryFileContents> existing = readHistoryFileIn(*place);
+  if (!existing) return Error(existing.error().message() + "; it was not replaced");
+  if (existing->kind == HistoryFileContents::Kind::Broken) {
+    return Error(quotedName(place->shown().string()) + " holds no valid draw history (" +
+                 existing->problem + "); it was not replaced");
   }
-  if (Result<void> replaceable = mayReplace(path); !replaceable) return replaceable;
-  return writeFileAtomically(path, serializeDrawHistory(history), FileAccess::Private);
+  return writeFileIn(place->folder, place->name, serializeDrawHistory(history),
+                     FileAccess::Private);
 }
 
 }  // namespace mirrabel

@@ -1,5 +1,7 @@
 #include "history/HistoryRestore.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "base/AtomicFile.h"
-#include "base/FileNames.h"
 #include "base/Quoted.h"
 #include "base/SystemCalls.h"
 #include "base/SystemError.h"
@@ -26,18 +27,24 @@ bool swapUnsupported(int error) {
   return error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP;
 }
 
-// `bytes` made the whole of `target` through a flushed temporary file: the
+std::string shownName(const HistoryPlace& place, const std::string& name) {
+  return quotedName(place.folder.pathOf(name).string());
+}
+
+// `bytes` made the whole of `name` through a flushed temporary file: the
 // error when the file is unchanged, else what the folder's flush said.
-Result<std::optional<Error>> placeFile(const fs::path& target,
+Result<std::optional<Error>> placeFile(const HistoryPlace& place, const std::string& name,
                                        const std::vector<std::uint8_t>& bytes) {
-  const Result<fs::path> temporary = writeTemporaryBeside(target, bytes, FileAccess::Private);
+  const Result<HeldTemporary> temporary =
+      writeTemporaryIn(place.folder, name, bytes, FileAccess::Private, std::nullopt);
   if (!temporary) return temporary.error();
-  if (sys::rename(temporary->c_str(), target.c_str()) != 0) {
+  const int folder = place.folder.fd();
+  if (sys::renameAt(folder, temporary->name().c_str(), folder, name.c_str()) != 0) {
     const int failure = errno;
-    ::unlink(temporary->c_str());
-    return systemError("cannot write " + quotedName(target.string()), failure);
+    ::unlinkat(folder, temporary->name().c_str(), 0);
+    return systemError("cannot write " + shownName(place, name), failure);
   }
-  if (Result<void> flushed = flushFolderOf(target); !flushed) {
+  if (Result<void> flushed = flushFolderOf(place.folder, name); !flushed) {
     return std::optional<Error>(flushed.error());
   }
   return std::optional<Error>();
@@ -49,13 +56,13 @@ Error notRestored(const Error& why) {
 
 // No history file: the backup's bytes become one, and the built-in draws
 // the backup's place. The backup keeps its bytes until then.
-Result<HistoryRestored> restoreWithoutFile(const fs::path& target, const fs::path& backup,
+Result<HistoryRestored> restoreWithoutFile(const HistoryPlace& place, const std::string& backup,
                                            const HistoryFileContents& kept) {
-  const Result<std::optional<Error>> placed = placeFile(target, kept.bytes);
+  const Result<std::optional<Error>> placed = placeFile(place, place.name, kept.bytes);
   if (!placed) return notRestored(placed.error());
   HistoryRestored restored{kept.history, *placed, std::nullopt};
-  if (Result<void> swapped = writeFileAtomically(backup, serializeDrawHistory(shippedDrawHistory()),
-                                                 FileAccess::Private);
+  if (Result<void> swapped = writeFileIn(
+          place.folder, backup, serializeDrawHistory(shippedDrawHistory()), FileAccess::Private);
       !swapped && !restored.caveat) {
     restored.caveat = Error("the built-in draws it replaced were not kept as the backup: " +
                             swapped.error().message());
@@ -66,29 +73,30 @@ Result<HistoryRestored> restoreWithoutFile(const fs::path& target, const fs::pat
 // Where names cannot be swapped: the replaced draws under the staged name
 // first, then the backup's bytes as the history file, then the staged draws
 // as the backup. An interrupted run is finished by settleInterruptedChange.
-Result<HistoryRestored> restoreByCopies(const fs::path& historyFile, const fs::path& target,
-                                        const fs::path& backup, const HistoryFileContents& current,
+Result<HistoryRestored> restoreByCopies(const HistoryPlace& place, const std::string& backup,
+                                        const HistoryFileContents& current,
                                         const HistoryFileContents& kept) {
-  const fs::path staged = stagedBackupOf(historyFile);
-  if (Result<void> copied = stageCopy(target, current.bytes, staged); !copied) {
+  const std::string staged = stagedNameOf(place.name);
+  if (Result<void> copied = stageCopy(place.folder, place.name, current.bytes, staged); !copied) {
     return notRestored(copied.error());
   }
-  const Result<std::optional<Error>> placed = placeFile(target, kept.bytes);
+  const Result<std::optional<Error>> placed = placeFile(place, place.name, kept.bytes);
   if (!placed) {
-    ::unlink(staged.c_str());
+    ::unlinkat(place.folder.fd(), staged.c_str(), 0);
     return notRestored(placed.error());
   }
-  const std::string waiting = "; the draws it replaced are kept as " + quotedName(staged.string());
+  const std::string waiting = "; the draws it replaced are kept as " + shownName(place, staged);
   if (*placed)
     return HistoryRestored{kept.history, Error((*placed)->message() + waiting), std::nullopt};
-  if (sys::rename(staged.c_str(), backup.c_str()) != 0) {
-    return HistoryRestored{kept.history,
-                           systemError("cannot move " + quotedName(staged.string()) + " to " +
-                                           quotedName(backup.string()),
-                                       errno),
-                           std::nullopt};
+  const int folder = place.folder.fd();
+  if (sys::renameAt(folder, staged.c_str(), folder, backup.c_str()) != 0) {
+    return HistoryRestored{
+        kept.history,
+        systemError("cannot move " + shownName(place, staged) + " to " + shownName(place, backup),
+                    errno),
+        std::nullopt};
   }
-  if (Result<void> flushed = flushFolderOf(backup); !flushed) {
+  if (Result<void> flushed = flushFolderOf(place.folder, backup); !flushed) {
     return HistoryRestored{kept.history, flushed.error(), std::nullopt};
   }
   return HistoryRestored{kept.history, std::nullopt, std::nullopt};
@@ -97,44 +105,55 @@ Result<HistoryRestored> restoreByCopies(const fs::path& historyFile, const fs::p
 }  // namespace
 
 Result<HistoryRestored> restoreHistoryBackup(const fs::path& historyFile) {
-  if (Result<void> settled = settleInterruptedChange(historyFile); !settled) {
+  bool missing = false;
+  const Result<HistoryPlace> place = historyPlaceOf(historyFile, &missing);
+  if (!place && missing) {
+    return Error("there is no backup " + quotedName(historyBackupOf(historyFile).string()) +
+                 " to restore");
+  }
+  if (!place) return notRestored(place.error());
+  if (Result<void> settled = settleInterruptedChangeIn(*place); !settled) {
     return notRestored(settled.error());
   }
-  const fs::path backup = historyBackupOf(historyFile);
-  const Result<HistoryFileContents> kept = readHistoryFile(backup);
+  if (Result<void> companions = checkCompanions(*place); !companions) {
+    return notRestored(companions.error());
+  }
+  const std::string backup = backupNamesOf(place->name).front();
+  const Result<HistoryFileContents> kept = readHistoryFileIn(place->folder, backup);
   if (!kept) return notRestored(kept.error());
   if (kept->kind == HistoryFileContents::Kind::Missing) {
-    return Error("there is no backup " + quotedName(backup.string()) + " to restore");
+    return Error("there is no backup " + shownName(*place, backup) + " to restore");
   }
   if (kept->kind == HistoryFileContents::Kind::Broken) {
-    return notRestored(Error(quotedName(backup.string()) + " holds no valid draw history (" +
-                             kept->problem + ")"));
+    return notRestored(
+        Error(shownName(*place, backup) + " holds no valid draw history (" + kept->problem + ")"));
   }
-  const fs::path target = linkTarget(historyFile);
-  const Result<HistoryFileContents> current = readHistoryFile(target);
+  const Result<HistoryFileContents> current = readHistoryFileIn(*place);
   if (!current) return notRestored(current.error());
   if (current->kind == HistoryFileContents::Kind::Broken) {
-    const Result<fs::path> aside = keepBrokenFileAside(target, std::chrono::system_clock::now());
+    const Result<fs::path> aside =
+        keepBrokenFileAsideIn(*place, place->name, std::chrono::system_clock::now());
     if (!aside) {
-      return notRestored(Error(quotedName(target.string()) + ": " + current->problem +
+      return notRestored(Error(brokenFileText(place->shown(), current->problem, std::nullopt) +
                                "; it could not be kept aside (" + aside.error().message() + ")"));
     }
-    Result<HistoryRestored> restored = restoreWithoutFile(target, backup, *kept);
+    Result<HistoryRestored> restored = restoreWithoutFile(*place, backup, *kept);
     if (restored) restored->brokenKeptAs = *aside;
     return restored;
   }
   if (current->kind == HistoryFileContents::Kind::Missing) {
-    return restoreWithoutFile(target, backup, *kept);
+    return restoreWithoutFile(*place, backup, *kept);
   }
-  if (sys::exchange(target.c_str(), backup.c_str()) != 0) {
+  const int folder = place->folder.fd();
+  if (sys::exchangeAt(folder, place->name.c_str(), backup.c_str()) != 0) {
     if (!swapUnsupported(errno)) {
-      return notRestored(systemError(
-          "cannot swap " + quotedName(target.string()) + " and " + quotedName(backup.string()),
-          errno));
+      return notRestored(systemError("cannot swap " + quotedName(place->shown().string()) +
+                                         " and " + shownName(*place, backup),
+                                     errno));
     }
-    return restoreByCopies(historyFile, target, backup, *current, *kept);
+    return restoreByCopies(*place, backup, *current, *kept);
   }
-  if (Result<void> flushed = flushFolderOf(target); !flushed) {
+  if (Result<void> flushed = flushFolderOf(place->folder, place->name); !flushed) {
     return HistoryRestored{kept->history, flushed.error(), std::nullopt};
   }
   return HistoryRestored{kept->history, std::nullopt, std::nullopt};

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "history/GameEras.h"
+
 namespace mirrabel {
 
 namespace {
@@ -20,6 +22,12 @@ std::string shownField(std::string_view field) {
   }
   if (field.size() > kShownField) text += "...";
   return text + "'";
+}
+
+std::string_view trimmedField(std::string_view field) {
+  while (!field.empty() && (field.front() == ' ' || field.front() == '\t')) field.remove_prefix(1);
+  while (!field.empty() && (field.back() == ' ' || field.back() == '\t')) field.remove_suffix(1);
+  return field;
 }
 
 std::optional<int> wholeNumber(std::string_view field) {
@@ -42,17 +50,38 @@ std::string weekdayAndIsoDate(const DrawDate& date) {
   return std::string(date.weekdayName) + " " + isoDate(date);
 }
 
+std::string drawAndDay(DrawIndex n) {
+  return "draw " + std::to_string(n) + ", " + weekdayAndIsoDate(dateOfDraw(n));
+}
+
+std::string missingDrawsText(DrawIndex first, DrawIndex last) {
+  if (first == last) return drawAndDay(first) + ", is missing";
+  return std::to_string(last - first + 1) + " draws are missing, " + drawAndDay(first) + " to " +
+         drawAndDay(last);
+}
+
+std::string eraText(DrawIndex n) {
+  const auto day = [](DrawIndex draw) { return weekdayAndIsoDate(dateOfDraw(draw)); };
+  if (n <= kLastDrawOf49) {
+    return "the draws up to draw " + std::to_string(kLastDrawOf49) + " (" + day(kLastDrawOf49) +
+           ") were drawn from 1..49";
+  }
+  if (n <= kLastDrawOf53) {
+    return "draws " + std::to_string(kLastDrawOf49 + 1) + ".." + std::to_string(kLastDrawOf53) +
+           " (" + day(kLastDrawOf49 + 1) + " to " + day(kLastDrawOf53) + ") were drawn from 1..53";
+  }
+  return "the draws from draw " + std::to_string(kLastDrawOf53 + 1) + " (" +
+         day(kLastDrawOf53 + 1) + ") on are drawn from 1.." + std::to_string(kHighestNumber);
+}
+
 Result<Draw> checkedNumbers(const std::array<std::string_view, 6>& fields,
-                            const std::array<std::string, 6>& names) {
-  // The numbers a history file may hold, so that every history the program
-  // loads goes out and in again through its CSV.
+                            const std::array<std::string, 6>& names, DrawIndex n) {
   Draw draw{};
   for (std::size_t j = 0; j < draw.size(); ++j) {
     const std::optional<int> number = wholeNumber(fields[j]);
     if (!number) return Error(names[j] + " " + shownField(fields[j]) + " is not a whole number");
-    if (*number < kLowestNumber || *number > kHighestStoredNumber) {
-      return Error(names[j] + " is " + std::to_string(*number) + ", outside 1.." +
-                   std::to_string(kHighestStoredNumber));
+    if (*number < kLowestNumber || *number > highestNumberDrawnIn(n)) {
+      return Error(names[j] + " is " + std::to_string(*number) + ", but " + eraText(n));
     }
     draw[j] = static_cast<Number>(*number);
   }

@@ -1,5 +1,6 @@
 #include "history/StagedCopy.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,18 +22,17 @@ bool linksUnsupported(int error) {
 
 }  // namespace
 
-Result<void> stageCopy(const std::optional<std::filesystem::path>& original,
-                       const std::vector<std::uint8_t>& bytes,
-                       const std::filesystem::path& staged) {
+Result<void> stageCopy(const Folder& folder, const std::optional<std::string>& original,
+                       const std::vector<std::uint8_t>& bytes, const std::string& staged) {
   Result<void> done;
-  if (original && sys::link(original->c_str(), staged.c_str()) == 0) {
-    done = flushFolderOf(staged);
+  if (original && sys::linkAt(folder.fd(), original->c_str(), staged.c_str()) == 0) {
+    done = flushFolderOf(folder, staged);
   } else if (original && !linksUnsupported(errno)) {
-    return systemError("cannot make " + quotedName(staged.string()), errno);
+    return systemError("cannot make " + quotedName(folder.pathOf(staged).string()), errno);
   } else {
-    done = writeFileAtomically(staged, bytes, FileAccess::Private);
+    done = writeFileIn(folder, staged, bytes, FileAccess::Private);
   }
-  if (!done) ::unlink(staged.c_str());
+  if (!done) ::unlinkat(folder.fd(), staged.c_str(), 0);
   return done;
 }
 

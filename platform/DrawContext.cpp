@@ -70,83 +70,109 @@ void DrawContext::lineTo(Point to) {
   position_ = to;
 }
 
+// The steps of a segment from its end with the smaller major coordinate, and
+// the ones among them whose cross-section can reach the clip area.
+struct DrawContext::Steps {
+  bool xMajor;
+  bool reversed;  // `from` is the end with the larger major coordinate
+  Point low;
+  std::int64_t steps;
+  std::int64_t lastStep;  // the last step painted, counted from `from`
+  std::int64_t minorDelta;
+  std::int64_t majorLow;
+  std::int64_t first;  // the visible steps, counted from `low`
+  std::int64_t last;
+};
+
 void DrawContext::paintSegment(Point from, Point to) {
   const int width = std::max(pen_.width, 1);
-  const Color color = pen_.color;
   const std::int64_t dx = std::int64_t{to.x} - from.x;
   const std::int64_t dy = std::int64_t{to.y} - from.y;
   const bool xMajor = std::llabs(dx) >= std::llabs(dy);
   const std::int64_t steps = xMajor ? std::llabs(dx) : std::llabs(dy);
   if (steps == 0) {
-    if (width > 1) paintSquare(from, width, color);
+    if (width > 1) paintSquare(from, width, pen_.color);
     return;
   }
   // Stepping always from the end with the smaller major coordinate makes the
-  // pixels independent of the direction; `step` still counts from `from`.
+  // pixels independent of the direction; a step still counts from `from`.
   const bool reversed = (xMajor ? dx : dy) < 0;
   const Point low = reversed ? to : from;
   const Point high = reversed ? from : to;
-  const std::int64_t minorDelta = xMajor ? high.y - low.y : high.x - low.x;
-  const std::int64_t lastStep = width == 1 ? steps - 1 : steps;
-  const bool dotted = pen_.style == PenStyle::Dot;
-
+  const std::int64_t majorLow = xMajor ? low.x : low.y;
   // Only steps whose cross-section can reach the clip area are visited.
   const Rect visible = clipRect();
-  const std::int64_t majorLow = xMajor ? low.x : low.y;
   const std::int64_t visibleLow = (xMajor ? visible.left : visible.top) - width;
   const std::int64_t visibleHigh = (xMajor ? visible.right : visible.bottom) + width;
-  const std::int64_t first = std::max<std::int64_t>(0, visibleLow - majorLow);
-  const std::int64_t last = std::min<std::int64_t>(steps, visibleHigh - majorLow);
-  if (first > last) return;
+  const Steps segment{xMajor,
+                      reversed,
+                      low,
+                      steps,
+                      width == 1 ? steps - 1 : steps,
+                      xMajor ? high.y - low.y : high.x - low.x,
+                      majorLow,
+                      std::max<std::int64_t>(0, visibleLow - majorLow),
+                      std::min<std::int64_t>(steps, visibleHigh - majorLow)};
+  if (segment.first > segment.last) return;
 
-  // A solid horizontal or vertical segment is one rectangle.
-  if (minorDelta == 0 && !dotted) {
-    const std::int64_t begin = std::max(first, reversed ? steps - lastStep : 0);
-    const std::int64_t end = std::min(last, reversed ? steps : lastStep);
-    if (begin > end) return;
-    const int majorBegin = static_cast<int>(majorLow + begin);
-    const int majorEnd = static_cast<int>(majorLow + end + 1);
-    const int across = spanStart(xMajor ? low.y : low.x, width);
-    fillClient(xMajor ? Rect{majorBegin, across, majorEnd, across + width}
+  const bool dotted = pen_.style == PenStyle::Dot;
+  if (segment.minorDelta == 0 && !dotted) {
+    paintStraightSolid(segment, width);
+  } else if (segment.minorDelta == 0 && width == 1) {
+    paintStraightDots(segment);
+  } else {
+    paintSlanted(segment, width, dotted);
+  }
+}
+
+// A solid horizontal or vertical segment is one rectangle.
+void DrawContext::paintStraightSolid(const Steps& s, int width) {
+  const std::int64_t begin = std::max(s.first, s.reversed ? s.steps - s.lastStep : 0);
+  const std::int64_t end = std::min(s.last, s.reversed ? s.steps : s.lastStep);
+  if (begin > end) return;
+  const int majorBegin = static_cast<int>(s.majorLow + begin);
+  const int majorEnd = static_cast<int>(s.majorLow + end + 1);
+  const int across = spanStart(s.xMajor ? s.low.y : s.low.x, width);
+  fillClient(s.xMajor ? Rect{majorBegin, across, majorEnd, across + width}
                       : Rect{across, majorBegin, across + width, majorEnd},
-               color);
-    return;
-  }
+             pen_.color);
+}
 
-  // A dotted horizontal or vertical line one pixel wide (a chart's guide) has
-  // no midpoint to follow: its dots are the even steps counted from `from`.
-  if (minorDelta == 0 && width == 1) {
-    const std::int64_t begin = std::max(first, reversed ? steps - lastStep : 0);
-    const std::int64_t end = std::min(last, reversed ? steps : lastStep);
-    const int minor = xMajor ? low.y : low.x;
-    for (std::int64_t i = begin + ((reversed ? steps - begin : begin) & 1); i <= end; i += 2) {
-      const int major = static_cast<int>(majorLow + i);
-      plot(xMajor ? Point{major, minor} : Point{minor, major}, color);
-    }
-    return;
+// A dotted horizontal or vertical line one pixel wide (a chart's guide) has
+// no midpoint to follow: its dots are the even steps counted from `from`.
+void DrawContext::paintStraightDots(const Steps& s) {
+  const std::int64_t begin = std::max(s.first, s.reversed ? s.steps - s.lastStep : 0);
+  const std::int64_t end = std::min(s.last, s.reversed ? s.steps : s.lastStep);
+  const int minor = s.xMajor ? s.low.y : s.low.x;
+  for (std::int64_t i = begin + ((s.reversed ? s.steps - begin : begin) & 1); i <= end; i += 2) {
+    const int major = static_cast<int>(s.majorLow + i);
+    plot(s.xMajor ? Point{major, minor} : Point{minor, major}, pen_.color);
   }
+}
 
-  // minor(i) = floor((2 i minorDelta + steps) / (2 steps)), the midpoint rule,
-  // kept as quotient and remainder so each step only adds. The first product
-  // is the one place a huge segment could overflow 64 bits.
-  const std::int64_t denominator = 2 * steps;
-  const std::int64_t increment = 2 * minorDelta;
-  const __int128 numerator = static_cast<__int128>(first) * increment + steps;
+// minor(i) = floor((2 i minorDelta + steps) / (2 steps)), the midpoint rule,
+// kept as quotient and remainder so each step only adds. The first product
+// is the one place a huge segment could overflow 64 bits.
+void DrawContext::paintSlanted(const Steps& s, int width, bool dotted) {
+  const Color color = pen_.color;
+  const std::int64_t denominator = 2 * s.steps;
+  const std::int64_t increment = 2 * s.minorDelta;
+  const __int128 numerator = static_cast<__int128>(s.first) * increment + s.steps;
   std::int64_t quotient = static_cast<std::int64_t>(numerator / denominator);
   if (numerator % denominator < 0) --quotient;
   std::int64_t remainder = static_cast<std::int64_t>(numerator - __int128{quotient} * denominator);
-  const int minorStart = xMajor ? low.y : low.x;
-  for (std::int64_t i = first; i <= last; ++i) {
-    const std::int64_t step = reversed ? steps - i : i;
-    if (step <= lastStep && !(dotted && step % 2 != 0)) {
-      const int major = static_cast<int>(majorLow + i);
+  const int minorStart = s.xMajor ? s.low.y : s.low.x;
+  for (std::int64_t i = s.first; i <= s.last; ++i) {
+    const std::int64_t step = s.reversed ? s.steps - i : i;
+    if (step <= s.lastStep && !(dotted && step % 2 != 0)) {
+      const int major = static_cast<int>(s.majorLow + i);
       const int minor = minorStart + static_cast<int>(quotient);
       if (width == 1) {
-        plot(xMajor ? Point{major, minor} : Point{minor, major}, color);
+        plot(s.xMajor ? Point{major, minor} : Point{minor, major}, color);
       } else {
         const int across = spanStart(minor, width);
-        fillClient(xMajor ? Rect{major, across, major + 1, across + width}
-                          : Rect{across, major, across + width, major + 1},
+        fillClient(s.xMajor ? Rect{major, across, major + 1, across + width}
+                            : Rect{across, major, across + width, major + 1},
                    color);
       }
     }

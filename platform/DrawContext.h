@@ -81,7 +81,12 @@ class DrawContext {
   }
   void fillClient(const Rect& area, Color c);
   void plot(Point p, Color c);
+  struct Steps;
+  // A segment's pixels with the pen: the stepping, then one of its three ways.
   void paintSegment(Point from, Point to);
+  void paintStraightSolid(const Steps& segment, int width);
+  void paintStraightDots(const Steps& segment);
+  void paintSlanted(const Steps& segment, int width, bool dotted);
   void paintSquare(Point centre, int width, Color c);
 
   Surface& target_;

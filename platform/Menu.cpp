@@ -30,7 +30,7 @@ void forEachItem(const std::vector<MenuItem>& items, const Visit& visit) {
 }
 
 bool findIn(const std::vector<MenuItem>& items, int command, MenuPath& path) {
-  for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
     path.push_back(i);
     const MenuItem& item = items[i];
     if (!item.isPopup() && item.command == command) return true;
@@ -97,8 +97,8 @@ std::optional<MenuPath> Menu::find(int command) const {
 const MenuItem* Menu::item(const MenuPath& path) const {
   const std::vector<MenuItem>* items = &bar_;
   const MenuItem* found = nullptr;
-  for (int index : path) {
-    if (index < 0 || index >= static_cast<int>(items->size())) return nullptr;
+  for (std::size_t index : path) {
+    if (index >= items->size()) return nullptr;
     found = &(*items)[index];
     items = &found->children;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ struct MenuItem {
 
 // Where an item sits: its index on the bar, then its index in each pop-up
 // down to it.
-using MenuPath = std::vector<int>;
+using MenuPath = std::vector<std::size_t>;
 
 // A window's menu bar, built from a resource. Items are greyed and enabled by
 // command number; a greyed item is shown in grey and cannot be chosen.

@@ -45,12 +45,12 @@ void drawMenuBar(gfx::Surface& target, const Menu& menu) {
 }
 
 void drawPopup(gfx::Surface& target, const std::vector<MenuItem>& items, const PopupLayout& layout,
-               int selected) {
+               std::optional<std::size_t> selected) {
   look::drawRaisedPanel(target, layout.box, layout.box);
   for (std::size_t i = 0; i < items.size() && i < layout.items.size(); ++i) {
     const MenuItem& item = items[i];
     const Rect& line = layout.items[i];
-    const bool isSelected = static_cast<int>(i) == selected;
+    const bool isSelected = selected == i;
     if (isSelected) target.fill(line, look::kSelection);
     drawItemText(target, item, menuTextPosition(line, false), isSelected, line);
     if (item.isPopup()) {

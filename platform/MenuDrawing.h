@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
+
 #include "base/Geometry.h"
 #include "platform/Menu.h"
 #include "platform/MenuLayout.h"
@@ -11,8 +14,8 @@ namespace mirrabel::ui {
 void drawMenuBar(gfx::Surface& target, const Menu& menu);
 // One bar item, highlighted while its menu is selected.
 void drawBarItem(gfx::Surface& target, const MenuItem& item, const Rect& rect, bool selected);
-// A pop-up with its edge and lines; `selected` is the highlighted line or -1.
+// A pop-up with its edge and lines; `selected` is the highlighted line, if any.
 void drawPopup(gfx::Surface& target, const std::vector<MenuItem>& items, const PopupLayout& layout,
-               int selected);
+               std::optional<std::size_t> selected);
 
 }  // namespace mirrabel::ui

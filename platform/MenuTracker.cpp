@@ -8,7 +8,7 @@ namespace mirrabel::ui {
 void MenuTracker::close() {
   window_ = nullptr;
   bar_.clear();
-  barIndex_ = -1;
+  barIndex_.reset();
   levels_.clear();
   closeOnRelease_ = false;
 }
@@ -32,71 +32,75 @@ bool MenuTracker::isOnBarItem(const Window& window, Point at) {
   return false;
 }
 
-std::optional<Rect> MenuTracker::barItemRect(const Window& window, int index) {
+std::optional<Rect> MenuTracker::barItemRect(const Window& window, std::size_t index) {
   const auto rects = layoutMenuBar(window.menu());
-  if (index < 0 || index >= static_cast<int>(rects.size())) return std::nullopt;
+  if (index >= rects.size()) return std::nullopt;
   return rects[index];
 }
 
-std::optional<Rect> MenuTracker::lineRect(int level, int index) const {
-  if (level < 0 || level >= static_cast<int>(levels_.size())) return std::nullopt;
+std::optional<Rect> MenuTracker::lineRect(std::size_t level, std::size_t index) const {
+  if (level >= levels_.size()) return std::nullopt;
   const auto& lines = levels_[level].layout.items;
-  if (index < 0 || index >= static_cast<int>(lines.size())) return std::nullopt;
+  if (index >= lines.size()) return std::nullopt;
   return lines[index];
 }
 
-const MenuItem& MenuTracker::barItem(int index) const {
+const MenuItem& MenuTracker::barItem(std::size_t index) const {
   return window_->menu().bar()[index];
 }
 
 MenuTracker::Hit MenuTracker::hitTest(Point at) const {
-  for (int level = static_cast<int>(levels_.size()) - 1; level >= 0; --level) {
+  // The deepest pop-up lies on top.
+  for (std::size_t level = levels_.size(); level-- > 0;) {
     const PopupLayout& layout = levels_[level].layout;
     if (!layout.box.contains(at)) continue;
-    for (int i = 0; i < static_cast<int>(layout.items.size()); ++i) {
+    for (std::size_t i = 0; i < layout.items.size(); ++i) {
       if (layout.items[i].contains(at)) return {Hit::Kind::Line, level, i};
     }
-    return {Hit::Kind::PopupEdge, level, -1};
+    return {Hit::Kind::PopupEdge, level, 0};
   }
-  for (int i = 0; i < static_cast<int>(bar_.size()); ++i) {
-    if (bar_[i].contains(at)) return {Hit::Kind::Bar, -1, i};
+  for (std::size_t i = 0; i < bar_.size(); ++i) {
+    if (bar_[i].contains(at)) return {Hit::Kind::Bar, 0, i};
   }
   return {};
 }
 
-void MenuTracker::openBar(int index, bool selectFirst, bool selectLast) {
+void MenuTracker::openBar(std::size_t index, bool selectFirst, bool selectLast) {
   barIndex_ = index;
   levels_.clear();
   const MenuItem& item = barItem(index);
   if (!item.isPopup() || item.children.empty()) return;
-  const int count = static_cast<int>(item.children.size());
-  const int selected = selectLast ? count - 1 : (selectFirst ? 0 : -1);
+  std::optional<std::size_t> selected;
+  if (selectLast) {
+    selected = item.children.size() - 1;
+  } else if (selectFirst) {
+    selected = 0;
+  }
   levels_.push_back({&item.children, layoutBarPopup(item.children, bar_[index]), selected});
 }
 
 void MenuTracker::openNested(bool selectFirst) {
   const Level& parent = levels_.back();
-  if (parent.selected < 0) return;
-  const MenuItem& item = (*parent.items)[parent.selected];
+  if (!parent.selected) return;
+  const MenuItem& item = (*parent.items)[*parent.selected];
   if (!item.isPopup() || item.children.empty()) return;
   PopupLayout layout =
-      layoutNestedPopup(item.children, parent.layout.box, parent.layout.items[parent.selected]);
-  levels_.push_back({&item.children, std::move(layout), selectFirst ? 0 : -1});
+      layoutNestedPopup(item.children, parent.layout.box, parent.layout.items[*parent.selected]);
+  levels_.push_back({&item.children, std::move(layout),
+                     selectFirst ? std::optional<std::size_t>(0) : std::nullopt});
 }
 
-void MenuTracker::selectLine(int level, int index) {
+void MenuTracker::selectLine(std::size_t level, std::size_t index) {
   Level& target = levels_[level];
   const MenuItem& item = (*target.items)[index];
   if (target.selected == index) {
     // Back on the line that opened the pop-up beyond it: that one stays open.
-    const std::size_t keep = static_cast<std::size_t>(level) + (item.isPopup() ? 2 : 1);
+    const std::size_t keep = level + (item.isPopup() ? 2 : 1);
     if (levels_.size() > keep) levels_.resize(keep);
-    if (item.isPopup() && levels_.size() == static_cast<std::size_t>(level) + 1) {
-      openNested(false);
-    }
+    if (item.isPopup() && levels_.size() == level + 1) openNested(false);
     return;
   }
-  levels_.resize(static_cast<std::size_t>(level) + 1);
+  levels_.resize(level + 1);
   levels_.back().selected = index;
   openNested(false);
 }
@@ -152,8 +156,8 @@ std::optional<int> MenuTracker::mouseMove(Point at) {
     case Hit::Kind::None:
       if (!levels_.empty()) {
         Level& deepest = levels_.back();
-        if (deepest.selected >= 0 && !(*deepest.items)[deepest.selected].isPopup()) {
-          deepest.selected = -1;
+        if (deepest.selected && !(*deepest.items)[*deepest.selected].isPopup()) {
+          deepest.selected.reset();
         }
       }
       break;
@@ -189,9 +193,11 @@ std::optional<int> MenuTracker::mouseUp(Point at) {
 
 std::optional<int> MenuTracker::key(Key key) {
   if (!isOpen()) return std::nullopt;
-  const int barCount = static_cast<int>(bar_.size());
-  const int previousBar = (barIndex_ + barCount - 1) % barCount;
-  const int nextBar = (barIndex_ + 1) % barCount;
+  // An open menu has a bar item selected.
+  const std::size_t barCount = bar_.size();
+  const std::size_t bar = barIndex_.value_or(0);
+  const std::size_t previousBar = (bar + barCount - 1) % barCount;
+  const std::size_t nextBar = (bar + 1) % barCount;
   if (levels_.empty()) {
     switch (key) {
       case Key::Left:
@@ -203,12 +209,12 @@ std::optional<int> MenuTracker::key(Key key) {
       case Key::Down:
       case Key::Up:
       case Key::Enter: {
-        const MenuItem& item = barItem(barIndex_);
+        const MenuItem& item = barItem(bar);
         if (!item.isPopup()) {
           if (key == Key::Enter) return choose(item, false);
           break;
         }
-        openBar(barIndex_, true, key == Key::Up);
+        openBar(bar, true, key == Key::Up);
         break;
       }
       case Key::Escape:
@@ -222,14 +228,14 @@ std::optional<int> MenuTracker::key(Key key) {
   }
 
   Level& deepest = levels_.back();
-  const int count = static_cast<int>(deepest.items->size());
-  const MenuItem* selected = deepest.selected >= 0 ? &(*deepest.items)[deepest.selected] : nullptr;
+  const std::size_t count = deepest.items->size();
+  const MenuItem* selected = deepest.selected ? &(*deepest.items)[*deepest.selected] : nullptr;
   switch (key) {
     case Key::Down:
-      deepest.selected = (deepest.selected + 1) % count;
+      deepest.selected = deepest.selected ? (*deepest.selected + 1) % count : 0;
       break;
     case Key::Up:
-      deepest.selected = deepest.selected <= 0 ? count - 1 : deepest.selected - 1;
+      deepest.selected = deepest.selected.value_or(0) == 0 ? count - 1 : *deepest.selected - 1;
       break;
     case Key::Right:
       if (selected != nullptr && selected->isPopup()) {
@@ -276,8 +282,8 @@ std::string MenuTracker::selectedItemText() const {
 
 void MenuTracker::draw(gfx::Surface& screen) const {
   if (!isOpen()) return;
-  if (barIndex_ >= 0) {
-    drawBarItem(screen, barItem(barIndex_), bar_[barIndex_].intersected(kMenuBarOnScreen), true);
+  if (barIndex_) {
+    drawBarItem(screen, barItem(*barIndex_), bar_[*barIndex_].intersected(kMenuBarOnScreen), true);
   }
   for (const Level& level : levels_) drawPopup(screen, *level.items, level.layout, level.selected);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,9 +46,9 @@ class MenuTracker {
   std::optional<int> key(Key key);
 
   // Screen rectangles, for driving the menu like a user does.
-  static std::optional<Rect> barItemRect(const Window& window, int index);
+  static std::optional<Rect> barItemRect(const Window& window, std::size_t index);
   // Line `index` of the open pop-up at `level` (0: the bar item's pop-up).
-  std::optional<Rect> lineRect(int level, int index) const;
+  std::optional<Rect> lineRect(std::size_t level, std::size_t index) const;
 
   // The selected item of the innermost open pop-up, or else the selected
   // bar title, in words: its text, "menu" after a pop-up's, ", greyed"
@@ -61,26 +62,26 @@ class MenuTracker {
   struct Level {
     const std::vector<MenuItem>* items;
     PopupLayout layout;
-    int selected = -1;
+    std::optional<std::size_t> selected;  // the highlighted line
   };
   struct Hit {
     enum class Kind { None, Bar, Line, PopupEdge };
     Kind kind = Kind::None;
-    int level = -1;
-    int index = -1;
+    std::size_t level = 0;  // of a Line or a PopupEdge
+    std::size_t index = 0;  // of a Line or a Bar item
   };
 
   void start(Window& window);
   Hit hitTest(Point at) const;
-  const MenuItem& barItem(int index) const;
-  void openBar(int index, bool selectFirst, bool selectLast = false);
-  void selectLine(int level, int index);
+  const MenuItem& barItem(std::size_t index) const;
+  void openBar(std::size_t index, bool selectFirst, bool selectLast = false);
+  void selectLine(std::size_t level, std::size_t index);
   void openNested(bool selectFirst);
   std::optional<int> choose(const MenuItem& item, bool closeIfGreyed);
 
   Window* window_ = nullptr;
   std::vector<Rect> bar_;
-  int barIndex_ = -1;
+  std::optional<std::size_t> barIndex_;
   std::vector<Level> levels_;
   bool closeOnRelease_ = false;
 };

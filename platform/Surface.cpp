@@ -37,19 +37,19 @@ Surface::Surface(int width, int height, Color fill)
   // a copy, and none is first cleared to black. A window's surface is made
   // in a fraction of the time that filling it pixel by pixel takes.
   const std::vector<Color> row(static_cast<std::size_t>(width_), fill);
-  pixels_.reserve(static_cast<std::size_t>(width_) * height_);
+  pixels_.reserve(row.size() * static_cast<std::size_t>(height_));
   takePagesAtOnce(pixels_.data(), pixels_.capacity() * sizeof(Color));
   for (int y = 0; y < height_; ++y) pixels_.insert(pixels_.end(), row.begin(), row.end());
 }
 
 Color Surface::pixel(int x, int y) const {
   if (!bounds().contains({x, y})) return {};
-  return pixels_[static_cast<std::size_t>(y) * width_ + x];
+  return pixels_[offsetOf(x, y)];
 }
 
 void Surface::setPixel(int x, int y, Color c) {
   if (!bounds().contains({x, y})) return;
-  pixels_[static_cast<std::size_t>(y) * width_ + x] = c;
+  pixels_[offsetOf(x, y)] = c;
 }
 
 void Surface::fill(const Rect& r, Color c) {

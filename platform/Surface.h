@@ -55,6 +55,13 @@ class Surface {
   Color* pixelData() { return pixels_.data(); }
 
  private:
+  // The place of pixel (x, y) in pixels_; (x, y) lies within the bounds, so
+  // neither is negative.
+  std::size_t offsetOf(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+           static_cast<std::size_t>(x);
+  }
+
   int width_ = 0;
   int height_ = 0;
   std::vector<Color> pixels_;

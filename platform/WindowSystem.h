@@ -41,6 +41,10 @@ enum class MenuChoice {
 // handles them in order and, only when none waits, paints the visible windows
 // that have an invalid area. Only the top-most window takes input: the
 // top-most screen, or the open dialog, which blocks everything beneath.
+//
+// Three files hold it, each with a map at its top: WindowSystem.cpp the
+// stack and the messages, WindowSystemInput.cpp the mouse, the keys and the
+// focus, WindowSystemComposition.cpp the paints and the composed screen.
 class WindowSystem {
  public:
   WindowSystem();

@@ -151,6 +151,9 @@ enum Finding {
   kSevenFound,          // the verdict named a figure of 7 alone
   kSevenGapsNamed,      // the verdict named 7's skips
   kPairWithSevenFound,  // the verdict named a pair with 7
+  kSpread,              // the spread of the counts alone, p <= 0.05
+  kUnscaledSpread,      // the same, its chi-square not scaled
+  kSpreadWatched,       // the spread's p <= 0.05 after some draw from the 100th on
   kFindings
 };
 constexpr const char* kFindingNames[kFindings] = {"numbers' evidence ever >= 20",
@@ -168,7 +171,40 @@ constexpr const char* kFindingNames[kFindings] = {"numbers' evidence ever >= 20"
                                                   "repeats p <= .05",
                                                   "verdict names a figure of 7",
                                                   "verdict names 7's skips",
-                                                  "verdict names a pair with 7"};
+                                                  "verdict names a pair with 7",
+                                                  "spread of the counts p <= .05",
+                                                  "the same unscaled p <= .05",
+                                                  "spread p <= .05 at some draw"};
+
+// The spread's fixed-sample test read after every draw from the 100th on,
+// as a user reading the report every week would read it.
+bool spreadEverDeparts(const DrawHistory& history) {
+  std::array<std::array<int, kHighestStoredNumber + 1>, 3> counts{};
+  std::array<int, 3> draws{};
+  for (DrawIndex d = 1; d <= history.lastDrawIndex(); ++d) {
+    const int inPlay = highestNumberDrawnIn(d);
+    const std::size_t era = inPlay == 49 ? 0 : (inPlay == 53 ? 1 : 2);
+    ++draws[era];
+    for (Number n : history.draw(d)) ++counts[era][n];
+    if (d < 100) continue;
+    double scaled = 0.0;
+    int degrees = 0;
+    const int pools[] = {49, 53, 51};
+    for (std::size_t e = 0; e < 3; ++e) {
+      if (draws[e] == 0) continue;
+      const double expected = draws[e] * 6.0 / pools[e];
+      double chi = 0.0;
+      for (int n = 1; n <= pools[e]; ++n) {
+        const double dev = counts[e][static_cast<std::size_t>(n)] - expected;
+        chi += dev * dev / expected;
+      }
+      scaled += chi * (pools[e] - 1.0) / (pools[e] - 6.0);
+      degrees += pools[e] - 1;
+    }
+    if (chiSquareUpperTail(scaled, degrees) <= kChanceLevel) return true;
+  }
+  return false;
+}
 
 std::array<bool, kFindings> findings(const std::string& scenario, std::uint64_t seed, int draws,
                                      bool backtest) {
@@ -202,6 +238,9 @@ std::array<bool, kFindings> findings(const std::string& scenario, std::uint64_t 
     f[static_cast<std::size_t>(kCountsFamily + i)] =
         whole.verdicts[static_cast<std::size_t>(families[i])].pFamily <= kChanceLevel;
   }
+  f[kSpread] = whole.uniformityP <= kChanceLevel;
+  f[kSpreadWatched] = spreadEverDeparts(history);
+  f[kUnscaledSpread] = chiSquareUpperTail(whole.chiSquare, whole.uniformityDegrees) <= kChanceLevel;
   for (const FamilyVerdict& v : flaggedFigures(report)) {
     f[kVerdict] = true;
     if (v.family == ChanceFamily::Pairs) {

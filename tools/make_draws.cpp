@@ -356,11 +356,12 @@ Change tradeNumbers(Random& random, const std::vector<Draw>& draws) {
 // with its old numbers and put back with its new ones.
 void place(Tally& tally, std::vector<Draw>& draws, const Change& change,
            const std::array<Draw, 2>& contents) {
-  for (int k = 0; k < change.size; ++k) tally.add(change.draws[k], -1);
-  for (int k = 0; k < change.size; ++k) {
+  const auto changed = static_cast<std::size_t>(change.size);
+  for (std::size_t k = 0; k < changed; ++k) tally.add(change.draws[k], -1);
+  for (std::size_t k = 0; k < changed; ++k) {
     draws[static_cast<std::size_t>(change.draws[k] - 1)] = contents[k];
   }
-  for (int k = 0; k < change.size; ++k) tally.add(change.draws[k], 1);
+  for (std::size_t k = 0; k < changed; ++k) tally.add(change.draws[k], 1);
 }
 
 // Changes free draws step by step, keeping a change when the history comes

@@ -89,7 +89,9 @@ bool renderGlyph(FT_Face face, int code, Glyph& glyph, std::string& error) {
 
 // What the screens' layout needs of the font.
 bool checkShapes(const std::vector<Glyph>& glyphs, std::string& error) {
-  const auto at = [&](int code) -> const Glyph& { return glyphs[code - kFirst]; };
+  const auto at = [&](int code) -> const Glyph& {
+    return glyphs[static_cast<std::size_t>(code - kFirst)];
+  };
   for (int code = kFirst; code <= kLast; ++code) {
     const bool figure = (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z');
     if (figure &&
@@ -131,7 +133,7 @@ int main(int argc, char** argv) {
   std::vector<Glyph> glyphs(kLast - kFirst + 1);
   std::string error;
   for (int code = kFirst; code <= kLast; ++code) {
-    if (!renderGlyph(face, code, glyphs[code - kFirst], error)) {
+    if (!renderGlyph(face, code, glyphs[static_cast<std::size_t>(code - kFirst)], error)) {
       std::cerr << "make_font: " << error << "\n";
       return 2;
     }
@@ -156,7 +158,7 @@ int main(int argc, char** argv) {
          "// clang-format off\n"
          "const std::array<Glyph, kLastGlyph - kFirstGlyph + 1> printableAsciiGlyphs = {{\n";
   for (int code = kFirst; code <= kLast; ++code) {
-    const Glyph& glyph = glyphs[code - kFirst];
+    const Glyph& glyph = glyphs[static_cast<std::size_t>(code - kFirst)];
     out << "    {" << glyph.advance << ", {{";
     for (int row = 0; row < kLineHeight; ++row) {
       char word[8];

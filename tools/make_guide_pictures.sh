@@ -2,7 +2,9 @@
 # Makes the pictures of docs/guide.md and docs/chance.md: runs
 # docs/guide/screens.script, then docs/guide/chance.script, in the
 # built program, without a display, on the built-in draws and a fixed clock
-# (so that the random numbers come out the same), in a home of its own.
+# (so that the random numbers come out the same), in a home of its own; then
+# draws the evidence of the built-in draws' chance report
+# (chance-evidence.png) with the built tools/make_evidence_picture.
 #
 #   bash tools/make_guide_pictures.sh [PROGRAM [FOLDER]]
 #
@@ -23,3 +25,7 @@ for script in screens chance; do
     XDG_RUNTIME_DIR="$home/run" \
     "$program" --time-of-day 12:00:00.00 --script "$root/docs/guide/$script.script"
 done
+env -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" XDG_DATA_HOME="$home/data" \
+  XDG_RUNTIME_DIR="$home/run" "$program" --chance-report-csv "$home/chance"
+"$(dirname "$program")/tools/make_evidence_picture" "$home/chance/chance-evidence.csv" \
+  "$folder/chance-evidence.png"

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "platform/Font.h"
-#include "platform/Png.h"
 #include "platform/Surface.h"
+#include "platform/png/Png.h"
 
 namespace {
 
@@ -51,21 +51,32 @@ struct Mask {
   int height = 0;
   std::vector<bool> bits;
 
+  // Every pixel clear.
+  void clear() {
+    bits.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), false);
+  }
+  // The bit of (x, y), which lies inside the mask.
+  std::vector<bool>::reference bit(int x, int y) {
+    return bits[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                static_cast<std::size_t>(x)];
+  }
   bool at(int x, int y) const {
-    return x >= 0 && y >= 0 && x < width && y < height && bits[y * width + x];
+    return x >= 0 && y >= 0 && x < width && y < height &&
+           bits[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                static_cast<std::size_t>(x)];
   }
 };
 
 Mask textMask(const std::string& text) {
   using mirrabel::gfx::kFontHeight;
   Mask mask{mirrabel::gfx::textWidth(text), kFontHeight, {}};
-  mask.bits.assign(mask.width * mask.height, false);
+  mask.clear();
   int left = 0;
   for (char c : text) {
     const auto& shape = mirrabel::gfx::glyph(c);
     for (int y = 0; y < kFontHeight; ++y) {
       for (int x = 0; x < shape.advance; ++x) {
-        if (shape.rows[y] & (0x8000u >> x)) mask.bits[y * mask.width + left + x] = true;
+        if (shape.rows[static_cast<std::size_t>(y)] & (0x8000u >> x)) mask.bit(left + x, y) = true;
       }
     }
     left += shape.advance;
@@ -77,10 +88,9 @@ Mask textMask(const std::string& text) {
 // doubled letters, whose gaps are wide enough to stay open.
 Mask bold(const Mask& in) {
   Mask out{in.width + 1, in.height, {}};
-  out.bits.assign(out.width * out.height, false);
+  out.clear();
   for (int y = 0; y < out.height; ++y) {
-    for (int x = 0; x < out.width; ++x)
-      out.bits[y * out.width + x] = in.at(x, y) || in.at(x - 1, y);
+    for (int x = 0; x < out.width; ++x) out.bit(x, y) = in.at(x, y) || in.at(x - 1, y);
   }
   return out;
 }
@@ -89,7 +99,7 @@ Mask bold(const Mask& in) {
 // repeating every pixel as a 2 x 2 block.
 Mask scale2x(const Mask& in) {
   Mask out{in.width * 2, in.height * 2, {}};
-  out.bits.assign(out.width * out.height, false);
+  out.clear();
   for (int y = 0; y < in.height; ++y) {
     for (int x = 0; x < in.width; ++x) {
       const bool p = in.at(x, y);
@@ -104,7 +114,7 @@ Mask scale2x(const Mask& in) {
           (right == down && right != up && down != left) ? down : p,
       };
       for (int i = 0; i < 4; ++i) {
-        out.bits[(2 * y + i / 2) * out.width + 2 * x + i % 2] = corners[i];
+        out.bit(2 * x + i % 2, 2 * y + i / 2) = corners[i];
       }
     }
   }
@@ -136,10 +146,10 @@ constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15,
 
 Color ditheredShade(const std::vector<Color>& ramp, double level, int x, int y) {
   const double position = std::clamp(level, 0.0, 1.0) * static_cast<double>(ramp.size() - 1);
-  const int lower = static_cast<int>(position);
-  if (lower + 1 >= static_cast<int>(ramp.size())) return ramp.back();
+  const auto lower = static_cast<std::size_t>(position);
+  if (lower + 1 >= ramp.size()) return ramp.back();
   const double threshold = (kBayer[y & 3][x & 3] + 0.5) / 16.0;
-  return position - lower > threshold ? ramp[lower + 1] : ramp[lower];
+  return position - static_cast<double>(lower) > threshold ? ramp[lower + 1] : ramp[lower];
 }
 
 // A ball lit from the upper left, shaded along `ramp` (dark to light), with a
@@ -371,8 +381,8 @@ Color mix(Color a, Color b, double t) {
 
 Color smoothShade(const std::vector<Color>& ramp, double level) {
   const double position = std::clamp(level, 0.0, 1.0) * static_cast<double>(ramp.size() - 1);
-  const int lower = std::min(static_cast<int>(position), static_cast<int>(ramp.size()) - 2);
-  return mix(ramp[lower], ramp[lower + 1], position - lower);
+  const std::size_t lower = std::min(static_cast<std::size_t>(position), ramp.size() - 2);
+  return mix(ramp[lower], ramp[lower + 1], position - static_cast<double>(lower));
 }
 
 // The colour at (x, y) in units of the 32-pixel icon, or nothing outside the ball.

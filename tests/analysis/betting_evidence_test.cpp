@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "analysis/BettingEvidence.h"
 #include "analysis/HistoryEvidence.h"
+#include "history/DrawHistory.h"
 #include "history/fixture_history.h"
 
 namespace mirrabel {
@@ -59,6 +61,24 @@ TEST(BettingEvidenceTest, NumbersAndPairsOfTheSameDrawEveryTime) {
   // pair holds a number named on its own.
   EXPECT_EQ(namedNumbers(e).size(), 49u);
   EXPECT_TRUE(namedPairs(e).empty());
+}
+
+TEST(BettingEvidenceTest, TheShippedDrawsAgreeWithASeparateReckoning) {
+  // python3 over the exported draws, every bettor carried draw by draw
+  // without the program's shortcuts: the numbers end at 0.29494806660862943
+  // (largest 1.3070291124950295 after draw 45), the pairs at
+  // 0.9236336672834569, their largest member 21 and 44 at 122.35210134064701.
+  const HistoryEvidence e = historyEvidence(shippedDrawHistory());
+  EXPECT_NEAR(e.numberFamily.path.now, 0.29494806660862943, 1e-12);
+  EXPECT_NEAR(e.numberFamily.path.largest, 1.3070291124950295, 1e-12);
+  EXPECT_EQ(e.numberFamily.path.largestAt, 45);
+  EXPECT_NEAR(e.pairFamily.path.now, 0.9236336672834569, 1e-12);
+  const PairEvidence& most = *std::max_element(
+      e.pairs.begin(), e.pairs.end(),
+      [](const PairEvidence& a, const PairEvidence& b) { return a.path.largest < b.path.largest; });
+  EXPECT_EQ(most.first, 21);
+  EXPECT_EQ(most.second, 44);
+  EXPECT_NEAR(most.path.largest, 122.35210134064701, 1e-9);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "analysis/DiscreteLaw.h"
 #include "analysis/FairDraws.h"
 #include "analysis/SkipLawFit.h"
+#include "history/DrawHistory.h"
 #include "history/GameEras.h"
 #include "history/fixture_history.h"
 
@@ -132,6 +133,30 @@ TEST(ChanceReportTest, EachEraIsMeasuredAtItsOwnChance) {
   EXPECT_EQ(all.uniformityDegrees, 48 + 52 + 50);
 }
 
+TEST(ChanceReportTest, TheShippedDrawsAgreeWithASeparateReckoning) {
+  // python3 over the exported draws with exact binomial coefficients: the
+  // eras' scaled spread and its chi-square(150) tail; number 1's count law
+  // as the convolution of the three eras' binomials and its runs law as the
+  // convolution of each era's count of orders; the pair 1 and 2 from
+  // C(a, x) C(n - a, b - x) w^x in each era; the repeats' law as the
+  // convolution of every draw's hypergeometric law.
+  const WindowChance w = windowChance(shippedDrawHistory(), 1, 1014);
+  EXPECT_NEAR(w.scaledChiSquare, 132.86691460599917, 1e-9);
+  EXPECT_EQ(w.uniformityDegrees, 150);
+  EXPECT_NEAR(w.uniformityP, 0.839080665290292, 1e-9);
+  EXPECT_EQ(w.numbers[1].count, 119);
+  EXPECT_NEAR(w.numbers[1].p, 0.9612523913437484, 1e-9);
+  EXPECT_EQ(w.numbers[1].runs, 205);
+  EXPECT_NEAR(w.numbers[1].runsP, 0.2771835645265686, 1e-9);
+  const PairChance& pair = w.pairs.front();
+  EXPECT_EQ(pair.count, 14);
+  EXPECT_NEAR(pair.expected, 11.354509713427433, 1e-9);
+  EXPECT_NEAR(pair.p, 0.4087033410942203, 1e-9);
+  EXPECT_EQ(w.repeats.repeats, 731);
+  EXPECT_NEAR(w.repeats.expected, 720.8238465197422, 1e-9);
+  EXPECT_NEAR(w.repeats.p, 0.6829860246451794, 1e-9);
+}
+
 TEST(ChanceReportTest, RepeatsFromTheDrawBeforeAgainstTheirExactLaw) {
   // Draws 601..700 each the draw before again: 100 draws sharing all six,
   // where chance expects 36/51 a draw.
@@ -210,6 +235,20 @@ TEST(ChanceReportTest, FairHistoriesRaiseFalseAlarmsAtTheRatesTheyShould) {
   EXPECT_GT(gapsDefined, 51 * kSeeds / 2);
   EXPECT_NEAR(gaps / double(gapsDefined), 0.05, 0.012);
   EXPECT_LE(verdicts / double(kSeeds), 0.05 + 0.035);
+}
+
+// Read after every draw, a fair game's evidence reaches 20 in at most one
+// history of twenty (Ville's bound): a bettor whose odds were not fair would
+// drift up in most of them. (tools/chance_calibration runs 2,000.)
+TEST(ChanceReportTest, FairEvidenceReachesTwentyInAtMostOneHistoryOfTwenty) {
+  constexpr int kSeeds = 200;
+  int reached = 0;
+  for (int seed = 1; seed <= kSeeds; ++seed) {
+    const HistoryEvidence e = historyEvidence(fairHistory(static_cast<std::uint64_t>(seed)));
+    reached += e.numberFamily.path.largest >= 20.0 || e.pairFamily.path.largest >= 20.0 ? 1 : 0;
+  }
+  // At most 2 x 5 % for the two families together, and the binomial spread.
+  EXPECT_LE(reached / double(kSeeds), 0.10 + 0.035);
 }
 
 TEST(ChanceReportTest, PeriodsEndAtTheNewestDrawAndTheCsvFilesHoldEveryWindow) {

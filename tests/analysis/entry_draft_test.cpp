@@ -45,6 +45,21 @@ TEST(EntryDraftTest, NextDrawStartsEmptyAndFillsFromTheLowestSlot) {
   EXPECT_EQ(draft.slots(), (Slots{0, 0, 0, 7, 49, 50}));
 }
 
+TEST(EntryDraftTest, ANumberTheGridHasNoCellForStartsAsAnEmptySlot) {
+  // Stored files may hold 52 and 53 in any draw; the grid shows 1..51 only.
+  const DrawStore store(
+      fixtures::historyEndingWith({{3, 9, 17, 40, 51, 52}, {1, 2, 4, 8, 52, 53}}));
+  const EntryDraft one = EntryDraft::ofRow(store.table(), 207);
+  EXPECT_EQ(one.slots(), (Slots{0, 3, 9, 17, 40, 51}));
+  EXPECT_TRUE(one.entryInvalid());
+  EntryDraft two = EntryDraft::ofRow(store.table(), 208);
+  EXPECT_EQ(two.slots(), (Slots{0, 0, 1, 2, 4, 8}));
+  EXPECT_EQ(two.toggle(50), Toggle::Selected);
+  EXPECT_EQ(two.toggle(49), Toggle::Selected);
+  EXPECT_FALSE(two.entryInvalid());
+  EXPECT_EQ(two.draw(), (Draw{1, 2, 4, 8, 49, 50}));
+}
+
 TEST(EntryDraftTest, SlotTextsAreFourCharacters) {
   EXPECT_EQ(entrySlotText(11), " 11 ");
   EXPECT_EQ(entrySlotText(7), "  7 ");

@@ -66,5 +66,43 @@ TEST(MatchSumLawTest, ManyDrawsKeepTheirMeanAndSpread) {
   EXPECT_GT(law.atLeast(law.criticalValue(0.05) - 1), 0.05);
 }
 
+TEST(MatchSumLawTest, LongSpansBuiltInOnePassAgreeWithSquaring) {
+  // From kRecurrenceFrom draws on the law is built by the recurrence of a
+  // polynomial's powers; below, by squaring. 2,000 and 30,000 draws against
+  // laws made by squaring alone, joined by convolution.
+  const TotalsLaw half = drawLawPower({51, 6, 1000});
+  const TotalsLaw byRecurrence = drawLawPower({51, 6, 2000});
+  const TotalsLaw bySquaring = convolved(half, half);
+  ASSERT_EQ(byRecurrence.lowest, bySquaring.lowest);
+  ASSERT_EQ(byRecurrence.p.size(), bySquaring.p.size());
+  // Squaring leaves out the negligible ends of every square it makes, which
+  // moves the farthest totals by a few parts in 1e8; up to 1e-30, the
+  // smallest tail shown, the two agree to 1e-10 of each value.
+  for (std::size_t i = 0; i < bySquaring.p.size(); ++i) {
+    if (bySquaring.p[i] < MatchSumLaw::kSmallestTail) continue;
+    EXPECT_NEAR(byRecurrence.p[i], bySquaring.p[i], 1e-10 * bySquaring.p[i]) << i;
+  }
+  // 30,000 draws: mean 30000 * 36/51, variance 30000 * 6 (6/51)(45/51)(45/50).
+  const std::vector<DrawLawCount> span{{51, 6, 30000}};
+  const MatchSumLaw law(span);
+  EXPECT_NEAR(law.mean(), 30000 * 36.0 / 51, 1e-9);
+  double mean = 0.0;
+  double square = 0.0;
+  const TotalsLaw power = drawLawPower({51, 6, 30000});
+  for (std::size_t i = 0; i < power.p.size(); ++i) {
+    const double s = power.lowest + static_cast<double>(i);
+    mean += s * power.p[i];
+    square += s * s * power.p[i];
+  }
+  EXPECT_NEAR(mean, 30000 * 36.0 / 51, 1e-7);
+  EXPECT_NEAR(square - mean * mean, 30000 * 6 * (6.0 / 51) * (45.0 / 51) * (45.0 / 50), 1e-5);
+  // A 49-era law with only four numbers in play has no totals of 5 and 6 a
+  // draw: the recurrence stops at its highest class.
+  const TotalsLaw four = drawLawPower({49, 4, 1500});
+  double total = 0.0;
+  for (double p : four.p) total += p;
+  EXPECT_NEAR(total, 1.0, 1e-12);
+}
+
 }  // namespace
 }  // namespace mirrabel

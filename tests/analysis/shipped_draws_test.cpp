@@ -32,7 +32,8 @@ CountExtremes extremesOf(const Counts& counts, int skipped = 0) {
   CountExtremes extremes;
   for (int n = 1; n <= kHighestNumber; ++n) {
     if (n == skipped) continue;
-    const int count = counts[n];
+    // Counts of 1..53 or of 1..51 alike, read at the number's place.
+    const int count = counts[static_cast<std::size_t>(n)];
     if (count > extremes.highest) extremes.highestNumbers.clear();
     if (count >= extremes.highest) {
       extremes.highest = count;

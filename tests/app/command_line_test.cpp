@@ -54,6 +54,22 @@ TEST(CommandLine, ReadsEveryOption) {
   const auto ids = parse({"--list-ids"});
   ASSERT_TRUE(ids) << ids.error().message();
   EXPECT_EQ(ids->action, Options::Action::ListIds);
+  // "-" as the import's file is standard input, in both forms.
+  for (const std::vector<const char*>& args :
+       {std::vector<const char*>{"--import-csv", "-", "--dry-run", "--columns",
+                                 "date=1,numbers=3-8"},
+        std::vector<const char*>{"--import-csv=-", "--columns=date=1,numbers=3-8", "--dry-run"}}) {
+    const auto imported = parse(args);
+    ASSERT_TRUE(imported) << imported.error().message();
+    EXPECT_EQ(imported->action, Options::Action::ImportCsv);
+    EXPECT_EQ(imported->actionPath, kStandardInput);
+    EXPECT_TRUE(imported->dryRun);
+    EXPECT_EQ(imported->columns, "date=1,numbers=3-8");
+  }
+  const auto plainImport = parse({"--import-csv", "draws.csv"});
+  ASSERT_TRUE(plainImport);
+  EXPECT_FALSE(plainImport->dryRun);
+  EXPECT_EQ(plainImport->columns, std::nullopt);
 }
 
 TEST(CommandLine, RefusesWithOneLine) {
@@ -143,6 +159,9 @@ TEST(CommandLine, RefusesTheFormsThatCannotBeMeant) {
   } cases[] = {
       {{"--help=x"}, "option --help takes no value"},
       {{"--append=yes", "--import-csv", "a"}, "option --append takes no value"},
+      {{"--dry-run", "--export-csv", "a"}, "option --dry-run has no effect with --export-csv"},
+      {{"--columns", "date=1", "--restore-backup"},
+       "option --columns has no effect with --restore-backup"},
       {{"--data=", "--list-backups"}, "option --data wants FILE, not ''"},
       {{"--data=a", "--data", "b"}, "option --data is given more than once"},
       {{"-h", "--help"}, "option --help is given more than once"},

@@ -48,6 +48,8 @@ class DrivenProgram {
       : historyFile_(folder_.path() / "draw_history.bin") {
     startOn(history);
   }
+  // Started on the history file `file` as it is.
+  explicit DrivenProgram(std::filesystem::path file) : historyFile_(std::move(file)) { start(); }
   // Started with `history` written to `file`, for a test that puts the file
   // on a file system of its own.
   DrivenProgram(std::filesystem::path file, const DrawHistory& history)

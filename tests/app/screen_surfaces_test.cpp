@@ -5,9 +5,9 @@
 
 #include "app/driven_program.h"
 #include "core/CommandIds.h"
-#include "platform/Png.h"
 #include "platform/Surface.h"
 #include "platform/libpng/ReadPng.h"
+#include "platform/png/Png.h"
 
 namespace mirrabel::testing {
 namespace {

@@ -33,10 +33,10 @@ TEST(ScriptParser, ReadsEveryActionAndSkipsBlankAndCommentLines) {
   ASSERT_EQ(actions.size(), 9u);
   using Kind = ScriptAction::Kind;
   EXPECT_EQ(actions[0].kind, Kind::Button);
-  EXPECT_EQ(actions[0].id, 1000);
+  EXPECT_EQ(actions[0].command, 1000);
   EXPECT_EQ(actions[0].line, 3);
   EXPECT_EQ(actions[1].kind, Kind::Menu);
-  EXPECT_EQ(actions[1].id, 109);
+  EXPECT_EQ(actions[1].command, 109);
   EXPECT_EQ(actions[2].kind, Kind::Click);
   EXPECT_EQ(actions[2].x, 10);
   EXPECT_EQ(actions[2].y, -3);
@@ -51,7 +51,7 @@ TEST(ScriptParser, ReadsEveryActionAndSkipsBlankAndCommentLines) {
   EXPECT_EQ(actions[7].kind, Kind::State);
   EXPECT_EQ(actions[7].text, "s.json");
   EXPECT_EQ(actions[8].kind, Kind::PickNumber);
-  EXPECT_EQ(actions[8].id, 51);
+  EXPECT_EQ(actions[8].number, 51);
 }
 
 TEST(ScriptParser, NamesTheLineAndTheFaultOfAMalformedLine) {
@@ -96,7 +96,7 @@ TEST(ScriptParser, SkipsAByteOrderMarkAtTheStartOnly) {
       "run.txt");
   ASSERT_TRUE(parsed) << parsed.error().message();
   ASSERT_EQ(parsed->size(), 1u);
-  EXPECT_EQ(parsed->front().id, 1000);
+  EXPECT_EQ(parsed->front().command, 1000);
   const Result<std::vector<ScriptAction>> inside = parseScript(
       "button 1000\n\xef\xbb\xbf"
       "button 1001\n",

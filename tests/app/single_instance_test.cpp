@@ -88,12 +88,11 @@ TEST(SingleInstance, AnUnusableLockFolderIsReportedNotFatal) {
   const Result<std::optional<InstanceLock>> attempt =
       acquireInstanceLock("/proc/mirrabel-cannot-be-here/x.lock");
   ASSERT_FALSE(attempt);
-  // The folder that could not be made is named, with the real cause.
-  EXPECT_EQ(
-      attempt.error().message().rfind(
-          "cannot make the folder '/proc/mirrabel-cannot-be-here' for the instance lock: ", 0),
-      0u)
-      << attempt.error().message();
+  // The lock is made only in a folder that exists: the folder is named,
+  // with the real cause.
+  EXPECT_EQ(attempt.error().message(),
+            "cannot open the lock '/proc/mirrabel-cannot-be-here/x.lock': cannot open the folder "
+            "'/proc/mirrabel-cannot-be-here': No such file or directory");
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include "cli/Exports.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -157,6 +161,49 @@ TEST_F(ExportsTest, AnAnalysesExportThatFailsPartWayLeavesTheFolderAsItWas) {
   EXPECT_EQ(namesIn(path("out")), (std::set<std::string>{"frequency.csv"}));
   EXPECT_EQ(fileText(path("out") / "frequency.csv"), "old");
   EXPECT_EQ(namesIn(temp_.path()), (std::set<std::string>{"history.bin", "out"}));
+}
+
+}  // namespace
+}  // namespace mirrabel
+
+namespace mirrabel {
+namespace {
+
+// Another process turns the output's name into a link to the history file
+// and back, as fast as it can, while the exports run: the check of the name
+// and the write must see one and the same place, so that no export ever
+// lands on the history, whichever of the two a run met.
+TEST_F(ExportsTest, ALinkSwappedInAndOutOfTheOutputNameNeverPutsAnExportOnTheHistory) {
+  const std::string historyBytes = fileText(history());
+  const fs::path out = path("out.csv");
+  const pid_t swapper = ::fork();
+  ASSERT_GE(swapper, 0);
+  if (swapper == 0) {
+    const fs::path link = path("swap-link");
+    const fs::path plain = path("swap-plain");
+    for (;;) {
+      if (::symlink(history().c_str(), link.c_str()) == 0) ::rename(link.c_str(), out.c_str());
+      if (int fd = ::open(plain.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644); fd >= 0) ::close(fd);
+      ::rename(plain.c_str(), out.c_str());
+    }
+  }
+  int written = 0;
+  int refused = 0;
+  for (int run = 0; run < 2000; ++run) {
+    const std::string said = exportCsv(out);
+    ++(said.empty() ? written : refused);
+    if (fileText(history()) != historyBytes) {
+      ADD_FAILURE() << "export " << run << " changed the history file: " << said;
+      break;
+    }
+  }
+  ::kill(swapper, SIGKILL);
+  ::waitpid(swapper, nullptr, 0);
+  EXPECT_EQ(fileText(history()), historyBytes);
+  // The race was run: some exports met the link and some the plain name.
+  EXPECT_GT(written, 0);
+  EXPECT_GT(refused, 0);
+  std::printf("2000 exports: %d written, %d refused\n", written, refused);
 }
 
 }  // namespace

@@ -37,11 +37,16 @@ constexpr int kMostCalls = 200;
 
 enum class Change { Import, Append, Restore, RestoreBuiltIn };
 
+// What the history file holds before the change.
+enum class Before { Draws, BuiltIn, NoFile };
+
 struct Case {
   const char* name;
   Change change;
   int backups;          // how many backups the history file has before the change
   bool noSwap = false;  // the file system cannot swap two names
+  Before before = Before::Draws;
+  int imported = 420;  // the draws an import brings
 };
 
 // A run's exit code as main gives it, and what it said on standard error.
@@ -54,15 +59,19 @@ class HistoryChangeFaults : public ::testing::TestWithParam<Case> {
  protected:
   void SetUp() override {
     // The history, then backups of other sizes, so that no two are alike.
-    ASSERT_EQ(errorText(saveHistoryFile(history_, fixtures::historyOfCount(300))), "");
+    ASSERT_EQ(errorText(saveHistoryFile(history_, GetParam().before == Before::BuiltIn
+                                                      ? shippedDrawHistory()
+                                                      : fixtures::historyOfCount(300))),
+              "");
     const std::vector<fs::path> backups = historyBackupsOf(history_);
     for (int i = 0; i < GetParam().backups; ++i) {
       ASSERT_EQ(errorText(saveHistoryFile(backups[static_cast<std::size_t>(i)],
                                           fixtures::historyOfCount(250 + i))),
                 "");
     }
-    std::ofstream(csv_, std::ios::binary)
-        << drawsCsv(fixtures::historyOfCount(GetParam().change == Change::Append ? 305 : 420));
+    if (GetParam().before == Before::NoFile) fs::remove(history_);
+    std::ofstream(csv_, std::ios::binary) << drawsCsv(
+        fixtures::historyOfCount(GetParam().change == Change::Append ? 305 : GetParam().imported));
   }
 
   Ran run() {
@@ -93,11 +102,16 @@ class HistoryChangeFaults : public ::testing::TestWithParam<Case> {
     return ran;
   }
 
-  // The copies once the change has gone through, the backups moved on.
+  // The copies once the change has gone through, the backups moved on; a
+  // change to what the file holds already changes nothing.
   Copies changed(const Copies& before) const {
     Copies after;
     const std::string name = history_.filename().string();
     const std::string newest = name + ".backup";
+    const bool noOp =
+        (GetParam().change == Change::Import && GetParam().imported == 300) ||
+        (GetParam().change == Change::RestoreBuiltIn && GetParam().before == Before::BuiltIn);
+    if (noOp) return before;
     switch (GetParam().change) {
       case Change::Restore:
         after = before;
@@ -105,7 +119,7 @@ class HistoryChangeFaults : public ::testing::TestWithParam<Case> {
         after[newest] = before.at(name);
         return after;
       case Change::Import:
-        after[name] = blockText(fixtures::historyOfCount(420));
+        after[name] = blockText(fixtures::historyOfCount(GetParam().imported));
         break;
       case Change::Append:
         after[name] = blockText(fixtures::historyOfCount(305));
@@ -115,7 +129,8 @@ class HistoryChangeFaults : public ::testing::TestWithParam<Case> {
         break;
     }
     const std::vector<fs::path> backups = historyBackupsOf(history_);
-    after[newest] = before.at(name);
+    // Without a file the built-in draws stood for it.
+    after[newest] = before.count(name) != 0 ? before.at(name) : blockText(shippedDrawHistory());
     for (std::size_t i = 1; i < backups.size(); ++i) {
       const auto older = before.find(backups[i - 1].filename().string());
       if (older != before.end()) after[backups[i].filename().string()] = older->second;
@@ -161,11 +176,18 @@ TEST_P(HistoryChangeFaults, NoFailingCallLosesACopyOrSaysWhatDidNotHappen) {
 
       const Copies now = copiesOf(history_);
       const std::string name = history_.filename().string();
-      fixtures::expectNoCopyLost(before, now, now.at(name) == after.at(name) ? oldest : "");
+      const auto held = [&](const Copies& copies) {
+        return copies.count(name) != 0 ? copies.at(name) : std::string();
+      };
+      fixtures::expectNoCopyLost(before, now, held(now) == held(after) ? oldest : "");
       const bool unchanged = ran.err.find("nothing was") != std::string::npos ||
                              ran.err.find("there is no backup") != std::string::npos;
       if (ran.exitCode == 0) {
-        EXPECT_EQ(ran.err, "");
+        // A --data file that was not there is said to be new.
+        EXPECT_EQ(ran.err, GetParam().before == Before::NoFile
+                               ? "mirrabel: '" + history_.string() +
+                                     "' did not exist yet; the import made it\n"
+                               : "");
         EXPECT_EQ(now, after);
       } else {
         // A history file that cannot be read is bad input, as for an export;
@@ -174,7 +196,7 @@ TEST_P(HistoryChangeFaults, NoFailingCallLosesACopyOrSaysWhatDidNotHappen) {
         EXPECT_EQ(ran.exitCode, unreadable ? kExitBadUsage : kExitPartlyFailed) << ran.err;
         EXPECT_NE(ran.err, "");
         // A failure says nothing was changed only when nothing was.
-        EXPECT_EQ(now.at(name), unchanged ? before.at(name) : after.at(name)) << ran.err;
+        EXPECT_EQ(held(now), unchanged ? held(before) : held(after)) << ran.err;
         if (unchanged) {
           EXPECT_EQ(now, before) << ran.err;
         }
@@ -200,7 +222,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"RestoreWithOneBackup", Change::Restore, 1},
                       Case{"RestoreWithFiveBackups", Change::Restore, kKeptBackups},
                       Case{"RestoreByCopiesWithFiveBackups", Change::Restore, kKeptBackups, true},
-                      Case{"RestoreBuiltInOverFiveBackups", Change::RestoreBuiltIn, kKeptBackups}),
+                      Case{"RestoreBuiltInOverFiveBackups", Change::RestoreBuiltIn, kKeptBackups},
+                      Case{"ImportWithoutAFileOverFiveBackups", Change::Import, kKeptBackups, false,
+                           Before::NoFile},
+                      Case{"ImportOfTheStoredDrawsOverFiveBackups", Change::Import, kKeptBackups,
+                           false, Before::Draws, 300},
+                      Case{"RestoreBuiltInOverTheBuiltInDraws", Change::RestoreBuiltIn,
+                           kKeptBackups, false, Before::BuiltIn}),
     [](const ::testing::TestParamInfo<Case>& tested) { return std::string(tested.param.name); });
 
 }  // namespace

@@ -163,10 +163,10 @@ TEST_F(ImportTest, AResultsPageFileIsAppendedAndWhatWasNotReadOrMayBeWrongIsSaid
   ::testing::internal::GetCapturedStdout();
   const std::string said = err_;
   ASSERT_EQ(imported.value_or(-1), 0) << said;
-  EXPECT_NE(said.find("mirrabel: " + csv.string() + ": columns not read: 'Draw', 'Bonus'\n"),
+  EXPECT_NE(said.find("mirrabel: " + csv.string() + ": columns not read: 'Bonus'\n"),
             std::string::npos)
       << said;
-  EXPECT_NE(said.find("mirrabel: warning: the draws were added after the 1014 made-up draws"),
+  EXPECT_NE(said.find("mirrabel: warning: the draws go after the 1014 made-up draws"),
             std::string::npos)
       << said;
   const Result<std::optional<DrawHistory>> stored = loadHistoryFile(history_);
@@ -348,6 +348,7 @@ TEST_F(ImportTest, TheLockMessageNamesWhatHoldsIt) {
       {LockHolder::Import, "an import (process " + pid + ") is working on '" + history_.string() +
                                "'; try again once it has ended (nothing was written)"},
   };
+  fs::create_directories(history_.parent_path());
   for (const Case& c : cases) {
     Result<std::optional<InstanceLock>> held =
         acquireInstanceLock(instanceLockPath(history_), c.holder);
@@ -381,7 +382,7 @@ TEST_F(ImportTest, MessagesShowUnprintableBytesInNamesEscaped) {
   const fs::path csv = folder_.path() / "new\nline\x1b[2J.csv";
   writeText(csv, "draw,weekday,date,n1,n2,n3,n4,n5,n6\n1,Sunday,1986-10-18,1,2,3,4,5,6\n");
   EXPECT_EQ(errorText(import(csv)), "nothing was imported from '" + folder_.path().string() +
-                                        "/new\\x0aline\\x1b[2J.csv': 2 problems");
+                                        "/new\\x0aline\\x1b[2J.csv': 1 problem");
   EXPECT_TRUE(err_.starts_with(folder_.path().string() + "/new\\x0aline\\x1b[2J.csv:2: ")) << err_;
   EXPECT_EQ(err_.find('\x1b'), std::string::npos);
 }

@@ -301,10 +301,11 @@ std::vector<Case> cases() {
        underASmallDisk({kMirrabel, "--data", "@/h.bin", "--script", "@/s.txt"}),
        [](const fs::path& folder) {
          writeFile(folder / "h.bin", shippedBlock());
-         writeScript(folder, "button 1006\nbutton 1020\nbutton 1000\nstate " +
+         // The newest draw, 11 14 15 28 29 47, corrected to hold 12 for 11.
+         writeScript(folder, "button 1006\nbutton 1020\npick 11\npick 12\nbutton 1000\nstate " +
                                  (folder / "st.json").string() + "\n");
        },
-       1, usage + ".*s.txt:3: Draw Not Saved: .*cannot write '.*h.bin.*': File too large\n",
+       1, usage + ".*s.txt:5: Draw Not Saved: .*cannot write '.*h.bin.*': File too large\n",
        [](const fs::path& folder, const Finished&) {
          EXPECT_EQ(fileText(folder / "h.bin"), shippedBlock());
          EXPECT_NE(fileText(folder / "st.json").find("\"dialog\":\"Draw Not Saved\""),

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/Color.h"
-#include "platform/Png.h"
 #include "platform/Surface.h"
+#include "platform/png/Png.h"
 #include "process.h"
 #include "temp_folder.h"
 

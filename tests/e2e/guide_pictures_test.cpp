@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -82,6 +83,8 @@ TEST_F(GuidePictures, CommittedPicturesAreWhatTheScriptMakesToday) {
   const std::vector<std::string> chanceShots = shotsOfScript(kChanceScript);
   ASSERT_FALSE(chanceShots.empty());
   shots.insert(shots.end(), chanceShots.begin(), chanceShots.end());
+  // The chance page's evidence, drawn from the chance report by the tool.
+  shots.push_back("chance-evidence.png");
   for (const std::string& name : shots) {
     SCOPED_TRACE(name);
     const Result<gfx::Surface> committed = gfx::readPng(kGuideFolder / name);
@@ -102,7 +105,7 @@ TEST_F(GuidePictures, CommittedPicturesAreWhatTheScriptMakesToday) {
   }
   EXPECT_EQ(committedNames, std::set<std::string>(shots.begin(), shots.end()))
       << "docs/guide/ holds exactly the pictures that docs/guide/screens.script and "
-         "chance.script make";
+         "chance.script make, and chance-evidence.png";
 }
 
 // Each picture is taken on a screen of its own, the main window and all 14
@@ -139,7 +142,7 @@ TEST_F(GuidePictures, TheScriptShowsEveryScreenOnceAndTheGuideShowsEveryPicture)
   }
   std::sort(modes.begin(), modes.end());
   std::vector<int> everyMode(15);
-  for (int mode = 0; mode < 15; ++mode) everyMode[mode] = mode;
+  std::iota(everyMode.begin(), everyMode.end(), 0);
   EXPECT_EQ(modes, everyMode);
 
   const std::string guide = fileText(kSource / "docs" / "guide.md");

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <regex>
 #include <string>
 
 #include "app/SingleInstance.h"
 #include "base/Quoted.h"
+#include "history/DrawHistory.h"
+#include "history/fixture_history.h"
 #include "process.h"
 
 namespace mirrabel::testing {
@@ -32,6 +36,13 @@ class ImportRun : public ::testing::Test {
 
   Finished run(std::vector<std::string> args) {
     args.insert(args.begin(), {MIRRABEL_BINARY, "--data", dataFile().string()});
+    return runToEnd(args, env_, folder_.path());
+  }
+
+  // The same with standard input read from `input`.
+  Finished runReading(const std::string& input, std::vector<std::string> args) {
+    args.insert(args.begin(), {"/bin/sh", "-c", "exec \"$0\" \"$@\" < \"" + input + "\"",
+                               MIRRABEL_BINARY, "--data", dataFile().string()});
     return runToEnd(args, env_, folder_.path());
   }
 
@@ -78,7 +89,8 @@ TEST_F(ImportRun, ARefusedFileSaysEveryLineAndExitsWithTwo) {
   EXPECT_EQ(refused.err,
             path("bad.csv") + ":4: the weekday 'Sunday' is not the weekday of draw 3, Saturday\n" +
                 path("bad.csv") +
-                ":8: draw 8 where draw 7 should follow draw 6: draw 7 is missing\n" +
+                ":8: draw 8 where draw 7 should follow draw 6: draw 7, Saturday 1986-11-29, is "
+                "missing\n" +
                 path("bad.csv") + ":9: draw 8 where draw 9 should follow draw 8: a draw repeated " +
                 "or out of order\n" + "mirrabel: nothing was imported from '" + path("bad.csv") +
                 "': 3 problems\n");
@@ -202,21 +214,18 @@ TEST_F(ImportRun, AnImportOverABrokenHistoryFileKeepsItAsideAndWritesTheDraws) {
   EXPECT_EQ(fileText(dataFile()), fileText(MIRRABEL_SOURCE_DIR "/history/draw_history.bin"));
 }
 
-TEST_F(ImportRun, AFileOfManyBadLinesStopsAfterTwentyAndSaysSo) {
+TEST_F(ImportRun, AFileOfManyBadLinesNamesTwentyAndCountsTheRest) {
   std::string csv = "draw,weekday,date,n1,n2,n3,n4,n5,n6\n";
   for (int line = 2; line <= 40; ++line) csv += "x,y,z\n";
   writeFile(path("bad.csv"), csv);
   const std::string before = fileText(dataFile());
   const Finished refused = run({"--import-csv", path("bad.csv")});
   EXPECT_EQ(refused.exitCode, 2);
-  // Lines 2..21 are named one by one, then the stop, then the summary.
+  // Lines 2..21 are named one by one, then the count of the rest, then the summary.
   EXPECT_NE(refused.err.find("bad.csv:21: "), std::string::npos) << refused.err;
   EXPECT_EQ(refused.err.find("bad.csv:22: "), std::string::npos) << refused.err;
-  EXPECT_NE(refused.err.find("bad.csv: stopped after 20 refused lines; the lines after were "
-                             "not checked\n"),
-            std::string::npos)
-      << refused.err;
-  EXPECT_NE(refused.err.find(": 20 or more problems\n"), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find("bad.csv: and 19 more problems\n"), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find(": 39 problems\n"), std::string::npos) << refused.err;
   EXPECT_EQ(fileText(dataFile()), before);
 }
 
@@ -243,6 +252,113 @@ TEST_F(ImportRun, AHistoryFileIsMadeWithItsOwnFolderButNeverTheFoldersAbove) {
   }
   EXPECT_FALSE(std::filesystem::exists(path("missing")));
   EXPECT_EQ(fileText(path("plain")), "");
+}
+
+// Every file under `folder` with its size and the time it was last changed,
+// but for what the runs wrote on their standard output and error.
+std::map<std::string, std::pair<std::uintmax_t, std::int64_t>> filesAndTimes(
+    const std::filesystem::path& folder) {
+  std::map<std::string, std::pair<std::uintmax_t, std::int64_t>> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("out-") || name.starts_with("err-")) continue;
+    struct stat info {};
+    ::lstat(entry.path().c_str(), &info);
+    files[entry.path().string()] = {static_cast<std::uintmax_t>(info.st_size),
+                                    info.st_mtim.tv_sec * 1'000'000'000 + info.st_mtim.tv_nsec};
+  }
+  return files;
+}
+
+TEST_F(ImportRun, ADryRunSaysWhatWouldBeImportedAndWritesNothing) {
+  writeFile(path("results.csv"),
+            "Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Zahl 6;Superzahl\n"
+            "28.12.1996;6;5;4;3;2;1;9\n25.12.1996;40;30;20;10;41;42;3\n;;;;;;;\n");
+  writeFile(path("wrong.csv"), "Date,B1,B2,B3,B4,B5,B6\n1997-01-01,1,2,3,4,5,6\n");
+  const auto before = filesAndTimes(folder_.path());
+
+  const Finished would = run({"--import-csv", path("results.csv"), "--append", "--dry-run"});
+  EXPECT_EQ(would.exitCode, 0) << would.err;
+  EXPECT_EQ(would.out, "'" + path("results.csv") +
+                           "' would add 2 draws, from draw 1015, Wednesday 1996-12-25 to draw "
+                           "1016, Saturday 1996-12-28\n"
+                           "read: the date from column 1 'Datum', the numbers from columns 2..7 "
+                           "'Zahl 1'..'Zahl 6'\n"
+                           "nothing was written (--dry-run)\n");
+  EXPECT_EQ(would.err, "mirrabel: " + path("results.csv") + ": columns not read: 'Superzahl'\n" +
+                           "mirrabel: " + path("results.csv") + ": 1 blank line was skipped\n" +
+                           "mirrabel: warning: the draws go after the 1014 made-up draws built "
+                           "into the program, which stay before them; to make a file of real "
+                           "draws the whole history, import it without --append (it must then "
+                           "hold every draw from draw 1)\n");
+
+  const Finished refused = run({"--import-csv", path("wrong.csv"), "--append", "--dry-run"});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_NE(refused.err.find(path("wrong.csv") + ":2: the file starts with draw 1017"),
+            std::string::npos)
+      << refused.err;
+  EXPECT_NE(refused.err.find("mirrabel: nothing would be imported from '" + path("wrong.csv") +
+                             "': 1 problem\n"),
+            std::string::npos)
+      << refused.err;
+  // Not a file made, changed or touched: the history, the lock, the folders.
+  EXPECT_EQ(filesAndTimes(folder_.path()), before);
+}
+
+TEST_F(ImportRun, StandardInputIsReadAsAFileIs) {
+  ASSERT_EQ(run({"--export-csv", path("draws.csv")}).exitCode, 0);
+  writeFile(path("added.csv"), "Date\tNumbers\n1996-12-25\t4 9 33 36 39 47\n");
+  const Finished added = runReading(path("added.csv"), {"--import-csv", "-", "--append"});
+  EXPECT_EQ(added.exitCode, 0) << added.err;
+  EXPECT_EQ(added.out,
+            "added draws 1015..1015 from standard input; the newest is draw 1015, "
+            "Wednesday 1996-12-25\n");
+
+  writeFile(path("bad.csv"), "Date,B1,B2,B3,B4,B5,B6\n1996-12-26,1,2,3,4,5,6\n");
+  const Finished refused = runReading(path("bad.csv"), {"--import-csv", "-", "--append"});
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_EQ(refused.err,
+            "standard input:2: Thursday 1996-12-26 is not a draw day; the nearest are draw 1015, "
+            "Wednesday 1996-12-25 and draw 1016, Saturday 1996-12-28\n"
+            "mirrabel: nothing was imported from standard input: 1 problem\n");
+
+  // The export goes back in through standard input.
+  const Finished back = runReading(path("draws.csv"), {"--import-csv", "-"});
+  EXPECT_EQ(back.exitCode, 0) << back.err;
+  EXPECT_EQ(fileText(dataFile()), fileText(MIRRABEL_SOURCE_DIR "/history/draw_history.bin"));
+}
+
+TEST_F(ImportRun, AHistoryFileWithNumbersOutsideTheirRangeLoadsAndItsExportSaysWhatToCorrect) {
+  // Draw 1014 stored as 11 14 15 28 29 52, as an earlier import let in.
+  DrawHistory history = shippedDrawHistory();
+  fixtures::setDraw(history, 1014, {11, 14, 15, 28, 29, 52});
+  const std::vector<std::uint8_t> bytes = serializeDrawHistory(history);
+  writeFile(dataFile(), std::string(bytes.begin(), bytes.end()));
+
+  const Finished exported = run({"--export-csv", path("draws.csv")});
+  EXPECT_EQ(exported.exitCode, 0);
+  EXPECT_EQ(exported.err,
+            "mirrabel: warning: '" + dataFile().string() +
+                "' holds numbers above the range the game drew from at their draw: draw 1014 "
+                "(52); they stay as stored, and the analyses count only 1..51. To correct them, "
+                "export the draws with --export-csv, change those lines and import the file "
+                "again\n");
+  const Finished refused = run({"--import-csv", path("draws.csv")});
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_NE(refused.err.find(path("draws.csv") +
+                             ":1015: n6 is 52, but the draws from draw 485 (Wednesday "
+                             "1991-11-27) on are drawn from 1..51\n"),
+            std::string::npos)
+      << refused.err;
+
+  std::string csv = fileText(path("draws.csv"));
+  csv.replace(csv.rfind(",52\n"), 4, ",47\n");
+  writeFile(path("draws.csv"), csv);
+  const Finished corrected = run({"--import-csv", path("draws.csv")});
+  EXPECT_EQ(corrected.exitCode, 0) << corrected.err;
+  EXPECT_EQ(corrected.err, "");
+  EXPECT_EQ(fileText(dataFile()), fileText(MIRRABEL_SOURCE_DIR "/history/draw_history.bin"));
 }
 
 }  // namespace

@@ -71,6 +71,8 @@ TEST_F(Outputs, AnOutputOnTheHistoryFileItsLockOrABackupIsRefused) {
       {path("draws.bin.backup"), "a backup of the history file"},
       {path("draws.bin.backup.4"), "a backup of the history file"},
       {path("draws.bin.backup.new"), "a backup of the history file"},
+      {path("draws.bin.tickets.csv"), "the ticket book of the history file"},
+      {path("draws.bin.tickets.csv.backup"), "the ticket book's backup of the history file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.output);
@@ -78,7 +80,8 @@ TEST_F(Outputs, AnOutputOnTheHistoryFileItsLockOrABackupIsRefused) {
                              dataFile().string() + "', which only the program's saves write";
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--export-csv", c.output},
-          std::vector<std::string>{"--backtest", "--csv", c.output}}) {
+          std::vector<std::string>{"--backtest", "--csv", c.output},
+          std::vector<std::string>{"--tickets-csv", c.output}}) {
       const Finished exported = run(args);
       EXPECT_EQ(exported.exitCode, 2) << args[0];
       EXPECT_EQ(exported.err, "mirrabel: " + says + "\n") << args[0];
@@ -177,7 +180,12 @@ TEST_F(Outputs, AMoveThatFailsPartWayIntoTheAnalysesFolderSaysHowFarItGot) {
       continue;
     }
     ++position;
-    if (line.find("\"out/overdue.csv\"") != std::string::npos) overdueMove = position;
+    // The move from the staging folder into out, relative to the two
+    // folders: the same name on both sides, no temporary one.
+    if (line.find("\"overdue.csv\", ") != std::string::npos &&
+        line.find("tmp-") == std::string::npos) {
+      overdueMove = position;
+    }
   }
   // frequency.csv and conjunction.csv go first.
   ASSERT_GT(overdueMove, 0) << fileText(path("trace.txt"));

@@ -103,6 +103,11 @@ class ChildProcess {
     wait(grace);
   }
 
+  // Sends `number`; the process goes on or ends as it handles it.
+  void signal(int number) {
+    if (pid_ > 0) ::kill(pid_, number);
+  }
+
   void kill() {
     if (pid_ <= 0) return;
     ::kill(pid_, SIGKILL);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "history/DrawHistory.h"
+#include "history/fixture_history.h"
 #include "process.h"
 
 namespace mirrabel::testing {
@@ -42,10 +44,27 @@ std::string withoutComment(const std::string& line) {
   return command;
 }
 
+// The words a shell makes of the command: split at blanks, except inside
+// double quotes, which go.
 std::vector<std::string> wordsOf(const std::string& command) {
-  std::istringstream in(command);
   std::vector<std::string> words;
-  for (std::string word; in >> word;) words.push_back(word);
+  std::string word;
+  bool inWord = false;
+  bool quoted = false;
+  for (char c : command) {
+    if (c == '"') {
+      quoted = !quoted;
+      inWord = true;
+    } else if (c == ' ' && !quoted) {
+      if (inWord) words.push_back(word);
+      word.clear();
+      inWord = false;
+    } else {
+      word += c;
+      inWord = true;
+    }
+  }
+  if (inWord) words.push_back(word);
   return words;
 }
 
@@ -77,13 +96,15 @@ class ReadmeExamples : public ::testing::Test {
     return runToEnd(args, env, folder_.path(), std::chrono::seconds(60));
   }
 
-  // A folder where `mine.bin`, the user's own history file in the examples, holds the shipped
-  // draws.
+  // A folder where `mine.bin`, the user's own history file in the examples, holds draws of
+  // its own, as many as the shipped ones.
   fs::path freshFolder(const std::string& name) {
     const fs::path folder = folder_.path() / name;
     fs::create_directories(folder);
-    fs::copy_file(fs::path(MIRRABEL_SOURCE_DIR) / "history" / "draw_history.bin",
-                  folder / "mine.bin");
+    const std::vector<std::uint8_t> bytes = serializeDrawHistory(fixtures::historyOfCount(1014));
+    std::ofstream(folder / "mine.bin", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     return folder;
   }
 
@@ -158,11 +179,38 @@ TEST_F(ReadmeExamples, EveryExampleRunsAsWritten) {
   // The examples were found: the round trip, the results page and the script among them.
   for (const char* example : {"mirrabel --import-csv draws.csv", "mirrabel --restore-backup",
                               "mirrabel --import-csv results.csv --append",
+                              "mirrabel --import-csv results.csv --append --dry-run",
+                              "mirrabel --import-csv bonus.csv --append --columns "
+                              "date=1,numbers=2-7",
                               "mirrabel --data mine.bin --time-of-day 08:15:30.25 --script "
                               "regression.txt",
                               "mirrabel --script spoken.txt"}) {
     EXPECT_NE(std::find(ran.begin(), ran.end(), example), ran.end()) << example;
   }
+}
+
+// Each line of the README's table of layouts, alone in a file, is read as
+// draw 1015 with the numbers it gives.
+TEST_F(ReadmeExamples, EachLayoutOfTheTableIsReadAsItsDraw) {
+  std::istringstream readme(fileText(fs::path(MIRRABEL_SOURCE_DIR) / "README.md"));
+  int layouts = 0;
+  bool inTable = false;
+  for (std::string line; std::getline(readme, line);) {
+    if (line.starts_with("| layout | a line of draw 1015 |")) inTable = true;
+    if (!inTable || line.starts_with("| layout") || line.starts_with("|---")) continue;
+    if (!line.starts_with("| ")) break;
+    const std::size_t open = line.find('`');
+    const std::string example = line.substr(open + 1, line.rfind('`') - open - 1);
+    SCOPED_TRACE(example);
+    const fs::path folder = freshFolder("layout" + std::to_string(++layouts));
+    writeFile(folder / "line.csv", example + "\n");
+    const Finished imported = run(folder, {"mirrabel", "--import-csv", "line.csv", "--append"});
+    EXPECT_EQ(imported.exitCode, 0) << imported.err;
+    const Finished exported = run(folder, {"mirrabel", "--export-csv", "-"});
+    EXPECT_TRUE(exported.out.ends_with("\n1015,Wednesday,1996-12-25,3,9,17,26,38,44\n"))
+        << exported.out.substr(exported.out.size() - 100);
+  }
+  EXPECT_GT(layouts, 0) << "the table of layouts was found";
 }
 
 // The man page's command examples as a reader types them: the lines of its

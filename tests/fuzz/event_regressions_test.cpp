@@ -18,8 +18,10 @@ TEST(EventRegressions, EveryKeptScriptRunsClean) {
   const std::filesystem::path folder =
       std::filesystem::path(MIRRABEL_SOURCE_DIR) / "tests" / "fuzz" / "regressions";
   ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
+  int replayed = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (entry.path().extension() != ".events") continue;
+    ++replayed;
     SCOPED_TRACE(entry.path().filename().string());
     const Result<EventScript> parsed = parseEventScript(fixtures::fileText(entry.path()));
     if (!parsed) {
@@ -28,6 +30,8 @@ TEST(EventRegressions, EveryKeptScriptRunsClean) {
     }
     EXPECT_EQ(replayEventScript(*parsed), "");
   }
+  // A folder that lost its scripts (or a wrong path) would pass unseen.
+  EXPECT_GE(replayed, 1) << "no kept event script in " << folder;
 }
 
 }  // namespace

@@ -64,12 +64,12 @@ TEST(ActionDecoder, RandomBytesDecodeToBoundedActionsThatReadBack) {
       case EventAction::Kind::Script:
         EXPECT_TRUE(onScreen({action.script.x, action.script.y}) ||
                     onScreen({action.script.x + 1, action.script.y + 39}));
-        EXPECT_LE(action.script.id, 32767);
+        EXPECT_LE(action.script.command, 32767);
         break;
       case EventAction::Kind::Command:
       case EventAction::Kind::Send:
-        EXPECT_GE(action.id, -32768);
-        EXPECT_LE(action.id, 32767);
+        EXPECT_GE(action.command, -32768);
+        EXPECT_LE(action.command, 32767);
         break;
       case EventAction::Kind::Press:
       case EventAction::Kind::Drag:

@@ -1,7 +1,7 @@
 // Every input of the file fuzzers' corpora (fuzz/corpus/), seeds and kept
 // failures alike, goes through the fuzzers' own checks; a few named seeds
-// must also meet the outcome they were made for, so that a loader or parser
-// that refuses everything cannot pass for a sound one.
+// must also meet the outcome they were made for, so that a loader, parser or
+// importer that refuses everything cannot pass for a sound one.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 
 #include "file_contents.h"
 #include "fuzz/HistoryFileCheck.h"
+#include "fuzz/ImportFileCheck.h"
 #include "fuzz/MessageText.h"
 #include "fuzz/ScriptParserCheck.h"
 
@@ -94,6 +95,42 @@ TEST(FileFuzzCorpus, ScriptSeedsAreAcceptedWithTheirActionsOrRefused) {
         checkScriptText(fixtures::fileText(corpus("script") / c.file));
     ASSERT_TRUE(checked) << c.file << ": " << checked.error().message();
     EXPECT_EQ(*checked, c.actions) << c.file;
+  }
+}
+
+TEST(FileFuzzCorpus, EveryImportInputPassesTheChecks) {
+  const std::vector<fs::path> files = filesOf("import");
+  ASSERT_FALSE(files.empty());
+  for (const fs::path& file : files) {
+    const Result<ImportOutcome> checked = checkImportText(fixtures::fileText(file));
+    EXPECT_TRUE(checked) << file.filename() << ": " << checked.error().message();
+  }
+}
+
+TEST(FileFuzzCorpus, ImportSeedsAreAcceptedOrRefused) {
+  const struct {
+    const char* file;
+    ImportOutcome outcome;
+  } cases[] = {
+      {"own-layout-append", ImportOutcome::Accepted},
+      {"semicolons-quoted-newest-first", ImportOutcome::Accepted},
+      {"tabs-no-header", ImportOutcome::Accepted},
+      {"month-names-bonus-jackpot", ImportOutcome::Accepted},
+      {"numbers-in-one-field", ImportOutcome::Accepted},
+      {"month-first-slashes", ImportOutcome::Accepted},
+      {"blank-rows-trailing-columns", ImportOutcome::Accepted},
+      {"date-after-numbers", ImportOutcome::Accepted},
+      {"bonus-without-header", ImportOutcome::Refused},
+      {"slash-order-either-way", ImportOutcome::Refused},
+      {"number-outside-its-range", ImportOutcome::Refused},
+      {"wrong-dates", ImportOutcome::Refused},
+      {"gap-and-unclosed-quote", ImportOutcome::Refused},
+  };
+  for (const auto& c : cases) {
+    const Result<ImportOutcome> checked =
+        checkImportText(fixtures::fileText(corpus("import") / c.file));
+    ASSERT_TRUE(checked) << c.file << ": " << checked.error().message();
+    EXPECT_EQ(*checked, c.outcome) << c.file;
   }
 }
 

@@ -132,7 +132,8 @@ TEST(DrawsImport, RefusedFilesNameTheLineAndWhatIsWrong) {
 
   const Case cases[] = {
       {"a gap", textOf(gap),
-       "501: draw 501 where draw 500 should follow draw 499: draw 500 is missing"},
+       "501: draw 501 where draw 500 should follow draw 499: draw 500, Saturday 1992-01-18, is "
+       "missing"},
       {"a repeat", textOf(repeat),
        "502: draw 500 where draw 501 should follow draw 500: a draw repeated or out of order"},
       {"a late start", textOf(late), "2: the file starts at draw 2; it must start at draw 1"},
@@ -145,10 +146,11 @@ TEST(DrawsImport, RefusedFilesNameTheLineAndWhatIsWrong) {
       {"a number twice", textOf(shippedLinesWith(11, "10,Saturday,1986-12-20,9,1,2,9,5,6")),
        "11: the number 9 comes twice"},
       {"a zero", textOf(shippedLinesWith(11, "10,Saturday,1986-12-20,0,1,2,3,4,5")),
-       "11: n1 is 0, outside 1..53"},
+       "11: n1 is 0, but the draws up to draw 337 (Wednesday 1990-06-27) were drawn from 1..49"},
       {"54 in the era of 53",
        textOf(shippedLinesWith(401, withNumbers(shippedLines()[400], "1,2,3,4,5,54"))),
-       "401: n6 is 54, outside 1..53"},
+       "401: n6 is 54, but draws 338..484 (Saturday 1990-06-30 to Saturday 1991-11-23) were "
+       "drawn from 1..53"},
       {"not a number", textOf(shippedLinesWith(11, "10,Saturday,1986-12-20,1,2,x,4,5,6")),
        "11: n3 'x' is not a whole number"},
       {"a negative draw", textOf(shippedLinesWith(11, "-10,Saturday,1986-12-20,1,2,3,4,5,6")),
@@ -164,20 +166,18 @@ TEST(DrawsImport, RefusedFilesNameTheLineAndWhatIsWrong) {
       {"control bytes shown safely",
        textOf(shippedLinesWith(11, "10,Sat\x1b[2J,1986-12-20,1,2,3,4,5,6")),
        "11: the weekday 'Sat?[2J' is not the weekday of draw 10, Saturday"},
-      {"an empty file", "", "0: the file is empty; it needs the header line " + kHeader},
-      {"a byte-order mark alone", "\xEF\xBB\xBF",
-       "0: the file is empty; it needs the header line " + kHeader},
+      {"an empty file", "", "0: the file is empty"},
+      {"a byte-order mark alone", "\xEF\xBB\xBF", "0: the file is empty"},
       {"the header alone", kHeader + "\r\n", "0: the file holds no draws"},
       {"too few draws", textOf(shortFile),
-       "0: the file holds 207 draws; the history needs at least 208, the two years of the recent "
-       "ring"},
+       "0: the file holds 207 draws; a whole history needs at least 208, two years of draws"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const DrawsImport imported = importDrawsCsv(c.text, shippedDrawHistory(), ImportMode::Replace);
     EXPECT_FALSE(imported.accepted());
     EXPECT_EQ(problemsOf(imported), std::vector<std::string>{c.problem});
-    EXPECT_FALSE(imported.stoppedEarly);
+    EXPECT_EQ(imported.moreRefused, 0);
   }
 }
 
@@ -193,28 +193,50 @@ TEST(DrawsImport, EveryRefusedLineIsReportedUpToTheLimit) {
                 "601: 6 fields where draw,weekday,date,n1..n6 are 9",
                 "701: the date 1993-12-19 is not the date of draw 700, 1993-12-18",
             }));
-  EXPECT_FALSE(some.stoppedEarly);
+  EXPECT_EQ(some.moreRefused, 0);
 
   for (std::size_t i = 100; i < 200; ++i) lines[i] += ",7";
   const DrawsImport many = importDrawsCsv(textOf(lines), shippedDrawHistory(), ImportMode::Replace);
   ASSERT_EQ(many.refused.size(), static_cast<std::size_t>(kMostRefusedLines));
   EXPECT_EQ(many.refused.front().line, 11);
   EXPECT_EQ(many.refused.back().line, 119);
-  EXPECT_TRUE(many.stoppedEarly);
+  // Every line is checked: the 80 extra columns after line 119, and lines 601 and 701.
+  EXPECT_EQ(many.moreRefused, 83);
 }
 
-TEST(DrawsImport, EveryHistoryTheLoaderAcceptsComesBackFromItsCsv) {
-  // 52 and 53 outside draws 338..484 and in the newest draw: a history file
-  // may hold them, so its export must import again, draw for draw.
+TEST(DrawsImport, NumbersAreCheckedAgainstTheRangeOfTheirDraw) {
+  // 1..49 up to draw 337, 1..53 in draws 338..484, 1..51 from draw 485 on.
+  std::vector<std::string> lines = shippedLines();
+  for (const auto& [n, numbers] :
+       std::vector<std::pair<int, std::string>>{{300, "1,2,3,4,5,50"},
+                                                {337, "1,2,3,4,49,51"},
+                                                {338, "1,2,3,4,52,53"},
+                                                {484, "1,2,3,4,5,53"},
+                                                {485, "1,2,3,4,5,52"},
+                                                {1014, "1,2,3,4,51,53"}}) {
+    lines[static_cast<std::size_t>(n)] = withNumbers(lines[static_cast<std::size_t>(n)], numbers);
+  }
+  EXPECT_EQ(problemsOf(importDrawsCsv(textOf(lines), shippedDrawHistory(), ImportMode::Replace)),
+            (std::vector<std::string>{
+                "301: n6 is 50, but the draws up to draw 337 (Wednesday 1990-06-27) were drawn "
+                "from 1..49",
+                "338: n6 is 51, but the draws up to draw 337 (Wednesday 1990-06-27) were drawn "
+                "from 1..49",
+                "486: n6 is 52, but the draws from draw 485 (Wednesday 1991-11-27) on are drawn "
+                "from 1..51",
+                "1015: n6 is 53, but the draws from draw 485 (Wednesday 1991-11-27) on are drawn "
+                "from 1..51",
+            }));
+
+  // A history file may hold such numbers and still loads; its export names
+  // each line to correct before it goes in again.
   DrawHistory history = fixtures::historyOfCount(1014);
-  fixtures::setDraw(history, 12, {1, 2, 3, 4, 5, 52});
   fixtures::setDraw(history, 900, {7, 8, 9, 10, 52, 53});
-  fixtures::setDraw(history, 1014, {3, 13, 23, 33, 43, 53});
   ASSERT_TRUE(parseDrawHistory(serializeDrawHistory(history)));
-  const DrawsImport imported =
-      importDrawsCsv(drawsCsv(history), shippedDrawHistory(), ImportMode::Replace);
-  ASSERT_EQ(problemsOf(imported), std::vector<std::string>{});
-  EXPECT_EQ(serializeDrawHistory(imported.history), serializeDrawHistory(history));
+  EXPECT_EQ(
+      problemsOf(importDrawsCsv(drawsCsv(history), shippedDrawHistory(), ImportMode::Replace)),
+      std::vector<std::string>{"901: n5 is 52, but the draws from draw 485 (Wednesday "
+                               "1991-11-27) on are drawn from 1..51"});
 }
 
 TEST(DrawsImport, AMillionLinesStopAtTheLargestHistory) {
@@ -232,7 +254,7 @@ TEST(DrawsImport, AMillionLinesStopAtTheLargestHistory) {
       std::vector<std::string>{"53250: draw 53249 is beyond the 53248 draws the history can hold"});
   // One refused line, not the limit of refused lines.
   EXPECT_TRUE(imported.beyondCapacity);
-  EXPECT_FALSE(imported.stoppedEarly);
+  EXPECT_EQ(imported.moreRefused, 0);
 
   // One fewer is the largest history there is.
   const DrawsImport fits =
@@ -285,8 +307,10 @@ TEST(DrawsImport, AnAppendRefusesDisagreementsAndGaps) {
   gap.push_back(linesOf(drawsCsv(shippedExtendedTo(1020)))[1017]);
   EXPECT_EQ(problemsOf(importDrawsCsv(textOf(gap), shipped, ImportMode::Append)),
             std::vector<std::string>{
-                "2: draw 1017 leaves a gap after the newest stored draw 1014: draws 1015..1016 are "
-                "missing"});
+                "2: draw 1017 leaves a gap after the newest stored draw 1014, Saturday 1996-12-21: "
+                "2 draws are missing, draw 1015, Wednesday 1996-12-25 to draw 1016, Saturday "
+                "1996-12-28; the game's complete results file (one file of every draw, from the "
+                "game's operator) fills it"});
 }
 
 }  // namespace

@@ -10,20 +10,23 @@
 
 #include "history/Draw.h"
 #include "history/DrawHistory.h"
+#include "history/GameEras.h"
 
 namespace mirrabel::fixtures {
 
 inline constexpr std::array<std::uint8_t, 4> kKeptBytes{0x26, 0xFF, 0x77, 0x34};
 
-// Six distinct ascending numbers within 1..51 that change from draw to draw
-// and are the same on every run.
+// Six distinct ascending numbers that change from draw to draw and are the
+// same on every run: within 1..49 up to draw 337, as the game drew them, and
+// within 1..51 from there on.
 inline Draw varyingDraw(DrawIndex n) {
   std::uint32_t state = static_cast<std::uint32_t>(n) * 2654435761u + 12345u;
   NumberArray<bool> taken{};
   Draw draw{};
+  const auto highest = static_cast<std::uint32_t>(n <= kLastDrawOf49 ? 49 : kHighestNumber);
   for (std::size_t k = 0; k < draw.size();) {
     state = state * 1664525u + 1013904223u;
-    const int number = static_cast<int>((state >> 16) % kHighestNumber) + 1;
+    const int number = static_cast<int>((state >> 16) % highest) + 1;
     if (taken[number]) continue;
     taken[number] = true;
     draw[k++] = static_cast<Number>(number);

@@ -37,12 +37,15 @@ using fixtures::errorText;
 
 constexpr int kKills = 150;
 
-enum class Change { Save, Restore, RestoreByCopies };
+enum class Change { Save, SaveWithoutAFile, Restore, RestoreByCopies };
 
-// The history and five backups, no two alike.
-Copies startingCopies(const fs::path& historyFile) {
+// The history and five backups, no two alike; no history file for a save
+// without one.
+Copies startingCopies(const fs::path& historyFile, Change change) {
   Copies copies;
-  copies[historyFile.filename().string()] = blockText(fixtures::historyOfCount(300));
+  if (change != Change::SaveWithoutAFile) {
+    copies[historyFile.filename().string()] = blockText(fixtures::historyOfCount(300));
+  }
   const std::vector<fs::path> backups = historyBackupsOf(historyFile);
   for (std::size_t i = 0; i < backups.size(); ++i) {
     copies[backups[i].filename().string()] =
@@ -64,7 +67,7 @@ Copies changedCopies(const fs::path& historyFile, const Copies& before, Change c
   const std::string name = historyFile.filename().string();
   const std::vector<fs::path> backups = historyBackupsOf(historyFile);
   Copies after = before;
-  if (change != Change::Save) {
+  if (change == Change::Restore || change == Change::RestoreByCopies) {
     std::swap(after[name], after[backups[0].filename().string()]);
     return after;
   }
@@ -72,14 +75,18 @@ Copies changedCopies(const fs::path& historyFile, const Copies& before, Change c
   for (std::size_t i = backups.size() - 1; i > 0; --i) {
     after[backups[i].filename().string()] = before.at(backups[i - 1].filename().string());
   }
-  after[backups[0].filename().string()] = before.at(name);
+  // Without a file the built-in draws stood for it.
+  after[backups[0].filename().string()] =
+      change == Change::Save ? before.at(name) : blockText(shippedDrawHistory());
   return after;
 }
 
 void makeChange(const fs::path& historyFile, Change change) {
-  if (change == Change::Save) {
-    const DrawHistory unused = fixtures::historyOfCount(208);
-    if (!saveHistoryFileKeepingBackup(historyFile, fixtures::historyOfCount(420), unused)) {
+  if (change == Change::Save || change == Change::SaveWithoutAFile) {
+    const Result<HistoryFileContents> read = readHistoryFile(historyFile);
+    if (!read) ::_exit(1);
+    KnownUserFile known = read->known;
+    if (!saveHistoryFileKeepingBackup(historyFile, fixtures::historyOfCount(420), known)) {
       ::_exit(1);
     }
     return;
@@ -97,7 +104,7 @@ class HistoryChangeCrash : public ::testing::TestWithParam<Change> {};
 TEST_P(HistoryChangeCrash, AKillAtAnyMomentLosesNoCopy) {
   fixtures::TempFolder folder;
   const fs::path historyFile = folder.path() / "draw_history.bin";
-  const Copies before = startingCopies(historyFile);
+  const Copies before = startingCopies(historyFile, GetParam());
   const Copies after = changedCopies(historyFile, before, GetParam());
   const std::string oldest = historyBackupsOf(historyFile).back().filename().string();
 
@@ -139,25 +146,28 @@ TEST_P(HistoryChangeCrash, AKillAtAnyMomentLosesNoCopy) {
     const Copies now = copiesOf(historyFile);
     const std::string name = historyFile.filename().string();
     const bool replaced = now.count(name) != 0 && now.at(name) == after.at(name);
-    fixtures::expectNoCopyLost(before, now,
-                               GetParam() == Change::Save && replaced ? oldest : std::string());
+    const bool saves = GetParam() == Change::Save || GetParam() == Change::SaveWithoutAFile;
+    fixtures::expectNoCopyLost(before, now, saves && replaced ? oldest : std::string());
     ASSERT_EQ(errorText(clearInterruptedWrites(historyFile)), "");
     const Copies settled = copiesOf(historyFile);
     ASSERT_TRUE(settled == before || settled == after) << "the copies are neither as before "
                                                           "nor as after the change";
     ++(settled == before ? sawBefore : sawAfter);
     // No temporary or staged file is left: only the history and its backups.
-    EXPECT_EQ(fixtures::namesIn(folder.path()).size(), before.size());
+    EXPECT_EQ(fixtures::namesIn(folder.path()).size(), settled.size());
   }
   std::printf("%d kills: %d left the copies as before, %d as after\n", kKills, sawBefore, sawAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(, HistoryChangeCrash,
-                         ::testing::Values(Change::Save, Change::Restore, Change::RestoreByCopies),
+                         ::testing::Values(Change::Save, Change::SaveWithoutAFile, Change::Restore,
+                                           Change::RestoreByCopies),
                          [](const ::testing::TestParamInfo<Change>& tested) {
                            switch (tested.param) {
                              case Change::Save:
                                return std::string("SaveOverFiveBackups");
+                             case Change::SaveWithoutAFile:
+                               return std::string("SaveWithoutAFileOverFiveBackups");
                              case Change::Restore:
                                return std::string("Restore");
                              case Change::RestoreByCopies:

@@ -31,8 +31,12 @@ inline std::vector<std::filesystem::path> copyNamesOf(const std::filesystem::pat
 inline Copies copiesOf(const std::filesystem::path& historyFile) {
   Copies copies;
   for (const std::filesystem::path& name : copyNamesOf(historyFile)) {
+    // A link or a pipe planted at one of the names is no copy (and a pipe
+    // would never end a read).
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(name, error))) continue;
     const std::vector<std::uint8_t> bytes = fileBytes(name);
-    if (!std::filesystem::exists(name) || !parseDrawHistory(bytes)) continue;
+    if (!parseDrawHistory(bytes)) continue;
     copies[name.filename().string()] = std::string(bytes.begin(), bytes.end());
   }
   return copies;

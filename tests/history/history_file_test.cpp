@@ -23,6 +23,10 @@
 namespace mirrabel {
 namespace {
 
+// What every message about a broken history file ends with: what helps.
+const std::string kHelp =
+    "', and --list-backups shows what the backups hold, --restore-backup puts the newest back";
+
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 using fixtures::errorText;
@@ -82,10 +86,33 @@ TEST(HistoryFileTest, SavedDrawsLoadBackIntoANewFolder) {
   EXPECT_EQ(namesIn(path.parent_path()), (std::set<std::string>{"draw_history.bin"}));
 }
 
+TEST(HistoryFileTest, NumbersOutsideTheirRangeLoadWithOneWarningNamingTheDraws) {
+  fixtures::TempFolder folder;
+  const fs::path path = folder.path() / "draw_history.bin";
+  // 50 before draw 338, 52 and 53 after draw 484; 53 in draw 400 was drawn.
+  DrawHistory history = fixtures::historyOfCount(1014);
+  fixtures::setDraw(history, 12, {1, 2, 3, 4, 5, 50});
+  fixtures::setDraw(history, 400, {1, 2, 3, 4, 5, 53});
+  for (DrawIndex n = 900; n <= 905; ++n) fixtures::setDraw(history, n, {7, 8, 9, 10, 52, 53});
+  ASSERT_EQ(errorText(saveHistoryFile(path, history)), "");
+  const StartingDraws starting = startingDraws(path);
+  EXPECT_FALSE(starting.problem);
+  EXPECT_EQ(serializeDrawHistory(starting.history), serializeDrawHistory(history));
+  EXPECT_EQ(starting.warning,
+            "warning: '" + path.string() +
+                "' holds numbers above the range the game drew from at their draw: draw 12 (50), "
+                "draw 900 (52, 53), draw 901 (52, 53), draw 902 (52, 53), draw 903 (52, 53) and 2 "
+                "more; they stay as stored, and the analyses count only 1..51. To correct them, "
+                "export the draws with --export-csv, change those lines and import the file again");
+
+  ASSERT_EQ(errorText(saveHistoryFile(path, fixtures::historyOfCount(1014))), "");
+  EXPECT_EQ(startingDraws(path).warning, std::nullopt);
+}
+
 TEST(HistoryFileTest, ABrokenFileIsKeptAsideAndNeverOverwritten) {
   fixtures::TempFolder folder;
   const fs::path path = folder.path() / "draw_history.bin";
-  const std::string prefix = "'" + path.string() + "': ";
+  const std::string prefix = "'" + path.string() + "' is not a history file the program can use: ";
   // The first name is taken already; the second broken file gets "-2".
   const Bytes earlier{1, 2, 3};
   writeBytes(folder.path() / "draw_history.bin.broken-20261222-131500", earlier);
@@ -96,16 +123,24 @@ TEST(HistoryFileTest, ABrokenFileIsKeptAsideAndNeverOverwritten) {
   };
   const Case cases[] = {
       {brokenBlock(),
-       prefix + "ring head 0 is outside 1..208; it was kept as "
-                "'draw_history.bin.broken-20261222-131500-2'",
+       prefix +
+           "its first bytes are not those of a draw history (ring head 0 is outside "
+           "1..208); it was kept as 'draw_history.bin.broken-20261222-131500-2" +
+           kHelp,
        "draw_history.bin.broken-20261222-131500-2"},
       {Bytes{},
-       prefix + "the block has 0 bytes, fewer than the 1254 of its head and ring; it was kept "
-                "as 'draw_history.bin.broken-20261222-131500-3'",
+       prefix +
+           "it is not the size of a draw history, so it was cut short, grew, or is another "
+           "kind of file (the block has 0 bytes, fewer than the 1254 of its head and ring); "
+           "it was kept as 'draw_history.bin.broken-20261222-131500-3" +
+           kHelp,
        "draw_history.bin.broken-20261222-131500-3"},
       {Bytes(400000, 7),
-       prefix + "the file has 400000 bytes, more than the 320742 of the largest history; it was "
-                "kept as 'draw_history.bin.broken-20261222-131500-4'",
+       prefix +
+           "it is not the size of a draw history, so it was cut short, grew, or is another "
+           "kind of file (the file has 400000 bytes, more than the 320742 of the largest "
+           "history); it was kept as 'draw_history.bin.broken-20261222-131500-4" +
+           kHelp,
        "draw_history.bin.broken-20261222-131500-4"},
   };
   for (const Case& c : cases) {
@@ -125,9 +160,12 @@ TEST(HistoryFileTest, ABrokenFileIsKeptAsideAndNeverOverwritten) {
   writeBytes(path, brokenBlock());
   const StartingDraws starting = startingDraws(path);
   ASSERT_TRUE(starting.problem);
-  EXPECT_EQ(starting.problem->message().rfind(
-                prefix + "ring head 0 is outside 1..208; it was kept as ", 0),
+  EXPECT_EQ(starting.problem->message().rfind(prefix + "its first bytes are not those of a draw "
+                                                       "history (ring head 0 is outside 1..208); "
+                                                       "it was kept as ",
+                                              0),
             0u);
+  EXPECT_TRUE(starting.problem->message().ends_with(kHelp + "; the built-in draws are used"));
   EXPECT_TRUE(starting.problem->message().ends_with("; the built-in draws are used"))
       << starting.problem->message();
   EXPECT_EQ(serializeDrawHistory(starting.history), builtInBytes());
@@ -185,10 +223,13 @@ TEST(HistoryFileTest, AHistoryFileThatIsALinkStaysALinkWithItsModeAndOwner) {
   // A broken target is kept aside beside itself; the link then leads the
   // next save to a new file where the old one was.
   writeBytes(target, brokenBlock());
-  EXPECT_EQ(
-      errorText(loadHistoryFile(link, kNow)),
-      "'" + link.string() +
-          "': ring head 0 is outside 1..208; it was kept as 'draws.bin.broken-20261222-131500'");
+  // The message names the file that held the draws, the link's target.
+  EXPECT_EQ(errorText(loadHistoryFile(link, kNow)),
+            "'" + target.string() +
+                "' is not a history file the program can use: its first bytes are not those of a "
+                "draw history (ring head 0 is outside 1..208); it was kept as "
+                "'draws.bin.broken-20261222-131500" +
+                kHelp);
   EXPECT_EQ(fileBytes(folder.path() / "shared" / "draws.bin.broken-20261222-131500"),
             brokenBlock());
   ASSERT_EQ(errorText(saveHistoryFile(link, saved)), "");
@@ -210,14 +251,14 @@ TEST(HistoryFileTest, ANameAtTheLengthLimitIsSavedAndKeptAside) {
 
   writeBytes(path, brokenBlock());
   const std::string message = errorText(loadHistoryFile(path, kNow));
-  EXPECT_NE(message.find("': ring head 0 is outside 1..208; it was kept as '"), std::string::npos)
+  EXPECT_NE(message.find("(ring head 0 is outside 1..208); it was kept as '"), std::string::npos)
       << message;
   const std::set<std::string> names = namesIn(folder.path());
   ASSERT_EQ(names.size(), 1u);
   const std::string aside = *names.begin();
   EXPECT_LE(aside.size(), 255u);
   EXPECT_TRUE(aside.ends_with(".broken-20261222-131500")) << aside;
-  EXPECT_TRUE(message.ends_with("'" + aside + "'"));
+  EXPECT_TRUE(message.ends_with("'" + aside + kHelp));
   EXPECT_EQ(fileBytes(folder.path() / aside), brokenBlock());
 }
 
@@ -246,7 +287,7 @@ TEST(HistoryFileTest, SavesThatWouldLoseDataAreRefused) {
   writeBytes(folder.path() / "plain", Bytes{1});
   EXPECT_EQ(errorText(saveHistoryFile(folder.path() / "plain" / "draw_history.bin",
                                       fixtures::historyOfCount(210))),
-            "cannot create folder '" + (folder.path() / "plain").string() + "': Not a directory");
+            "cannot open the folder '" + (folder.path() / "plain").string() + "': Not a directory");
 }
 
 // Run in a child process: saves a block larger than the file size limit

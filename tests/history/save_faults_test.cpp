@@ -163,7 +163,10 @@ TEST(SaveFaults, AReadThatEndsEarlyLeavesAValidFileInPlace) {
   EXPECT_EQ(errorText(loaded),
             "cannot read '" + path.string() + "': the file ended after 0 of its 2514 bytes");
   ASSERT_TRUE(starting.problem);
-  EXPECT_TRUE(starting.problem->message().ends_with("; the built-in draws are used"));
+  // Nothing may replace a file the run could not read.
+  EXPECT_TRUE(starting.problem->message().ends_with(
+      "; the built-in draws are shown, and no draw can be saved until the file can be read"));
+  EXPECT_FALSE(starting.known);
   EXPECT_EQ(errorText(saved),
             "cannot read '" + path.string() +
                 "': the file ended after 0 of its 2514 bytes; it was not replaced");

@@ -1,4 +1,4 @@
-#include "platform/Png.h"
+#include "platform/png/Png.h"
 
 #include <gtest/gtest.h>
 #include <png.h>

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/AdlerSums.h"
-#include "platform/SamePixels.h"
+#include "platform/png/AdlerSums.h"
+#include "platform/png/SamePixels.h"
 
 namespace mirrabel::gfx {
 namespace {

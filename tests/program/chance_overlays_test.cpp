@@ -79,6 +79,11 @@ TEST(ChanceOverlays, FrequencyAnalyzerOfTheShippedDraws) {
             "all 51: 0 (0.04)");
   EXPECT_EQ(onlyTextColor(log, 50 + gfx::textWidth("Outside 95%: 2 (chance 2.1)  "), 5),
             (gfx::Color{136, 48, 0}));
+  // The numbers' evidence over all 1014 draws: a separate python3 script,
+  // betting as the bettors are said to bet on the exported draws, ends at
+  // 0.294948 with the largest 1.30703 after draw 45.
+  EXPECT_EQ(onlyText(log, 50, 20),
+            "Evidence over every draw 0.295 (largest 1.31); fair: reaches 20 in 1 of 20");
 }
 
 TEST(ChanceOverlays, ConjunctionBandsLeaveOutTheTestedNumbersColumn) {

@@ -68,7 +68,7 @@ TEST(CoveredScreens, ChartAndDateScreensComeBackTheSameFromAHelpDialog) {
   const Case cases[] = {
       {"button 1000\nbutton 719", 109, 450, 5, "Past 6 Months - 52 Draws"},
       {"button 1001\nmenu 623", 110, 610, 3, "23"},
-      // The click picks 23 again in the repaint; the period stays.
+      // The click chose 23, which the repaint shows; the period stays.
       {"button 1002\nclick 300 200\nbutton 720", 111, 480, 5, "23"},
       {"button 1003", 112, 18, 17, "10"},
       {"button 1004\nmenu 301\nbutton 1021", 1131, 82, 24,
@@ -118,7 +118,7 @@ TEST(CoveredScreens, ADateScreenComesBackTheSameFromItsSecondScreen) {
     // The focus mark moves to the button that opened the second screen;
     // everything the screen draws above the buttons is as it was.
     const std::vector<gfx::Color> after = clientPixels(screen, screen.clientRect());
-    const std::size_t aboveButtons = static_cast<std::size_t>(screen.clientRect().right) * 305;
+    const std::ptrdiff_t aboveButtons = std::ptrdiff_t{screen.clientRect().right} * 305;
     EXPECT_TRUE(std::equal(before.begin(), before.begin() + aboveButtons, after.begin()));
     EXPECT_EQ(program.state().selectedDraw, selected);
     EXPECT_NE(lastTextAt(screen.drawingLog(), 320, 96).find(program.state().selectedDateText),

@@ -13,6 +13,7 @@
 #include "core/CommandIds.h"
 #include "entry_screen_script.h"
 #include "file_contents.h"
+#include "history/HistoryBackup.h"
 #include "history/TwoYearTable.h"
 #include "history/fault_plan.h"
 #include "history/fixture_history.h"
@@ -46,6 +47,18 @@ std::string dialogText(const ui::Dialog& dialog) {
     if (ch != ' ' || (!single.empty() && single.back() != ' ')) single += ch;
   }
   return single;
+}
+
+// The history file and five backups, no two alike, for the loops below.
+fixtures::Copies putHistoryAndBackups(const std::filesystem::path& historyFile,
+                                      const DrawHistory& history, int backups) {
+  EXPECT_TRUE(saveHistoryFile(historyFile, history));
+  const std::vector<std::filesystem::path> names = historyBackupsOf(historyFile);
+  for (int i = 0; i < backups; ++i) {
+    EXPECT_TRUE(
+        saveHistoryFile(names[static_cast<std::size_t>(i)], fixtures::historyOfCount(250 + i)));
+  }
+  return fixtures::copiesOf(historyFile);
 }
 
 TEST(EntrySaving, NextWeeksDrawWith50And51IsOnEveryScreenAfterARestart) {
@@ -203,44 +216,113 @@ TEST(EntrySaving, UnderEveryFailingCallTheStoreChangesOnlyWithASavedFile) {
     after = serializeDrawHistory(program.state().store.history());
     ASSERT_EQ(program.state().store.lastDrawIndex(), 211);
   }
-  for (const bool andLater : {false, true}) {
-    int run = 1;
-    for (; run < 64; ++run) {
-      SCOPED_TRACE("call " + std::to_string(run) + (andLater ? " on" : " alone") + " fails");
-      TempFolder folder;
-      DrivenProgram program(folder.path() / "draw_history.bin", old);
-      program.run(enterNextDraw);
-      std::optional<fixtures::FaultPlan> plan(std::in_place, run, andLater);
-      const ScriptOutcome saved = program.tryRun(kSave);
-      const bool failedAny = plan->failedAny();
-      plan.reset();
+  for (const int backups : {0, kKeptBackups}) {
+    for (const bool andLater : {false, true}) {
+      int run = 1;
+      for (; run < 96; ++run) {
+        SCOPED_TRACE("call " + std::to_string(run) + (andLater ? " on" : " alone") + " fails, " +
+                     std::to_string(backups) + " backups");
+        TempFolder folder;
+        const std::filesystem::path historyFile = folder.path() / "draw_history.bin";
+        const fixtures::Copies copiesBefore = putHistoryAndBackups(historyFile, old, backups);
+        DrivenProgram program(historyFile);
+        program.run(enterNextDraw);
+        std::optional<fixtures::FaultPlan> plan(std::in_place, run, andLater);
+        const ScriptOutcome saved = program.tryRun(kSave);
+        const bool failedAny = plan->failedAny();
+        plan.reset();
 
-      const ui::Dialog* dialog = program.system().activeDialog();
-      const std::vector<std::uint8_t> store = serializeDrawHistory(program.state().store.history());
-      EXPECT_EQ(saved.exitCode, dialog == nullptr ? 0 : 1) << saved.message;
-      // A file that took the draw is a saved draw, whatever went wrong after
-      // (a folder not flushed, the backups not moved on), and the dialog over
-      // the date-selection screen says so; otherwise nothing changed.
-      const bool written = dialog == nullptr || dialog->caption() == "Draw Saved";
-      if (dialog != nullptr) {
-        EXPECT_EQ(dialog->caption(), written ? "Draw Saved" : "Draw Not Saved");
+        const ui::Dialog* dialog = program.system().activeDialog();
+        const std::vector<std::uint8_t> store =
+            serializeDrawHistory(program.state().store.history());
+        EXPECT_EQ(saved.exitCode, dialog == nullptr ? 0 : 1) << saved.message;
+        // A file that took the draw is a saved draw, whatever went wrong after
+        // (a folder not flushed, the backups not moved on), and the dialog over
+        // the date-selection screen says so; otherwise nothing changed.
+        const bool written = dialog == nullptr || dialog->caption() == "Draw Saved";
+        if (dialog != nullptr) {
+          EXPECT_EQ(dialog->caption(), written ? "Draw Saved" : "Draw Not Saved");
+        }
+        EXPECT_EQ(program.state().screenMode,
+                  written ? ScreenMode::EntryDates : ScreenMode::DrawEntry);
+        EXPECT_EQ(store, written ? after : before);
+        EXPECT_EQ(fileBytes(program.historyFile()), written ? after : before)
+            << (dialog ? dialogText(*dialog) : "");
+        // The draws before the save stay on disk, in the file or a backup; the
+        // oldest backup gives way only to a saved draw.
+        const fixtures::Copies copies = fixtures::copiesOf(program.historyFile());
+        fixtures::expectNoCopyLost(copiesBefore, copies,
+                                   written && backups == kKeptBackups
+                                       ? historyBackupsOf(historyFile).back().filename().string()
+                                       : std::string());
+        if (!failedAny) {
+          EXPECT_EQ(dialog, nullptr);
+          break;
+        }
       }
-      EXPECT_EQ(program.state().screenMode,
-                written ? ScreenMode::EntryDates : ScreenMode::DrawEntry);
-      EXPECT_EQ(store, written ? after : before);
-      EXPECT_EQ(fileBytes(program.historyFile()), written ? after : before)
-          << (dialog ? dialogText(*dialog) : "");
-      // The draws before the save stay on disk, in the file or its backup.
-      const fixtures::Copies copies = fixtures::copiesOf(program.historyFile());
-      fixtures::expectNoCopyLost({{"draw_history.bin", std::string(before.begin(), before.end())}},
-                                 copies);
-      if (!failedAny) {
-        EXPECT_EQ(dialog, nullptr);
-        break;
-      }
+      EXPECT_LT(run, 96);
     }
-    EXPECT_LT(run, 64);
   }
+}
+
+// A start whose read of the history file fails (any call of it, once) shows
+// the built-in draws and then refuses every save: the file it could not read
+// holds draws it has never seen, and the built-in draws plus the new one
+// must never take their place. Once the start reads the file, the save goes
+// through over it.
+TEST(EntrySaving, AFileTheStartCouldNotReadIsNeverReplaced) {
+  const std::string enterNextDraw = std::string(kOpenNextDraw) + clicksOn({4, 8, 15, 16, 50, 51});
+  const DrawHistory old = fixtures::historyOfCount(300);
+  int call = 1;
+  for (; call < 16; ++call) {
+    SCOPED_TRACE("call " + std::to_string(call) + " of the start fails");
+    TempFolder folder;
+    const std::filesystem::path historyFile = folder.path() / "draw_history.bin";
+    const fixtures::Copies before = putHistoryAndBackups(historyFile, old, kKeptBackups);
+    std::optional<fixtures::FaultPlan> plan(std::in_place, call);
+    DrivenProgram program(historyFile);
+    const bool failedAny = plan->failedAny();
+    plan.reset();
+    // A failed close of the file read whole costs nothing.
+    if (!program.app().historyProblem()) {
+      program.run(enterNextDraw + std::string(kSave));
+      EXPECT_EQ(program.state().store.lastDrawIndex(), 301);
+      EXPECT_EQ(loadHistoryFile(historyFile).value()->lastDrawIndex(), 301);
+      if (!failedAny) break;
+      continue;
+    }
+    EXPECT_EQ(program.app().historyProblem()->message().rfind(
+                  "cannot read '" + historyFile.string() + "': Input/output error", 0),
+              0u)
+        << program.app().historyProblem()->message();
+    EXPECT_EQ(program.state().store.lastDrawIndex(), shippedDrawHistory().lastDrawIndex());
+    program.run(enterNextDraw);
+    const ScriptOutcome saved = program.tryRun(kSave);
+    EXPECT_EQ(saved.exitCode, 1);
+    EXPECT_NE(saved.message.find("Draw Not Saved: the draw was not saved: cannot read '"),
+              std::string::npos)
+        << saved.message;
+    EXPECT_EQ(program.state().screenMode, ScreenMode::DrawEntry);
+    // Nothing moved: the file, every backup, no staged copy.
+    EXPECT_EQ(fixtures::copiesOf(historyFile), before);
+    EXPECT_EQ(namesIn(folder.path()).size(), before.size());
+  }
+  EXPECT_GT(call, 1);
+  EXPECT_LT(call, 16);
+}
+
+// A correction to the numbers a draw already holds changes nothing: the
+// screen closes as after a save, and no file or backup moves.
+TEST(EntrySaving, ASaveOfTheDrawAsStoredWritesNothing) {
+  TempFolder folder;
+  const std::filesystem::path historyFile = folder.path() / "draw_history.bin";
+  const fixtures::Copies before =
+      putHistoryAndBackups(historyFile, fixtures::historyOfCount(300), kKeptBackups);
+  DrivenProgram program(historyFile);
+  program.run("button 1006\nbutton 1020\n" + std::string(kSave));
+  EXPECT_EQ(program.state().screenMode, ScreenMode::EntryDates);
+  EXPECT_EQ(program.dialogCaption(), "(none)");
+  EXPECT_EQ(fixtures::copiesOf(historyFile), before);
 }
 
 TEST_F(DrivenProgramTest, ASavedCorrectionIsThereAfterARestart) {

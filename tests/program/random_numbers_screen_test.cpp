@@ -54,12 +54,13 @@ std::vector<std::string> numbersShown(const gfx::DrawingLog& log) {
   for (int q = 1; q <= 6 && q <= static_cast<int>(boxes.size()); ++q) {
     const int p = q - 1;
     const int o = q % 2 == 1 ? 0 : 198;
-    const gfx::RectOp& box = boxes[static_cast<std::size_t>(p)];
+    const std::size_t place = static_cast<std::size_t>(p);
+    const gfx::RectOp& box = boxes[place];
     EXPECT_EQ(box.left, 100 * p + 8) << q;
     EXPECT_EQ(box.top, o + 10) << q;
     EXPECT_EQ(box.right, 100 * p + 130) << q;
     EXPECT_EQ(box.bottom, o + 180) << q;
-    EXPECT_EQ(box.pen, (gfx::Pen{gfx::PenStyle::Solid, 5, kColours[p].box})) << q;
+    EXPECT_EQ(box.pen, (gfx::Pen{gfx::PenStyle::Solid, 5, kColours[place].box})) << q;
     EXPECT_EQ(box.fill, palette::lightGrey);
 
     // Tens digit's cells from x 100p + 34, units digit's from 100p + 77.
@@ -69,7 +70,7 @@ std::vector<std::string> numbersShown(const gfx::DrawingLog& log) {
         continue;
       EXPECT_EQ(line.x2, line.x1);
       EXPECT_EQ(line.y2 - line.y1, 20);
-      EXPECT_EQ(line.pen, (gfx::Pen{gfx::PenStyle::Solid, 1, kColours[p].digits})) << q;
+      EXPECT_EQ(line.pen, (gfx::Pen{gfx::PenStyle::Solid, 1, kColours[place].digits})) << q;
       const int slot = line.x1 >= 100 * p + 77 ? 1 : 0;
       const int dx = line.x1 - (100 * p + (slot == 1 ? 77 : 34));
       const int row = (line.y1 + 10 - o) / 19 - 2;
@@ -114,7 +115,8 @@ TEST(RandomNumbersScreen, AFixedTimeOfDayGivesTheSameLogAndItShowsTheSetAscendin
   const gfx::DrawingLog& log = first.activeLog();
   EXPECT_EQ(log.toJsonLines(), second.activeLog().toJsonLines());
 
-  // The paint sorted the program's set in place and shows it in that order.
+  // The screen's opening sorted the program's set, and its paint shows it in
+  // that order.
   const RandomSet set = first.state().randomSet;
   EXPECT_TRUE(std::is_sorted(set.begin(), set.end()));
   EXPECT_EQ(std::adjacent_find(set.begin(), set.end()), set.end());

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/IndexedRows.h"
-#include "platform/Png.h"
+#include "platform/png/IndexedRows.h"
+#include "platform/png/Png.h"
 
 namespace mirrabel::gfx {
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "base/AtomicFile.h"
 #include "base/Result.h"
 #include "platform/Surface.h"
 
@@ -19,6 +20,7 @@ Result<std::vector<std::uint8_t>> encodePng(const Surface& surface);
 
 // Writes `surface` as encodePng makes it, as an output (writeOutputAtomically).
 // The error names the file.
-Result<void> writePng(const Surface& surface, const std::filesystem::path& path);
+Result<void> writePng(const Surface& surface, const std::filesystem::path& path,
+                      const OutputGuard& guard = {});
 
 }  // namespace mirrabel::gfx

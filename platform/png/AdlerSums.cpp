@@ -1,4 +1,4 @@
-#include "platform/AdlerSums.h"
+#include "platform/png/AdlerSums.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
-#include "platform/IndexedRows.h"
+#include "platform/png/IndexedRows.h"
 
 #include <array>
 #include <cstring>
 #include <utility>
 
-#include "platform/AdlerSums.h"
-#include "platform/FixedDeflate.h"
-#include "platform/SamePixels.h"
+#include "platform/png/AdlerSums.h"
+#include "platform/png/FixedDeflate.h"
+#include "platform/png/SamePixels.h"
 
 namespace mirrabel::gfx {
 

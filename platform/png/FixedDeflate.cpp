@@ -1,4 +1,4 @@
-#include "platform/FixedDeflate.h"
+#include "platform/png/FixedDeflate.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "platform/Png.h"
+#include "platform/png/Png.h"
 
 #include <string>
 #include <vector>
@@ -7,11 +7,12 @@
 
 namespace mirrabel::gfx {
 
-Result<void> writePng(const Surface& surface, const std::filesystem::path& path) {
+Result<void> writePng(const Surface& surface, const std::filesystem::path& path,
+                      const OutputGuard& guard) {
   // Encoded in memory first, so that the file reaches the disk whole.
   const Result<std::vector<std::uint8_t>> encoded = encodePng(surface);
   if (!encoded) return Error(path.string() + ": " + encoded.error().message());
-  return writeOutputAtomically(path, *encoded);
+  return writeOutputAtomically(path, *encoded, guard);
 }
 
 }  // namespace mirrabel::gfx
