@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "history/Draw.h"
@@ -22,8 +24,9 @@ struct Extremes {
   Extreme<T> lowest;
 };
 
-template <class T>
-Extremes<T> extremesOf(const NumberArray<T>& values, int skipped = 0) {
+// `values` is indexed by number (a NumberArray, or the archive's counts of 1..53).
+template <class Values, class T = std::decay_t<decltype(std::declval<Values>()[1])>>
+Extremes<T> extremesOf(const Values& values, int skipped = 0) {
   Extremes<T> extremes;
   bool first = true;
   for (int n = kLowestNumber; n <= kHighestNumber; ++n) {

@@ -13,5 +13,18 @@ namespace mirrabel {
 // screens' own do; only the words are made here.
 std::vector<std::string> mainWindowSentences(const AppState& state);
 std::vector<std::string> frequencyAnalyzerSentences(const AppState& state);
+std::vector<std::string> regressionAnalyzerSentences(const AppState& state);
+std::vector<std::string> conjunctionAnalyzerSentences(const AppState& state);
+std::vector<std::string> overdueChartSentences(const AppState& state);
+// The three date-selection screens: the draw they select.
+std::vector<std::string> chartDatesSentences(const AppState& state);
+std::vector<std::string> entryDatesSentences(const AppState& state);
+std::vector<std::string> patternsSentences(const AppState& state);
+std::vector<std::string> skippingHabitSentences(const AppState& state);
+std::vector<std::string> randomNumbersSentences(const AppState& state);
+std::vector<std::string> frequencyChartSentences(const AppState& state);
+std::vector<std::string> trendGraphSentences(const AppState& state);
+std::vector<std::string> drawEntrySentences(const AppState& state);
+std::vector<std::string> backtestSentences(const AppState& state);
 
 }  // namespace mirrabel

@@ -271,10 +271,10 @@ std::optional<int> MenuTracker::key(Key key) {
 }
 
 std::string MenuTracker::selectedItemText() const {
-  if (!isOpen() || barIndex_ < 0) return {};
-  const MenuItem* item = &barItem(barIndex_);
+  if (!isOpen() || !barIndex_) return {};
+  const MenuItem* item = &barItem(*barIndex_);
   for (const Level& level : levels_) {
-    if (level.selected >= 0) item = &(*level.items)[level.selected];
+    if (level.selected) item = &(*level.items)[*level.selected];
   }
   if (item->isPopup()) return item->text + " menu";
   return item->enabled ? item->text : item->text + ", greyed";
