@@ -158,6 +158,13 @@ Result<std::optional<InstanceLock>> acquireInstanceLock(const std::filesystem::p
 
 namespace mirrabel {
 
+std::string heldElsewhereText(const std::filesystem::path& historyFile) {
+  const std::string holder = lockHolderText(instanceLockPath(historyFile));
+  return holder + " is working on " + quotedName(historyFile.string()) +
+         (holder.starts_with("the analyzer's window") ? "; close it first"
+                                                      : "; try again once it has ended");
+}
+
 InstanceClaim claimInstance(const std::filesystem::path& historyFile, LockHolder holder,
                             MissingFolder missing) {
   bool folderMissing = false;

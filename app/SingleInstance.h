@@ -72,6 +72,11 @@ struct InstanceClaim {
   bool folderLeft = false;
 };
 
+// Who holds the lock of `historyFile` and what to do about it, for a change
+// that did not go ahead: "a script (process 4242) is working on 'F'; try
+// again once it has ended" (a window is to be closed first).
+std::string heldElsewhereText(const std::filesystem::path& historyFile);
+
 // Takes the lock of `historyFile` for `holder` and, once held, clears what
 // killed writes of it left (only the lock's holder may: another instance
 // could be saving into those files now).

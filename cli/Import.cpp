@@ -146,14 +146,6 @@ Result<RunOutcome> importCsv(const Options& options, const std::filesystem::path
   return RunOutcome::Done;
 }
 
-// Who holds the lock and what to do about it.
-std::string heldElsewhereText(const std::filesystem::path& historyFile) {
-  const std::string holder = lockHolderText(instanceLockPath(historyFile));
-  return holder + " is working on " + quotedName(historyFile.string()) +
-         (holder.starts_with("the analyzer's window") ? "; close it first"
-                                                      : "; try again once it has ended");
-}
-
 LockHolder holderOf(Options::Action action) {
   return action == Options::Action::ImportCsv ? LockHolder::Import : LockHolder::Restore;
 }

@@ -109,7 +109,6 @@ Result<ChangedBook> changedBook(const Options& options, const std::vector<Ticket
 Result<RunOutcome> runTicketChange(const Options& options) {
   const Result<std::filesystem::path> historyFile = historyFileOf(options);
   if (!historyFile) return historyFile.error();
-  const std::filesystem::path lockFile = instanceLockPath(*historyFile);
   // The book is written beside the history, in its folder, made when missing.
   const InstanceClaim claim =
       claimInstance(*historyFile, LockHolder::Tickets,
@@ -119,11 +118,7 @@ Result<RunOutcome> runTicketChange(const Options& options) {
     return RunOutcome::PartlyFailed;
   }
   if (claim.heldElsewhere) {
-    const std::string holder = lockHolderText(lockFile);
-    sayOnStderr(holder + " is working on " + quotedName(historyFile->string()) +
-                (holder.starts_with("the analyzer's window") ? "; close it first"
-                                                             : "; try again once it has ended") +
-                " (nothing was written)");
+    sayOnStderr(heldElsewhereText(*historyFile) + " (nothing was written)");
     return RunOutcome::PartlyFailed;
   }
   const Result<DrawHistory> history = exportedDraws(options);

@@ -34,6 +34,7 @@ struct Case {
   const char* name;
   std::vector<std::string> args;  // after --data FILE; a leading "@" is the test's folder
   int newest;                     // the draws of the history after the change; 0: a restore
+  bool noFile = false;            // no history file before the change, only backups
 };
 
 class HistoryChangeKill : public ::testing::TestWithParam<Case> {
@@ -43,7 +44,9 @@ class HistoryChangeKill : public ::testing::TestWithParam<Case> {
   // The history and five backups, no two alike.
   Copies before() const {
     Copies copies;
-    copies[historyFile().filename().string()] = blockText(fixtures::historyOfCount(300));
+    if (!GetParam().noFile) {
+      copies[historyFile().filename().string()] = blockText(fixtures::historyOfCount(300));
+    }
     const std::vector<fs::path> backups = historyBackupsOf(historyFile());
     for (std::size_t i = 0; i < backups.size(); ++i) {
       copies[backups[i].filename().string()] =
@@ -64,7 +67,9 @@ class HistoryChangeKill : public ::testing::TestWithParam<Case> {
     for (std::size_t i = backups.size() - 1; i > 0; --i) {
       copies[backups[i].filename().string()] = was.at(backups[i - 1].filename().string());
     }
-    copies[backups[0].filename().string()] = was.at(name);
+    // Without a file the built-in draws stood for it.
+    copies[backups[0].filename().string()] =
+        GetParam().noFile ? blockText(shippedDrawHistory()) : was.at(name);
     return copies;
   }
 
@@ -134,7 +139,7 @@ TEST_P(HistoryChangeKill, AKilledRunLosesNoCopyAndTheNextStartSettlesIt) {
     const Copies settled = copiesOf(historyFile());
     ASSERT_TRUE(settled == was || settled == will) << "neither as before nor as after";
     if (settled == was) ++sawBefore;
-    EXPECT_EQ(fixtures::namesIn(historyFile().parent_path()).size(), was.size() + 1)
+    EXPECT_EQ(fixtures::namesIn(historyFile().parent_path()).size(), settled.size() + 1)
         << "only the history, its backups and the lock stay";
   }
   std::printf("%d kills: %d left the history as before, %d as after\n", kKills, sawBefore,
@@ -145,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
     , HistoryChangeKill,
     ::testing::Values(Case{"Import", {"--import-csv", "@/draws.csv"}, 420},
                       Case{"Append", {"--import-csv", "@/more.csv", "--append"}, 305},
-                      Case{"Restore", {"--restore-backup"}, 0}),
+                      Case{"Restore", {"--restore-backup"}, 0},
+                      Case{"ImportWithoutAFile", {"--import-csv", "@/draws.csv"}, 420, true}),
     [](const ::testing::TestParamInfo<Case>& tested) { return std::string(tested.param.name); });
 
 }  // namespace

@@ -24,8 +24,7 @@ namespace mirrabel {
 namespace {
 
 // What every message about a broken history file ends with: what helps.
-const std::string kHelp =
-    "', and --list-backups shows what the backups hold, --restore-backup puts the newest back";
+const std::string kHelp = "' (see --list-backups and --restore-backup)";
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
@@ -124,22 +123,20 @@ TEST(HistoryFileTest, ABrokenFileIsKeptAsideAndNeverOverwritten) {
   const Case cases[] = {
       {brokenBlock(),
        prefix +
-           "its first bytes are not those of a draw history (ring head 0 is outside "
-           "1..208); it was kept as 'draw_history.bin.broken-20261222-131500-2" +
+           "its first bytes are not those of a draw history; it was kept as "
+           "'draw_history.bin.broken-20261222-131500-2" +
            kHelp,
        "draw_history.bin.broken-20261222-131500-2"},
       {Bytes{},
        prefix +
-           "it is not the size of a draw history, so it was cut short, grew, or is another "
-           "kind of file (the block has 0 bytes, fewer than the 1254 of its head and ring); "
+           "it is not the size of a draw history (cut short, grown, or another kind of file); "
            "it was kept as 'draw_history.bin.broken-20261222-131500-3" +
            kHelp,
        "draw_history.bin.broken-20261222-131500-3"},
       {Bytes(400000, 7),
        prefix +
-           "it is not the size of a draw history, so it was cut short, grew, or is another "
-           "kind of file (the file has 400000 bytes, more than the 320742 of the largest "
-           "history); it was kept as 'draw_history.bin.broken-20261222-131500-4" +
+           "it is not the size of a draw history (cut short, grown, or another kind of file); "
+           "it was kept as 'draw_history.bin.broken-20261222-131500-4" +
            kHelp,
        "draw_history.bin.broken-20261222-131500-4"},
   };
@@ -160,10 +157,8 @@ TEST(HistoryFileTest, ABrokenFileIsKeptAsideAndNeverOverwritten) {
   writeBytes(path, brokenBlock());
   const StartingDraws starting = startingDraws(path);
   ASSERT_TRUE(starting.problem);
-  EXPECT_EQ(starting.problem->message().rfind(prefix + "its first bytes are not those of a draw "
-                                                       "history (ring head 0 is outside 1..208); "
-                                                       "it was kept as ",
-                                              0),
+  EXPECT_EQ(starting.problem->message().rfind(
+                prefix + "its first bytes are not those of a draw history; it was kept as ", 0),
             0u);
   EXPECT_TRUE(starting.problem->message().ends_with(kHelp + "; the built-in draws are used"));
   EXPECT_TRUE(starting.problem->message().ends_with("; the built-in draws are used"))
@@ -227,8 +222,7 @@ TEST(HistoryFileTest, AHistoryFileThatIsALinkStaysALinkWithItsModeAndOwner) {
   EXPECT_EQ(errorText(loadHistoryFile(link, kNow)),
             "'" + target.string() +
                 "' is not a history file the program can use: its first bytes are not those of a "
-                "draw history (ring head 0 is outside 1..208); it was kept as "
-                "'draws.bin.broken-20261222-131500" +
+                "draw history; it was kept as 'draws.bin.broken-20261222-131500" +
                 kHelp);
   EXPECT_EQ(fileBytes(folder.path() / "shared" / "draws.bin.broken-20261222-131500"),
             brokenBlock());
@@ -251,7 +245,7 @@ TEST(HistoryFileTest, ANameAtTheLengthLimitIsSavedAndKeptAside) {
 
   writeBytes(path, brokenBlock());
   const std::string message = errorText(loadHistoryFile(path, kNow));
-  EXPECT_NE(message.find("(ring head 0 is outside 1..208); it was kept as '"), std::string::npos)
+  EXPECT_NE(message.find("not those of a draw history; it was kept as '"), std::string::npos)
       << message;
   const std::set<std::string> names = namesIn(folder.path());
   ASSERT_EQ(names.size(), 1u);
