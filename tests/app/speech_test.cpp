@@ -175,6 +175,12 @@ TEST_F(SpokenScreens, EachScreenSaysTheFiguresOfTheShippedDraws) {
        "button 1006\nbutton 1020\npick 11",
        {"Draw 1014, Saturday December 21, 1996: 14, 15, 28, 29 and 47 chosen, 1 more to "
         "choose."}},
+      {"entry screen, a number chosen with the keys",
+       "button 1006\nbutton 1020\npick 11\nkey Down\nkey Down\nkey Space",
+       {"Number 1", "Number 2",
+        "Draw 1014, Saturday December 21, 1996: 2, 14, 15, 28, 29 and 47 chosen; the draw can "
+        "be saved.",
+        "Number 2, chosen"}},
       {"trend graph dates",
        "button 1007",
        {"Archives - Trend Graph Select Date", "Saturday October 18, 1986, draw 1.", "View Graph"}},
