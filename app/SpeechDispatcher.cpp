@@ -22,6 +22,11 @@ using SpdOpen2 = SpdConnection* (*)(const char* client, const char* connection, 
 using SpdSay = int (*)(SpdConnection* connection, SpdPriority priority, const char* text);
 using SpdClose = void (*)(SpdConnection* connection);
 
+// Every message says that the program goes on.
+Error cannotSpeak(const std::string& why) {
+  return Error("cannot speak: " + why + "; the program goes on without speech");
+}
+
 // The library's messages may run over several lines; the user reads one.
 std::string oneLine(const char* message) {
   std::string line = message;
@@ -70,15 +75,14 @@ Result<std::unique_ptr<Voice>> openSpeechDispatcher(const char* library) {
   // keep a thread of its own.
   void* handle = ::dlopen(library, RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
-    return Error("cannot speak: " + oneLine(::dlerror()) +
-                 " (the package speech-dispatcher brings it); going on without speech");
+    return cannotSpeak(oneLine(::dlerror()) + " (the package speech-dispatcher brings it)");
   }
   SpdOpen2 open2 = nullptr;
   SpdSay say = nullptr;
   SpdClose close = nullptr;
   if (!find(handle, "spd_open2", open2) || !find(handle, "spd_say", say) ||
       !find(handle, "spd_close", close)) {
-    return Error("cannot speak: " + oneLine(::dlerror()) + "; going on without speech");
+    return cannotSpeak(oneLine(::dlerror()));
   }
   char* error = nullptr;
   SpdConnection* connection =
@@ -86,8 +90,7 @@ Result<std::unique_ptr<Voice>> openSpeechDispatcher(const char* library) {
   if (connection == nullptr) {
     const std::string why = oneLine(error != nullptr ? error : "no reason given");
     std::free(error);
-    return Error("cannot speak: the speech service did not answer: " + why +
-                 "; going on without speech");
+    return cannotSpeak("the speech service did not answer: " + why);
   }
   std::free(error);
   return std::unique_ptr<Voice>(std::make_unique<SpeechDispatcherVoice>(connection, say, close));

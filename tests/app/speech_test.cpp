@@ -273,12 +273,13 @@ TEST(SpeechDispatcher, SaysInOneLineWhyItCannotSpeak) {
   const std::vector<Case> cases{
       {"no library", "libmirrabel-no-such-speech.so.2", std::nullopt,
        "cannot speak: libmirrabel-no-such-speech.so.2: cannot open shared object file: No such "
-       "file or directory (the package speech-dispatcher brings it); going on without speech"},
-      {"another library", "libz.so.1", std::nullopt,
-       "undefined symbol: spd_open2; going on without speech"},
-      {"the service refuses", kFakeService, "no\nsound card",
-       "cannot speak: the speech service did not answer: no sound card; going on without "
+       "file or directory (the package speech-dispatcher brings it); the program goes on without "
        "speech"},
+      {"another library", "libz.so.1", std::nullopt,
+       "undefined symbol: spd_open2; the program goes on without speech"},
+      {"the service refuses", kFakeService, "no\nsound card",
+       "cannot speak: the speech service did not answer: no sound card; the program goes on "
+       "without speech"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

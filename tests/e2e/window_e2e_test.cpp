@@ -373,7 +373,8 @@ TEST(SpokenWindow, WithoutTheSpeechServiceSaysWhyInOneLineAndGoesOn) {
       windowOnShippedDraws(folder, display, {"--speak"}, {{"LD_LIBRARY_PATH", std::nullopt}});
   const std::string said =
       "mirrabel: cannot speak: libspeechd.so.2: cannot open shared object file: No such file or "
-      "directory (the package speech-dispatcher brings it); going on without speech\n";
+      "directory (the package speech-dispatcher brings it); the program goes on without "
+      "speech\n";
   EXPECT_TRUE(waitFor([&] { return program.err() == said; }, 10s)) << program.err();
   const bool shown = waitFor(
       [&] {
