@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/ProgramServices.h"
+#include "app/SpeechSwitch.h"
 #include "base/Result.h"
 #include "core/AppState.h"
 #include "history/Draw.h"
@@ -26,6 +27,11 @@ namespace mirrabel {
 //   chooseTicket() the ticket the My Tickets screen shows, by name: a
 //                  script's ticket line
 //   quit()         Ctrl+Q and the window's close box
+//   speak()        the spoken screens on or off: --speak, the Speech item
+//   focusMoved()   a key moved the keyboard focus: its words are spoken
+//
+// After each input it took, it tells the spoken screens what changed
+// (app/ScreenNarrator.h).
 //
 // It holds the services (the clocks, the failure listener), which the views
 // never see: they get the ScreenInput side, the state read only.
@@ -53,6 +59,9 @@ class Handlers final : public ScreenInput {
   [[nodiscard]] Result<void> chooseTicket(const std::string& name);
   // Returns false to hold the quit back (the question whether to save a draw).
   bool quit();
+  // The error says why the program cannot speak; speech then stays off.
+  [[nodiscard]] Result<void> speak(bool on, SpeechChange change);
+  void focusMoved(const std::string& focusText);
 
   AppState& values() { return state_; }
   ProgramServices& services() { return services_; }
@@ -62,6 +71,8 @@ class Handlers final : public ScreenInput {
   AppState& state_;
   ProgramServices services_;
   ui::WindowSystem& system_;
+  // Handlers running now: a command may run others before it ends.
+  int running_ = 0;
 };
 
 }  // namespace mirrabel

@@ -23,7 +23,8 @@ struct ScriptAction {
     Ticket,
     Shot,
     Ops,
-    State
+    State,
+    Speech
   };
   Kind kind = Kind::Button;
   int line = 0;      // 1-based line number in the script

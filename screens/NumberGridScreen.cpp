@@ -57,6 +57,13 @@ void NumberGridScreen::onButtonFocusChanged() {
   drawFocusCell(dc);
 }
 
+std::string NumberGridScreen::focusText() const {
+  if (!numbersHaveTheKeyboard()) return AnalysisScreen::focusText();
+  const std::optional<EntryDraft>& draft = state().entryDraft;
+  const bool chosen = draft && draft->holds(focusCell_);
+  return "Number " + std::to_string(focusCell_) + (chosen ? ", chosen" : "");
+}
+
 bool NumberGridScreen::numbersHaveTheKeyboard() const {
   return focusCellShown_ && focusedButton() == nullptr;
 }

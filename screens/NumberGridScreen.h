@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/AppState.h"
@@ -27,6 +28,9 @@ class NumberGridScreen : public AnalysisScreen {
   // it); Space and Enter press its number as a click on its cell does.
   bool onKeyDown(ui::Key key) override;
   void onButtonFocusChanged() override;
+  // While the numbers take the keys: the focus cell's number, and whether
+  // the draft holds it.
+  std::string focusText() const override;
 
   // The slot boxes and the cells with their numbers.
   void paintGrid(gfx::DrawContext& dc) const;

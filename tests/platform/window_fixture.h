@@ -20,10 +20,10 @@ inline constexpr int kExitProgram = 1010;
 inline constexpr int kExitScreen = 1013;
 inline constexpr int kNumberDown = 1015;
 inline constexpr int kNumberUp = 1016;
-// Sent without a source, as a screen's refresh is: one the screen answers,
-// and one only the main window answers.
-inline constexpr int kScreenRefresh = 11116;
-inline constexpr int kMainWindowRefresh = 11117;
+// Sent without a source, as a date screen sends its arrow keys' steps: one
+// the screen answers, and one only the main window answers.
+inline constexpr int kScreenOwnCommand = 11116;
+inline constexpr int kMainWindowOwnCommand = 11117;
 // A number no window answers.
 inline constexpr int kUnknownCommand = 4242;
 

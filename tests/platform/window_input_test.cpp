@@ -12,11 +12,11 @@ using testing::buttonEvent;
 using testing::commandEvent;
 using testing::kExitProgram;
 using testing::kExitScreen;
-using testing::kMainWindowRefresh;
+using testing::kMainWindowOwnCommand;
 using testing::kNumberDown;
 using testing::kOpenPatterns;
 using testing::kOpenScreen;
-using testing::kScreenRefresh;
+using testing::kScreenOwnCommand;
 using testing::kUnknownCommand;
 using testing::onScreen;
 using testing::RecordingWindow;
@@ -200,6 +200,49 @@ TEST(WindowInput, KeysTheButtonsDoNotUseGoToTheWindowAndArrowsTakeTheFocusFromTh
   EXPECT_TRUE(take(main).empty()) << "arrows in an open menu stay there";
 }
 
+// Opens a window of one button over itself on the command of its button A.
+class OpeningWindow : public RecordingWindow {
+ public:
+  using RecordingWindow::RecordingWindow;
+
+ protected:
+  bool onCommand(int command, const Button* source) override {
+    if (command != kOpenScreen) return RecordingWindow::onCommand(command, source);
+    system().open<RecordingWindow>("Over", this).addButton(kExitScreen, "Exit", kButton);
+    return true;
+  }
+};
+
+TEST(WindowInput, TheFocusListenerHearsTheKeysThatMoveTheFocusWithinAWindow) {
+  WindowSystem system;
+  const MenuResource menu = testing::sampleMenu();
+  auto& main = system.open<OpeningWindow>("Main", nullptr, &menu);
+  main.addButton(kOpenScreen, "A", {10, 10, 50, 30});
+  main.addButton(kOpenPatterns, "B", {10, 40, 50, 60});
+  main.setCommandEnabled(testing::kCloseItem, false);
+  std::vector<std::string> heard;
+  system.setFocusListener([&heard](const std::string& text) { heard.push_back(text); });
+  auto press = [&](std::initializer_list<Key> keys) {
+    for (Key key : keys) {
+      system.keyDown(key);
+      system.processPending();
+    }
+    return std::exchange(heard, {});
+  };
+  system.processPending();
+
+  EXPECT_EQ(press({Key::Tab, Key::Tab, Key::BackTab, Key::Left}), (Events{"A", "B", "A"}))
+      << "an arrow the window does not use moves nothing";
+  EXPECT_EQ(press({Key::F10, Key::Right, Key::Left, Key::Down, Key::Down, Key::Down, Key::Right}),
+            (Events{"File menu", "Run", "File menu", "Open", "Close, greyed", "Numbers menu",
+                    "1-7 menu"}));
+  EXPECT_EQ(press({Key::Escape, Key::Escape, Key::Escape}),
+            (Events{"Numbers menu", "File menu", "A"}));
+  // Space on A opens a window over it: the focus left A, but within no window.
+  EXPECT_EQ(press({Key::Space}), Events{});
+  EXPECT_EQ(press({Key::Tab, Key::Tab}), Events{"Exit"}) << "its one button keeps the focus";
+}
+
 TEST(WindowInput, PressesOnTheClientAreaReachOnlyTheTopWindow) {
   WindowSystem system;
   auto& main = system.open<RecordingWindow>("Main", nullptr);
@@ -217,8 +260,9 @@ TEST(WindowInput, PressesOnTheClientAreaReachOnlyTheTopWindow) {
   EXPECT_TRUE(take(main).empty());
 }
 
-// Answers a button by asking for its refresh, as the screens do.
-class RefreshingScreen : public RecordingWindow {
+// Answers a button by sending a command of its own without a source, as a
+// date screen sends its arrow keys' steps.
+class ForwardingScreen : public RecordingWindow {
  public:
   using RecordingWindow::RecordingWindow;
 
@@ -226,8 +270,8 @@ class RefreshingScreen : public RecordingWindow {
   bool onCommand(int command, const Button* source) override {
     const bool handled = RecordingWindow::onCommand(command, source);
     if (source != nullptr) {
-      const bool refreshed = system().sendCommand(kScreenRefresh);
-      note(std::string("sent, ") + (refreshed ? "handled" : "not handled"));
+      const bool answered = system().sendCommand(kScreenOwnCommand);
+      note(std::string("sent, ") + (answered ? "handled" : "not handled"));
     }
     return handled;
   }
@@ -237,9 +281,9 @@ TEST(WindowInput, CommandWithoutSourceGoesFromTheFocusUpToTheMainWindow) {
   WindowSystem system;
   std::vector<std::string> journal;
   auto& main =
-      system.open<RecordingWindow>("Main", nullptr, nullptr, std::set<int>{kMainWindowRefresh});
+      system.open<RecordingWindow>("Main", nullptr, nullptr, std::set<int>{kMainWindowOwnCommand});
   auto& screen =
-      system.open<RefreshingScreen>("Screen", &main, nullptr, std::set<int>{kScreenRefresh});
+      system.open<ForwardingScreen>("Screen", &main, nullptr, std::set<int>{kScreenOwnCommand});
   main.journal = &journal;
   screen.journal = &journal;
   screen.addButton(kNumberDown, "Number DOWN", kButton);
@@ -248,15 +292,16 @@ TEST(WindowInput, CommandWithoutSourceGoesFromTheFocusUpToTheMainWindow) {
 
   testing::click(system, screen.button(kNumberDown)->centreOnScreen());
   ASSERT_EQ(system.focusedButton(), screen.button(kNumberDown));
-  EXPECT_EQ(journal, (Events{"Screen: " + buttonEvent(kNumberDown),
-                             "Screen: " + commandEvent(kScreenRefresh), "Screen: sent, handled"}))
+  EXPECT_EQ(journal,
+            (Events{"Screen: " + buttonEvent(kNumberDown),
+                    "Screen: " + commandEvent(kScreenOwnCommand), "Screen: sent, handled"}))
       << "sent synchronously: the refresh is done before the sender goes on";
   journal.clear();
 
-  EXPECT_TRUE(system.sendCommand(kMainWindowRefresh));
+  EXPECT_TRUE(system.sendCommand(kMainWindowOwnCommand));
   EXPECT_FALSE(system.sendCommand(kUnknownCommand));
-  EXPECT_EQ(journal, (Events{"Screen: " + commandEvent(kMainWindowRefresh),
-                             "Main: " + commandEvent(kMainWindowRefresh),
+  EXPECT_EQ(journal, (Events{"Screen: " + commandEvent(kMainWindowOwnCommand),
+                             "Main: " + commandEvent(kMainWindowOwnCommand),
                              "Screen: " + commandEvent(kUnknownCommand),
                              "Main: " + commandEvent(kUnknownCommand)}));
   journal.clear();
@@ -264,8 +309,8 @@ TEST(WindowInput, CommandWithoutSourceGoesFromTheFocusUpToTheMainWindow) {
   screen.close();
   system.processPending();
   journal.clear();
-  EXPECT_FALSE(system.sendCommand(kScreenRefresh));
-  EXPECT_EQ(journal, (Events{"Main: " + commandEvent(kScreenRefresh)}));
+  EXPECT_FALSE(system.sendCommand(kScreenOwnCommand));
+  EXPECT_EQ(journal, (Events{"Main: " + commandEvent(kScreenOwnCommand)}));
 }
 
 // Closes itself from its own handler, as an Exit button does.

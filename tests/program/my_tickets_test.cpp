@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenSentences.h"
 #include "app/StateJson.h"
 #include "app/driven_program.h"
 #include "entry_screen_script.h"
@@ -92,6 +93,13 @@ TEST_F(MyTicketsTest, TheChosenTicketsFiguresStandAtTheirPixels) {
   EXPECT_TRUE(hasLine(log, 61, 226, 61, 190, {gfx::PenStyle::Solid, 2, palette::red}));
   EXPECT_TRUE(hasLine(log, 63, 226, 63, 178, {gfx::PenStyle::Solid, 2, palette::red}));
   EXPECT_TRUE(linesFrom(log, 69, 226).empty()) << "draw 13 matched nothing";
+  // What is said in place of the picture.
+  EXPECT_EQ(
+      myTicketsSentences(program_.state()),
+      (std::vector<std::string>{
+          "Ticket 1 of 2, mine: 4 9 33 36 39 47, played for draws 10 to 103, 94 draws so far.",
+          "Total 285 matches, where chance gives 69.1; p < 1e-30 for this ticket at one look.",
+          "Best 6 matches, in draw 97."}));
   // The evidence shows with chance alone.
   EXPECT_TRUE(textsAt(log, 12, 354).empty());
   program_.run("chance on\n");
