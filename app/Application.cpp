@@ -15,6 +15,7 @@
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 #include "app/SingleInstance.h"
+#include "app/SpeechDispatcher.h"
 #include "app/StandardError.h"
 #include "app/UserPaths.h"
 #include "app/WindowRaise.h"
@@ -93,7 +94,9 @@ Application::Application(const Options& options, const std::filesystem::path& hi
                 ProgramServices{.clock = clockOf(options),
                                 .today = localToday,
                                 .failureShown = {},
-                                .prepareSave = {}},
+                                .prepareSave = {},
+                                .speech = {},
+                                .narrator = {}},
                 system_) {
   state_.historyFile = historyFile;
   state_.historyOnDisk = starting_.known;
@@ -106,6 +109,7 @@ Application::Application(const Options& options, const std::filesystem::path& hi
   state_.chanceShown = options.chance;
   system_.setShortcutHandler([this](ui::Key key) { return handlers_.shortcutKey(key); });
   system_.setQuitHandler([this] { return handlers_.quit(); });
+  system_.setFocusListener([this](const std::string& text) { handlers_.focusMoved(text); });
   system_.open<MainWindow>(handlers_);
 }
 
@@ -189,8 +193,18 @@ Result<RunOutcome> runWindow(const Options& options) {
   if (application.historyProblem()) sayOnStderr(application.historyProblem()->message());
   if (application.historyWarning()) sayOnStderr(*application.historyWarning());
   application.showHistoryProblem();
+  // The Speech item looks for the speech service too, when first chosen.
+  Speech& speech = application.handlers().services().speech;
+  speech.setVoiceOpener([] { return openSpeechDispatcher(); });
+  RunOutcome outcome = RunOutcome::Done;
+  if (options.speak) {
+    if (Result<void> on = application.handlers().speak(true, SpeechChange::Unsaid); !on) {
+      sayOnStderr(on.error().message());
+      outcome = RunOutcome::PartlyFailed;
+    }
+  }
   ui::runMessageLoop(application.system(), **frontEnd);
-  return RunOutcome::Done;
+  return outcome;
 }
 
 Result<RunOutcome> runScript(const Options& options) {
@@ -224,6 +238,14 @@ Result<RunOutcome> runScript(const Options& options) {
   }
   if (application.historyWarning()) sayOnStderr(*application.historyWarning());
   if (Result<void> shown = application.showAsOf(options); !shown) return shown.error();
+  if (options.speak) {
+    const Result<void> voiced =
+        startScriptSpeech(*actions, application.handlers(), [] { return openSpeechDispatcher(); });
+    if (!voiced) {
+      sayOnStderr(voiced.error().message());
+      outcome = RunOutcome::PartlyFailed;
+    }
+  }
   const Result<RunOutcome> ran =
       runScriptActions(*actions, scriptName, application.handlers(),
                        [](const Error& failure) { sayOnStderr(failure.message()); });

@@ -89,6 +89,11 @@ Result<void> takeChance(Options& options, const std::string&) {
   return {};
 }
 
+Result<void> takeSpeak(Options& options, const std::string&) {
+  options.speak = true;
+  return {};
+}
+
 Result<void> takeDataFile(Options& options, const std::string& value) {
   options.dataFile = value;
   return {};
@@ -250,6 +255,7 @@ constexpr std::array kRules{
     OptionRule{"--dry-run", "", std::nullopt, bit(Action::ImportCsv), takeDryRun},
     OptionRule{"--columns", "SPEC", std::nullopt, bit(Action::ImportCsv), takeColumns},
     OptionRule{"--chance", "", std::nullopt, bit(Action::Script), takeChance},
+    OptionRule{"--speak", "", std::nullopt, bit(Action::Window) | bit(Action::Script), takeSpeak},
     OptionRule{"--methods", "LIST", std::nullopt, bit(Action::Backtest), takeMethods},
     OptionRule{"--from", "K", std::nullopt, bit(Action::Backtest), takeFrom},
     OptionRule{"--to", "K", std::nullopt, bit(Action::Backtest), takeTo},
@@ -387,6 +393,7 @@ std::string usageText() {
          "  mirrabel --scale N                  whole-number window scale (default: largest)\n"
          "  mirrabel --as-of N                  look at the draws as they stood at draw N\n"
          "  mirrabel --chance                   a script starts with chance shown (key B)\n"
+         "  mirrabel --speak                    speak the screens through speech-dispatcher\n"
          "  mirrabel -h, --help                 print this text\n"
          "  mirrabel -V, --version              print the program's version\n"
          "\n"
@@ -415,6 +422,7 @@ std::string usageText() {
          "                 the next one), its last (default none: every draw on), its\n"
          "                 name (default its numbers) and what a draw of it costs\n"
          "  --chance       with --script\n"
+         "  --speak        with the window and --script\n"
          "Only one window or script works on a history file at a time; a second\n"
          "window start brings the first window to the front. Every change of the\n"
          "history file keeps the draws it replaces: the last five are the backups.\n"

@@ -14,6 +14,7 @@
 #include "app/EntrySaving.h"
 #include "app/Handlers.h"
 #include "app/QuitQuestion.h"
+#include "app/SpeechSwitch.h"
 #include "core/AsOf.h"
 #include "core/CommandIds.h"
 #include "core/SelectedDate.h"
@@ -35,9 +36,11 @@ void enableItems(ui::Window& window, const std::vector<ui::MenuItemResource>& it
   }
 }
 
-// While a screen lies over a window, every item of its menu is greyed.
+// While a screen lies over a window, every item of its menu is greyed but
+// the Speech item, which is the whole program's and not the covered screen's.
 void enableCoveredItems(ui::Window& window, const ScreenRow& row, bool enabled) {
   enableItems(window, menuOf(row).bar, enabled);
+  window.setCommandEnabled(cmd::kSpeakScreens, true);
 }
 
 std::int16_t wrapNumber(int number) {
@@ -229,6 +232,18 @@ bool leaveScreen(CommandContext& context, int) {
   return dispatchCommand(row.closedBy, context);
 }
 
+// The Speech item: the screens spoken, or no longer. A window that cannot
+// speak says why in a dialog.
+bool toggleSpeech(CommandContext& context, int) {
+  const Result<void> switched =
+      switchSpeech(context.handlers, !context.services.speech.isOn(), SpeechChange::Said);
+  if (!switched) {
+    openFailureDialog(context.services, context.system, context.window, "Speech Not Available",
+                      sentenceCase(switched.error().message()));
+  }
+  return true;
+}
+
 // Which rows act on a command of an entry: every row, or only the row that
 // names the command as the opener of a screen over it, as its exit, as one
 // of its choice buttons, or among its own commands. Help items are named by
@@ -306,6 +321,7 @@ constexpr CommandEntry kCommands[] = {
     {{cmd::kFirstCalendarDay, cmd::kLastCalendarDay}, Scope::Own, selectCalendarDay},
     {{cmd::kFirstEntryNumber, cmd::kLastEntryNumber}, Scope::Own, toggleEntryNumber},
     {{cmd::kLeaveScreen, cmd::kLeaveScreen}, Scope::AnyMode, leaveScreen},
+    {{cmd::kSpeakScreens, cmd::kSpeakScreens}, Scope::AnyMode, toggleSpeech},
 };
 
 bool isKnownCommand(int command) {

@@ -22,7 +22,8 @@ struct ScriptAction {
     Chance,
     Shot,
     Ops,
-    State
+    State,
+    Speech
   };
   Kind kind = Kind::Button;
   int line = 0;      // 1-based line number in the script

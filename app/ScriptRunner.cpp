@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -22,6 +23,13 @@ namespace {
 
 std::string positionText(Point at) {
   return "(" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")";
+}
+
+// One line a thing said (none holds a line break).
+std::string transcriptText(const std::vector<std::string>& said) {
+  std::string text;
+  for (const std::string& sentence : said) text += sentence + '\n';
+  return text;
 }
 
 class Runner {
@@ -54,6 +62,7 @@ class Runner {
       case ScriptAction::Kind::Shot:
       case ScriptAction::Kind::Ops:
       case ScriptAction::Kind::State:
+      case ScriptAction::Kind::Speech:
         return writeOutput(action);
     }
     return {};
@@ -78,6 +87,9 @@ class Runner {
     } else if (action.kind == ScriptAction::Kind::Ops) {
       note(writeOutputAtomically(action.text, system_.activeScreen()->drawingLog().toJsonLines(),
                                  guard));
+    } else if (action.kind == ScriptAction::Kind::Speech) {
+      note(writeOutputAtomically(
+          action.text, transcriptText(handlers_.services().speech.takeTranscript()), guard));
     } else {
       note(writeOutputAtomically(action.text, stateJson(state_, system_), guard));
     }
@@ -205,6 +217,23 @@ class FailureListener {
 
 }  // namespace
 
+Result<void> startScriptSpeech(const std::vector<ScriptAction>& actions, Handlers& handlers,
+                               Speech::VoiceOpener voice) {
+  Speech& speech = handlers.services().speech;
+  if (std::any_of(actions.begin(), actions.end(), [](const ScriptAction& action) {
+        return action.kind == ScriptAction::Kind::Speech;
+      })) {
+    speech.keepTranscript();
+  }
+  speech.setVoiceOpener(std::move(voice));
+  Result<void> on = handlers.speak(true, SpeechChange::Unsaid);
+  if (!on) {
+    speech.setVoiceOpener(nullptr);
+    (void)handlers.speak(true, SpeechChange::Unsaid);
+  }
+  return on;
+}
+
 Result<RunOutcome> runScriptActions(const std::vector<ScriptAction>& actions,
                                     const std::string& scriptName, Handlers& handlers,
                                     const std::function<void(const Error&)>& report) {
@@ -215,6 +244,8 @@ Result<RunOutcome> runScriptActions(const std::vector<ScriptAction>& actions,
   // The first line finds the main window painted, as a user does; a script
   // without a line leaves it unpainted, and its picture and surface unmade.
   if (!actions.empty()) system.processPending();
+  // Without a voice to open, speech cannot fail to come on.
+  if (!handlers.services().speech.hasBeenOn()) (void)startScriptSpeech(actions, handlers, nullptr);
   for (const ScriptAction& action : actions) {
     if (system.hasQuit()) break;
     const std::string where = printableName(scriptName) + ":" + std::to_string(action.line) + ": ";

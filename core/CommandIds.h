@@ -7,6 +7,8 @@ namespace mirrabel::cmd {
 
 // Main menu.
 inline constexpr int kAbout = 12;
+// The Speech pop-up's one item: the screens spoken, or no longer.
+inline constexpr int kSpeakScreens = 13;
 // The help of each analysis, 109..118, in the main menu and the screens' menus.
 inline constexpr int kFrequencyAnalyzerHelp = 109;
 inline constexpr int kRegressionAnalyzerHelp = 110;

@@ -85,6 +85,8 @@ std::string scriptLine(const ScriptAction& action) {
       return "ops " + action.text;
     case Kind::State:
       return "state " + action.text;
+    case Kind::Speech:
+      return "speech " + action.text;
   }
   return {};
 }

@@ -27,7 +27,8 @@ bool sameDraws(const DrawHistory& a, const DrawHistory& b) {
 
 bool writesFile(const ScriptAction& action) {
   using Kind = ScriptAction::Kind;
-  return action.kind == Kind::Shot || action.kind == Kind::Ops || action.kind == Kind::State;
+  return action.kind == Kind::Shot || action.kind == Kind::Ops || action.kind == Kind::State ||
+         action.kind == Kind::Speech;
 }
 
 [[noreturn]] void cannotSetUp(const std::string& what) {

@@ -65,6 +65,8 @@ std::string_view verbOf(Kind kind) {
       return "ops";
     case Kind::State:
       return "state";
+    case Kind::Speech:
+      return "speech";
   }
   return {};
 }

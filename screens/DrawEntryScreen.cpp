@@ -75,6 +75,13 @@ void DrawEntryScreen::onButtonFocusChanged() {
   drawFocusCell(dc);
 }
 
+std::string DrawEntryScreen::focusText() const {
+  if (!numbersHaveTheKeyboard()) return AnalysisScreen::focusText();
+  const std::optional<EntryDraft>& draft = state().entryDraft;
+  const bool chosen = draft && draft->holds(focusCell_);
+  return "Number " + std::to_string(focusCell_) + (chosen ? ", chosen" : "");
+}
+
 bool DrawEntryScreen::numbersHaveTheKeyboard() const {
   return focusCellShown_ && focusedButton() == nullptr;
 }

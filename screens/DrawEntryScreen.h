@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "analysis/EntryDraft.h"
 #include "screens/AnalysisScreen.h"
@@ -24,6 +25,9 @@ class DrawEntryScreen final : public AnalysisScreen {
   // it); Space and Enter press its number as a click on its cell does.
   bool onKeyDown(ui::Key key) override;
   void onButtonFocusChanged() override;
+  // While the numbers take the keys: the focus cell's number, and whether
+  // the draft holds it.
+  std::string focusText() const override;
 
  private:
   // The slots, the selection frames, the message and the focus cell.

@@ -42,18 +42,21 @@ void collectCommands(const std::vector<MenuItemResource>& items, std::vector<int
   }
 }
 
-TEST(Menus, MainMenuHasAboutAndTheHelpOfEveryAnalysisInItsOrder) {
+TEST(Menus, MainMenuHasAboutSpeechAndTheHelpOfEveryAnalysisInItsOrder) {
   const ui::MenuResource& main = menuOf(screenRow(ScreenMode::Main));
   ASSERT_EQ(main.name, "MENUM");
-  ASSERT_EQ(texts(main.bar), (std::vector<std::string>{"About", "Help"}));
+  ASSERT_EQ(texts(main.bar), (std::vector<std::string>{"About", "Speech", "Help"}));
   EXPECT_FALSE(main.bar[0].rightAligned);
   EXPECT_EQ(texts(main.bar[0].children),
             (std::vector<std::string>{"About Quorvane 'Mirrabel' Analyzer"}));
   EXPECT_EQ(commands(main.bar[0].children), (std::vector<int>{12}));
-  EXPECT_TRUE(main.bar[1].rightAligned);
-  EXPECT_EQ(commands(main.bar[1].children),
+  EXPECT_FALSE(main.bar[1].rightAligned);
+  EXPECT_EQ(texts(main.bar[1].children), (std::vector<std::string>{"Speak Screens"}));
+  EXPECT_EQ(commands(main.bar[1].children), (std::vector<int>{13}));
+  EXPECT_TRUE(main.bar[2].rightAligned);
+  EXPECT_EQ(commands(main.bar[2].children),
             (std::vector<int>{109, 110, 111, 112, 113, 114, 117, 116, 115, 118}));
-  EXPECT_EQ(texts(main.bar[1].children),
+  EXPECT_EQ(texts(main.bar[2].children),
             (std::vector<std::string>{
                 "Frequency Analyzer Help", "Regression Analyzer Help", "Conjunction Analyzer Help",
                 "'OVERDUE' Chart Help", "Frequency Chart Help", "'Patterns' Help",
