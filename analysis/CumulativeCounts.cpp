@@ -30,4 +30,12 @@ CumulativeFigures cumulativeFigures(const HistoryView& history, DrawIndex select
   return cumulativeFigures(cumulativeCounts(history, selectedDraw));
 }
 
+NumberCounts chartCounts(const CumulativeFigures& figures) {
+  NumberCounts counts{};
+  for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
+    counts[n] = static_cast<std::int16_t>(figures.counts[static_cast<std::size_t>(n)]);
+  }
+  return counts;
+}
+
 }  // namespace mirrabel

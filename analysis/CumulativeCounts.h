@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "analysis/PeriodCounts.h"
 #include "history/HistoryView.h"
 
 namespace mirrabel {
@@ -23,5 +24,8 @@ struct CumulativeFigures {
 
 CumulativeFigures cumulativeFigures(const ArchiveCounts& counts);
 CumulativeFigures cumulativeFigures(const HistoryView& history, DrawIndex selectedDraw);
+
+// The counts of 1..51 alone, as the chart's bands and its spoken sentence read them.
+NumberCounts chartCounts(const CumulativeFigures& figures);
 
 }  // namespace mirrabel

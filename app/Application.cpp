@@ -15,12 +15,14 @@
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 #include "app/SingleInstance.h"
+#include "app/SpeechDispatcher.h"
 #include "app/StandardError.h"
 #include "app/UserPaths.h"
 #include "app/WindowRaise.h"
 #include "base/Quoted.h"
 #include "base/SystemError.h"
 #include "history/HistoryBackup.h"
+#include "history/TicketBookFile.h"
 #include "platform/WindowFrontEnd.h"
 #include "platform/sdl/SdlFrontEnd.h"
 
@@ -93,19 +95,24 @@ Application::Application(const Options& options, const std::filesystem::path& hi
                 ProgramServices{.clock = clockOf(options),
                                 .today = localToday,
                                 .failureShown = {},
-                                .prepareSave = {}},
+                                .prepareSave = {},
+                                .speech = {},
+                                .narrator = {}},
                 system_) {
   state_.historyFile = historyFile;
   state_.historyOnDisk = starting_.known;
   // A file that could not be read, or a broken one that could not be kept
   // aside, is never replaced in this run.
   if (!starting_.known && starting_.problem) state_.savesRefused = starting_.problem->message();
+  state_.ticketBookFile =
+      options.ticketBook ? std::filesystem::path(*options.ticketBook) : ticketBookOf(historyFile);
   state_.screenMode = ScreenMode::Main;
   state_.randomSet = generateRandomSet(handlers_.services().clock);
   state_.testedNumber = 1;
   state_.chanceShown = options.chance;
   system_.setShortcutHandler([this](ui::Key key) { return handlers_.shortcutKey(key); });
   system_.setQuitHandler([this] { return handlers_.quit(); });
+  system_.setFocusListener([this](const std::string& text) { handlers_.focusMoved(text); });
   system_.open<MainWindow>(handlers_);
 }
 
@@ -121,6 +128,13 @@ void Application::showHistoryProblem() {
   if (!starting_.problem) return;
   openMessageDialog(system_, *system_.mainWindow(), "History File Not Used",
                     starting_.problem->message());
+}
+
+Result<std::filesystem::path> ticketBookFileOf(const Options& options) {
+  if (options.ticketBook) return std::filesystem::path(*options.ticketBook);
+  const Result<std::filesystem::path> historyFile = historyFileOf(options);
+  if (!historyFile) return historyFile.error();
+  return ticketBookOf(*historyFile);
 }
 
 Result<std::filesystem::path> historyFileOf(const Options& options) {
@@ -189,8 +203,18 @@ Result<RunOutcome> runWindow(const Options& options) {
   if (application.historyProblem()) sayOnStderr(application.historyProblem()->message());
   if (application.historyWarning()) sayOnStderr(*application.historyWarning());
   application.showHistoryProblem();
+  // The Speech item looks for the speech service too, when first chosen.
+  Speech& speech = application.handlers().services().speech;
+  speech.setVoiceOpener([] { return openSpeechDispatcher(); });
+  RunOutcome outcome = RunOutcome::Done;
+  if (options.speak) {
+    if (Result<void> on = application.handlers().speak(true, SpeechChange::Unsaid); !on) {
+      sayOnStderr(on.error().message());
+      outcome = RunOutcome::PartlyFailed;
+    }
+  }
   ui::runMessageLoop(application.system(), **frontEnd);
-  return RunOutcome::Done;
+  return outcome;
 }
 
 Result<RunOutcome> runScript(const Options& options) {
@@ -224,6 +248,14 @@ Result<RunOutcome> runScript(const Options& options) {
   }
   if (application.historyWarning()) sayOnStderr(*application.historyWarning());
   if (Result<void> shown = application.showAsOf(options); !shown) return shown.error();
+  if (options.speak) {
+    const Result<void> voiced =
+        startScriptSpeech(*actions, application.handlers(), [] { return openSpeechDispatcher(); });
+    if (!voiced) {
+      sayOnStderr(voiced.error().message());
+      outcome = RunOutcome::PartlyFailed;
+    }
+  }
   const Result<RunOutcome> ran =
       runScriptActions(*actions, scriptName, application.handlers(),
                        [](const Error& failure) { sayOnStderr(failure.message()); });

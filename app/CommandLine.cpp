@@ -89,6 +89,11 @@ Result<void> takeChance(Options& options, const std::string&) {
   return {};
 }
 
+Result<void> takeSpeak(Options& options, const std::string&) {
+  options.speak = true;
+  return {};
+}
+
 Result<void> takeDataFile(Options& options, const std::string& value) {
   options.dataFile = value;
   return {};
@@ -250,6 +255,7 @@ constexpr std::array kRules{
     OptionRule{"--dry-run", "", std::nullopt, bit(Action::ImportCsv), takeDryRun},
     OptionRule{"--columns", "SPEC", std::nullopt, bit(Action::ImportCsv), takeColumns},
     OptionRule{"--chance", "", std::nullopt, bit(Action::Script), takeChance},
+    OptionRule{"--speak", "", std::nullopt, bit(Action::Window) | bit(Action::Script), takeSpeak},
     OptionRule{"--methods", "LIST", std::nullopt, bit(Action::Backtest), takeMethods},
     OptionRule{"--from", "K", std::nullopt, bit(Action::Backtest), takeFrom},
     OptionRule{"--to", "K", std::nullopt, bit(Action::Backtest), takeTo},
@@ -387,6 +393,7 @@ std::string usageText() {
          "  mirrabel --scale N                  whole-number window scale (default: largest)\n"
          "  mirrabel --as-of N                  look at the draws as they stood at draw N\n"
          "  mirrabel --chance                   a script starts with chance shown (key B)\n"
+         "  mirrabel --speak                    speak the screens through speech-dispatcher\n"
          "  mirrabel -h, --help                 print this text\n"
          "  mirrabel -V, --version              print the program's version\n"
          "\n"
@@ -415,6 +422,7 @@ std::string usageText() {
          "                 the next one), its last (default none: every draw on), its\n"
          "                 name (default its numbers) and what a draw of it costs\n"
          "  --chance       with --script\n"
+         "  --speak        with the window and --script\n"
          "Only one window or script works on a history file at a time; a second\n"
          "window start brings the first window to the front. Every change of the\n"
          "history file keeps the draws it replaces: the last five are the backups.\n"
@@ -423,17 +431,20 @@ std::string usageText() {
          "  Tab, Shift+Tab  move between buttons; on the main window the arrows too\n"
          "  Space, Enter    press the focused button\n"
          "  arrows          on a date screen step one draw (Left, Right) or eight (Up,\n"
-         "                  Down); on the entry screen move the focus cell over the\n"
-         "                  numbers, the first arrow showing it where it stands\n"
+         "                  Down); on the entry screen and a new ticket's picker move\n"
+         "                  the focus cell over the numbers, the first arrow showing\n"
+         "                  it where it stands\n"
          "  Ctrl+arrows     on the main window step the as-of draw one draw (Left, Right)\n"
          "                  or eight (Up, Down); Home the first draw, End the newest\n"
          "  Escape          close the open menu or dialog, else leave the screen as its\n"
-         "                  Exit does (on the entry screen asking first about an unsaved\n"
-         "                  complete draw)\n"
+         "                  Exit does (on the entry screen and the picker asking first\n"
+         "                  about an unsaved complete draw or ticket)\n"
          "  F10, F12        open the menu bar; save the screen as a picture\n"
          "  T               on the main window open the Backtest screen\n"
+         "  K               on the main window open the My Tickets screen\n"
          "  B               show or hide what chance alone would show, on every screen\n"
          "  Ctrl+Q          end the program, asking first about an unsaved complete draw\n"
+         "                  or ticket\n"
          "Every screen opens with its first button focused.\n"
          "A click on a day of a date screen's calendar selects that day's draw.\n"
          "\n"

@@ -42,6 +42,7 @@ struct Options {
   bool dryRun = false;                  // --dry-run, with --import-csv
   std::optional<std::string> columns;   // --columns SPEC, with --import-csv
   bool chance = false;                  // --chance, with --script
+  bool speak = false;                   // --speak, with the window and --script
   std::optional<std::string> dataFile;  // --data
   std::optional<TimeOfDay> timeOfDay;   // --time-of-day HH:MM:SS.hh
   std::optional<int> scale;             // --scale N

@@ -14,6 +14,8 @@
 #include "app/EntrySaving.h"
 #include "app/Handlers.h"
 #include "app/QuitQuestion.h"
+#include "app/SpeechSwitch.h"
+#include "app/TicketHandlers.h"
 #include "core/AsOf.h"
 #include "core/CommandIds.h"
 #include "core/SelectedDate.h"
@@ -35,9 +37,11 @@ void enableItems(ui::Window& window, const std::vector<ui::MenuItemResource>& it
   }
 }
 
-// While a screen lies over a window, every item of its menu is greyed.
+// While a screen lies over a window, every item of its menu is greyed but
+// the Speech item, which is the whole program's and not the covered screen's.
 void enableCoveredItems(ui::Window& window, const ScreenRow& row, bool enabled) {
   enableItems(window, menuOf(row).bar, enabled);
+  window.setCommandEnabled(cmd::kSpeakScreens, true);
 }
 
 std::int16_t wrapNumber(int number) {
@@ -73,6 +77,13 @@ bool openOver(CommandContext& context, int command) {
       return true;
     }
   }
+  if (opened->needsTicketBook) {
+    if (const std::string problem = ticketBookProblem(context.state); !problem.empty()) {
+      openFailureDialog(context.services, context.system, context.window, "Ticket Book Not Used",
+                        problem);
+      return true;
+    }
+  }
   enableCoveredItems(context.window, row, false);
   openScreen(context.handlers, *opened, context.window);
   return true;
@@ -95,6 +106,13 @@ bool exitScreen(CommandContext& context, int) {
   context.state.entryDraft.reset();
   context.state.entryToggle.reset();
   context.state.backtest.reset();
+  // The picker's draws are its own; the book is the My Tickets screen's,
+  // whose picker goes back to it.
+  context.state.ticketDraws.reset();
+  if (row.mode == ScreenMode::MyTickets) {
+    context.state.ticketBook.reset();
+    context.state.ticketFigures.reset();
+  }
   context.window.close();
   return true;
 }
@@ -229,6 +247,18 @@ bool leaveScreen(CommandContext& context, int) {
   return dispatchCommand(row.closedBy, context);
 }
 
+// The Speech item: the screens spoken, or no longer. A window that cannot
+// speak says why in a dialog.
+bool toggleSpeech(CommandContext& context, int) {
+  const Result<void> switched =
+      switchSpeech(context.handlers, !context.services.speech.isOn(), SpeechChange::Said);
+  if (!switched) {
+    openFailureDialog(context.services, context.system, context.window, "Speech Not Available",
+                      sentenceCase(switched.error().message()));
+  }
+  return true;
+}
+
 // Which rows act on a command of an entry: every row, or only the row that
 // names the command as the opener of a screen over it, as its exit, as one
 // of its choice buttons, or among its own commands. Help items are named by
@@ -305,7 +335,13 @@ constexpr CommandEntry kCommands[] = {
     {{cmd::kGenerateRandomSet, cmd::kGenerateRandomSet}, Scope::Own, newRandomSet},
     {{cmd::kFirstCalendarDay, cmd::kLastCalendarDay}, Scope::Own, selectCalendarDay},
     {{cmd::kFirstEntryNumber, cmd::kLastEntryNumber}, Scope::Own, toggleEntryNumber},
+    {{cmd::kTicketDown, cmd::kTicketUp}, Scope::Own, stepTicket},
+    {{cmd::kRemoveTicket, cmd::kRemoveTicket}, Scope::Own, askToRemoveTicket},
+    {{cmd::kRemoveTicketAnswered, cmd::kRemoveTicketAnswered}, Scope::Own, removeTicket},
+    {{cmd::kSaveTicket, cmd::kSaveTicket}, Scope::Own, saveNewTicket},
+    {{cmd::kFirstDrawDown, cmd::kNoLastDraw}, Scope::Own, stepTicketDraws},
     {{cmd::kLeaveScreen, cmd::kLeaveScreen}, Scope::AnyMode, leaveScreen},
+    {{cmd::kSpeakScreens, cmd::kSpeakScreens}, Scope::AnyMode, toggleSpeech},
 };
 
 bool isKnownCommand(int command) {

@@ -1,5 +1,7 @@
 #include "app/Dialogs.h"
 
+#include <cctype>
+
 #include "app/Pictures.h"
 #include "app/ScreenTable.h"
 #include "platform/Dialog.h"
@@ -46,6 +48,13 @@ void openFailureDialog(const ProgramServices& services, ui::WindowSystem& system
                        const std::string& caption, const std::string& message) {
   openMessageDialog(system, owner, caption, message);
   if (services.failureShown) services.failureShown(caption + ": " + message);
+}
+
+std::string sentenceCase(std::string message) {
+  if (!message.empty()) {
+    message.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(message.front())));
+  }
+  return message;
 }
 
 }  // namespace mirrabel

@@ -23,4 +23,7 @@ void openMessageDialog(ui::WindowSystem& system, ui::Window& owner, const std::s
 void openFailureDialog(const ProgramServices& services, ui::WindowSystem& system, ui::Window& owner,
                        const std::string& caption, const std::string& message);
 
+// A one-line message, which begins in lower case, as a dialog's sentence.
+std::string sentenceCase(std::string message);
+
 }  // namespace mirrabel

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/ProgramServices.h"
+#include "app/SpeechSwitch.h"
 #include "base/Result.h"
 #include "core/AppState.h"
 #include "history/Draw.h"
@@ -23,7 +24,14 @@ namespace mirrabel {
 //   showAsOf()     the as-of draw: --as-of, a script's asof line, and the main
 //                  window's Ctrl with the arrows, Home and End
 //   showChance()   what chance alone would show, on or off: B, chance lines
+//   chooseTicket() the ticket the My Tickets screen shows, by name: a
+//                  script's ticket line
 //   quit()         Ctrl+Q and the window's close box
+//   speak()        the spoken screens on or off: --speak, the Speech item
+//   focusMoved()   a key moved the keyboard focus: its words are spoken
+//
+// After each input it took, it tells the spoken screens what changed
+// (app/ScreenNarrator.h).
 //
 // It holds the services (the clocks, the failure listener), which the views
 // never see: they get the ScreenInput side, the state read only.
@@ -46,8 +54,14 @@ class Handlers final : public ScreenInput {
   // is open over the main window.
   [[nodiscard]] Result<void> showAsOf(DrawIndex n);
   void showChance(bool shown);
+  // Refused, changing nothing, without the My Tickets screen on top or for
+  // a name its book does not have.
+  [[nodiscard]] Result<void> chooseTicket(const std::string& name);
   // Returns false to hold the quit back (the question whether to save a draw).
   bool quit();
+  // The error says why the program cannot speak; speech then stays off.
+  [[nodiscard]] Result<void> speak(bool on, SpeechChange change);
+  void focusMoved(const std::string& focusText);
 
   AppState& values() { return state_; }
   ProgramServices& services() { return services_; }
@@ -57,6 +71,8 @@ class Handlers final : public ScreenInput {
   AppState& state_;
   ProgramServices services_;
   ui::WindowSystem& system_;
+  // Handlers running now: a command may run others before it ends.
+  int running_ = 0;
 };
 
 }  // namespace mirrabel

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/ScreenTable.h"
+#include "app/SpeechSwitch.h"
 #include "core/CommandIds.h"
 #include "resources/Menus.h"
 
@@ -20,6 +21,7 @@ ui::MenuResource buildMainMenu() {
   }
   return {"MENUM",
           {menuPopup("About", {menuItem("About Quorvane 'Mirrabel' Analyzer", cmd::kAbout)}),
+           menuPopup("Speech", {menuItem(kSpeakScreensText, cmd::kSpeakScreens)}),
            helpPopup(std::move(help))}};
 }
 

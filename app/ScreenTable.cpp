@@ -11,6 +11,8 @@
 #include "analysis/RandomSet.h"
 #include "app/Handlers.h"
 #include "app/MainMenu.h"
+#include "app/ScreenSentences.h"
+#include "app/TicketHandlers.h"
 #include "core/CommandIds.h"
 #include "core/SelectedDate.h"
 #include "history/PeriodTables.h"
@@ -19,12 +21,15 @@
 #include "resources/BacktestResources.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Menus.h"
+#include "resources/TicketResources.h"
 #include "screens/BacktestScreen.h"
 #include "screens/ConjunctionAnalyzerScreen.h"
 #include "screens/DateSelectionScreen.h"
 #include "screens/DrawEntryScreen.h"
 #include "screens/FrequencyAnalyzerScreen.h"
 #include "screens/FrequencyChartScreen.h"
+#include "screens/MyTicketsScreen.h"
+#include "screens/NewTicketScreen.h"
 #include "screens/OverdueChartScreen.h"
 #include "screens/PatternsScreen.h"
 #include "screens/RandomNumbersScreen.h"
@@ -121,6 +126,10 @@ constexpr CommandRange kDateSteps[] = {{cmd::kOneDrawBack, cmd::kLastEnteredDraw
 constexpr CommandRange kGenerator[] = {{cmd::kGenerateRandomSet, cmd::kGenerateRandomSet}};
 constexpr CommandRange kEntry[] = {{cmd::kSaveEntry, cmd::kSaveEntry},
                                    {cmd::kFirstEntryNumber, cmd::kLastEntryNumber}};
+constexpr CommandRange kTicketBook[] = {{cmd::kTicketDown, cmd::kTicketUp},
+                                        {cmd::kRemoveTicket, cmd::kRemoveTicketAnswered}};
+constexpr CommandRange kTicketPicker[] = {{cmd::kSaveTicket, cmd::kNoLastDraw},
+                                          {cmd::kFirstEntryNumber, cmd::kLastEntryNumber}};
 
 // In the order of the modes' numbers.
 constexpr ScreenRow kRows[] = {
@@ -132,7 +141,8 @@ constexpr ScreenRow kRows[] = {
      .liesOver = std::nullopt,
      .closedBy = cmd::kExitProgram,
      .helpItem = cmd::kAbout,
-     .helpDialog = "ABOUT"},
+     .helpDialog = "ABOUT",
+     .sentences = mainWindowSentences},
     {.mode = FrequencyAnalyzer,
      .caption = "Frequency Analyzer",
      .menu = "MENU1",
@@ -145,7 +155,8 @@ constexpr ScreenRow kRows[] = {
      .helpDialog = "DIALOG_1",
      .mainHelpText = "Frequency Analyzer Help",
      .openingPeriod = 1,
-     .figures = makeNumbersEvidence},
+     .figures = makeNumbersEvidence,
+     .sentences = frequencyAnalyzerSentences},
     {.mode = RegressionAnalyzer,
      .caption = "Regression Analyzer",
      .menu = "MENU2",
@@ -159,7 +170,8 @@ constexpr ScreenRow kRows[] = {
      .mainHelpText = "Regression Analyzer Help",
      // As on every screen that opens with the two-year period; this one shows all five.
      .openingPeriod = 1,
-     .figures = makeSlopeChance},
+     .figures = makeSlopeChance,
+     .sentences = regressionAnalyzerSentences},
     {.mode = ConjunctionAnalyzer,
      .caption = "Conjunction Analyzer",
      .menu = "MENU3",
@@ -171,7 +183,8 @@ constexpr ScreenRow kRows[] = {
      .helpItem = cmd::kConjunctionAnalyzerHelp,
      .helpDialog = "DIALOG_3",
      .mainHelpText = "Conjunction Analyzer Help",
-     .openingPeriod = 1},
+     .openingPeriod = 1,
+     .sentences = conjunctionAnalyzerSentences},
     {.mode = OverdueChart,
      .caption = "'OVERDUE' Chart",
      .menu = "MENU4",
@@ -185,7 +198,8 @@ constexpr ScreenRow kRows[] = {
      .mainHelpText = "'OVERDUE' Chart Help",
      // As on every period screen, although the rating always covers two years.
      .openingPeriod = 1,
-     .figures = makeOverdueChance},
+     .figures = makeOverdueChance,
+     .sentences = overdueChartSentences},
     {.mode = FrequencyChartDates,
      .caption = "Frequency Chart - Select Date",
      .menu = "MENU5",
@@ -201,7 +215,8 @@ constexpr ScreenRow kRows[] = {
      .mainHelpDialog = "DIALOG_5",
      .opening = startAtNewestDraw,
      .selects = DateSelection::SelectedDraw,
-     .answers = kDateSteps},
+     .answers = kDateSteps,
+     .sentences = chartDatesSentences},
     {.mode = Patterns,
      .caption = "Patterns",
      .menu = "MENU6",
@@ -216,7 +231,8 @@ constexpr ScreenRow kRows[] = {
      // A click on a band chooses the number as Number to Test does.
      .afterNumberStep = PaintNow,
      .afterChoice = PaintNow,
-     .openingPeriod = 1},
+     .openingPeriod = 1,
+     .sentences = patternsSentences},
     {.mode = EntryDates,
      .caption = "Enter New or Change Old Data - Select Date",
      .menu = "MENU7",
@@ -233,7 +249,8 @@ constexpr ScreenRow kRows[] = {
      .opening = startAtNewestRow,
      .selects = DateSelection::EntryRow,
      .needsEveryDraw = true,
-     .answers = kDateSteps},
+     .answers = kDateSteps,
+     .sentences = entryDatesSentences},
     {.mode = TrendGraphDates,
      .caption = "Archives - Trend Graph Select Date",
      .menu = "MENU8",
@@ -249,7 +266,8 @@ constexpr ScreenRow kRows[] = {
      .mainHelpDialog = "DIALOG_8",
      .opening = startAtFirstDraw,
      .selects = DateSelection::SelectedDraw,
-     .answers = kDateSteps},
+     .answers = kDateSteps,
+     .sentences = chartDatesSentences},
     {.mode = SkippingHabit,
      .caption = "Skipping Habit Table",
      .menu = "MENU9",
@@ -263,7 +281,8 @@ constexpr ScreenRow kRows[] = {
      .mainHelpText = "Skipping Habit Table Help",
      .afterNumberStep = PaintNow,
      .afterChoice = PaintNow,
-     .openingPeriod = 1},
+     .openingPeriod = 1,
+     .sentences = skippingHabitSentences},
     {.mode = RandomNumbers,
      .caption = "Random Numbers Generator",
      .menu = "MENU0",
@@ -276,7 +295,8 @@ constexpr ScreenRow kRows[] = {
      .helpDialog = "DIALOG_0",
      .mainHelpText = "Random Generator Help",
      .opening = sortRandomSet,
-     .answers = kGenerator},
+     .answers = kGenerator,
+     .sentences = randomNumbersSentences},
     {.mode = FrequencyChart,
      .caption = "Frequency Chart",
      .menu = "MENU_1",
@@ -285,7 +305,8 @@ constexpr ScreenRow kRows[] = {
      .liesOver = FrequencyChartDates,
      .closedBy = cmd::kExitSecondScreen,
      .helpItem = cmd::kFrequencyChartHelp,
-     .helpDialog = "DIALOG_5B"},
+     .helpDialog = "DIALOG_5B",
+     .sentences = frequencyChartSentences},
     {.mode = TrendGraph,
      .caption = "Trend Graph",
      .menu = "MENU_2",
@@ -296,7 +317,8 @@ constexpr ScreenRow kRows[] = {
      .helpItem = cmd::kTrendGraphHelp,
      .helpDialog = "DIALOG_8B",
      .afterNumberStep = WholeClient,
-     .afterChoice = WholeClient},
+     .afterChoice = WholeClient,
+     .sentences = trendGraphSentences},
     {.mode = DrawEntry,
      .caption = "Enter New Data",
      .menu = "MENU_3",
@@ -307,7 +329,8 @@ constexpr ScreenRow kRows[] = {
      .helpItem = cmd::kDrawEntryHelp,
      .helpDialog = "DIALOG_7B",
      .opening = draftOfEntryRow,
-     .answers = kEntry},
+     .answers = kEntry,
+     .sentences = drawEntrySentences},
     {.mode = Backtest,
      .caption = "Backtest",
      .menu = backtestMenu,
@@ -320,7 +343,36 @@ constexpr ScreenRow kRows[] = {
      .helpDialog = backtestHelpDialog,
      .opening = startBacktest,
      .figures = runScreenBacktest,
-     .choices = {cmd::kBacktestTwoYears, cmd::kBacktestAllDraws}},
+     .choices = {cmd::kBacktestTwoYears, cmd::kBacktestAllDraws},
+     .sentences = backtestSentences},
+    {.mode = MyTickets,
+     .caption = "My Tickets",
+     .menu = myTicketsMenu,
+     .open = open<MyTicketsScreen>,
+     .openedBy = cmd::kOpenMyTickets,
+     .key = 'K',
+     .liesOver = Main,
+     .closedBy = cmd::kExitScreen,
+     .helpItem = cmd::kMyTicketsHelp,
+     .helpDialog = myTicketsHelpDialog,
+     .opening = openTicketBook,
+     .figures = makeTicketFigures,
+     .answers = kTicketBook,
+     .choices = {cmd::kTicketsTwoYears, cmd::kTicketsAllDraws},
+     .sentences = myTicketsSentences},
+    {.mode = NewTicket,
+     .caption = "New Ticket",
+     .menu = newTicketMenu,
+     .open = open<NewTicketScreen>,
+     .openedBy = cmd::kNewTicket,
+     .liesOver = MyTickets,
+     .closedBy = cmd::kExitSecondScreen,
+     .helpItem = cmd::kNewTicketHelp,
+     .helpDialog = newTicketHelpDialog,
+     .opening = startNewTicket,
+     .needsTicketBook = true,
+     .answers = kTicketPicker,
+     .sentences = newTicketSentences},
 };
 
 // The table is read by its modes' numbers.

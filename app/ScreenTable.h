@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -61,6 +62,9 @@ using OpeningValues = void (*)(AppState& state, const ProgramServices& services)
 // Makes the figures of the open screen that are costly (a backtest, the
 // simulated chance figures), from the state, for its paint to read.
 using ScreenFigures = void (*)(AppState& state);
+// The spoken sentences of the open screen's figures, from the state
+// (app/ScreenSentences.h).
+using ScreenSentences = std::vector<std::string> (*)(const AppState& state);
 
 // Everything the program knows about one screen mode. Adding a screen is one
 // row of the table plus the screen's own files.
@@ -95,6 +99,9 @@ struct ScreenRow {
   // It changes the stored draws, which a view cut at an earlier draw must
   // never do: it does not open while the as-of draw is below the newest.
   bool needsEveryDraw = false;
+  // It changes the ticket book, which it must never do while the book
+  // cannot be used: it does not open then.
+  bool needsTicketBook = false;
   // Commands of its own beyond its exit and the openers of the screens over
   // it: the date steps and calendar days, the generator, the save and the
   // presses on the entry grid.
@@ -102,6 +109,9 @@ struct ScreenRow {
   // Its own choice buttons: the command of the one chosen is
   // AppState::screenChoice, and its chart area is repainted.
   CommandRange choices = {};
+  // What the spoken screens say of its figures when it opens and whenever
+  // they change; every screen has a sentence.
+  ScreenSentences sentences = nullptr;
 };
 
 // The row of `mode`.

@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -22,6 +23,13 @@ namespace {
 
 std::string positionText(Point at) {
   return "(" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")";
+}
+
+// One line a thing said (none holds a line break).
+std::string transcriptText(const std::vector<std::string>& said) {
+  std::string text;
+  for (const std::string& sentence : said) text += sentence + '\n';
+  return text;
 }
 
 class Runner {
@@ -51,9 +59,12 @@ class Runner {
       case ScriptAction::Kind::Chance:
         handlers_.showChance(action.on);
         return {};
+      case ScriptAction::Kind::Ticket:
+        return handlers_.chooseTicket(action.text);
       case ScriptAction::Kind::Shot:
       case ScriptAction::Kind::Ops:
       case ScriptAction::Kind::State:
+      case ScriptAction::Kind::Speech:
         return writeOutput(action);
     }
     return {};
@@ -78,6 +89,9 @@ class Runner {
     } else if (action.kind == ScriptAction::Kind::Ops) {
       note(writeOutputAtomically(action.text, system_.activeScreen()->drawingLog().toJsonLines(),
                                  guard));
+    } else if (action.kind == ScriptAction::Kind::Speech) {
+      note(writeOutputAtomically(
+          action.text, transcriptText(handlers_.services().speech.takeTranscript()), guard));
     } else {
       note(writeOutputAtomically(action.text, stateJson(state_, system_), guard));
     }
@@ -149,12 +163,14 @@ class Runner {
     return pressUnlessBlocked(at);
   }
 
-  // A click on the centre of the number's cell of the entry screen's grid.
+  // A click on the centre of the number's cell of the entry grid (the entry
+  // screen's or the picker's).
   Result<void> pickNumber(int number) {
     const ui::Window* screen = system_.activeScreen();
     if (!state_.entryDraft) {
       return Error("pick " + std::to_string(number) + " needs the entry screen " +
-                   quotedName(screenRow(ScreenMode::DrawEntry).caption) + ", not " +
+                   quotedName(screenRow(ScreenMode::DrawEntry).caption) + " or the picker " +
+                   quotedName(screenRow(ScreenMode::NewTicket).caption) + ", not " +
                    quotedName(system_.activeScreen()->caption()));
     }
     const Rect cell = entryCellOutline(number);
@@ -205,6 +221,23 @@ class FailureListener {
 
 }  // namespace
 
+Result<void> startScriptSpeech(const std::vector<ScriptAction>& actions, Handlers& handlers,
+                               Speech::VoiceOpener voice) {
+  Speech& speech = handlers.services().speech;
+  if (std::any_of(actions.begin(), actions.end(), [](const ScriptAction& action) {
+        return action.kind == ScriptAction::Kind::Speech;
+      })) {
+    speech.keepTranscript();
+  }
+  speech.setVoiceOpener(std::move(voice));
+  Result<void> on = handlers.speak(true, SpeechChange::Unsaid);
+  if (!on) {
+    speech.setVoiceOpener(nullptr);
+    (void)handlers.speak(true, SpeechChange::Unsaid);
+  }
+  return on;
+}
+
 Result<RunOutcome> runScriptActions(const std::vector<ScriptAction>& actions,
                                     const std::string& scriptName, Handlers& handlers,
                                     const std::function<void(const Error&)>& report) {
@@ -215,6 +248,8 @@ Result<RunOutcome> runScriptActions(const std::vector<ScriptAction>& actions,
   // The first line finds the main window painted, as a user does; a script
   // without a line leaves it unpainted, and its picture and surface unmade.
   if (!actions.empty()) system.processPending();
+  // Without a voice to open, speech cannot fail to come on.
+  if (!handlers.services().speech.hasBeenOn()) (void)startScriptSpeech(actions, handlers, nullptr);
   for (const ScriptAction& action : actions) {
     if (system.hasQuit()) break;
     const std::string where = printableName(scriptName) + ":" + std::to_string(action.line) + ": ";

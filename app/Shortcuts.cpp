@@ -1,6 +1,5 @@
 #include "app/Shortcuts.h"
 
-#include <cctype>
 #include <chrono>
 #include <string>
 
@@ -25,9 +24,7 @@ void saveScreenPicture(ui::WindowSystem& system) {
     openMessageDialog(system, owner, "Screenshot Saved",
                       "The screen was saved as " + saved->string());
   } else {
-    std::string message = saved.error().message();
-    message.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(message.front())));
-    openMessageDialog(system, owner, "Screenshot Not Saved", message);
+    openMessageDialog(system, owner, "Screenshot Not Saved", sentenceCase(saved.error().message()));
   }
 }
 

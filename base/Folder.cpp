@@ -53,15 +53,19 @@ std::filesystem::path folderOf(const std::filesystem::path& path) {
   return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }
 
+std::optional<std::string> whyNotARegularFile(const struct stat& status) {
+  if (S_ISREG(status.st_mode)) return std::nullopt;
+  if (S_ISLNK(status.st_mode))
+    return "is a symbolic link, which the program does not follow; remove it";
+  if (S_ISDIR(status.st_mode)) return "is a folder, not a file of the program";
+  return "is not a regular file; the program uses only regular files there";
+}
+
 std::optional<Error> notARegularFile(const std::filesystem::path& shown,
                                      const struct stat& status) {
-  if (S_ISREG(status.st_mode)) return std::nullopt;
-  const std::string name = quotedName(shown.string());
-  if (S_ISLNK(status.st_mode)) {
-    return Error(name + " is a symbolic link, which the program does not follow; remove it");
-  }
-  if (S_ISDIR(status.st_mode)) return Error(name + " is a folder, not a file of the program");
-  return Error(name + " is not a regular file; the program uses only regular files there");
+  const std::optional<std::string> why = whyNotARegularFile(status);
+  if (!why) return std::nullopt;
+  return Error(quotedName(shown.string()) + " " + *why);
 }
 
 }  // namespace mirrabel

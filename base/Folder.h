@@ -73,5 +73,7 @@ std::filesystem::path folderOf(const std::filesystem::path& path);
 // one line a user reads ("'x.lock' is a symbolic link, which the program
 // does not follow; remove it"), or nothing for a regular file.
 std::optional<Error> notARegularFile(const std::filesystem::path& shown, const struct stat& status);
+// The same without the name: "is a folder, not a file of the program".
+std::optional<std::string> whyNotARegularFile(const struct stat& status);
 
 }  // namespace mirrabel

@@ -79,12 +79,16 @@ std::string scriptLine(const ScriptAction& action) {
       return "key " + action.text;
     case Kind::Chance:
       return action.on ? "chance on" : "chance off";
+    case Kind::Ticket:
+      return "ticket " + action.text;
     case Kind::Shot:
       return "shot " + action.text;
     case Kind::Ops:
       return "ops " + action.text;
     case Kind::State:
       return "state " + action.text;
+    case Kind::Speech:
+      return "speech " + action.text;
   }
   return {};
 }

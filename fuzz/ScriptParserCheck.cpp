@@ -59,12 +59,16 @@ std::string_view verbOf(Kind kind) {
       return "key";
     case Kind::Chance:
       return "chance";
+    case Kind::Ticket:
+      return "ticket";
     case Kind::Shot:
       return "shot";
     case Kind::Ops:
       return "ops";
     case Kind::State:
       return "state";
+    case Kind::Speech:
+      return "speech";
   }
   return {};
 }

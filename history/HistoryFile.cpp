@@ -44,21 +44,6 @@ std::string utcStamp(std::chrono::system_clock::time_point now) {
   return text;
 }
 
-// What a check of the block said, as a user would put it; the layout's own
-// words (ring slots, laps) mean nothing to a user.
-std::string inUsersWords(const std::string& problem) {
-  if (problem.starts_with("the block has") || problem.starts_with("the file has") ||
-      problem.starts_with("the archive holds")) {
-    return "it is not the size of a draw history (cut short, grown, or another kind of file)";
-  }
-  if (problem.starts_with("the history holds")) return "it holds fewer draws than any history";
-  if (problem.starts_with("ring head")) return "its first bytes are not those of a draw history";
-  if (problem.starts_with("ring slot")) {
-    return "its copy of the last two years of draws differs from its list of every draw";
-  }
-  return "it holds a draw that no game can draw";
-}
-
 // Makes `folder` owner-only whatever the umask: 0, or the errno. EEXIST is
 // no failure: another run made it first.
 int makeFolder(const fs::path& folder) {
@@ -156,10 +141,24 @@ Result<fs::path> keepBrokenFileAside(const fs::path& path,
   return keepBrokenFileAsideIn(*place, place->name, now);
 }
 
+// The layout's own words (ring slots, laps) mean nothing to a user.
+std::string problemInUsersWords(const std::string& problem) {
+  if (problem.starts_with("the block has") || problem.starts_with("the file has") ||
+      problem.starts_with("the archive holds")) {
+    return "it is not the size of a draw history (cut short, grown, or another kind of file)";
+  }
+  if (problem.starts_with("the history holds")) return "it holds fewer draws than any history";
+  if (problem.starts_with("ring head")) return "its first bytes are not those of a draw history";
+  if (problem.starts_with("ring slot")) {
+    return "its copy of the last two years of draws differs from its list of every draw";
+  }
+  return "it holds a draw that no game can draw";
+}
+
 std::string brokenFileText(const fs::path& shown, const std::string& problem,
                            const std::optional<fs::path>& keptAs) {
   std::string text = quotedName(shown.string()) +
-                     " is not a history file the program can use: " + inUsersWords(problem);
+                     " is not a history file the program can use: " + problemInUsersWords(problem);
   if (keptAs) {
     text += "; it was kept as " + quotedName(keptAs->filename().string()) +
             " (see --list-backups and --restore-backup)";

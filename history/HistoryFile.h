@@ -59,6 +59,10 @@ Result<std::filesystem::path> keepBrokenFileAsideIn(const HistoryPlace& place,
                                                     const std::string& name,
                                                     std::chrono::system_clock::time_point now);
 
+// What a check of a file's block said (HistoryFileContents::problem), as a
+// user would put it: "it holds fewer draws than any history".
+std::string problemInUsersWords(const std::string& problem);
+
 // The line that says a history file is no history: what is wrong with
 // `contents` in a user's words, where the file went (`keptAs`), and what
 // helps. `shown` names the file.

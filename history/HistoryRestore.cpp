@@ -126,7 +126,7 @@ Result<HistoryRestored> restoreHistoryBackup(const fs::path& historyFile) {
   }
   if (kept->kind == HistoryFileContents::Kind::Broken) {
     return notRestored(
-        Error(shownName(*place, backup) + " holds no valid draw history (" + kept->problem + ")"));
+        Error(brokenFileText(place->folder.pathOf(backup), kept->problem, std::nullopt)));
   }
   const Result<HistoryFileContents> current = readHistoryFileIn(*place);
   if (!current) return notRestored(current.error());

@@ -21,6 +21,9 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # from which its symbols file dates every function the program looks up.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.12)")
+# The spoken screens open speech-dispatcher's library only when speech is
+# asked for; the program runs without it, so the package only suggests it.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "speech-dispatcher")
 
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "draw history analyzer for a six-number lottery game")
 # CPack puts the summary above this as the description's first line.

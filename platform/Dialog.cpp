@@ -59,6 +59,16 @@ void Dialog::paint(gfx::DrawContext& dc) {
   dc.selectPen(previous);
 }
 
+std::vector<std::string> Dialog::texts() const {
+  std::vector<std::string> texts;
+  for (const DialogControlLayout& control : layout_.controls) {
+    if (control.kind == DialogControl::Kind::Text && !control.text.empty()) {
+      texts.push_back(control.text);
+    }
+  }
+  return texts;
+}
+
 bool Dialog::onCommand(int command, const Button* source) {
   const bool ends = command == kOk || command == kCancel || (source != nullptr && button(command));
   if (ends) {

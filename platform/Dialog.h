@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/DialogLayout.h"
 #include "platform/DialogTemplate.h"
@@ -23,6 +24,8 @@ class Dialog final : public Window {
 
   const std::string& templateName() const { return templateName_; }
   Window& owner() const { return *parent(); }
+  // Its texts in the template's order, each whole as the template gives it.
+  std::vector<std::string> texts() const;
 
   // The command ids that end the dialog: its buttons' and Cancel (2), which
   // Escape and the close box send.

@@ -58,6 +58,17 @@ bool Menu::setCommandEnabled(int command, bool enabled) {
   return found;
 }
 
+bool Menu::setCommandText(int command, const std::string& text) {
+  bool found = false;
+  forEachItem(bar_, [&](MenuItem& item) {
+    if (!item.isPopup() && item.command == command) {
+      item.text = text;
+      found = true;
+    }
+  });
+  return found;
+}
+
 bool Menu::isCommandEnabled(int command) const {
   bool enabled = false;
   forEachItem(bar_, [&](const MenuItem& item) {

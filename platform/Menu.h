@@ -37,6 +37,9 @@ class Menu {
   bool setCommandEnabled(int command, bool enabled);
   // False when the menu has no item with this command.
   bool isCommandEnabled(int command) const;
+  // Every item with this command shows `text` from now on (an item that
+  // says what choosing it does, which changes); false when the menu has none.
+  bool setCommandText(int command, const std::string& text);
   // Sorted, each command once.
   std::vector<int> greyedCommands() const;
 

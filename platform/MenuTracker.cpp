@@ -270,6 +270,16 @@ std::optional<int> MenuTracker::key(Key key) {
   return std::nullopt;
 }
 
+std::string MenuTracker::selectedItemText() const {
+  if (!isOpen() || !barIndex_) return {};
+  const MenuItem* item = &barItem(*barIndex_);
+  for (const Level& level : levels_) {
+    if (level.selected) item = &(*level.items)[*level.selected];
+  }
+  if (item->isPopup()) return item->text + " menu";
+  return item->enabled ? item->text : item->text + ", greyed";
+}
+
 void MenuTracker::draw(gfx::Surface& screen) const {
   if (!isOpen()) return;
   if (barIndex_) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/Geometry.h"
@@ -48,6 +49,11 @@ class MenuTracker {
   static std::optional<Rect> barItemRect(const Window& window, std::size_t index);
   // Line `index` of the open pop-up at `level` (0: the bar item's pop-up).
   std::optional<Rect> lineRect(std::size_t level, std::size_t index) const;
+
+  // The selected item of the innermost open pop-up, or else the selected
+  // bar title, in words: its text, "menu" after a pop-up's, ", greyed"
+  // after a greyed item's; empty when the menu is closed.
+  std::string selectedItemText() const;
 
   // The selected bar item and the open pop-ups over the screen.
   void draw(gfx::Surface& screen) const;

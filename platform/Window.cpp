@@ -94,6 +94,10 @@ void Window::setCommandEnabled(int command, bool enabled) {
   if (menu_.setCommandEnabled(command, enabled)) frameDirty_ = true;
 }
 
+void Window::setCommandText(int command, const std::string& text) {
+  if (menu_.setCommandText(command, text)) frameDirty_ = true;
+}
+
 void Window::invalidate(Rect client) {
   invalid_ = invalid_.united(client.intersected(clientRect()));
 }
@@ -122,6 +126,9 @@ bool Window::onKeyDown(Key) {
   return false;
 }
 void Window::onButtonFocusChanged() {}
+std::string Window::focusText() const {
+  return focusedButton_ != nullptr ? focusedButton_->text() : std::string();
+}
 void Window::onDestroy() {}
 
 void Window::runPaint() {

@@ -45,6 +45,8 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   WindowSystem& system() const { return system_; }
+  // Told apart from every other window of the run, those closed before included.
+  std::uint64_t serial() const { return serial_; }
   const std::string& caption() const { return caption_; }
   // The caption bar shows the new caption from the next composed screen on.
   void setCaption(std::string caption);
@@ -65,11 +67,15 @@ class Window {
   std::vector<Button*> buttons() const;
   // The one of its buttons that holds the focus, if any.
   Button* focusedButton() const { return focusedButton_; }
+  // What holds the window's keyboard focus, in words, for the spoken
+  // screens: the focused button's text, or nothing.
+  virtual std::string focusText() const;
 
   // Commands the menu lacks are ignored (and read as not enabled).
   const Menu& menu() const { return menu_; }
   void setCommandEnabled(int command, bool enabled);
   bool isCommandEnabled(int command) const { return menu_.isCommandEnabled(command); }
+  void setCommandText(int command, const std::string& text);
   std::vector<int> greyedCommands() const { return menu_.greyedCommands(); }
 
   // Marks part of the client area for repainting, without erasing it first:

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -121,6 +122,12 @@ class WindowSystem {
   // returns whether it took the key.
   using ShortcutHandler = std::function<bool(Key)>;
   void setShortcutHandler(ShortcutHandler handler) { shortcuts_ = std::move(handler); }
+  // Told, after a key that moved the keyboard focus within the window that
+  // holds it (Tab, BackTab, the arrows, the menu bar's items), what holds it
+  // now in words (Window::focusText, or the selected menu item). A key that
+  // opens or closes a window moves nothing: the program tells of that.
+  using FocusListener = std::function<void(const std::string& focusText)>;
+  void setFocusListener(FocusListener listener) { focusListener_ = std::move(listener); }
   // What the program does before it ends when the user closes its window;
   // it returns false to hold the quit back (to ask the user first).
   void setQuitHandler(std::function<bool()> handler) { quitHandler_ = std::move(handler); }
@@ -156,6 +163,14 @@ class WindowSystem {
   void handleMouseUp(Point at);
   void handleMouseMove(Point at);
   void handleKey(Key key);
+  void dispatchKey(Key key);
+  // Where the keyboard focus is: the window holding it and its words.
+  struct FocusSpot {
+    std::uint64_t window = 0;
+    std::string text;
+    bool operator==(const FocusSpot&) const = default;
+  };
+  FocusSpot focusSpot() const;
   void postChosen(std::optional<int> command, Window* window);
   void moveFocus(Window& window, bool forward);
   void focusButton(Window& window, Button* button);
@@ -185,6 +200,7 @@ class WindowSystem {
   bool quit_ = false;
   ShortcutHandler shortcuts_;
   std::function<bool()> quitHandler_;
+  FocusListener focusListener_;
 };
 
 }  // namespace mirrabel::ui

@@ -5,7 +5,8 @@
 //   handleMouse*       a press, move or release: the menu, a close box, a
 //                      button (captured until the release), or the window
 //   handleKey          the shortcut handler first, then an open menu, a
-//                      dialog, the focus keys, the buttons, and the window
+//                      dialog, the focus keys, the buttons, and the window;
+//                      then the focus listener, when the key moved the focus
 //   moveFocus ...      the focus among a window's buttons, a click on one
 //   chooseMenuCommand  a menu item chosen with the mouse, step by step
 
@@ -118,6 +119,26 @@ void WindowSystem::handleMouseUp(Point at) {
 }
 
 void WindowSystem::handleKey(Key key) {
+  if (!focusListener_) {
+    dispatchKey(key);
+    return;
+  }
+  const FocusSpot before = focusSpot();
+  dispatchKey(key);
+  const FocusSpot after = focusSpot();
+  if (after.window == before.window && after.text != before.text && !after.text.empty()) {
+    focusListener_(after.text);
+  }
+}
+
+WindowSystem::FocusSpot WindowSystem::focusSpot() const {
+  if (menu_->isOpen()) return {menu_->window()->serial_, menu_->selectedItemText()};
+  const Window* top = focusWindow();
+  if (top == nullptr) return {};
+  return {top->serial_, top->focusText()};
+}
+
+void WindowSystem::dispatchKey(Key key) {
   if (shortcuts_ && shortcuts_(key)) return;
   if (menu_->isOpen()) {
     Window* window = menu_->window();

@@ -27,15 +27,6 @@ constexpr int kAxisTop = 5;
 constexpr int kChanceX = 265;
 constexpr int kChanceY = 5;
 
-// The counts of 1..51 as the bands read them.
-NumberCounts countsOfChart(const CumulativeFigures& figures) {
-  NumberCounts counts{};
-  for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
-    counts[n] = static_cast<std::int16_t>(figures.counts[static_cast<std::size_t>(n)]);
-  }
-  return counts;
-}
-
 // The tens digit above the units digit, a blank for 1..9.
 void drawNumberLabel(gfx::DrawContext& dc, int number) {
   const std::string label = fixedDecimal(number, 0, 2);
@@ -89,7 +80,7 @@ void paintFrequencyChart(gfx::DrawContext& dc, const AppState& state) {
   dc.textOut({3, kFrequencyBaselineY}, chart.minText);
 
   if (state.chanceShown) {
-    const ChartBands bands = frequencyBands(1, state.selectedDraw, countsOfChart(figures));
+    const ChartBands bands = frequencyBands(1, state.selectedDraw, chartCounts(figures));
     drawChartBands(dc, bands, {double(figures.min), chart.scale, kFrequencyBaselineY, kAxisTop});
     drawBandsSummary(dc, kChanceX, kChanceY, bands, kHighestNumber);
   }

@@ -37,12 +37,20 @@ void drawTrendLine(gfx::DrawContext& dc, const TrendSeries& series) {
   dc.selectPen(previous);
 }
 
-// One edge of the fair walk's band, through the same x as the walk.
+// The grid's outermost lines, +9 and -9: the band's edges end where they
+// leave them, so that they never cross the texts above the grid or run under
+// the buttons; every walk drawn beyond that is inside the band there.
+constexpr int kGridTopY = kTrendZeroY - kTrendGridStep * kGridLines;
+constexpr int kGridBottomY = kTrendZeroY + kTrendGridStep * kGridLines;
+
+// One edge of the fair walk's band, through the same x as the walk, up to
+// the last draw it stays within the grid.
 void drawBandEdge(gfx::DrawContext& dc, const std::vector<double>& edge) {
   const gfx::Pen previous = dc.selectPen({PenStyle::Solid, 1, chancemarks::kFair});
   dc.moveTo({kTrendStartX, kTrendZeroY});
   for (std::size_t i = 0; i < edge.size(); ++i) {
     const Point point = trendPoint(static_cast<int>(i) + 1, edge[i]);
+    if (point.y < kGridTopY || point.y > kGridBottomY) break;
     dc.lineTo(point);
   }
   dc.selectPen(previous);

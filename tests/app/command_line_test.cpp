@@ -42,6 +42,11 @@ TEST(CommandLine, ReadsEveryOption) {
   ASSERT_TRUE(shown) << shown.error().message();
   EXPECT_TRUE(shown->chance);
   EXPECT_FALSE(script->chance);
+  for (const auto& spoken : {parse({"--speak"}), parse({"--script", "run.txt", "--speak"})}) {
+    ASSERT_TRUE(spoken) << spoken.error().message();
+    EXPECT_TRUE(spoken->speak);
+  }
+  EXPECT_FALSE(script->speak);
   const auto report = parse({"--data", "mine.bin", "--chance-report-csv", "out"});
   ASSERT_TRUE(report) << report.error().message();
   EXPECT_EQ(report->action, Options::Action::ChanceReportCsv);
@@ -85,6 +90,8 @@ TEST(CommandLine, RefusesWithOneLine) {
       {{"--export-csv", "x", "--scale", "2"}, "option --scale has no effect with --export-csv"},
       {{"--chance-report", "--scale", "2"}, "option --scale has no effect with --chance-report"},
       {{"--chance"}, "option --chance has no effect with the window"},
+      {{"--export-csv", "-", "--speak"}, "option --speak has no effect with --export-csv"},
+      {{"--speak=yes"}, "option --speak takes no value"},
       {{"--chance-report", "--chance-report-csv", "d"},
        "option --chance-report-csv cannot be combined with --chance-report"},
       {{"--time-of-day", "08:15:30.25", "--export-analyses", "d"},

@@ -42,18 +42,21 @@ void collectCommands(const std::vector<MenuItemResource>& items, std::vector<int
   }
 }
 
-TEST(Menus, MainMenuHasAboutAndTheHelpOfEveryAnalysisInItsOrder) {
+TEST(Menus, MainMenuHasAboutSpeechAndTheHelpOfEveryAnalysisInItsOrder) {
   const ui::MenuResource& main = menuOf(screenRow(ScreenMode::Main));
   ASSERT_EQ(main.name, "MENUM");
-  ASSERT_EQ(texts(main.bar), (std::vector<std::string>{"About", "Help"}));
+  ASSERT_EQ(texts(main.bar), (std::vector<std::string>{"About", "Speech", "Help"}));
   EXPECT_FALSE(main.bar[0].rightAligned);
   EXPECT_EQ(texts(main.bar[0].children),
             (std::vector<std::string>{"About Quorvane 'Mirrabel' Analyzer"}));
   EXPECT_EQ(commands(main.bar[0].children), (std::vector<int>{12}));
-  EXPECT_TRUE(main.bar[1].rightAligned);
-  EXPECT_EQ(commands(main.bar[1].children),
+  EXPECT_FALSE(main.bar[1].rightAligned);
+  EXPECT_EQ(texts(main.bar[1].children), (std::vector<std::string>{"Speak Screens"}));
+  EXPECT_EQ(commands(main.bar[1].children), (std::vector<int>{13}));
+  EXPECT_TRUE(main.bar[2].rightAligned);
+  EXPECT_EQ(commands(main.bar[2].children),
             (std::vector<int>{109, 110, 111, 112, 113, 114, 117, 116, 115, 118}));
-  EXPECT_EQ(texts(main.bar[1].children),
+  EXPECT_EQ(texts(main.bar[2].children),
             (std::vector<std::string>{
                 "Frequency Analyzer Help", "Regression Analyzer Help", "Conjunction Analyzer Help",
                 "'OVERDUE' Chart Help", "Frequency Chart Help", "'Patterns' Help",
@@ -197,6 +200,8 @@ TEST(DialogTemplates, EveryHelpCommandOpensItsTemplateWithItsCaption) {
       {117, "DIALOG_9", "Skipping Habit Table Help"},
       {118, "DIALOG_0", "Random Number Generator Help"},
       {119, "DIALOG_B", "Backtest Help"},
+      {120, "DIALOG_K", "My Tickets Help"},
+      {121, "DIALOG_N", "New Ticket Help"},
       {12, "ABOUT", "About "},
   };
   for (const Case& c : cases) {
@@ -205,7 +210,7 @@ TEST(DialogTemplates, EveryHelpCommandOpensItsTemplateWithItsCaption) {
     EXPECT_EQ(dialog->name, c.name) << c.command;
     EXPECT_EQ(dialog->caption, c.caption) << c.command;
   }
-  for (int other : {0, 1, 13, 108, 120, 1130, 1133, 1013}) {
+  for (int other : {0, 1, 13, 108, 122, 1130, 1133, 1013}) {
     EXPECT_EQ(helpDialogOf(other), nullptr) << other;
   }
   EXPECT_EQ(dialogTemplates().size(), 17u) << "the shared ones";

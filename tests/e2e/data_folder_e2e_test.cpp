@@ -6,7 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -41,7 +44,28 @@ class DataFolder : public ::testing::Test {
     return runToEnd(all, env_, folder_.path());
   }
 
+  // A lock the super-user left (0600), and everything else handed to the
+  // user "nobody", who may run a copy of the program.
+  fs::path leaveRootsLock() {
+    const fs::path lock = history_.string() + ".lock";
+    writeFile(lock, "");
+    EXPECT_EQ(::chmod(lock.c_str(), 0600), 0);
+    fs::copy_file(kMirrabel, program_, fs::copy_options::overwrite_existing);
+    for (const fs::path& path :
+         {folder_.path(), data_, history_, backup_, csv_, script_, program_}) {
+      EXPECT_EQ(::chown(path.c_str(), 65534, 65534), 0) << path;
+    }
+    EXPECT_EQ(::chmod(folder_.path().c_str(), 0755), 0);
+    return lock;
+  }
+  // The program as "nobody" on the test's history file.
+  std::vector<std::string> asNobody() const {
+    return {"setpriv",         "--reuid=65534", "--regid=65534",  "--clear-groups",
+            program_.string(), "--data",        history_.string()};
+  }
+
   TempFolder folder_;
+  fs::path program_ = folder_.path() / "mirrabel";
   fs::path data_ = folder_.path() / "data";
   fs::path history_ = data_ / "draws.bin";
   fs::path backup_ = data_ / "draws.bin.backup";
@@ -98,28 +122,57 @@ TEST_F(DataFolder, ALinkPlantedBesideTheHistoryIsNamedAndNeverFollowed) {
   EXPECT_FALSE(fs::exists(folder_.path() / "made.txt"));
 }
 
+// --list-backups looks at each name beside the history without following
+// it: a link (to a history elsewhere), a pipe and a folder are named as
+// refused, a file that is no history says what is wrong in a user's words,
+// and a read that fails makes the run fail.
+TEST_F(DataFolder, ListingTheBackupsFollowsNoLinkAndSaysWhatIsWrongInPlainWords) {
+  writeFile(folder_.path() / "elsewhere.bin", blockText(fixtures::historyOfCount(280)));
+  fs::create_symlink(folder_.path() / "elsewhere.bin", data_ / "draws.bin.backup.2");
+  ASSERT_EQ(::mkfifo((data_ / "draws.bin.backup.3").c_str(), 0600), 0);
+  fs::create_directory(data_ / "draws.bin.backup.4");
+  writeFile(data_ / "draws.bin.backup.5", "my notes\n");
+  const std::string d = data_.string();
+  const std::string listing =
+      "in use '" + history_.string() + "': 300 draws, the newest draw 300, [^\n]+\n" +
+      "backup 1 '" + d + "/draws.bin.backup': 250 draws, the newest draw 250, [^\n]+\n" +
+      "backup 2 '" + d +
+      "/draws.bin.backup.2': refused: it is a symbolic link, which the program does not "
+      "follow; remove it\n" +
+      "backup 3 '" + d +
+      "/draws.bin.backup.3': refused: it is not a regular file; the program uses only regular "
+      "files there\n" +
+      "backup 4 '" + d +
+      "/draws.bin.backup.4': refused: it is a folder, not a file of the program\n" + "backup 5 '" +
+      d +
+      "/draws.bin.backup.5': not a history file the program can use: it is not the size of a "
+      "draw history \\(cut short, grown, or another kind of file\\)\n";
+  const Finished listed = run({"--list-backups"});
+  EXPECT_EQ(listed.exitCode, 0) << listed.err;
+  EXPECT_TRUE(std::regex_match(listed.out, std::regex(listing))) << listed.out;
+  EXPECT_EQ(fileText(folder_.path() / "elsewhere.bin"), blockText(fixtures::historyOfCount(280)));
+
+  if (!fs::exists("/usr/bin/strace")) GTEST_SKIP() << "strace is not installed";
+  const Finished failed =
+      run({"--list-backups"}, underStrace({"-o", "/dev/null", "-P", backup_.string(), "-e",
+                                           "trace=read", "-e", "inject=read:error=EIO:when=1"}));
+  EXPECT_EQ(failed.exitCode, 1);
+  EXPECT_NE(
+      failed.out.find("backup 1 '" + backup_.string() + "': cannot read it: Input/output error\n"),
+      std::string::npos)
+      << failed.out;
+}
+
 // A lock left by the super-user that its user cannot open: every change of
 // that user stops (three imports at once would otherwise race each other),
 // naming the lock and its owner; a run that only reads goes on with one line
 // and saves nothing.
 TEST_F(DataFolder, ALockTheUserCannotOpenStopsEveryChange) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs the super-user to leave a lock behind";
-  const fs::path lock = history_.string() + ".lock";
-  writeFile(lock, "");
-  ASSERT_EQ(::chmod(lock.c_str(), 0600), 0);
-  // The user "nobody" owns everything else, and may run the program.
-  const fs::path program = folder_.path() / "mirrabel";
-  fs::copy_file(kMirrabel, program);
-  for (const fs::path& path : {folder_.path(), data_, history_, backup_, csv_, script_, program}) {
-    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
-  }
-  ASSERT_EQ(::chmod(folder_.path().c_str(), 0755), 0);
+  const fs::path lock = leaveRootsLock();
   const fixtures::Copies before = fixtures::copiesOf(history_);
-  const std::vector<std::string> asNobody{"setpriv", "--reuid=65534", "--regid=65534",
-                                          "--clear-groups", program.string()};
   auto runAsNobody = [&](std::vector<std::string> args) {
-    std::vector<std::string> all = asNobody;
-    all.insert(all.end(), {"--data", history_.string()});
+    std::vector<std::string> all = asNobody();
     all.insert(all.end(), args.begin(), args.end());
     return runToEnd(all, env_, folder_.path());
   };
@@ -142,6 +195,36 @@ TEST_F(DataFolder, ALockTheUserCannotOpenStopsEveryChange) {
   EXPECT_NE(saving.err.find("Draw Not Saved: the draw was not saved: " + says), std::string::npos)
       << saving.err;
   EXPECT_EQ(fixtures::copiesOf(history_), before);
+}
+
+// Three imports at once against that lock: with no lock to keep them apart
+// one would read the history while another replaced it, and its own result
+// would then push out a copy nobody kept. None of them goes ahead, round
+// after round, and the history and its backup stay as they were.
+TEST_F(DataFolder, ThreeImportsAtOnceWithALockTheUserCannotOpenLoseNoHistory) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the super-user to leave a lock behind";
+  const fs::path lock = leaveRootsLock();
+  std::vector<fs::path> imports;
+  for (const int count : {320, 330, 340}) {
+    imports.push_back(folder_.path() / ("draws-" + std::to_string(count) + ".csv"));
+    writeFile(imports.back(), drawsCsv(fixtures::historyOfCount(count)));
+  }
+  const fixtures::Copies before = fixtures::copiesOf(history_);
+  for (int round = 0; round < 50; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    std::vector<std::unique_ptr<ChildProcess>> running;
+    for (const fs::path& csv : imports) {
+      std::vector<std::string> args = asNobody();
+      args.insert(args.end(), {"--import-csv", csv.string()});
+      running.push_back(std::make_unique<ChildProcess>(args, env_, folder_.path()));
+    }
+    for (const std::unique_ptr<ChildProcess>& child : running) {
+      EXPECT_EQ(child->wait(std::chrono::seconds(20)), 1) << child->err();
+      EXPECT_NE(child->err().find("cannot open the lock"), std::string::npos) << child->err();
+    }
+    ASSERT_EQ(fixtures::copiesOf(history_), before);
+  }
+  EXPECT_EQ(fileText(lock), "");
 }
 
 // An output named as a backup or the staged copy through another path to

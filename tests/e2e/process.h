@@ -140,6 +140,15 @@ struct Finished {
   std::chrono::milliseconds took{};
 };
 
+// What runs a program under strace with `options` (a following command line
+// names the program): quiet, following its children. A sanitizer build's
+// leak check cannot run under strace's ptrace.
+inline std::vector<std::string> underStrace(const std::vector<std::string>& options) {
+  std::vector<std::string> command{"env", "ASAN_OPTIONS=detect_leaks=0", "strace", "-f", "-qq"};
+  command.insert(command.end(), options.begin(), options.end());
+  return command;
+}
+
 inline Finished runToEnd(const std::vector<std::string>& args, const EnvChanges& env,
                          const std::filesystem::path& outputFolder,
                          std::chrono::milliseconds timeout = std::chrono::seconds(20)) {

@@ -134,8 +134,15 @@ TEST_F(ReadmeExamples, EveryExampleRunsAsWritten) {
       const std::string command = readme.substr(start, shown - start) + "--script " + name;
       const Finished done = run(folder, wordsOf(command));
       EXPECT_EQ(done.exitCode, 0) << where << ": " << done.err;
-      EXPECT_TRUE(fs::exists(folder / "regression.png")) << where;
-      EXPECT_TRUE(fs::exists(folder / "state.json")) << where;
+      // Every file its lines write.
+      for (const std::string& line : block.lines) {
+        for (const char* output : {"shot ", "ops ", "state ", "speech "}) {
+          if (line.starts_with(output)) {
+            EXPECT_TRUE(fs::exists(folder / line.substr(std::string(output).size())))
+                << where << ": " << line;
+          }
+        }
+      }
       ran.push_back(command);
       continue;
     }
@@ -176,7 +183,8 @@ TEST_F(ReadmeExamples, EveryExampleRunsAsWritten) {
                               "mirrabel --import-csv bonus.csv --append --columns "
                               "date=1,numbers=2-7",
                               "mirrabel --data mine.bin --time-of-day 08:15:30.25 --script "
-                              "regression.txt"}) {
+                              "regression.txt",
+                              "mirrabel --script spoken.txt"}) {
     EXPECT_NE(std::find(ran.begin(), ran.end(), example), ran.end()) << example;
   }
 }

@@ -1,5 +1,7 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -202,20 +204,20 @@ TEST_P(RealWindow, MatchesItsDesktopEntrySavesAPictureOnF12AndEndsOnCtrlQ) {
 }
 
 // The program's window on a copy of the shipped draws in `folder`, with
-// `options` before --data.
+// `options` before --data, in the environment changed by `more` too.
 ChildProcess windowOnShippedDraws(const TempFolder& folder, const VirtualDisplay& display,
-                                  std::vector<std::string> options) {
+                                  std::vector<std::string> options, EnvChanges more = {}) {
   std::filesystem::create_directories(folder.path() / "run");
   writeFile(folder.path() / "draws.bin", fileText(MIRRABEL_SOURCE_DIR "/history/draw_history.bin"));
   options.insert(options.begin(), MIRRABEL_BINARY);
   options.push_back("--data");
   options.push_back((folder.path() / "draws.bin").string());
-  return ChildProcess(options,
-                      {{"DISPLAY", display.name()},
-                       {"HOME", folder.path().string()},
-                       {"XDG_RUNTIME_DIR", (folder.path() / "run").string()},
-                       {"ASAN_OPTIONS", "detect_leaks=0"}},
-                      folder.path());
+  EnvChanges env{{"DISPLAY", display.name()},
+                 {"HOME", folder.path().string()},
+                 {"XDG_RUNTIME_DIR", (folder.path() / "run").string()},
+                 {"ASAN_OPTIONS", "detect_leaks=0"}};
+  env.merge(more);
+  return ChildProcess(options, env, folder.path());
 }
 
 // The 1280 x 1024 display holds the 640 x 480 screen twice over, not more.
@@ -315,6 +317,77 @@ TEST(SecondStart, BringsTheFirstWindowOnItsHistoryFileToTheFront) {
   EXPECT_TRUE(second.isRunning());
   first.terminate(5s);
   second.terminate(5s);
+}
+
+// The test's stand-in for the speech service's library, found in place of the
+// real one through the loader's path, writes each text it is given as a line.
+TEST(SpokenWindow, SpeaksTheScreensAndTheFocusThroughTheSpeechService) {
+  if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
+  TempFolder folder;
+  VirtualDisplay display(folder.path());
+  if (!display.ready()) GTEST_SKIP() << "no free display for Xvfb";
+  const fs::path log = folder.path() / "spoken.txt";
+  ChildProcess program = windowOnShippedDraws(folder, display, {"--speak"},
+                                              {{"LD_LIBRARY_PATH", MIRRABEL_FAKE_SPEECH_DIR},
+                                               {"MIRRABEL_TEST_SPEECH_LOG", log.string()},
+                                               {"MIRRABEL_TEST_SPEECH_REFUSE", std::nullopt}});
+  const std::string opening =
+      "Quorvane 'Mirrabel' Analyzer 1014 draws, the newest on Saturday December 21, 1996. "
+      "Frequency Analyses\n";
+  ASSERT_TRUE(waitFor([&] { return fileText(log) == opening; }, 10s))
+      << fileText(log) << program.err();
+  auto key = [&](const std::string& name) {
+    runToEnd({"xdotool", "key", name}, {{"DISPLAY", display.name()}}, folder.path(), 5s);
+  };
+  // The window may take keys only some time after it speaks.
+  EXPECT_TRUE(waitFor(
+      [&] {
+        if (fileText(log) == opening) key("Tab");
+        return waitFor([&] { return fileText(log) != opening; }, 500ms);
+      },
+      10s));
+  // Its screen: the caption, the figures, the focused button.
+  key("Return");
+  EXPECT_TRUE(waitFor([&] { return fileText(log).ends_with(" Number DOWN\n"); }, 5s))
+      << fileText(log);
+  const std::string after = fileText(log).substr(opening.size());
+  EXPECT_TRUE(after.starts_with("Regression Analyses\nRegression Analyzer ")) << after;
+  EXPECT_EQ(std::count(after.begin(), after.end(), '\n'), 2) << after;
+  key("ctrl+q");
+  EXPECT_EQ(program.wait(5s), 0) << program.err();
+  EXPECT_EQ(program.err(), "");
+}
+
+// Without the library the window opens all the same, after one line saying
+// why it cannot speak; the run ends with code 1, as speech was asked for.
+TEST(SpokenWindow, WithoutTheSpeechServiceSaysWhyInOneLineAndGoesOn) {
+  if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
+  if (void* library = ::dlopen("libspeechd.so.2", RTLD_NOW | RTLD_LOCAL)) {
+    ::dlclose(library);
+    GTEST_SKIP() << "the speech service's library is installed here";
+  }
+  TempFolder folder;
+  VirtualDisplay display(folder.path());
+  if (!display.ready()) GTEST_SKIP() << "no free display for Xvfb";
+  ChildProcess program =
+      windowOnShippedDraws(folder, display, {"--speak"}, {{"LD_LIBRARY_PATH", std::nullopt}});
+  const std::string said =
+      "mirrabel: cannot speak: libspeechd.so.2: cannot open shared object file: No such file or "
+      "directory (the package speech-dispatcher brings it); the program goes on without "
+      "speech\n";
+  EXPECT_TRUE(waitFor([&] { return program.err() == said; }, 10s)) << program.err();
+  const bool shown = waitFor(
+      [&] {
+        const Finished search = runToEnd(
+            {"xdotool", "search", "--onlyvisible", "--name", "^Quorvane 'Mirrabel' Analyzer$"},
+            {{"DISPLAY", display.name()}}, folder.path(), 5s);
+        return search.exitCode == 0 && !search.out.empty();
+      },
+      10s);
+  EXPECT_TRUE(shown) << program.err();
+  runToEnd({"xdotool", "key", "ctrl+q"}, {{"DISPLAY", display.name()}}, folder.path(), 5s);
+  EXPECT_EQ(program.wait(5s), 1);
+  EXPECT_EQ(program.err(), said);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, RealWindow, ::testing::Values(1, 2));

@@ -200,6 +200,49 @@ TEST(WindowInput, KeysTheButtonsDoNotUseGoToTheWindowAndArrowsTakeTheFocusFromTh
   EXPECT_TRUE(take(main).empty()) << "arrows in an open menu stay there";
 }
 
+// Opens a window of one button over itself on the command of its button A.
+class OpeningWindow : public RecordingWindow {
+ public:
+  using RecordingWindow::RecordingWindow;
+
+ protected:
+  bool onCommand(int command, const Button* source) override {
+    if (command != kOpenScreen) return RecordingWindow::onCommand(command, source);
+    system().open<RecordingWindow>("Over", this).addButton(kExitScreen, "Exit", kButton);
+    return true;
+  }
+};
+
+TEST(WindowInput, TheFocusListenerHearsTheKeysThatMoveTheFocusWithinAWindow) {
+  WindowSystem system;
+  const MenuResource menu = testing::sampleMenu();
+  auto& main = system.open<OpeningWindow>("Main", nullptr, &menu);
+  main.addButton(kOpenScreen, "A", {10, 10, 50, 30});
+  main.addButton(kOpenPatterns, "B", {10, 40, 50, 60});
+  main.setCommandEnabled(testing::kCloseItem, false);
+  std::vector<std::string> heard;
+  system.setFocusListener([&heard](const std::string& text) { heard.push_back(text); });
+  auto press = [&](std::initializer_list<Key> keys) {
+    for (Key key : keys) {
+      system.keyDown(key);
+      system.processPending();
+    }
+    return std::exchange(heard, {});
+  };
+  system.processPending();
+
+  EXPECT_EQ(press({Key::Tab, Key::Tab, Key::BackTab, Key::Left}), (Events{"A", "B", "A"}))
+      << "an arrow the window does not use moves nothing";
+  EXPECT_EQ(press({Key::F10, Key::Right, Key::Left, Key::Down, Key::Down, Key::Down, Key::Right}),
+            (Events{"File menu", "Run", "File menu", "Open", "Close, greyed", "Numbers menu",
+                    "1-7 menu"}));
+  EXPECT_EQ(press({Key::Escape, Key::Escape, Key::Escape}),
+            (Events{"Numbers menu", "File menu", "A"}));
+  // Space on A opens a window over it: the focus left A, but within no window.
+  EXPECT_EQ(press({Key::Space}), Events{});
+  EXPECT_EQ(press({Key::Tab, Key::Tab}), Events{"Exit"}) << "its one button keeps the focus";
+}
+
 TEST(WindowInput, PressesOnTheClientAreaReachOnlyTheTopWindow) {
   WindowSystem system;
   auto& main = system.open<RecordingWindow>("Main", nullptr);

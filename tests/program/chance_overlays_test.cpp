@@ -194,8 +194,13 @@ TEST(ChanceOverlays, TrendGraphBandAroundTheFairWalk) {
   // then 6/53 and 6/51), kept the counts within mean +- c sd, and found the
   // narrowest c keeping 95 % of fair walks inside throughout: 3.2578. After
   // the first draw the mean is 220 + 1.2 - 10.2 x 6/49 = 219.951 and the
-  // edges 3.2578 x 10.2 x sqrt(6/49 x 43/49) = 10.89 either side.
-  EXPECT_EQ(linesWith(log, kFairPen).size(), 1200u);
+  // edges 3.2578 x 10.2 x sqrt(6/49 x 43/49) = 10.89 either side. The same
+  // reckoning puts the upper edge at y 58.34 after draw 195 and 57.90 after
+  // draw 196, past the grid's top line at 58, and the lower edge at 383.19
+  // after draw 261, past its bottom line at 382: 195 and 260 segments.
+  EXPECT_EQ(linesWith(log, kFairPen).size(), 455u);
+  EXPECT_TRUE(hasLine(log, 201, 58, 202, 58, kFairPen));
+  EXPECT_TRUE(hasLine(log, 266, 382, 267, 382, kFairPen));
   EXPECT_TRUE(hasLine(log, 7, 220, 8, 209, kFairPen));
   EXPECT_TRUE(hasLine(log, 7, 220, 8, 230, kFairPen));
   EXPECT_EQ(onlyText(log, 338, 20).rfind("Out of band: ", 0), 0u);
