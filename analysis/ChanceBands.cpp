@@ -5,7 +5,7 @@
 
 #include "analysis/ChanceLevel.h"
 #include "analysis/CountLaw.h"
-#include "analysis/GameEras.h"
+#include "history/GameEras.h"
 
 namespace mirrabel {
 
@@ -21,16 +21,17 @@ int groupOf(int number) {
   return number <= 49 ? 0 : 1;
 }
 
+// The chance that one number is among the six of a fair draw.
+double chanceOfNumber(DrawIndex draw, int number) {
+  const int inPlay = highestNumberDrawnIn(draw);
+  return number <= inPlay ? 6.0 / inPlay : 0.0;
+}
+
 // The draws of first..last in each era, as tries at the chance of `number`.
 std::vector<BinomialPart> eraParts(DrawIndex first, DrawIndex last, int number) {
-  const DrawIndex starts[] = {1, 338, kFirstDrawOf51};
-  const DrawIndex ends[] = {337, kFirstDrawOf51 - 1, last};
   std::vector<BinomialPart> parts;
-  for (int e = 0; e < 3; ++e) {
-    const int from = std::max(first, starts[e]);
-    const int to = std::min(last, ends[e]);
-    if (from <= to) parts.push_back({to - from + 1, chanceOfNumber(from, number)});
-  }
+  for (const EraSpan& era : eraSpans(first, last))
+    parts.push_back({era.draws(), chanceOfNumber(era.first, number)});
   return parts;
 }
 
@@ -70,7 +71,7 @@ ChartBands companionBands(const HistoryView& history, AnalysisPeriod period, int
   std::array<std::vector<BinomialPart>, 2> parts;
   for (int row = periodFirstRow[at(period)]; row <= kTableRows; ++row) {
     if (!history.table().rowContains(row, tested)) continue;
-    const int inPlay = numbersInPlay(history.drawIndexOfRow(row));
+    const int inPlay = highestNumberDrawnIn(history.drawIndexOfRow(row));
     const double chance = 5.0 / (inPlay - 1);
     for (int group = 0; group < 2; ++group) {
       const bool inGame = group == 0 || inPlay >= 51;

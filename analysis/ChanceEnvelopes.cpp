@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "analysis/FairDraws.h"
-#include "analysis/GameEras.h"
 #include "analysis/OverdueRating.h"
+#include "history/GameEras.h"
 #include "history/TwoYearTable.h"
 
 namespace mirrabel {
@@ -45,7 +45,7 @@ double highestOverdueScore(FairDraws& fair, DrawIndex firstTableDraw,
                            const std::array<int, kTableRows + 1>& slice) {
   std::array<std::array<int, 54>, kLastTablePeriod + 1> counts{};
   for (int row = 1; row <= kTableRows; ++row) {
-    for (Number n : fairDraw(fair, numbersInPlay(firstTableDraw + row - 1)))
+    for (Number n : fairDraw(fair, highestNumberDrawnIn(firstTableDraw + row - 1)))
       ++counts[at(slice[at(row)])][n];
   }
   double highest = -1e300;
@@ -109,7 +109,7 @@ void ChanceEnvelopes::makeSlopes(const SlopeKey& slopeKey) {
       const DrawIndex draw = key + firstRow + m - 2;
       // 50 and 51 are never drawn before draw 338; the bits are used up
       // alike, so that 1..49 keep their figures.
-      const bool hit = fair.below(static_cast<std::uint32_t>(numbersInPlay(draw))) < 6;
+      const bool hit = fair.below(static_cast<std::uint32_t>(highestNumberDrawnIn(draw))) < 6;
       if (hit && !(late && draw <= kLastDrawOf49)) sxy += m - meanX;
     }
     slopes.push_back(std::fabs(sxy / sxx));

@@ -5,10 +5,10 @@
 
 #include "analysis/CountLaw.h"
 #include "analysis/DiscreteLaw.h"
-#include "analysis/GameEras.h"
 #include "analysis/HolmAdjustment.h"
 #include "analysis/MatchSumLaw.h"
 #include "analysis/PeriodCounts.h"
+#include "history/GameEras.h"
 #include "history/PeriodTables.h"
 
 namespace mirrabel {

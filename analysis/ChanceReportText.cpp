@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "analysis/CsvText.h"
-#include "analysis/GameEras.h"
+#include "history/GameEras.h"
 
 namespace mirrabel {
 
