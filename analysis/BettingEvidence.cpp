@@ -1,5 +1,6 @@
 #include "analysis/BettingEvidence.h"
 
+#include <cmath>
 #include <numeric>
 
 namespace mirrabel {
@@ -28,6 +29,23 @@ EvidencePath matchEvidence(std::span<const MatchDraw> draws, DrawIndex firstDraw
   MatchEvidence evidence(firstDraw);
   for (const MatchDraw& draw : draws) evidence.add(draw);
   return evidence.path();
+}
+
+double matchEvidenceNow(std::span<const MatchesAtMean> parts) {
+  double sum = 0.0;
+  for (double fraction : MatchEvidence::kFractions) {
+    double wealth = 1.0;
+    for (const MatchesAtMean& part : parts) {
+      if (part.mean <= 0.0) continue;
+      for (std::size_t m = 0; m < part.draws.size(); ++m) {
+        if (part.draws[m] == 0) continue;
+        const double factor = 1.0 + fraction * (static_cast<double>(m) / part.mean - 1.0);
+        wealth *= std::pow(factor, part.draws[m]);
+      }
+    }
+    sum += wealth;
+  }
+  return sum / static_cast<double>(MatchEvidence::kFractions.size());
 }
 
 }  // namespace mirrabel

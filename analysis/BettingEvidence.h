@@ -95,6 +95,18 @@ class MatchEvidence {
 // The evidence on every draw of a sequence of picks, oldest first.
 EvidencePath matchEvidence(std::span<const MatchDraw> draws, DrawIndex firstDraw);
 
+// Draws of one mean, by how many of them had each count of matches 0..6.
+struct MatchesAtMean {
+  double mean = 0.0;
+  std::array<int, 7> draws{};
+};
+
+// Where MatchEvidence's wealth stands after every draw of `parts`, in any
+// order: each bettor's wealth is a product of one factor a draw, which the
+// order of the draws does not change, so draws of one count of matches at
+// one mean are one power of their factor.
+double matchEvidenceNow(std::span<const MatchesAtMean> parts);
+
 // A family's evidence is the mean of its members' (a mean of martingales is
 // one); a member is named only when its own evidence has reached its share
 // of the level, the family's size times kEvidenceLevel, so that a fair game
