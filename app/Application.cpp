@@ -178,6 +178,11 @@ Result<RunOutcome> runWindow(const Options& options) {
   // An as-of draw the history does not hold is refused before a window opens.
   Application application(options, historyFile);
   applyClaim(claim, historyFile, LockHolder::Window, application);
+  // What a dialog says failed is said whole on standard error too: the
+  // dialog shortens a path too long for its lines.
+  application.handlers().services().failureShown = [](const std::string& failure) {
+    sayOnStderr(failure);
+  };
   if (Result<void> shown = application.showAsOf(options); !shown) return shown.error();
 
   ui::sdl::SdlOptions sdlOptions;
