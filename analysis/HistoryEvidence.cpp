@@ -1,9 +1,13 @@
 #include "analysis/HistoryEvidence.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <numeric>
 
+#include "base/Parallel.h"
 #include "history/GameEras.h"
 
 namespace mirrabel {
@@ -17,11 +21,11 @@ constexpr std::size_t kRates = kBackedRates.size();
 // first drawing a number stands in the last.
 constexpr int kSituations = 5;
 constexpr int kNever = 1 << 30;
+// Looked up rather than found by comparisons, which the draws make
+// unpredictable: every number moves on every draw.
+constexpr std::array<std::uint8_t, 16> kSituationOf{0, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 4};
 int situationOf(int since) {
-  if (since == 0) return 0;
-  if (since <= 2) return 1;
-  if (since <= 6) return 2;
-  return since <= 14 ? 3 : 4;
+  return kSituationOf[static_cast<std::size_t>(std::min(since, 15))];
 }
 constexpr std::array<double, 6> kSituationRates{0.25, 0.5, 0.75, 1.5, 2.0, 3.0};
 constexpr std::size_t kSituationBets = kSituationRates.size();
@@ -142,20 +146,25 @@ class PairFamily {
 
   // Draw d with the numbers `drawn` (those of 1..51), all in play.
   void draw(DrawIndex d, std::span<const int> drawn, std::vector<PairEvidence>& pairs) {
-    for (std::size_t j = 0; j < kRates; ++j) sums_[j] *= factors_.pair.missed[j];
+    // The sums and factors in copies of their own, which no bettor's wealth
+    // can be, so that they stay in registers across the draw's pairs.
+    std::array<double, kRates> sums = sums_;
+    const RateFactors f = factors_.pair;
+    for (std::size_t j = 0; j < kRates; ++j) sums[j] *= f.missed[j];
     for (std::size_t x = 0; x < drawn.size(); ++x) {
       for (std::size_t y = x + 1; y < drawn.size(); ++y) {
         const auto i = static_cast<std::size_t>(pairIndex(drawn[x], drawn[y]));
         PairBettor& bettor = bettors_[i];
         bringUp(bettor, d - 1, factors_, pairs[i].path);
         for (std::size_t j = 0; j < kRates; ++j) {
-          sums_[j] += bettor.wealth[j] * (factors_.pair.came[j] - factors_.pair.missed[j]);
-          bettor.wealth[j] *= factors_.pair.came[j];
+          sums[j] += bettor.wealth[j] * (f.came[j] - f.missed[j]);
+          bettor.wealth[j] *= f.came[j];
         }
         bettor.upTo = d;
         pairs[i].path.reach(bettor.mean(), d);
       }
     }
+    sums_ = sums;
   }
 
   double familyMean() const {
@@ -187,6 +196,118 @@ class PairFamily {
   double resting_ = 0.0;  // the wealth of the pairs that the era cannot draw
 };
 
+// The numbers' bettors walked in parts side by side, each part's numbers over
+// every draw a stretch at a time: a bettor then waits on nothing but its own
+// bets. The family's figure is the sum of the 51 wealths after each draw,
+// taken in the numbers' order as it has always been; each part adds its
+// numbers to the running sum of the parts before it, a stretch behind them.
+class NumberWalks {
+ public:
+  NumberWalks(const HistoryView& history, int parts)
+      : last_(history.lastDrawIndex()),
+        parts_(parts),
+        came_(static_cast<std::size_t>(last_)),
+        running_(static_cast<std::size_t>(parts)),
+        done_(std::make_unique<std::atomic<DrawIndex>[]>(static_cast<std::size_t>(parts))),
+        eras_{eraFactors(highestNumberDrawnIn(1)),
+              eraFactors(highestNumberDrawnIn(kLastDrawOf49 + 1)),
+              eraFactors(highestNumberDrawnIn(kLastDrawOf53 + 1))} {
+    for (DrawIndex d = 1; d <= last_; ++d) {
+      std::uint64_t bits = 0;
+      for (Number n : history.draw(d)) bits |= std::uint64_t{1} << n;
+      came_[static_cast<std::size_t>(d - 1)] = bits;
+    }
+    for (auto& sums : running_) sums.resize(static_cast<std::size_t>(last_));
+    for (int part = 0; part < parts; ++part) done_[static_cast<std::size_t>(part)] = 0;
+  }
+
+  int parts() const { return parts_; }
+
+  // Walks the numbers of `part` over every draw, their paths into `paths`.
+  void walk(int part, NumberArray<EvidencePath>& paths) {
+    const int lowest = 1 + part * kHighestNumber / parts_;
+    const int highest = (part + 1) * kHighestNumber / parts_;
+    const auto count = static_cast<std::size_t>(highest - lowest + 1);
+    std::vector<NumberBettor> bettors(count);
+    std::vector<double> wealth(count, 1.0);
+    // The wealth of the part's number lowest + k after draw `from` + i at k * kStretch + i.
+    std::vector<double> after(count * kStretchSize);
+    std::vector<double>& sums = running_[static_cast<std::size_t>(part)];
+    for (DrawIndex from = 1; from <= last_; from += kStretch) {
+      const DrawIndex to = std::min(last_, from + kStretch - 1);
+      for (std::size_t k = 0; k < count; ++k) {
+        const int n = lowest + static_cast<int>(k);
+        NumberBettor bettor = bettors[k];
+        EvidencePath path = paths[n];
+        double now = wealth[k];
+        double* wealthAfter = &after[k * kStretchSize];
+        for (DrawIndex d = from; d <= to; ++d) {
+          if (n <= highestNumberDrawnIn(d)) {
+            now =
+                bettor.bet(((came_[static_cast<std::size_t>(d - 1)] >> n) & 1) != 0, factorsOf(d));
+            path.reach(now, d);
+          }
+          wealthAfter[d - from] = now;
+        }
+        bettors[k] = bettor;
+        paths[n] = path;
+        wealth[k] = now;
+      }
+      const double* before = nullptr;
+      if (part > 0) {
+        std::atomic<DrawIndex>& ready = done_[static_cast<std::size_t>(part - 1)];
+        for (DrawIndex seen = ready.load(std::memory_order_acquire); seen < to;
+             seen = ready.load(std::memory_order_acquire)) {
+          ready.wait(seen, std::memory_order_acquire);
+        }
+        before = running_[static_cast<std::size_t>(part - 1)].data();
+      }
+      for (DrawIndex d = from; d <= to; ++d) {
+        const auto i = static_cast<std::size_t>(d - 1);
+        const auto j = static_cast<std::size_t>(d - from);
+        double sum = before == nullptr ? 0.0 : before[i];
+        for (std::size_t k = 0; k < count; ++k) sum += after[k * kStretchSize + j];
+        sums[i] = sum;
+      }
+      std::atomic<DrawIndex>& mine = done_[static_cast<std::size_t>(part)];
+      mine.store(to, std::memory_order_release);
+      mine.notify_all();
+    }
+  }
+
+  // The family's figure after each draw, once every part is walked.
+  EvidenceFamily family() const {
+    EvidenceFamily family;
+    family.size = kHighestNumber;
+    family.byDraw.reserve(static_cast<std::size_t>(last_));
+    const std::vector<double>& sums = running_.back();
+    for (DrawIndex d = 1; d <= last_; ++d) {
+      const double mean = sums[static_cast<std::size_t>(d - 1)] / kHighestNumber;
+      family.path.reach(mean, d);
+      family.byDraw.push_back(mean);
+    }
+    return family;
+  }
+
+ private:
+  static constexpr DrawIndex kStretch = 1024;
+  static constexpr auto kStretchSize = static_cast<std::size_t>(kStretch);
+
+  const EraFactors& factorsOf(DrawIndex d) const {
+    return eras_[d <= kLastDrawOf49 ? 0 : d <= kLastDrawOf53 ? 1 : 2];
+  }
+
+  DrawIndex last_;
+  int parts_;
+  std::vector<std::uint64_t> came_;                 // bit n: number n came in draw 1 + i
+  std::vector<std::vector<double>> running_;        // [part][draw - 1]
+  std::unique_ptr<std::atomic<DrawIndex>[]> done_;  // the draws each part has summed
+  std::array<EraFactors, 3> eras_;
+};
+
+// The parts the numbers are walked in: more would mostly wait on the sums.
+constexpr int kMostNumberParts = 6;
+
 std::vector<NamedMember> named(std::vector<NamedMember> members, int familySize) {
   std::erase_if(members,
                 [&](const NamedMember& m) { return m.path.largest < memberLevel(familySize); });
@@ -202,51 +323,58 @@ HistoryEvidence historyEvidence(const HistoryView& history) {
   HistoryEvidence evidence;
   const DrawIndex last = history.lastDrawIndex();
   evidence.lastDraw = last;
-  evidence.numberFamily.size = kHighestNumber;
   evidence.pairFamily.size = kPairs;
-  evidence.numberFamily.byDraw.reserve(static_cast<std::size_t>(last));
   evidence.pairFamily.byDraw.reserve(static_cast<std::size_t>(last));
   evidence.pairs.reserve(kPairs);
   for (int a = 1; a <= kHighestNumber; ++a) {
     for (int b = a + 1; b <= kHighestNumber; ++b) evidence.pairs.push_back({a, b, {}});
   }
 
-  NumberArray<NumberBettor> bettors{};
-  NumberArray<double> wealth{};
-  std::fill(wealth.begin(), wealth.end(), 1.0);
+  // The pairs on the caller's thread, the numbers in parts beside it.
+  NumberWalks numbers(history, parallelParts(kMostNumberParts));
   PairFamily pairs;
   EraFactors f;
-  for (DrawIndex d = 1; d <= last; ++d) {
-    const int inPlay = highestNumberDrawnIn(d);
-    if (inPlay != f.inPlay) {
-      if (d > 1) pairs.settle(d - 1, f, evidence.pairs);
-      f = eraFactors(inPlay);
-      pairs.startEra(f);
+  inParallel(numbers.parts() + 1, [&](int part) {
+    if (part > 0) {
+      numbers.walk(part - 1, evidence.numbers);
+      return;
     }
-    NumberArray<bool> came{};
-    std::array<int, 6> drawn{};
-    std::size_t drawnCount = 0;
-    for (Number n : history.draw(d)) {
-      if (n > kHighestNumber) continue;
-      came[n] = true;
-      drawn[drawnCount++] = n;
-    }
-    double sum = 0.0;
-    for (int n = 1; n <= kHighestNumber; ++n) {
-      if (n <= inPlay) {
-        wealth[n] = bettors[n].bet(came[n], f);
-        evidence.numbers[n].reach(wealth[n], d);
+    for (DrawIndex d = 1; d <= last; ++d) {
+      const int inPlay = highestNumberDrawnIn(d);
+      if (inPlay != f.inPlay) {
+        if (d > 1) pairs.settle(d - 1, f, evidence.pairs);
+        f = eraFactors(inPlay);
+        pairs.startEra(f);
       }
-      sum += wealth[n];
+      std::array<int, 6> drawn{};
+      std::size_t drawnCount = 0;
+      for (Number n : history.draw(d)) {
+        if (n <= kHighestNumber) drawn[drawnCount++] = n;
+      }
+      pairs.draw(d, std::span<const int>(drawn.data(), drawnCount), evidence.pairs);
+      evidence.pairFamily.path.reach(pairs.familyMean(), d);
+      evidence.pairFamily.byDraw.push_back(pairs.familyMean());
     }
-    evidence.numberFamily.path.reach(sum / kHighestNumber, d);
-    evidence.numberFamily.byDraw.push_back(sum / kHighestNumber);
-    pairs.draw(d, std::span<const int>(drawn.data(), drawnCount), evidence.pairs);
-    evidence.pairFamily.path.reach(pairs.familyMean(), d);
-    evidence.pairFamily.byDraw.push_back(pairs.familyMean());
-  }
+  });
+  evidence.numberFamily = numbers.family();
   if (last >= 1) pairs.settle(last, f, evidence.pairs);
   return evidence;
+}
+
+EvidenceFamily numbersEvidence(const HistoryView& history) {
+  NumberArray<EvidencePath> paths{};
+  NumberWalks numbers(history, parallelParts(kMostNumberParts));
+  inParallel(numbers.parts(), [&](int part) { numbers.walk(part, paths); });
+  return numbers.family();
+}
+
+EvidenceFamily familyUpTo(const EvidenceFamily& family, DrawIndex last) {
+  EvidenceFamily upTo;
+  upTo.size = family.size;
+  upTo.byDraw.assign(family.byDraw.begin(), family.byDraw.begin() + last);
+  for (DrawIndex d = 1; d <= last; ++d)
+    upTo.path.reach(upTo.byDraw[static_cast<std::size_t>(d - 1)], d);
+  return upTo;
 }
 
 std::vector<NamedMember> namedNumbers(const HistoryEvidence& evidence) {

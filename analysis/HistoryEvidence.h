@@ -41,6 +41,12 @@ struct HistoryEvidence {
 };
 
 HistoryEvidence historyEvidence(const HistoryView& history);
+// Its numbers' family alone, as the Frequency Analyzer shows it.
+EvidenceFamily numbersEvidence(const HistoryView& history);
+// The family as it stood after draw `last` (1..the family's last): a
+// bettor stakes on each draw from the draws before it alone, so this is the
+// family of the history's first `last` draws.
+EvidenceFamily familyUpTo(const EvidenceFamily& family, DrawIndex last);
 
 // The numbers and pairs whose own evidence has reached their share of the
 // level (memberLevel of their family), most evidence first; a pair with a

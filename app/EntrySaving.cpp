@@ -42,6 +42,7 @@ void saveEnteredDraw(CommandContext& context, const EntryDraft& draft) {
     return;
   }
   state.store = std::move(saved);
+  state.storedNumbersEvidence.reset();
   // A new draw now stands in the newest row; show it, not the next empty one.
   if (state.entryRow == kNextDrawRow) state.entryRow = kTableRows;
   composeSelectedDate(state, DateSelection::EntryRow);

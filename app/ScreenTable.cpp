@@ -110,7 +110,12 @@ void makeOverdueChance(AppState& state) {
 }
 void makeNumbersEvidence(AppState& state) {
   state.numbersEvidence.reset();
-  if (state.chanceShown) state.numbersEvidence = historyEvidence(state.view()).numberFamily;
+  if (!state.chanceShown) return;
+  if (!state.storedNumbersEvidence) {
+    state.storedNumbersEvidence =
+        numbersEvidence(HistoryView(state.store.history(), state.store.lastDrawIndex()));
+  }
+  state.numbersEvidence = familyUpTo(*state.storedNumbersEvidence, state.view().lastDrawIndex());
 }
 void makeSlopeChance(AppState& state) {
   if (!state.chanceShown) return;

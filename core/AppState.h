@@ -89,6 +89,10 @@ struct AppState {
   // Frequency Analyzer with chance shown: made by the handler that opens it
   // or changes what it depends on; none otherwise.
   std::optional<EvidenceFamily> numbersEvidence;
+  // The same over every stored draw, which the view's is read from: made
+  // once, by the first handler that needs it, and dropped when a saved draw
+  // changes the stored ones.
+  std::optional<EvidenceFamily> storedNumbersEvidence;
   // The two-year table row chosen on the entry date screen.
   int entryRow = 0;
   // Six numbers, as drawn until the generator screen shows them sorted.

@@ -6,6 +6,7 @@
 #include "analysis/BettingEvidence.h"
 #include "analysis/HistoryEvidence.h"
 #include "history/DrawHistory.h"
+#include "history/HistoryView.h"
 #include "history/fixture_history.h"
 
 namespace mirrabel {
@@ -79,6 +80,24 @@ TEST(BettingEvidenceTest, TheShippedDrawsAgreeWithASeparateReckoning) {
   EXPECT_EQ(most.first, 21);
   EXPECT_EQ(most.second, 44);
   EXPECT_NEAR(most.path.largest, 122.35210134064701, 1e-9);
+}
+
+TEST(BettingEvidenceTest, TheNumbersFamilyAsOfADrawIsTheWholeFamilyReadUpToIt) {
+  // What the window shows as of draw N is read from the family of every
+  // stored draw: it must be the family of a history of draws 1..N alone,
+  // figure for figure, in every era and at its ends.
+  const DrawHistory shipped = shippedDrawHistory();
+  const EvidenceFamily whole = numbersEvidence(HistoryView(shipped, shipped.lastDrawIndex()));
+  EXPECT_EQ(whole.byDraw, historyEvidence(shipped).numberFamily.byDraw);
+  for (DrawIndex n : {1, 45, 337, 338, 485, 700, shipped.lastDrawIndex()}) {
+    SCOPED_TRACE(n);
+    const EvidenceFamily upTo = familyUpTo(whole, n);
+    const EvidenceFamily alone = historyEvidence(HistoryView(shipped, n)).numberFamily;
+    EXPECT_EQ(upTo.byDraw, alone.byDraw);
+    EXPECT_EQ(upTo.path.now, alone.path.now);
+    EXPECT_EQ(upTo.path.largest, alone.path.largest);
+    EXPECT_EQ(upTo.path.largestAt, alone.path.largestAt);
+  }
 }
 
 TEST(BettingEvidenceTest, EvidenceNowOfCountedMatchesIsThePathsEnd) {
