@@ -12,10 +12,6 @@ std::uint64_t splitMix(std::uint64_t& x) {
   return z ^ (z >> 31);
 }
 
-std::uint64_t rotl(std::uint64_t x, int k) {
-  return (x << k) | (x >> (64 - k));
-}
-
 }  // namespace
 
 FairDraws::FairDraws(std::uint64_t seed) {
@@ -23,27 +19,8 @@ FairDraws::FairDraws(std::uint64_t seed) {
   std::iota(pool_.begin(), pool_.end(), Number{1});
 }
 
-std::uint64_t FairDraws::nextBits() {
-  const std::uint64_t result = rotl(state_[1] * 5, 7) * 9;
-  const std::uint64_t t = state_[1] << 17;
-  state_[2] ^= state_[0];
-  state_[3] ^= state_[1];
-  state_[1] ^= state_[2];
-  state_[0] ^= state_[3];
-  state_[2] ^= t;
-  state_[3] = rotl(state_[3], 45);
-  return result;
-}
-
-std::uint32_t FairDraws::below(std::uint32_t bound) {
-  // Multiply-and-shift, drawing again in the small stretch that would favour
-  // some values.
-  const std::uint32_t threshold = static_cast<std::uint32_t>(-bound) % bound;
-  for (;;) {
-    const std::uint64_t product = (nextBits() >> 32) * bound;
-    if (static_cast<std::uint32_t>(product) >= threshold)
-      return static_cast<std::uint32_t>(product >> 32);
-  }
+double FairDraws::unit() {
+  return (static_cast<double>(nextBits() >> 11) + 0.5) * 0x1p-53;
 }
 
 Draw FairDraws::next() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "history/Draw.h"
@@ -23,6 +24,8 @@ class FairDraws {
 
   // A whole number in 0..bound-1, every value equally likely; bound >= 1.
   std::uint32_t below(std::uint32_t bound);
+  // A real number in (0, 1), every one of 2^53 evenly spaced values alike.
+  double unit();
 
  private:
   std::uint64_t nextBits();
@@ -30,5 +33,32 @@ class FairDraws {
   std::array<std::uint64_t, 4> state_{};
   std::array<Number, kHighestStoredNumber> pool_{};
 };
+
+// The two below are in the header so that simulations, which draw millions
+// of values, do not pay a call for each.
+
+inline std::uint64_t FairDraws::nextBits() {
+  const std::uint64_t result = std::rotl(state_[1] * 5, 7) * 9;
+  const std::uint64_t t = state_[1] << 17;
+  state_[2] ^= state_[0];
+  state_[3] ^= state_[1];
+  state_[1] ^= state_[2];
+  state_[0] ^= state_[3];
+  state_[2] ^= t;
+  state_[3] = std::rotl(state_[3], 45);
+  return result;
+}
+
+inline std::uint32_t FairDraws::below(std::uint32_t bound) {
+  // Multiply-and-shift, drawing again in the small stretch that would favour
+  // some values. That stretch lies below `bound`, so the division that finds
+  // it is needed only when the low part falls there too.
+  std::uint64_t product = (nextBits() >> 32) * bound;
+  if (static_cast<std::uint32_t>(product) < bound) {
+    const std::uint32_t threshold = static_cast<std::uint32_t>(-bound) % bound;
+    while (static_cast<std::uint32_t>(product) < threshold) product = (nextBits() >> 32) * bound;
+  }
+  return static_cast<std::uint32_t>(product >> 32);
+}
 
 }  // namespace mirrabel
