@@ -80,11 +80,17 @@ struct MatchDraw {
 // than chance's mean win. The first draw counted is `firstDraw`.
 class MatchEvidence {
  public:
-  explicit MatchEvidence(DrawIndex firstDraw) : next_(firstDraw) {}
-  void add(const MatchDraw& draw);
-  const EvidencePath& path() const { return path_; }
-
   static constexpr std::array<double, 5> kFractions{0.025, 0.05, 0.1, 0.2, 0.4};
+  // What one draw multiplies each bettor's wealth by.
+  using Factors = std::array<double, kFractions.size()>;
+  static Factors factorsOf(const MatchDraw& draw);
+
+  explicit MatchEvidence(DrawIndex firstDraw) : next_(firstDraw) {}
+  void add(const MatchDraw& draw) { addFactors(factorsOf(draw)); }
+  // The same with the draw's factors made before: the draws of a backtest
+  // bring a few dozen different ones.
+  void addFactors(const Factors& factors);
+  const EvidencePath& path() const { return path_; }
 
  private:
   DrawIndex next_;
@@ -94,6 +100,18 @@ class MatchEvidence {
 
 // The evidence on every draw of a sequence of picks, oldest first.
 EvidencePath matchEvidence(std::span<const MatchDraw> draws, DrawIndex firstDraw);
+
+// Draws of one mean, by how many of them had each count of matches 0..6.
+struct MatchesAtMean {
+  double mean = 0.0;
+  std::array<int, 7> draws{};
+};
+
+// Where MatchEvidence's wealth stands after every draw of `parts`, in any
+// order: each bettor's wealth is a product of one factor a draw, which the
+// order of the draws does not change, so draws of one count of matches at
+// one mean are one power of their factor.
+double matchEvidenceNow(std::span<const MatchesAtMean> parts);
 
 // A family's evidence is the mean of its members' (a mean of martingales is
 // one); a member is named only when its own evidence has reached its share

@@ -16,6 +16,7 @@ namespace {
 
 constexpr double kLowTail = kChanceLevel / 2;
 constexpr double kHighTail = 1.0 - kChanceLevel / 2;
+constexpr std::size_t kWalkedFrom = 8;
 
 // The bands of the tickets whose draws all share one law: most of a book,
 // whose tickets are played in the current era only. For each such law, its
@@ -28,6 +29,18 @@ void bandsOfOneLaw(std::span<const std::vector<DrawLawCount>> laws,
     byLaw[{laws[t][0].drawnFrom, laws[t][0].inPlay}].push_back({laws[t][0].draws, t});
   }
   for (auto& [law, tickets] : byLaw) {
+    // A few tickets are quicker each on its own law than by one walk over
+    // every draw up to the longest.
+    if (tickets.size() < kWalkedFrom) {
+      const std::array<double, kPickSize + 1> one = drawMatchLaw(law.first, law.second);
+      for (const auto& [draws, t] : tickets) {
+        for (std::size_t m = 0; m <= kPickSize; ++m) {
+          const BinomialPart part{draws, one[m]};
+          chances[t].drawBands[m] = CountLaw({&part, 1}).band(kChanceLevel);
+        }
+      }
+      continue;
+    }
     std::sort(tickets.begin(), tickets.end());
     std::vector<int> trials;
     for (const auto& ticket : tickets) trials.push_back(ticket.first);

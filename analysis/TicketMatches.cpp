@@ -154,20 +154,23 @@ std::vector<TicketMatches> ticketsMatches(std::span<const Draw> draws,
   return results;
 }
 
+std::vector<EraDraws> playedByEra(const PlayedDraws& played) {
+  const DrawIndex starts[] = {1, kLastDrawOf49 + 1, kLastDrawOf53 + 1};
+  const DrawIndex ends[] = {kLastDrawOf49, kLastDrawOf53, played.last};
+  std::vector<EraDraws> eras;
+  for (std::size_t e = 0; e < std::size(starts); ++e) {
+    const PlayedDraws part{std::max(starts[e], played.first), std::min(ends[e], played.last)};
+    if (part.count() > 0) eras.push_back({part, highestNumberDrawnIn(starts[e])});
+  }
+  return eras;
+}
+
 std::vector<DrawLawCount> chanceLawsOf(const Draw& numbers, const PlayedDraws& played) {
-  struct Era {
-    DrawIndex from, to;
-  };
-  const Era eras[] = {
-      {1, kLastDrawOf49}, {kLastDrawOf49 + 1, kLastDrawOf53}, {kLastDrawOf53 + 1, played.last}};
   std::vector<DrawLawCount> laws;
-  for (const Era& era : eras) {
-    const int draws = std::min(era.to, played.last) - std::max(era.from, played.first) + 1;
-    if (draws <= 0) continue;
-    const int highest = highestNumberDrawnIn(era.from);
+  for (const EraDraws& era : playedByEra(played)) {
     const int inPlay = static_cast<int>(
-        std::count_if(numbers.begin(), numbers.end(), [&](Number n) { return n <= highest; }));
-    laws.push_back({highest, inPlay, draws});
+        std::count_if(numbers.begin(), numbers.end(), [&](Number n) { return n <= era.highest; }));
+    laws.push_back({era.highest, inPlay, era.draws.count()});
   }
   return laws;
 }

@@ -38,6 +38,14 @@ TicketMatches ticketMatches(std::span<const Draw> draws, const Ticket& ticket);
 std::vector<TicketMatches> ticketsMatches(std::span<const Draw> draws,
                                           std::span<const Ticket> tickets);
 
+// The played draws of each era of the game, oldest first, with the highest
+// number the game drew from then.
+struct EraDraws {
+  PlayedDraws draws;
+  int highest = 0;
+};
+std::vector<EraDraws> playedByEra(const PlayedDraws& played);
+
 // How many of the played draws drew from each era's numbers, with how many of
 // the ticket's numbers in play: the laws of chance of its matches.
 std::vector<DrawLawCount> chanceLawsOf(const Draw& numbers, const PlayedDraws& played);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "analysis/Backtest.h"
+#include "analysis/BettingEvidence.h"
 #include "analysis/HolmAdjustment.h"
 #include "base/Quoted.h"
 #include "history/Calendar.h"
@@ -97,6 +98,42 @@ std::string moneyText(const TicketMoney& money) {
   return text.empty() ? text : text + "\n";
 }
 
+// Each ticket's evidence now, from its draws of each count of matches in
+// each era: a ticket of one era has them counted already; those of several
+// are counted once more, era by era, together.
+void evidenceOf(std::span<const Draw> draws, std::vector<TicketScore>& scores) {
+  std::vector<Ticket> parts;
+  std::vector<std::pair<std::size_t, double>> partOf;  // its ticket, and its mean matches
+  std::vector<std::vector<MatchesAtMean>> byTicket(scores.size());
+  for (std::size_t t = 0; t < scores.size(); ++t) {
+    const TicketScore& score = scores[t];
+    const std::vector<EraDraws> eras = playedByEra(score.matches.played);
+    const auto meanIn = [&](const EraDraws& era) {
+      const auto inPlay = std::count_if(score.ticket.numbers.begin(), score.ticket.numbers.end(),
+                                        [&](Number n) { return n <= era.highest; });
+      return static_cast<double>(inPlay) * kPickSize / era.highest;
+    };
+    if (eras.size() == 1) {
+      byTicket[t].push_back({meanIn(eras.front()), score.matches.drawsWithMatches});
+      continue;
+    }
+    for (const EraDraws& era : eras) {
+      Ticket part = score.ticket;
+      part.first = era.draws.first;
+      part.last = era.draws.last;
+      parts.push_back(part);
+      partOf.push_back({t, meanIn(era)});
+    }
+  }
+  const std::vector<TicketMatches> counted = ticketsMatches(draws, parts);
+  for (std::size_t p = 0; p < parts.size(); ++p) {
+    byTicket[partOf[p].first].push_back({partOf[p].second, counted[p].drawsWithMatches});
+  }
+  for (std::size_t t = 0; t < scores.size(); ++t) {
+    scores[t].evidence = matchEvidenceNow(byTicket[t]);
+  }
+}
+
 }  // namespace
 
 std::string expectedText(double value) {
@@ -127,7 +164,19 @@ std::vector<TicketScore> scoreTickets(std::span<const Draw> draws, std::span<con
   for (TicketScore& score : scores) {
     if (score.matches.played.count() > 0) score.holmP = adjusted[next++];
   }
+  evidenceOf(draws, scores);
   return scores;
+}
+
+double bookEvidence(std::span<const TicketScore> scores) {
+  double sum = 0.0;
+  int played = 0;
+  for (const TicketScore& score : scores) {
+    if (score.matches.played.count() == 0) continue;
+    sum += score.evidence;
+    ++played;
+  }
+  return played == 0 ? 1.0 : sum / played;
 }
 
 int ticketsJudged(std::span<const TicketScore> scores) {
@@ -139,7 +188,9 @@ int ticketsJudged(std::span<const TicketScore> scores) {
 std::string ticketsReportText(std::span<const TicketScore> scores) {
   if (scores.empty()) return "The book holds no ticket yet.\n";
   const int judged = ticketsJudged(scores);
+  const double level = memberLevel(judged);
   std::string text;
+  std::string named;
   for (const TicketScore& score : scores) {
     text += "\n" + playedText(score);
     if (score.matches.played.count() > 0) {
@@ -148,15 +199,31 @@ std::string ticketsReportText(std::span<const TicketScore> scores) {
       text += "  best " + std::to_string(score.matches.best) +
               (score.matches.best == 1 ? " match, " : " matches, ") +
               drawAndDate(score.matches.bestDraw) + "\n";
+      text += formatted("  evidence against chance %.3g\n", score.evidence);
       text += moneyText(score.money);
+      if (score.evidence >= level) {
+        named += formatted(
+            "The evidence of %s, %.3g, has reached its share %.3g: its matches\n"
+            "differ from chance.\n",
+            quotedName(score.ticket.name).c_str(), score.evidence, level);
+      }
     }
   }
+  const std::string tickets = std::to_string(judged) + (judged == 1 ? " ticket" : " tickets");
   text +=
       "\nChance draws every draw as a fair six of its era's numbers. p is the chance of as\n"
       "many matches or more in the ticket's draws; it and the 95% ranges hold for one\n"
       "look at those draws, not for a look after every draw. Holm p corrects p for the\n" +
-      std::to_string(judged) + (judged == 1 ? " ticket" : " tickets") +
-      " that have played a draw.\n";
+      tickets + " that have played a draw.\n";
+  if (judged > 0) {
+    text += formatted(
+        "The evidence is what a bettor on more matches than chance, staking from the\n"
+        "ticket's first draw on, holds now of 1: a fair game lets it reach 20 in at most\n"
+        "1 of 20 histories, however often you look. The book's evidence, the mean of\n"
+        "its %s', is %.3g; a ticket's own is named once it reaches %d x 20 = %.3g.\n",
+        tickets.c_str(), bookEvidence(scores), judged, level);
+  }
+  text += named;
   return text;
 }
 

@@ -21,6 +21,9 @@ struct TicketScore {
   // draw, over as many tickets; 1 for a ticket that has not.
   double holmP = 1.0;
   TicketMoney money;
+  // The evidence against chance of its matches now, as a bettor on them
+  // from its first draw on would hold it (MatchEvidence): 1 before any draw.
+  double evidence = 1.0;
 };
 
 // `draws` are draws 1..newest.
@@ -30,6 +33,9 @@ std::vector<TicketScore> scoreTickets(std::span<const Draw> draws, std::span<con
 // How many tickets have played a draw: the p-values Holm's adjustment
 // corrects for.
 int ticketsJudged(std::span<const TicketScore> scores);
+
+// The book's evidence: the mean of the tickets' that have played, 1 with none.
+double bookEvidence(std::span<const TicketScore> scores);
 
 // The text of --tickets: one block a ticket, then what its p-values mean.
 // Columns aligned for a terminal.

@@ -9,8 +9,8 @@ namespace mirrabel {
 
 namespace {
 
-// Below this many tickets each one's law is built whole: sharing the laws
-// of the draws left over costs more than it saves.
+// Below this many tickets each one's laws are built for it alone: sharing
+// the laws of the draws left over costs more than it saves.
 constexpr std::size_t kSharedFrom = 8;
 // The draws of a shared law come in whole multiples of this: fewer shared
 // laws, against longer walks over the draws left over.
@@ -97,9 +97,17 @@ std::vector<SplitSumLaw> totalMatchesLaws(std::span<const std::vector<DrawLawCou
   std::vector<std::optional<SplitSumLaw>> built(laws.size());
   std::vector<Split> splits;
   for (std::size_t t = 0; t < laws.size(); ++t) {
-    if (laws.size() < kSharedFrom || laws[t].empty()) {
+    if (laws[t].empty()) {
+      built[t].emplace(TotalsLaw{}, nullptr, 0.0, 0.0);
+    } else if (laws.size() < kSharedFrom) {
+      // Its most frequent law kept as its tail, the others whole: no
+      // convolution of the two.
+      const Split split = splitOf(t, laws[t]);
       const Moments moments = momentsOf(laws[t]);
-      built[t].emplace(wholeLawOf(laws[t], powers), nullptr, moments.mean, moments.variance);
+      DrawLawCount main = split.main;
+      main.draws += split.shared;
+      built[t].emplace(wholeLawOf(split.others, powers), tailOf(powers.of(main)), moments.mean,
+                       moments.variance);
     } else {
       splits.push_back(splitOf(t, laws[t]));
     }

@@ -22,6 +22,7 @@
 #include "base/Quoted.h"
 #include "base/SystemError.h"
 #include "history/HistoryBackup.h"
+#include "history/TicketBookFile.h"
 #include "platform/WindowFrontEnd.h"
 #include "platform/sdl/SdlFrontEnd.h"
 
@@ -103,6 +104,8 @@ Application::Application(const Options& options, const std::filesystem::path& hi
   // A file that could not be read, or a broken one that could not be kept
   // aside, is never replaced in this run.
   if (!starting_.known && starting_.problem) state_.savesRefused = starting_.problem->message();
+  state_.ticketBookFile =
+      options.ticketBook ? std::filesystem::path(*options.ticketBook) : ticketBookOf(historyFile);
   state_.screenMode = ScreenMode::Main;
   state_.randomSet = generateRandomSet(handlers_.services().clock);
   state_.testedNumber = 1;
@@ -125,6 +128,13 @@ void Application::showHistoryProblem() {
   if (!starting_.problem) return;
   openMessageDialog(system_, *system_.mainWindow(), "History File Not Used",
                     starting_.problem->message());
+}
+
+Result<std::filesystem::path> ticketBookFileOf(const Options& options) {
+  if (options.ticketBook) return std::filesystem::path(*options.ticketBook);
+  const Result<std::filesystem::path> historyFile = historyFileOf(options);
+  if (!historyFile) return historyFile.error();
+  return ticketBookOf(*historyFile);
 }
 
 Result<std::filesystem::path> historyFileOf(const Options& options) {
@@ -168,6 +178,11 @@ Result<RunOutcome> runWindow(const Options& options) {
   // An as-of draw the history does not hold is refused before a window opens.
   Application application(options, historyFile);
   applyClaim(claim, historyFile, LockHolder::Window, application);
+  // What a dialog says failed is said whole on standard error too: the
+  // dialog shortens a path too long for its lines.
+  application.handlers().services().failureShown = [](const std::string& failure) {
+    sayOnStderr(failure);
+  };
   if (Result<void> shown = application.showAsOf(options); !shown) return shown.error();
 
   ui::sdl::SdlOptions sdlOptions;

@@ -47,6 +47,10 @@ class Application {
 // The history file of this run: --data, or the per-user file.
 Result<std::filesystem::path> historyFileOf(const Options& options);
 
+// The ticket book of this run: --tickets FILE, or the book beside the
+// history file.
+Result<std::filesystem::path> ticketBookFileOf(const Options& options);
+
 // The interactive program in an SDL window; an error without a display.
 // Another instance working on the same history file ends the run at once
 // with success and one line: a window there is brought to the front.

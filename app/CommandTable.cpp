@@ -15,6 +15,7 @@
 #include "app/Handlers.h"
 #include "app/QuitQuestion.h"
 #include "app/SpeechSwitch.h"
+#include "app/TicketHandlers.h"
 #include "core/AsOf.h"
 #include "core/CommandIds.h"
 #include "core/SelectedDate.h"
@@ -76,6 +77,13 @@ bool openOver(CommandContext& context, int command) {
       return true;
     }
   }
+  if (opened->needsTicketBook) {
+    if (const std::string problem = ticketBookProblem(context.state); !problem.empty()) {
+      openFailureDialog(context.services, context.system, context.window, "Ticket Book Not Used",
+                        problem);
+      return true;
+    }
+  }
   enableCoveredItems(context.window, row, false);
   openScreen(context.handlers, *opened, context.window);
   return true;
@@ -98,6 +106,13 @@ bool exitScreen(CommandContext& context, int) {
   context.state.entryDraft.reset();
   context.state.entryToggle.reset();
   context.state.backtest.reset();
+  // The picker's draws are its own; the book is the My Tickets screen's,
+  // whose picker goes back to it.
+  context.state.ticketDraws.reset();
+  if (row.mode == ScreenMode::MyTickets) {
+    context.state.ticketBook.reset();
+    context.state.ticketFigures.reset();
+  }
   context.window.close();
   return true;
 }
@@ -320,6 +335,11 @@ constexpr CommandEntry kCommands[] = {
     {{cmd::kGenerateRandomSet, cmd::kGenerateRandomSet}, Scope::Own, newRandomSet},
     {{cmd::kFirstCalendarDay, cmd::kLastCalendarDay}, Scope::Own, selectCalendarDay},
     {{cmd::kFirstEntryNumber, cmd::kLastEntryNumber}, Scope::Own, toggleEntryNumber},
+    {{cmd::kTicketDown, cmd::kTicketUp}, Scope::Own, stepTicket},
+    {{cmd::kRemoveTicket, cmd::kRemoveTicket}, Scope::Own, askToRemoveTicket},
+    {{cmd::kRemoveTicketAnswered, cmd::kRemoveTicketAnswered}, Scope::Own, removeTicket},
+    {{cmd::kSaveTicket, cmd::kSaveTicket}, Scope::Own, saveNewTicket},
+    {{cmd::kFirstDrawDown, cmd::kNoLastDraw}, Scope::Own, stepTicketDraws},
     {{cmd::kLeaveScreen, cmd::kLeaveScreen}, Scope::AnyMode, leaveScreen},
     {{cmd::kSpeakScreens, cmd::kSpeakScreens}, Scope::AnyMode, toggleSpeech},
 };

@@ -9,6 +9,7 @@
 #include "app/ScreenTable.h"
 #include "app/Shortcuts.h"
 #include "app/SpeechSwitch.h"
+#include "app/TicketHandlers.h"
 #include "core/AsOf.h"
 
 namespace mirrabel {
@@ -65,6 +66,10 @@ Result<void> Handlers::showAsOf(DrawIndex n) {
 void Handlers::showChance(bool shown) {
   const Running running(running_, *this);
   mirrabel::showChance(state_, system_, shown);
+}
+
+Result<void> Handlers::chooseTicket(const std::string& name) {
+  return mirrabel::chooseTicket(state_, system_, name);
 }
 
 bool Handlers::quit() {

@@ -24,6 +24,8 @@ namespace mirrabel {
 //   showAsOf()     the as-of draw: --as-of, a script's asof line, and the main
 //                  window's Ctrl with the arrows, Home and End
 //   showChance()   what chance alone would show, on or off: B, chance lines
+//   chooseTicket() the ticket the My Tickets screen shows, by name: a
+//                  script's ticket line
 //   quit()         Ctrl+Q and the window's close box
 //   speak()        the spoken screens on or off: --speak, the Speech item
 //   focusMoved()   a key moved the keyboard focus: its words are spoken
@@ -52,6 +54,9 @@ class Handlers final : public ScreenInput {
   // is open over the main window.
   [[nodiscard]] Result<void> showAsOf(DrawIndex n);
   void showChance(bool shown);
+  // Refused, changing nothing, without the My Tickets screen on top or for
+  // a name its book does not have.
+  [[nodiscard]] Result<void> chooseTicket(const std::string& name);
   // Returns false to hold the quit back (the question whether to save a draw).
   bool quit();
   // The error says why the program cannot speak; speech then stays off.

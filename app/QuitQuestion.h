@@ -6,15 +6,15 @@
 namespace mirrabel {
 
 // The program's answer to Ctrl+Q or the window's close box. With a complete
-// draw on the entry screen that differs from the stored one, it asks first
-// whether to save it ("Save", "Discard", "Cancel") and returns false: the
-// program then ends only once the answer is Save (and the save worked) or
-// Discard. Otherwise it ends the program the way the user would, through
-// every open screen's exit, and returns true.
+// draw on the entry screen that differs from the stored one, or a complete
+// ticket on the new ticket's picker, it asks first whether to save it
+// ("Save", "Discard", "Cancel") and returns false: the program then ends
+// only once the answer is Save (and the save worked) or Discard. Otherwise it ends the program the
+// way the user would, through every open screen's exit, and returns true.
 bool quitOrAskFirst(AppState& state, ui::WindowSystem& system);
 
-// The same question for Escape on the entry screen ("Save it before the
-// screen closes?"), whose answer closes the screen or keeps it; returns true
+// The same question for Escape on the entry screen and the picker ("Save it
+// before the screen closes?"), whose answer closes the screen or keeps it; returns true
 // when there is nothing to ask and the screen may close at once.
 bool leaveOrAskFirst(AppState& state, ui::WindowSystem& system);
 

@@ -17,6 +17,7 @@
 #include "analysis/RegressionFigures.h"
 #include "analysis/ScreenSummaries.h"
 #include "analysis/SkipLawFit.h"
+#include "analysis/TicketReport.h"
 #include "core/SelectedDate.h"
 #include "history/Calendar.h"
 
@@ -371,6 +372,74 @@ std::vector<std::string> backtestSentences(const AppState& state) {
   sentences.push_back(backtestVerdictLine(backtest) + ".");
   if (state.chanceShown) sentences.push_back(evidenceLine(backtest) + " histories.");
   return sentences;
+}
+
+std::vector<std::string> myTicketsSentences(const AppState& state) {
+  if (!state.ticketBook) return {};
+  const TicketBookShown& book = *state.ticketBook;
+  if (!book.problem.empty()) return {"The ticket book cannot be used: " + book.problem + "."};
+  if (book.tickets.empty() || !state.ticketFigures) {
+    return {"No ticket yet: New Ticket chooses the six numbers you play."};
+  }
+  const TicketFigures& figures = *state.ticketFigures;
+  const TicketScore& score = figures.score;
+  const Ticket& ticket = score.ticket;
+  const auto at = std::find_if(book.tickets.begin(), book.tickets.end(),
+                               [&](const Ticket& t) { return t.name == ticket.name; });
+  const int played = score.matches.played.count();
+  std::string first = "Ticket " + std::to_string(at - book.tickets.begin() + 1) + " of " +
+                      std::to_string(book.tickets.size()) + ", " + ticket.name + ": " +
+                      drawText(ticket.numbers) + ", played ";
+  first += ticket.last
+               ? "for draws " + std::to_string(ticket.first) + " to " + std::to_string(*ticket.last)
+               : "from draw " + std::to_string(ticket.first) + " on";
+  if (played == 0) return {first + "; no draw of them yet."};
+  std::vector<std::string> sentences{first + ", " + countOf(played, "draw") + " so far."};
+  const std::string p = pValueText(score.chance.pValue);
+  const auto matches = [](int count) {
+    return std::to_string(count) + (count == 1 ? " match" : " matches");
+  };
+  sentences.push_back("Total " + matches(score.matches.total) + ", where chance gives " +
+                      expectedText(score.chance.expectedTotal) + "; p " +
+                      (p.front() == '<' ? "" : "is ") + p + " for this ticket at one look.");
+  sentences.push_back("Best " + matches(score.matches.best) + ", in draw " +
+                      std::to_string(score.matches.bestDraw) + ".");
+  const TicketMoney& money = score.money;
+  if (money.spent) sentences.push_back("Spent " + centsText(*money.spent) + ".");
+  if (money.won) {
+    sentences.push_back("Won " + centsText(*money.won) + "; chance expects " +
+                        centsText(static_cast<Cents>(*money.chanceWins + 0.5)) + ".");
+  }
+  if (state.chanceShown) {
+    sentences.push_back("Evidence against chance " + decimalText(figures.evidence.now, 3) +
+                        "; a fair game reaches 20 in 1 of 20 histories, however often you look.");
+  }
+  return sentences;
+}
+
+std::vector<std::string> newTicketSentences(const AppState& state) {
+  if (!state.entryDraft || !state.ticketDraws) return {};
+  const EntryDraft& draft = *state.entryDraft;
+  const TicketDraws& draws = *state.ticketDraws;
+  std::vector<int> chosen;
+  for (int slot = 1; slot <= 6; ++slot) {
+    if (draft.slot(slot) != 0) chosen.push_back(draft.slot(slot));
+  }
+  std::string sentence = "New ticket, played ";
+  sentence +=
+      draws.last ? "for draws " + std::to_string(draws.first) + " to " + std::to_string(*draws.last)
+                 : "from draw " + std::to_string(draws.first) + " on";
+  if (chosen.empty()) return {sentence + ": no number chosen, 6 to choose."};
+  if (draft.entryInvalid()) {
+    return {sentence + ": " + listText(chosen) + " chosen, " +
+            std::to_string(6 - draft.numbersHeld()) + " more to choose."};
+  }
+  if (const std::optional<NumberOutOfPlay> out =
+          numberOutOfPlay(draft.draw(), draws.first, draws.last)) {
+    return {sentence + ": " + listText(chosen) + " chosen, but " + std::to_string(out->number) +
+            " is not drawn in draw " + std::to_string(out->draw) + "."};
+  }
+  return {sentence + ": " + listText(chosen) + " chosen; the ticket can be saved."};
 }
 
 }  // namespace mirrabel

@@ -26,5 +26,7 @@ std::vector<std::string> frequencyChartSentences(const AppState& state);
 std::vector<std::string> trendGraphSentences(const AppState& state);
 std::vector<std::string> drawEntrySentences(const AppState& state);
 std::vector<std::string> backtestSentences(const AppState& state);
+std::vector<std::string> myTicketsSentences(const AppState& state);
+std::vector<std::string> newTicketSentences(const AppState& state);
 
 }  // namespace mirrabel

@@ -12,6 +12,7 @@
 #include "app/Handlers.h"
 #include "app/MainMenu.h"
 #include "app/ScreenSentences.h"
+#include "app/TicketHandlers.h"
 #include "core/CommandIds.h"
 #include "core/SelectedDate.h"
 #include "history/PeriodTables.h"
@@ -20,12 +21,15 @@
 #include "resources/BacktestResources.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Menus.h"
+#include "resources/TicketResources.h"
 #include "screens/BacktestScreen.h"
 #include "screens/ConjunctionAnalyzerScreen.h"
 #include "screens/DateSelectionScreen.h"
 #include "screens/DrawEntryScreen.h"
 #include "screens/FrequencyAnalyzerScreen.h"
 #include "screens/FrequencyChartScreen.h"
+#include "screens/MyTicketsScreen.h"
+#include "screens/NewTicketScreen.h"
 #include "screens/OverdueChartScreen.h"
 #include "screens/PatternsScreen.h"
 #include "screens/RandomNumbersScreen.h"
@@ -122,6 +126,10 @@ constexpr CommandRange kDateSteps[] = {{cmd::kOneDrawBack, cmd::kLastEnteredDraw
 constexpr CommandRange kGenerator[] = {{cmd::kGenerateRandomSet, cmd::kGenerateRandomSet}};
 constexpr CommandRange kEntry[] = {{cmd::kSaveEntry, cmd::kSaveEntry},
                                    {cmd::kFirstEntryNumber, cmd::kLastEntryNumber}};
+constexpr CommandRange kTicketBook[] = {{cmd::kTicketDown, cmd::kTicketUp},
+                                        {cmd::kRemoveTicket, cmd::kRemoveTicketAnswered}};
+constexpr CommandRange kTicketPicker[] = {{cmd::kSaveTicket, cmd::kNoLastDraw},
+                                          {cmd::kFirstEntryNumber, cmd::kLastEntryNumber}};
 
 // In the order of the modes' numbers.
 constexpr ScreenRow kRows[] = {
@@ -337,6 +345,34 @@ constexpr ScreenRow kRows[] = {
      .figures = runScreenBacktest,
      .choices = {cmd::kBacktestTwoYears, cmd::kBacktestAllDraws},
      .sentences = backtestSentences},
+    {.mode = MyTickets,
+     .caption = "My Tickets",
+     .menu = myTicketsMenu,
+     .open = open<MyTicketsScreen>,
+     .openedBy = cmd::kOpenMyTickets,
+     .key = 'K',
+     .liesOver = Main,
+     .closedBy = cmd::kExitScreen,
+     .helpItem = cmd::kMyTicketsHelp,
+     .helpDialog = myTicketsHelpDialog,
+     .opening = openTicketBook,
+     .figures = makeTicketFigures,
+     .answers = kTicketBook,
+     .choices = {cmd::kTicketsTwoYears, cmd::kTicketsAllDraws},
+     .sentences = myTicketsSentences},
+    {.mode = NewTicket,
+     .caption = "New Ticket",
+     .menu = newTicketMenu,
+     .open = open<NewTicketScreen>,
+     .openedBy = cmd::kNewTicket,
+     .liesOver = MyTickets,
+     .closedBy = cmd::kExitSecondScreen,
+     .helpItem = cmd::kNewTicketHelp,
+     .helpDialog = newTicketHelpDialog,
+     .opening = startNewTicket,
+     .needsTicketBook = true,
+     .answers = kTicketPicker,
+     .sentences = newTicketSentences},
 };
 
 // The table is read by its modes' numbers.

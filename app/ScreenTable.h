@@ -99,6 +99,9 @@ struct ScreenRow {
   // It changes the stored draws, which a view cut at an earlier draw must
   // never do: it does not open while the as-of draw is below the newest.
   bool needsEveryDraw = false;
+  // It changes the ticket book, which it must never do while the book
+  // cannot be used: it does not open then.
+  bool needsTicketBook = false;
   // Commands of its own beyond its exit and the openers of the screens over
   // it: the date steps and calendar days, the generator, the save and the
   // presses on the entry grid.

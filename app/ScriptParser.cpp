@@ -94,6 +94,10 @@ Result<ScriptAction> parseLine(std::string_view line, int number) {
       return Error("chance wants on or off");
     }
     action.on = words[1] == "on";
+  } else if (verb == "ticket") {
+    action.kind = ScriptAction::Kind::Ticket;
+    action.text = std::string(restAfterWord(line, verb));
+    if (action.text.empty()) return Error("ticket wants a ticket's name");
   } else if (verb == "shot" || verb == "ops" || verb == "state" || verb == "speech") {
     action.kind = verb == "shot"    ? ScriptAction::Kind::Shot
                   : verb == "ops"   ? ScriptAction::Kind::Ops

@@ -20,6 +20,7 @@ struct ScriptAction {
     AsOf,
     Key,
     Chance,
+    Ticket,
     Shot,
     Ops,
     State,
@@ -32,7 +33,7 @@ struct ScriptAction {
   int draw = 0;      // AsOf: the draw looked back from
   bool on = false;   // Chance: shown or hidden
   int x = 0, y = 0;  // Click, ScreenClick
-  std::string text;  // the key name, or the output file
+  std::string text;  // the key name, the ticket's name, or the output file
 };
 
 // Longer lines are refused: no action needs more than a file name.

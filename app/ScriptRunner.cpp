@@ -59,6 +59,8 @@ class Runner {
       case ScriptAction::Kind::Chance:
         handlers_.showChance(action.on);
         return {};
+      case ScriptAction::Kind::Ticket:
+        return handlers_.chooseTicket(action.text);
       case ScriptAction::Kind::Shot:
       case ScriptAction::Kind::Ops:
       case ScriptAction::Kind::State:
@@ -161,12 +163,14 @@ class Runner {
     return pressUnlessBlocked(at);
   }
 
-  // A click on the centre of the number's cell of the entry screen's grid.
+  // A click on the centre of the number's cell of the entry grid (the entry
+  // screen's or the picker's).
   Result<void> pickNumber(int number) {
     const ui::Window* screen = system_.activeScreen();
     if (!state_.entryDraft) {
       return Error("pick " + std::to_string(number) + " needs the entry screen " +
-                   quotedName(screenRow(ScreenMode::DrawEntry).caption) + ", not " +
+                   quotedName(screenRow(ScreenMode::DrawEntry).caption) + " or the picker " +
+                   quotedName(screenRow(ScreenMode::NewTicket).caption) + ", not " +
                    quotedName(system_.activeScreen()->caption()));
     }
     const Rect cell = entryCellOutline(number);

@@ -125,9 +125,15 @@ Result<std::optional<InstanceLock>> acquireInstanceLock(const std::filesystem::p
     return Error("cannot open the lock " + quotedName(lockFile.string()) + ": " +
                  folder.error().message());
   }
-  const std::string name = lockFile.filename().string();
+  return acquireInstanceLockIn(*folder, lockFile.filename().string(), holder);
+}
+
+Result<std::optional<InstanceLock>> acquireInstanceLockIn(const Folder& folder,
+                                                          const std::string& name,
+                                                          LockHolder holder) {
+  const std::filesystem::path lockFile = folder.pathOf(name);
   // Never through a link planted at the name: its target would be written.
-  FileDescriptor fd(::openat(folder->fd(), name.c_str(),
+  FileDescriptor fd(::openat(folder.fd(), name.c_str(),
                              O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY,
                              0600));
   if (!fd.valid()) {
@@ -137,7 +143,7 @@ Result<std::optional<InstanceLock>> acquireInstanceLock(const std::filesystem::p
                    ": it is a symbolic link, which the program does not follow; remove it");
     }
     return systemError(
-        "cannot open the lock " + quotedName(lockFile.string()) + ownerText(*folder, name), error);
+        "cannot open the lock " + quotedName(lockFile.string()) + ownerText(folder, name), error);
   }
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0) {
@@ -181,8 +187,10 @@ InstanceClaim claimInstance(const std::filesystem::path& historyFile, LockHolder
     claim.changesRefused = place.error().message();
     return claim;
   }
-  Result<std::optional<InstanceLock>> acquired =
-      acquireInstanceLock(instanceLockPath(historyFile), holder);
+  // The lock and what killed writes left are looked for in the folder the
+  // history was found in, never in one the path leads to a moment later.
+  Result<std::optional<InstanceLock>> acquired = acquireInstanceLockIn(
+      place->folder, instanceLockPath(historyFile).filename().string(), holder);
   if (!acquired) {
     claim.changesRefused = acquired.error().message();
     return claim;
@@ -192,7 +200,7 @@ InstanceClaim claimInstance(const std::filesystem::path& historyFile, LockHolder
     return claim;
   }
   claim.lock = std::move(*acquired);
-  if (Result<void> cleared = clearInterruptedWrites(historyFile); !cleared) {
+  if (Result<void> cleared = clearInterruptedWritesIn(*place); !cleared) {
     sayOnStderr(cleared.error().message());
   }
   return claim;

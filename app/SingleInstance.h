@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/FileDescriptor.h"
+#include "base/Folder.h"
 #include "base/Result.h"
 
 namespace mirrabel {
@@ -35,6 +36,10 @@ enum class LockHolder { Unnamed, Window, Script, Import, Restore, Tickets };
 // holds it and the process id, for the message of the next start.
 Result<std::optional<InstanceLock>> acquireInstanceLock(const std::filesystem::path& lockFile,
                                                         LockHolder holder = LockHolder::Unnamed);
+// The same for the lock `name` in an open folder.
+Result<std::optional<InstanceLock>> acquireInstanceLockIn(const Folder& folder,
+                                                          const std::string& name,
+                                                          LockHolder holder);
 
 // Who holds the lock, as a message names it: "the analyzer's window
 // (process 4242)", "a script (process 4242)", or "another instance" when the

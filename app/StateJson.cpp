@@ -71,6 +71,10 @@ std::string stateJson(const AppState& state, const ui::WindowSystem& system) {
   // Only while the program looks back from an earlier draw, so that a state
   // with every draw shown reads as it always has.
   if (state.asOf) out += ",\"asOfDraw\":" + number(*state.asOf);
+  // Only while the My Tickets screen shows a ticket, for the same reason.
+  if (state.ticketBook && !state.selectedTicket.empty()) {
+    out += ",\"selectedTicket\":" + jsonString(state.selectedTicket);
+  }
   return out + "}\n";
 }
 

@@ -24,7 +24,8 @@ Result<void> writeStandardOutput(std::string_view text, const char* what) {
   return {};
 }
 
-// Every refused line of a book, then the line that says the book was not used.
+}  // namespace
+
 void reportRefusedBook(const std::filesystem::path& book, const TicketsRead& read) {
   const std::string name = printableName(book.string());
   for (const RefusedLine& refused : read.refused) {
@@ -37,15 +38,6 @@ void reportRefusedBook(const std::filesystem::path& book, const TicketsRead& rea
   sayOnStderr(quotedName(book.string()) +
               " is no ticket book the program can use; it is left as "
               "it is, and nothing was done with it");
-}
-
-}  // namespace
-
-Result<std::filesystem::path> ticketBookOf(const Options& options) {
-  if (options.ticketBook) return std::filesystem::path(*options.ticketBook);
-  const Result<std::filesystem::path> historyFile = historyFileOf(options);
-  if (!historyFile) return historyFile.error();
-  return ticketBookOf(*historyFile);
 }
 
 std::optional<std::vector<Ticket>> bookTickets(const std::filesystem::path& book) {
@@ -64,7 +56,7 @@ std::optional<std::vector<Ticket>> bookTickets(const std::filesystem::path& book
 Result<RunOutcome> runTicketsReport(const Options& options) {
   const Result<DrawHistory> history = exportedDraws(options);
   if (!history) return history.error();
-  const Result<std::filesystem::path> book = ticketBookOf(options);
+  const Result<std::filesystem::path> book = ticketBookFileOf(options);
   if (!book) return book.error();
   const std::optional<std::vector<Ticket>> tickets = bookTickets(*book);
   if (!tickets) return RunOutcome::PartlyFailed;
@@ -94,7 +86,7 @@ Result<RunOutcome> runTicketsReport(const Options& options) {
 Result<RunOutcome> runTicketsCsv(const Options& options) {
   const Result<DrawHistory> history = exportedDraws(options);
   if (!history) return history.error();
-  const Result<std::filesystem::path> book = ticketBookOf(options);
+  const Result<std::filesystem::path> book = ticketBookFileOf(options);
   if (!book) return book.error();
   const std::optional<std::vector<Ticket>> tickets = bookTickets(*book);
   if (!tickets) return RunOutcome::PartlyFailed;

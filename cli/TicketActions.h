@@ -7,13 +7,9 @@
 #include "app/CommandLine.h"
 #include "app/RunOutcome.h"
 #include "base/Result.h"
-#include "history/Ticket.h"
+#include "history/TicketBook.h"
 
 namespace mirrabel {
-
-// The ticket book of this run: --tickets FILE, or the book beside the
-// history file.
-Result<std::filesystem::path> ticketBookOf(const Options& options);
 
 // --tickets: every ticket of the book against what chance gives, judged on
 // the stored draws (or draws 1..N of --as-of N), on standard output. A book
@@ -31,5 +27,7 @@ Result<RunOutcome> runTicketsCsv(const Options& options);
 // saying on standard error why they cannot be had: every refused line as
 // "FILE:LINE: problem" and a line that the book was left as it is.
 std::optional<std::vector<Ticket>> bookTickets(const std::filesystem::path& book);
+// The same for a book read already that is no ticket book.
+void reportRefusedBook(const std::filesystem::path& book, const TicketsRead& read);
 
 }  // namespace mirrabel

@@ -123,18 +123,32 @@ Result<RunOutcome> runTicketChange(const Options& options) {
   }
   const Result<DrawHistory> history = exportedDraws(options);
   if (!history) return history.error();
-  const Result<std::filesystem::path> bookFile = ticketBookOf(options);
+  const Result<std::filesystem::path> bookFile = ticketBookFileOf(options);
   if (!bookFile) return bookFile.error();
-  const std::optional<std::vector<Ticket>> book = bookTickets(*bookFile);
-  if (!book) return RunOutcome::PartlyFailed;
+  Result<TicketBookContents> contents = readTicketBookFile(*bookFile);
+  if (!contents) {
+    sayOnStderr(contents.error().message());
+    return RunOutcome::PartlyFailed;
+  }
+  if (!contents->read.accepted()) {
+    reportRefusedBook(*bookFile, contents->read);
+    return RunOutcome::PartlyFailed;
+  }
+  const std::vector<Ticket>& book = contents->read.tickets;
   const Result<ChangedBook> changed =
-      changedBook(options, *book, *bookFile, history->lastDrawIndex());
+      changedBook(options, book, *bookFile, history->lastDrawIndex());
   if (!changed) return changed.error();
-  if (Result<void> saved = saveTicketBook(*bookFile, changed->tickets); !saved) {
+  const Result<std::optional<Error>> saved =
+      saveTicketBook(*bookFile, changed->tickets, contents->known);
+  if (!saved) {
     sayOnStderr(saved.error().message() + "; the ticket book is as it was");
     return RunOutcome::PartlyFailed;
   }
   std::printf("%s\n", changed->done.c_str());
+  if (*saved) {
+    sayOnStderr((*saved)->message());
+    return RunOutcome::PartlyFailed;
+  }
   return RunOutcome::Done;
 }
 

@@ -4,17 +4,20 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analysis/Backtest.h"
 #include "analysis/ChanceEnvelopes.h"
 #include "analysis/EntryDraft.h"
 #include "analysis/HistoryEvidence.h"
 #include "analysis/RandomSet.h"
+#include "analysis/TicketFigures.h"
 #include "base/UserFile.h"
 #include "core/ScreenModes.h"
 #include "history/Draw.h"
 #include "history/DrawStore.h"
 #include "history/HistoryView.h"
+#include "history/TicketBook.h"
 
 namespace mirrabel {
 
@@ -25,6 +28,27 @@ enum class DateSelection { None, SelectedDraw, EntryRow };
 struct EntryToggle {
   int number = 0;
   EntryDraft::Toggle result = EntryDraft::Toggle::Ignored;
+};
+
+// What the My Tickets screen holds of the ticket book: its tickets and prize
+// table, or why the book cannot be used (it could not be read, or it is no
+// ticket book), which the screen says instead; nothing is written to it then.
+struct TicketBookShown {
+  std::vector<Ticket> tickets;
+  std::optional<Prizes> prizes;
+  std::string problem;
+  // Why prizes.csv beside it cannot be used: its money is then shown without prizes.
+  std::string prizesProblem;
+  // What the book's file held when it was read (or was last written), to
+  // be found there still before it is replaced.
+  KnownUserFile known = knownWithoutFolder();
+};
+
+// The draws a new ticket is played for, first..last (no last: every draw
+// from the first on).
+struct TicketDraws {
+  DrawIndex first = 1;
+  std::optional<DrawIndex> last;
 };
 
 // The program-wide working values: built at start-up, alive for the whole
@@ -78,6 +102,20 @@ struct AppState {
   // The Backtest screen's figures for screenChoice and screenSeed, made when
   // it opens and when its span changes; none while it is closed.
   std::optional<Backtest> backtest;
+  // The ticket book as the My Tickets screen shows it, read from its file
+  // when the screen opens and changed by the saves made on it; none while
+  // the screen is closed.
+  std::optional<TicketBookShown> ticketBook;
+  // The name of the ticket chosen on the screen, kept for its next opening.
+  std::string selectedTicket;
+  // The chosen ticket's figures over the picture's span (screenChoice),
+  // made when the screen opens and whenever the ticket or the span changes.
+  std::optional<TicketFigures> ticketFigures;
+  // The first and last draw of the new ticket being picked; its numbers are
+  // the entryDraft. None while the picker is closed.
+  std::optional<TicketDraws> ticketDraws;
+  // Where the ticket book is: beside the history file, or --tickets FILE.
+  std::filesystem::path ticketBookFile;
   // The selected draw's date texts, composed when the selection moves, read
   // by the screen opened over the date screen (core/SelectedDate.h).
   std::string selectedDateText;

@@ -28,6 +28,8 @@ inline constexpr int kDrawEntryHelp = 1152;
 inline constexpr int kTrendGraphDatesHelp = 1161;
 inline constexpr int kTrendGraphHelp = 1162;
 inline constexpr int kBacktestHelp = 119;
+inline constexpr int kMyTicketsHelp = 120;
+inline constexpr int kNewTicketHelp = 121;
 
 // The main window's buttons, each opening one analysis screen.
 inline constexpr int kOpenFrequencyAnalyzer = 1000;
@@ -48,6 +50,26 @@ inline constexpr int kOpenBacktest = 1030;
 // Its span buttons: the last two years' draws, or every draw from 209.
 inline constexpr int kBacktestTwoYears = 1031;
 inline constexpr int kBacktestAllDraws = 1032;
+// The K key of the main window: the user's tickets against the draws.
+inline constexpr int kOpenMyTickets = 1040;
+// Its buttons: the ticket before and after the selected one in the book,
+// the picture of its newest 208 draws or of every draw it was played for,
+// the picker of a new ticket, and the removal of the selected one.
+inline constexpr int kTicketDown = 1041;
+inline constexpr int kTicketUp = 1042;
+inline constexpr int kTicketsTwoYears = 1043;
+inline constexpr int kTicketsAllDraws = 1044;
+inline constexpr int kNewTicket = 1045;
+inline constexpr int kRemoveTicket = 1046;
+// The answer Remove to the question that Remove Ticket asks.
+inline constexpr int kRemoveTicketAnswered = 1047;
+// The picker of a new ticket: its save, and the steps of its first and last draw.
+inline constexpr int kSaveTicket = 1050;
+inline constexpr int kFirstDrawDown = 1051;
+inline constexpr int kFirstDrawUp = 1052;
+inline constexpr int kLastDrawDown = 1053;
+inline constexpr int kLastDrawUp = 1054;
+inline constexpr int kNoLastDraw = 1055;
 
 // "Save New Data and Exit" on the entry screen: the number of the first main
 // button, told apart by the mode.

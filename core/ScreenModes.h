@@ -24,6 +24,8 @@ enum class ScreenMode : std::int16_t {
   TrendGraph,
   DrawEntry,
   Backtest,
+  MyTickets,
+  NewTicket,
 };
 
 constexpr int modeNumber(ScreenMode mode) {

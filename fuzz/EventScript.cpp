@@ -79,6 +79,8 @@ std::string scriptLine(const ScriptAction& action) {
       return "key " + action.text;
     case Kind::Chance:
       return action.on ? "chance on" : "chance off";
+    case Kind::Ticket:
+      return "ticket " + action.text;
     case Kind::Shot:
       return "shot " + action.text;
     case Kind::Ops:

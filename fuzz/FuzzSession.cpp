@@ -11,6 +11,7 @@
 #include "fuzz/ProgramInvariants.h"
 #include "history/HistoryBackup.h"
 #include "history/HistoryFile.h"
+#include "history/TicketBookFile.h"
 #include "platform/Dialog.h"
 #include "platform/Window.h"
 
@@ -185,8 +186,11 @@ std::string FuzzSession::checkHistoryFile() {
 std::string FuzzSession::checkFiles() {
   const std::set<fs::path> folders{folder_ / "home", folder_ / "tmp", folder_ / "work",
                                    historyFile_.parent_path()};
-  // Beside the history file: the draws before its last changes and the lock.
-  std::set<fs::path> historyFiles{historyFile_, instanceLockPath(historyFile_)};
+  // Beside the history file: the draws before its last changes, the lock,
+  // and the ticket book with its backup.
+  const fs::path book = ticketBookOf(historyFile_);
+  std::set<fs::path> historyFiles{historyFile_, instanceLockPath(historyFile_), book,
+                                  ticketBookBackupOf(book), stagedTicketBookOf(book)};
   for (const fs::path& backup : historyBackupsOf(historyFile_)) historyFiles.insert(backup);
   std::error_code error;
   for (fs::recursive_directory_iterator it(folder_, error), end; it != end; it.increment(error)) {

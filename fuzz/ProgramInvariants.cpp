@@ -9,6 +9,7 @@
 #include "core/AsOf.h"
 #include "core/CommandIds.h"
 #include "core/ScreenModes.h"
+#include "history/DrawsImport.h"
 #include "history/TwoYearTable.h"
 #include "platform/Dialog.h"
 #include "platform/Window.h"
@@ -102,10 +103,28 @@ std::string checkSelections(const AppState& state) {
   for (Number n : state.randomSet) {
     if (n < kLowestNumber || n > kHighestNumber) return outOfRange("randomSet number", n);
   }
+  // The entry grid's screens, the entry screen and the new ticket's picker,
+  // hold a draft; the picker its draws too, within those a ticket may have.
   const EntryDraft* draft = state.entryDraft ? &*state.entryDraft : nullptr;
-  if ((draft != nullptr) != (mode == DrawEntry)) {
-    return draft != nullptr ? "an entry draft outside the entry screen"
-                            : "the entry screen without a draft";
+  if ((draft != nullptr) != (mode == DrawEntry || mode == NewTicket)) {
+    return draft != nullptr ? "an entry draft outside the entry grid's screens"
+                            : "an entry grid's screen without a draft";
+  }
+  if (state.ticketDraws.has_value() != (mode == NewTicket)) {
+    return state.ticketDraws ? "a new ticket's draws outside its picker"
+                             : "the new ticket's picker without its draws";
+  }
+  if (const std::optional<TicketDraws>& draws = state.ticketDraws) {
+    if (draws->first < 1 || draws->first > kMostDraws)
+      return outOfRange("ticket's first draw", draws->first);
+    if (draws->last && (*draws->last < draws->first || *draws->last > kMostDraws)) {
+      return outOfRange("ticket's last draw", *draws->last);
+    }
+  }
+  const bool bookShown = mode == MyTickets || mode == NewTicket;
+  if (state.ticketBook.has_value() != bookShown) {
+    return state.ticketBook ? "a ticket book outside the My Tickets screen"
+                            : "the My Tickets screen without its book";
   }
   if (draft != nullptr) {
     // Empty slots first, then distinct numbers in ascending order.

@@ -59,6 +59,8 @@ std::string_view verbOf(Kind kind) {
       return "key";
     case Kind::Chance:
       return "chance";
+    case Kind::Ticket:
+      return "ticket";
     case Kind::Shot:
       return "shot";
     case Kind::Ops:

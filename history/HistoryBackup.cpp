@@ -302,14 +302,18 @@ Result<void> clearInterruptedWrites(const fs::path& historyFile) {
     if (missing) return {};
     return place.error();
   }
-  std::vector<std::string> written = backupNamesOf(place->name);
-  written.push_back(place->name);
-  written.push_back(stagedNameOf(place->name));
+  return clearInterruptedWritesIn(*place);
+}
+
+Result<void> clearInterruptedWritesIn(const HistoryPlace& place) {
+  std::vector<std::string> written = backupNamesOf(place.name);
+  written.push_back(place.name);
+  written.push_back(stagedNameOf(place.name));
   std::optional<Error> failed;
-  if (Result<void> cleared = removeInterruptedWritesIn(place->folder, written); !cleared) {
+  if (Result<void> cleared = removeInterruptedWritesIn(place.folder, written); !cleared) {
     failed = cleared.error();
   }
-  if (Result<void> settled = settleInterruptedChangeIn(*place); !settled && !failed) {
+  if (Result<void> settled = settleInterruptedChangeIn(place); !settled && !failed) {
     failed = settled.error();
   }
   if (failed) return *failed;

@@ -73,5 +73,6 @@ Result<void> settleInterruptedChangeIn(const HistoryPlace& place);
 // left (their temporary files), and settles an interrupted change. Only the
 // lock's holder may call it.
 Result<void> clearInterruptedWrites(const std::filesystem::path& historyFile);
+Result<void> clearInterruptedWritesIn(const HistoryPlace& place);
 
 }  // namespace mirrabel

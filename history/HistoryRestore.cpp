@@ -31,17 +31,29 @@ std::string shownName(const HistoryPlace& place, const std::string& name) {
   return quotedName(place.folder.pathOf(name).string());
 }
 
+// What a restore knows is at the name it writes: the file it read, or no
+// file, which a file another program put there since must not change.
+enum class AtTheName { TheFileRead, NoFile };
+
 // `bytes` made the whole of `name` through a flushed temporary file: the
 // error when the file is unchanged, else what the folder's flush said.
 Result<std::optional<Error>> placeFile(const HistoryPlace& place, const std::string& name,
-                                       const std::vector<std::uint8_t>& bytes) {
+                                       const std::vector<std::uint8_t>& bytes, AtTheName found) {
   const Result<HeldTemporary> temporary =
       writeTemporaryIn(place.folder, name, bytes, FileAccess::Private, std::nullopt);
   if (!temporary) return temporary.error();
   const int folder = place.folder.fd();
-  if (sys::renameAt(folder, temporary->name().c_str(), folder, name.c_str()) != 0) {
+  const int renamed =
+      found == AtTheName::NoFile
+          ? sys::renameWithoutReplacingAt(folder, temporary->name().c_str(), name.c_str())
+          : sys::renameAt(folder, temporary->name().c_str(), folder, name.c_str());
+  if (renamed != 0) {
     const int failure = errno;
     ::unlinkat(folder, temporary->name().c_str(), 0);
+    if (failure == EEXIST && found == AtTheName::NoFile) {
+      return Error(shownName(place, name) +
+                   " was made by another program after this one found none there");
+    }
     return systemError("cannot write " + shownName(place, name), failure);
   }
   if (Result<void> flushed = flushFolderOf(place.folder, name); !flushed) {
@@ -58,7 +70,8 @@ Error notRestored(const Error& why) {
 // the backup's place. The backup keeps its bytes until then.
 Result<HistoryRestored> restoreWithoutFile(const HistoryPlace& place, const std::string& backup,
                                            const HistoryFileContents& kept) {
-  const Result<std::optional<Error>> placed = placeFile(place, place.name, kept.bytes);
+  const Result<std::optional<Error>> placed =
+      placeFile(place, place.name, kept.bytes, AtTheName::NoFile);
   if (!placed) return notRestored(placed.error());
   HistoryRestored restored{kept.history, *placed, std::nullopt};
   if (Result<void> swapped = writeFileIn(
@@ -80,7 +93,8 @@ Result<HistoryRestored> restoreByCopies(const HistoryPlace& place, const std::st
   if (Result<void> copied = stageCopy(place.folder, place.name, current.bytes, staged); !copied) {
     return notRestored(copied.error());
   }
-  const Result<std::optional<Error>> placed = placeFile(place, place.name, kept.bytes);
+  const Result<std::optional<Error>> placed =
+      placeFile(place, place.name, kept.bytes, AtTheName::TheFileRead);
   if (!placed) {
     ::unlinkat(place.folder.fd(), staged.c_str(), 0);
     return notRestored(placed.error());

@@ -66,15 +66,26 @@ Result<void> checkTicketDraws(const Draw& numbers, DrawIndex first, std::optiona
     return Error("the first draw, " + std::to_string(first) + ", comes after the last, " +
                  std::to_string(*last));
   }
+  if (const std::optional<NumberOutOfPlay> out = numberOutOfPlay(numbers, first, last)) {
+    for (const Era& era : kEras) {
+      if (era.highest != out->highest || out->draw < era.from || out->draw > era.to) continue;
+      return Error("the game draws from 1.." + std::to_string(era.highest) + " " +
+                   drawRange(era.from, era.to) + ", so " + std::to_string(out->number) +
+                   " cannot be played for draw " + std::to_string(out->draw));
+    }
+  }
+  return {};
+}
+
+std::optional<NumberOutOfPlay> numberOutOfPlay(const Draw& numbers, DrawIndex first,
+                                               std::optional<DrawIndex> last) {
   const DrawIndex end = last.value_or(kMostDraws);
   const int highest = *std::max_element(numbers.begin(), numbers.end());
   for (const Era& era : kEras) {
     if (era.to < first || era.from > end || highest <= era.highest) continue;
-    return Error("the game draws from 1.." + std::to_string(era.highest) + " " +
-                 drawRange(era.from, era.to) + ", so " + std::to_string(highest) +
-                 " cannot be played for draw " + std::to_string(std::max(first, era.from)));
+    return NumberOutOfPlay{highest, std::max(first, era.from), era.highest};
   }
-  return {};
+  return std::nullopt;
 }
 
 std::optional<Cents> centsOf(std::string_view text) {

@@ -41,6 +41,18 @@ std::string nameFromNumbers(const Draw& numbers);
 // printable ASCII characters, not starting or ending with a blank.
 Result<void> checkTicketName(std::string_view name);
 
+// The highest number of a ticket when the game does not draw it in some draw
+// first..last (last none: every draw from first on), with the first such
+// draw and the highest number the game draws then; nothing when it draws
+// every number of the ticket in all of them.
+struct NumberOutOfPlay {
+  int number = 0;
+  DrawIndex draw = 0;
+  int highest = 0;
+};
+std::optional<NumberOutOfPlay> numberOutOfPlay(const Draw& numbers, DrawIndex first,
+                                               std::optional<DrawIndex> last);
+
 // Succeeds when the numbers can be played for draws first..last (last none:
 // every draw from first on): each number is one the game draws from in every
 // era those draws fall in, first lies within 1..last and the draws within

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "platform/Font.h"
@@ -62,6 +63,30 @@ std::vector<std::string> wrapWords(const std::string& text, int widthPx) {
   }
   if (!line.empty()) lines.push_back(line);
   return lines;
+}
+
+std::string elideMiddle(const std::string& word, int widthPx) {
+  if (textWidthPx(word) <= widthPx) return word;
+  static constexpr std::string_view kJoin = "...";
+  const int room = widthPx - gfx::textWidth(kJoin);
+  // Characters are taken from the end and the start in turn, the end first,
+  // while they fit beside the join.
+  std::size_t head = 0;
+  std::size_t tail = 0;
+  int used = 0;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const bool fromEnd : {true, false}) {
+      if (head + tail == word.size()) break;
+      const char next = fromEnd ? word[word.size() - 1 - tail] : word[head];
+      const int advance = gfx::glyph(next).advance;
+      if (used + advance > room) continue;
+      used += advance;
+      ++(fromEnd ? tail : head);
+      grew = true;
+    }
+  }
+  return word.substr(0, head) + std::string(kJoin) + word.substr(word.size() - tail);
 }
 
 DialogLayout layoutDialog(const DialogTemplate& dialog) {

@@ -54,6 +54,11 @@ DialogLayout layoutDialog(const DialogTemplate& dialog);
 // stands alone on its line.
 std::vector<std::string> wrapWords(const std::string& text, int widthPx);
 
+// `word` cut in its middle to fit in `widthPx`, its two ends joined by
+// "...", so that the start and the end of a long path (the folders it starts
+// from, the file's name) stay in sight; a word that fits is left whole.
+std::string elideMiddle(const std::string& word, int widthPx);
+
 // What the window layer draws around a dialog's client area.
 struct DialogFrameMetrics {
   int border = 0;         // on every side

@@ -39,7 +39,7 @@ run_bench() {
 
 load_at_start=$(cut -d' ' -f1 /proc/loadavg)
 for bench in bar_chart_screens regression_screen date_screens pattern_screens \
-  main_and_entry_screens startup screen_opening backtest chance_screens; do
+  main_and_entry_screens startup screen_opening backtest chance_screens tickets; do
   run_bench $bench $bench
 done
 TMPDIR=$memory_folder run_bench png png
@@ -245,6 +245,22 @@ $(for m in 0 1 2 3 4 5 6 7 8 9; do backtest_row $m; done)
 | every method at once, as \`--backtest\` runs them | $(figure "$(median backtest everyMethod/0 ms)" 2) | $(figure "$(median backtest everyMethod/1 ms)") |
 | the Backtest screen's whole paint, the 208 newest draws (as it opens) | $(figure "$(median backtest backtestPaintTwoYears/0 ms)" 2) | $(figure "$(median backtest backtestPaintTwoYears/1 ms)" 2) |
 | the Backtest screen's whole paint, every draw from 209 | $(figure "$(median backtest backtestPaintAllDraws/0 ms)" 2) | $(figure "$(median backtest backtestPaintAllDraws/1 ms)") |
+
+## My tickets
+
+The report of \`--tickets\` on a book of 1,000 tickets over 53,248 draws,
+each ticket played from a draw of its own to the newest (one in four to a
+last draw of its own): their matches, chance's exact figures, the evidence
+and the text. Then the My Tickets screen, its first ticket played from draw
+1 on: its opening (the book read, the ticket's figures made, the whole
+paint) and a press of its buttons, each answered with the figures made anew.
+
+| what | shipped draws (1014) | 53,248 draws | target |
+|---|---|---|---|
+| the report of 1,000 tickets | | $(figure "$(median tickets bookReport ms)") ms | 50 ms |
+| opening the screen | $(figure "$(median tickets openMyTickets/0 us)" 0) µs | $(figure "$(median tickets openMyTickets/1 ms)" 2) ms | 1 ms, 16 ms |
+| Ticket UP | $(figure "$(median tickets ticketUp/0 us)" 0) µs | $(figure "$(median tickets ticketUp/1 ms)" 2) ms | 1 ms, 16 ms |
+| All Draws and 2 Years in turn | $(figure "$(median tickets allDrawsThenTwoYears/0 us)" 0) µs | $(figure "$(median tickets allDrawsThenTwoYears/1 ms)" 2) ms | 1 ms, 16 ms |
 
 ## One screenshot
 

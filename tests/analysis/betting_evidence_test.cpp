@@ -81,5 +81,21 @@ TEST(BettingEvidenceTest, TheShippedDrawsAgreeWithASeparateReckoning) {
   EXPECT_NEAR(most.path.largest, 122.35210134064701, 1e-9);
 }
 
+TEST(BettingEvidenceTest, EvidenceNowOfCountedMatchesIsThePathsEnd) {
+  // Three draws of no match, two of one and one of three at the mean of a
+  // draw from 1..51 (36/51), and two of two matches from 1..49 (36/49): the
+  // mean over the five fractions f of the product of 1 + f (m / mean - 1),
+  // worked out apart, and the end of the path of the same draws in any order.
+  const double mean51 = 36.0 / 51;
+  const double mean49 = 36.0 / 49;
+  const std::vector<MatchesAtMean> counted{{mean51, {3, 2, 0, 1, 0, 0, 0}},
+                                           {mean49, {0, 0, 2, 0, 0, 0, 0}}};
+  EXPECT_NEAR(matchEvidenceNow(counted), 1.4998908102994442, 1e-13);
+  const std::vector<MatchDraw> drawn{{1, mean51}, {0, mean51}, {2, mean49}, {3, mean51},
+                                     {0, mean51}, {2, mean49}, {1, mean51}, {0, mean51}};
+  EXPECT_NEAR(matchEvidence(drawn, 1).now, 1.4998908102994442, 1e-13);
+  EXPECT_EQ(matchEvidenceNow({}), 1.0);
+}
+
 }  // namespace
 }  // namespace mirrabel

@@ -200,6 +200,8 @@ TEST(DialogTemplates, EveryHelpCommandOpensItsTemplateWithItsCaption) {
       {117, "DIALOG_9", "Skipping Habit Table Help"},
       {118, "DIALOG_0", "Random Number Generator Help"},
       {119, "DIALOG_B", "Backtest Help"},
+      {120, "DIALOG_K", "My Tickets Help"},
+      {121, "DIALOG_N", "New Ticket Help"},
       {12, "ABOUT", "About "},
   };
   for (const Case& c : cases) {
@@ -208,7 +210,7 @@ TEST(DialogTemplates, EveryHelpCommandOpensItsTemplateWithItsCaption) {
     EXPECT_EQ(dialog->name, c.name) << c.command;
     EXPECT_EQ(dialog->caption, c.caption) << c.command;
   }
-  for (int other : {0, 1, 13, 108, 120, 1130, 1133, 1013}) {
+  for (int other : {0, 1, 13, 108, 122, 1130, 1133, 1013}) {
     EXPECT_EQ(helpDialogOf(other), nullptr) << other;
   }
   EXPECT_EQ(dialogTemplates().size(), 17u) << "the shared ones";

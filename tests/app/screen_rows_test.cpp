@@ -77,6 +77,8 @@ const ExpectedRow kExpectedRows[] = {
     {TrendGraph, "Trend Graph", 1020, 0, "", {}, TrendGraphDates, 1012, 1162, "DIALOG_8B", 0, ""},
     {DrawEntry, "Enter New Data", 1020, 0, "", {}, EntryDates, 1012, 1152, "DIALOG_7B", 0, ""},
     {Backtest, "Backtest", 1030, 'T', "", {}, Main, 1013, 119, "DIALOG_B", 0, ""},
+    {MyTickets, "My Tickets", 1040, 'K', "", {}, Main, 1013, 120, "DIALOG_K", 0, ""},
+    {NewTicket, "New Ticket", 1045, 0, "", {}, MyTickets, 1012, 121, "DIALOG_N", 0, ""},
 };
 
 std::string nameOf(const DialogRef& dialog) {
@@ -117,7 +119,7 @@ class ScreenRows : public DrivenProgramTest {
     const ScreenRow& beneath = screenRow(*row.liesOver);
     if (!beneath.liesOver) return;
     openBeneath(beneath);
-    run("button " + std::to_string(beneath.openedBy));
+    openByKeyOrButton(beneath);
     ASSERT_EQ(state().screenMode, beneath.mode);
   }
 

@@ -64,10 +64,10 @@ TEST(ScriptParser, NamesTheLineAndTheFaultOfAMalformedLine) {
       {"click 10", "click wants two whole numbers X Y"},
       {"screenclick a b", "screenclick wants two whole numbers X Y"},
       {"key",
-       "key wants one of Tab, BackTab, Enter, Space, Escape, F10, Left, Right, Up, Down, T, "
+       "key wants one of Tab, BackTab, Enter, Space, Escape, F10, Left, Right, Up, Down, K, T, "
        "CtrlLeft, CtrlRight, CtrlUp, CtrlDown, Home, End"},
       {"key escape",
-       "key wants one of Tab, BackTab, Enter, Space, Escape, F10, Left, Right, Up, Down, T, "
+       "key wants one of Tab, BackTab, Enter, Space, Escape, F10, Left, Right, Up, Down, K, T, "
        "CtrlLeft, CtrlRight, CtrlUp, CtrlDown, Home, End"},
       {"pick 0", "pick wants one number, 1..51"},
       {"pick 52", "pick wants one number, 1..51"},

@@ -108,7 +108,7 @@ TEST_F(GuidePictures, CommittedPicturesAreWhatTheScriptMakesToday) {
          "chance.script make, and chance-evidence.png";
 }
 
-// Each picture is taken on a screen of its own, the main window and all 14
+// Each picture is taken on a screen of its own, the main window and all 16
 // screens, and the guide shows each of them.
 TEST_F(GuidePictures, TheScriptShowsEveryScreenOnceAndTheGuideShowsEveryPicture) {
   // The tour once more, with the working values written beside each picture.
@@ -141,7 +141,7 @@ TEST_F(GuidePictures, TheScriptShowsEveryScreenOnceAndTheGuideShowsEveryPicture)
     modes.push_back(std::stoi(match[1]));
   }
   std::sort(modes.begin(), modes.end());
-  std::vector<int> everyMode(15);
+  std::vector<int> everyMode(17);
   std::iota(everyMode.begin(), everyMode.end(), 0);
   EXPECT_EQ(modes, everyMode);
 

@@ -212,6 +212,34 @@ TEST_F(TicketsRun, AnImportIsTakenWholeOrNotAtAll) {
             before + "1-2-3-4-5-6 #2,1,2,3,4,5,6,5,,\nx,7,8,9,10,11,12,9,,1.50\n");
 }
 
+TEST_F(TicketsRun, ABookOfItsOwnAPrizeTableAndTheMatchesToAFile) {
+  writeFile(path("mine.csv"), std::string(kHeader) + "mine,4,9,33,36,39,47,10,12,1.5\n");
+  // A script on that book: the screen shows its ticket.
+  writeFile(path("show.txt"), "key K\nstate " + path("state.json") + "\n");
+  const Finished shown = run({"--script", path("show.txt"), "--tickets", path("mine.csv")});
+  EXPECT_EQ(shown.exitCode, 0) << shown.err;
+  EXPECT_NE(fileText(path("state.json")).find("\"selectedTicket\":\"mine\""), std::string::npos);
+
+  // Draws 10, 11 and 12 matched 3, 4 and 5: 10 + 80 + 2500 won for 4.50.
+  writeFile(path("prizes.csv"), "matches,amount\n3,10\n4,80\n5,2500\n");
+  const Finished won = run({"--tickets", path("mine.csv")});
+  EXPECT_EQ(won.exitCode, 0) << won.err;
+  EXPECT_NE(won.out.find("  spent 4.50; won 2590.00; chance expects "), std::string::npos)
+      << won.out;
+  writeFile(path("prizes.csv"), "matches,amount\n3,ten\n");
+  const Finished broken = run({"--tickets", path("mine.csv")});
+  EXPECT_EQ(broken.exitCode, 1);
+  EXPECT_EQ(broken.err, "mirrabel: " + path("prizes.csv") +
+                            ":2: the amount 'ten' is not an amount such as 2.50; the report says "
+                            "nothing of prizes\n");
+  EXPECT_NE(broken.out.find("  spent 4.50\n"), std::string::npos) << broken.out;
+
+  ASSERT_EQ(run({"--tickets-csv", path("matches.csv"), "--tickets", path("mine.csv")}).exitCode, 0);
+  EXPECT_EQ(fileText(path("matches.csv")),
+            "ticket,draw,date,matches\nmine,10,1986-12-20,3\nmine,11,1986-12-27,4\n"
+            "mine,12,1987-01-03,5\n");
+}
+
 TEST_F(TicketsRun, AChangeWaitsForTheInstanceThatHoldsTheHistory) {
   Result<std::optional<InstanceLock>> lock =
       acquireInstanceLock(instanceLockPath(dataFile()), LockHolder::Window);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,29 @@ TEST_F(HistoryCompanions, AFileChangedSinceItWasReadIsNotReplaced) {
             "the draws were not saved: '" + history_.string() +
                 "' was made by another program after this one found none there; nothing was "
                 "replaced");
+}
+
+// A restore that found no history file puts the backup's draws in none that
+// another program made meanwhile (here just before the restore's rename).
+TEST_F(HistoryCompanions, ARestoreThatFoundNoFileReplacesNoneMadeSince) {
+  put(1);
+  fs::remove(history_);
+  bool made = false;
+  const sys::FaultHook previous = sys::setFaultHook([&](sys::Call call) {
+    if (call == sys::Call::Rename && !made) {
+      made = true;
+      writeText(history_, blockText(fixtures::historyOfCount(320)));
+    }
+    return 0;
+  });
+  const std::string said = errorText(restoreHistoryBackup(history_));
+  sys::setFaultHook(previous);
+  EXPECT_EQ(said, "'" + history_.string() +
+                      "' was made by another program after this one found none there; nothing "
+                      "was restored");
+  EXPECT_TRUE(fileText(history_) == blockText(fixtures::historyOfCount(320)));
+  EXPECT_TRUE(fileText(historyBackupOf(history_)) == blockText(fixtures::historyOfCount(250)));
+  EXPECT_EQ(fixtures::namesIn(folder_.path()), (std::set<std::string>{name(""), name(".backup")}));
 }
 
 // A failed flush once the backups have moved names the backup the replaced

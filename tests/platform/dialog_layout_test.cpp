@@ -60,6 +60,24 @@ TEST(DialogLayout, WrapsWholeWordsGreedilyByTheGlyphsAdvances) {
   }
 }
 
+// A word wider than its line keeps its two ends, the end first when only
+// one more character fits: "..." is 12 pixels, a b c d g h 7, f 5.
+TEST(DialogLayout, ShortensAWordTooWideForItsLineInItsMiddle) {
+  struct Case {
+    int widthPx;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {54, "abcdefgh"},   // fits exactly: whole
+      {53, "abc...fgh"},  // 41 pixels beside the join: h a g b f c
+      {40, "ab...gh"},    // 28 pixels: h a g b, and f no longer fits
+      {12, "..."},        // the join alone
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(elideMiddle("abcdefgh", c.widthPx), c.shown) << c.widthPx;
+  }
+}
+
 TEST(DialogLayout, CutsControlsToTheClientArea) {
   // The text reaches 20 units beyond the dialog: wrapped to the 80 visible
   // pixels, not to its 120 ("abcdefghij klm" is 86 wide).

@@ -161,7 +161,8 @@ TEST_F(EntryScreenTest, PickClicksTheCellOfItsNumber) {
   const ScriptOutcome elsewhere = program_.tryRun("pick 3");
   EXPECT_EQ(elsewhere.exitCode, 2);
   EXPECT_EQ(elsewhere.message,
-            "test.txt:1: pick 3 needs the entry screen 'Enter New Data', not "
+            "test.txt:1: pick 3 needs the entry screen 'Enter New Data' or the picker 'New "
+            "Ticket', not "
             "'Enter New or Change Old Data - Select Date'");
 }
 
