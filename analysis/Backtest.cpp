@@ -1,6 +1,7 @@
 #include "analysis/Backtest.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,15 +16,24 @@ namespace {
 constexpr double kNormal80 = 0.8416212335729143;
 constexpr double kBandTail = 0.025;
 
-int matchesOf(const Pick& pick, const Draw& drawn) {
+// The numbers of a draw as bits 1..53 of a word.
+std::uint64_t bitsOf(const Draw& drawn) {
+  std::uint64_t bits = 0;
+  for (Number v : drawn) bits |= std::uint64_t{1} << v;
+  return bits;
+}
+
+int matchesOf(const Pick& pick, std::uint64_t drawn) {
   int matches = 0;
-  for (Number v : pick) matches += contains(drawn, v) ? 1 : 0;
+  for (Number v : pick) matches += static_cast<int>((drawn >> v) & 1);
   return matches;
 }
 
 // Numbers of the pick that the draw's era can draw at all.
 int inPlay(const Pick& pick, DrawIndex draw) {
   const int highest = highestNumberDrawnIn(draw);
+  // A pick is ascending: most often its highest number is in play, and so all six.
+  if (pick.back() <= highest) return kPickSize;
   return static_cast<int>(
       std::count_if(pick.begin(), pick.end(), [&](Number v) { return v <= highest; }));
 }
@@ -31,15 +41,24 @@ int inPlay(const Pick& pick, DrawIndex draw) {
 // How many draws of the run share each law: by era and by numbers in play.
 std::vector<DrawLawCount> lawCounts(const MethodRun& run, BacktestSpan span) {
   std::vector<DrawLawCount> counts;
+  std::size_t last = 0;
   for (std::size_t i = 0; i < run.picks.size(); ++i) {
     const DrawIndex drawn = span.from + static_cast<int>(i);
     const DrawLawCount law{highestNumberDrawnIn(drawn), inPlay(run.picks[i], drawn), 1};
+    // Most draws share the law of the draw before.
+    if (last < counts.size() && counts[last].drawnFrom == law.drawnFrom &&
+        counts[last].inPlay == law.inPlay) {
+      ++counts[last].draws;
+      continue;
+    }
     auto same = std::find_if(counts.begin(), counts.end(), [&](const DrawLawCount& c) {
       return c.drawnFrom == law.drawnFrom && c.inPlay == law.inPlay;
     });
     if (same == counts.end()) {
+      last = counts.size();
       counts.push_back(law);
     } else {
+      last = static_cast<std::size_t>(same - counts.begin());
       ++same->draws;
     }
   }
@@ -47,7 +66,7 @@ std::vector<DrawLawCount> lawCounts(const MethodRun& run, BacktestSpan span) {
 }
 
 MethodScore scoreOf(const MethodRun& run, BacktestSpan span, int methodsRun,
-                    DrawLawPowers& powers) {
+                    MatchSumLaws& chanceLaws) {
   MethodScore score;
   score.method = run.method;
   score.draws = static_cast<int>(run.matches.size());
@@ -60,7 +79,7 @@ MethodScore scoreOf(const MethodRun& run, BacktestSpan span, int methodsRun,
     const std::array<double, kPickSize + 1> one = drawMatchLaw(law.drawnFrom, law.inPlay);
     for (std::size_t m = 0; m < one.size(); ++m) score.chanceDraws[m] += law.draws * one[m];
   }
-  const MatchSumLaw chance(laws, powers);
+  const MatchSumLaw& chance = chanceLaws.of(laws);
   if (score.draws == 0) return score;
   const double draws = score.draws;
   score.meanMatches = score.totalMatches / draws;
@@ -77,21 +96,63 @@ MethodScore scoreOf(const MethodRun& run, BacktestSpan span, int methodsRun,
   return score;
 }
 
-// Every method's evidence, and the family's, draw by draw.
+// The factors of a draw's bets for each era's numbers, numbers of the pick
+// in play and matches, made once.
+class DrawFactors {
+ public:
+  DrawFactors() {
+    for (std::size_t era = 0; era < kEras.size(); ++era) {
+      for (int in = 0; in <= kPickSize; ++in) {
+        // The mean matches that chance gives a pick with `in` numbers in play.
+        const double mean = in * double(kPickSize) / kEras[era];
+        for (int m = 0; m <= kPickSize; ++m)
+          factors_[era][index(in, m)] = MatchEvidence::factorsOf({m, mean});
+      }
+    }
+  }
+  const MatchEvidence::Factors& of(int drawnFrom, int inPlay, int matches) const {
+    const std::size_t era = drawnFrom == kEras[0] ? 0 : drawnFrom == kEras[1] ? 1 : 2;
+    return factors_[era][index(inPlay, matches)];
+  }
+
+ private:
+  static constexpr std::array<int, 3> kEras{49, 53, kHighestNumber};
+  static constexpr std::size_t kLaws = (kPickSize + 1) * (kPickSize + 1);
+  static std::size_t index(int inPlay, int matches) {
+    return static_cast<std::size_t>(inPlay * (kPickSize + 1) + matches);
+  }
+  std::array<std::array<MatchEvidence::Factors, kLaws>, kEras.size()> factors_{};
+};
+
+// Every method's evidence, and the family's, draw by draw. Each method is
+// walked alone over a stretch of draws, its wealth after each kept, and the
+// family's mean made from them after: a method's bets then wait on nothing
+// but its own.
 void evidenceOf(Backtest& backtest) {
   std::vector<MatchEvidence> methods(backtest.runs.size(), MatchEvidence(backtest.span.from));
-  for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(0, backtest.span.draws())); ++i) {
-    const DrawIndex drawn = backtest.span.from + static_cast<int>(i);
-    double sum = 0.0;
-    for (std::size_t m = 0; m < backtest.runs.size(); ++m) {
+  std::size_t draws = static_cast<std::size_t>(std::max(0, backtest.span.draws()));
+  for (const MethodRun& run : backtest.runs) draws = std::min(draws, run.matches.size());
+  const DrawFactors factors;
+  constexpr std::size_t kStretch = 1024;
+  std::vector<double> wealth(kStretch * methods.size());
+  for (std::size_t from = 0; from < draws; from += kStretch) {
+    const std::size_t to = std::min(draws, from + kStretch);
+    for (std::size_t m = 0; m < methods.size(); ++m) {
       const MethodRun& run = backtest.runs[m];
-      if (i >= run.matches.size()) return;
-      const double mean =
-          inPlay(run.picks[i], drawn) * double(kPickSize) / highestNumberDrawnIn(drawn);
-      methods[m].add({run.matches[i], mean});
-      sum += methods[m].path().now;
+      double* now = &wealth[m * kStretch];
+      for (std::size_t i = from; i < to; ++i) {
+        const DrawIndex drawn = backtest.span.from + static_cast<int>(i);
+        methods[m].addFactors(
+            factors.of(highestNumberDrawnIn(drawn), inPlay(run.picks[i], drawn), run.matches[i]));
+        now[i - from] = methods[m].path().now;
+      }
     }
-    backtest.evidence.reach(sum / static_cast<double>(methods.size()), drawn);
+    for (std::size_t i = from; i < to; ++i) {
+      double sum = 0.0;
+      for (std::size_t m = 0; m < methods.size(); ++m) sum += wealth[m * kStretch + i - from];
+      backtest.evidence.reach(sum / static_cast<double>(methods.size()),
+                              backtest.span.from + static_cast<int>(i));
+    }
   }
   const double level = memberLevel(static_cast<int>(methods.size()));
   for (std::size_t m = 0; m < methods.size(); ++m) {
@@ -119,7 +180,7 @@ Backtest runBacktest(std::span<const Draw> draws, BacktestSpan span,
   if (span.draws() > 0 && span.to <= static_cast<DrawIndex>(draws.size())) {
     PickWalker walker(draws, span.from, seed);
     for (DrawIndex k = span.from; k <= span.to; ++k) {
-      const Draw& drawn = draws[static_cast<std::size_t>(k - 1)];
+      const std::uint64_t drawn = bitsOf(draws[static_cast<std::size_t>(k - 1)]);
       for (MethodRun& run : backtest.runs) {
         const Pick pick = walker.pick(run.method);
         run.picks.push_back(pick);
@@ -131,9 +192,9 @@ Backtest runBacktest(std::span<const Draw> draws, BacktestSpan span,
 
   const int methodsRun = static_cast<int>(methods.size());
   std::vector<double> pValues;
-  DrawLawPowers powers;
+  MatchSumLaws chanceLaws;
   for (const MethodRun& run : backtest.runs) {
-    backtest.scores.push_back(scoreOf(run, span, methodsRun, powers));
+    backtest.scores.push_back(scoreOf(run, span, methodsRun, chanceLaws));
     pValues.push_back(backtest.scores.back().pValue);
   }
   const std::vector<double> adjusted = holmAdjusted(pValues);

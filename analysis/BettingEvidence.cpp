@@ -14,12 +14,18 @@ RateFactors RateFactors::at(double p) {
   return f;
 }
 
-void MatchEvidence::add(const MatchDraw& draw) {
+MatchEvidence::Factors MatchEvidence::factorsOf(const MatchDraw& draw) {
+  Factors factors{1.0, 1.0, 1.0, 1.0, 1.0};
   // A pick that chance cannot match at all is not bet on.
   if (draw.mean > 0.0) {
     const double excess = draw.matches / draw.mean - 1.0;
-    for (std::size_t j = 0; j < kFractions.size(); ++j) wealth_[j] *= 1.0 + kFractions[j] * excess;
+    for (std::size_t j = 0; j < kFractions.size(); ++j) factors[j] = 1.0 + kFractions[j] * excess;
   }
+  return factors;
+}
+
+void MatchEvidence::addFactors(const Factors& factors) {
+  for (std::size_t j = 0; j < kFractions.size(); ++j) wealth_[j] *= factors[j];
   const double mean =
       std::accumulate(wealth_.begin(), wealth_.end(), 0.0) / static_cast<double>(wealth_.size());
   path_.reach(mean, next_++);

@@ -80,11 +80,17 @@ struct MatchDraw {
 // than chance's mean win. The first draw counted is `firstDraw`.
 class MatchEvidence {
  public:
-  explicit MatchEvidence(DrawIndex firstDraw) : next_(firstDraw) {}
-  void add(const MatchDraw& draw);
-  const EvidencePath& path() const { return path_; }
-
   static constexpr std::array<double, 5> kFractions{0.025, 0.05, 0.1, 0.2, 0.4};
+  // What one draw multiplies each bettor's wealth by.
+  using Factors = std::array<double, kFractions.size()>;
+  static Factors factorsOf(const MatchDraw& draw);
+
+  explicit MatchEvidence(DrawIndex firstDraw) : next_(firstDraw) {}
+  void add(const MatchDraw& draw) { addFactors(factorsOf(draw)); }
+  // The same with the draw's factors made before: the draws of a backtest
+  // bring a few dozen different ones.
+  void addFactors(const Factors& factors);
+  const EvidencePath& path() const { return path_; }
 
  private:
   DrawIndex next_;

@@ -153,6 +153,13 @@ const TotalsLaw& DrawLawPowers::of(const DrawLawCount& count) {
   return built_.emplace_back(count, drawLawPower(count)).second;
 }
 
+const MatchSumLaw& MatchSumLaws::of(const std::vector<DrawLawCount>& laws) {
+  for (const auto& [built, law] : built_) {
+    if (built == laws) return law;
+  }
+  return built_.emplace_back(laws, MatchSumLaw(laws, powers_)).second;
+}
+
 MatchSumLaw::MatchSumLaw(std::span<const DrawLawCount> laws) {
   DrawLawPowers powers;
   *this = MatchSumLaw(laws, powers);

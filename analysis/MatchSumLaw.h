@@ -87,4 +87,17 @@ class MatchSumLaw {
   double deviation_ = 0.0;
 };
 
+// The laws of the totals of a backtest's methods, each built once: methods
+// whose picks hold as many numbers in play in every era share one (the most
+// frequent of every period, for one, always pick six of the numbers drawn).
+class MatchSumLaws {
+ public:
+  const MatchSumLaw& of(const std::vector<DrawLawCount>& laws);
+
+ private:
+  DrawLawPowers powers_;
+  // A deque, so that a law handed out stays where it is.
+  std::deque<std::pair<std::vector<DrawLawCount>, MatchSumLaw>> built_;
+};
+
 }  // namespace mirrabel

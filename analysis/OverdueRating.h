@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "analysis/PeriodCounts.h"
 #include "history/TwoYearTable.h"
@@ -39,5 +40,26 @@ using OverdueSliceCounts = std::array<NumberCounts, 6>;
 // The same rating from counts made elsewhere: the backtest carries them
 // forward from one draw to the next instead of building a table for each.
 OverdueRating overdueRating(const OverdueSliceCounts& sliceCounts);
+
+// The slice counts and every number's score carried from one draw to the
+// next, as the backtest reads the rating for every draw: only a number whose
+// counts changed is scored anew, the same way the rating scores it.
+class OverdueScores {
+ public:
+  OverdueScores() = default;  // every count 0, not scored yet
+
+  // The count of `number` in slice 1..5 changed by `by`.
+  void count(int slice, int number, int by);
+  // Every number whose counts changed since the last call scored anew.
+  void rescore();
+  // The six numbers of the rating's highest bars, a tie going to the lower
+  // number, ascending.
+  Draw highestBars() const;
+
+ private:
+  OverdueSliceCounts counts_{};
+  NumberArray<double> unshifted_{};
+  std::uint64_t changed_ = ~std::uint64_t{0};  // bit n: number n
+};
 
 }  // namespace mirrabel

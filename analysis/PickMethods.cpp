@@ -1,6 +1,7 @@
 #include "analysis/PickMethods.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "history/PeriodTables.h"
 
@@ -26,31 +27,6 @@ constexpr std::array<MethodName, kAllPickMethods.size()> kNames{{
     {PickMethod::SameAgain, "same-again", "the six of the draw before"},
     {PickMethod::Random, "random", "six from the random numbers generator"},
 }};
-
-// The six numbers of 1..51 with the highest key, a tie going to the lower
-// number; ascending. One pass keeps the best six so far, best first: a
-// number enters only with a key above that of the sixth, so that of two
-// numbers with the same key the lower, seen first, stays ahead.
-template <class Key>
-Pick highestSix(Key key) {
-  constexpr std::size_t kSix = std::tuple_size_v<Pick>;
-  std::array<decltype(key(kLowestNumber)), kSix> keys{};
-  Pick best{};
-  std::size_t held = 0;
-  for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
-    const auto k = key(n);
-    if (held == kSix && !(k > keys[kSix - 1])) continue;
-    std::size_t at = held < kSix ? held++ : kSix - 1;
-    for (; at > 0 && k > keys[at - 1]; --at) {
-      keys[at] = keys[at - 1];
-      best[at] = best[at - 1];
-    }
-    keys[at] = k;
-    best[at] = static_cast<Number>(n);
-  }
-  std::sort(best.begin(), best.end());
-  return best;
-}
 
 }  // namespace
 
@@ -83,25 +59,57 @@ PickWalker::PickWalker(std::span<const Draw> draws, DrawIndex first, const TimeO
     const std::size_t i = static_cast<std::size_t>(p - 1);
     const int firstRow = periodFirstRow[static_cast<std::size_t>(p)];
     const int nextFirstRow = periodFirstRow[static_cast<std::size_t>(p + 1)];
-    periods_[i] = {kNextDrawRow - firstRow, 1, {}};
-    slices_[i] = {kNextDrawRow - firstRow, kNextDrawRow + 1 - nextFirstRow, {}};
-    for (Window* window : {&periods_[i], &slices_[i]}) {
-      for (DrawIndex n = first - window->oldestBack; n <= first - window->newestBack; ++n) {
-        count(*window, n, 1);
-      }
+    periodReach_[i] = {kNextDrawRow - firstRow, 1};
+    sliceReach_[i] = {kNextDrawRow - firstRow, kNextDrawRow + 1 - nextFirstRow};
+    for (DrawIndex n = first - periodReach_[i].oldestBack; n < first; ++n) countPeriod(i, n, true);
+    for (DrawIndex n = first - sliceReach_[i].oldestBack; n <= first - sliceReach_[i].newestBack;
+         ++n) {
+      countSlice(i, n, 1);
     }
   }
-  for (DrawIndex n = 1; n < first; ++n) {
-    for (Number v : draw(n)) {
-      if (v <= kHighestNumber) lastDrawn_[v] = n;
-    }
+  // Every number not drawn yet, in order, then the numbers of each draw
+  // taken to the back in turn.
+  for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
+    earlier_[n] = static_cast<Number>(n - 1);
+    later_[n - 1] = static_cast<Number>(n);
   }
+  earlier_[0] = static_cast<Number>(kHighestNumber);
+  overdue_.rescore();
+  for (DrawIndex n = 1; n < first; ++n) drawn(n);
   drawRandomPick();
 }
 
-void PickWalker::count(Window& window, DrawIndex n, int by) const {
+void PickWalker::countPeriod(std::size_t p, DrawIndex n, bool in) {
   for (Number v : draw(n)) {
-    if (v <= kHighestNumber) window.counts[v] = static_cast<std::int16_t>(window.counts[v] + by);
+    if (v > kHighestNumber) continue;
+    if (in) {
+      periods_[p].add(v);
+    } else {
+      periods_[p].remove(v);
+    }
+  }
+}
+
+void PickWalker::countSlice(std::size_t p, DrawIndex n, int by) {
+  for (Number v : draw(n)) {
+    if (v <= kHighestNumber) overdue_.count(static_cast<int>(p) + 1, v, by);
+  }
+}
+
+void PickWalker::drawn(DrawIndex n) {
+  NumberBits numbers = 0;
+  for (Number v : draw(n)) {
+    if (v <= kHighestNumber) numbers |= numberBit(v);
+  }
+  for (; numbers != 0; numbers &= numbers - 1) {
+    const int v = std::countr_zero(numbers);
+    later_[earlier_[v]] = later_[v];
+    earlier_[later_[v]] = earlier_[v];
+    const Number back = earlier_[0];
+    later_[back] = static_cast<Number>(v);
+    earlier_[v] = back;
+    later_[v] = 0;
+    earlier_[0] = static_cast<Number>(v);
   }
 }
 
@@ -111,15 +119,15 @@ void PickWalker::drawRandomPick() {
 }
 
 void PickWalker::advance() {
-  for (std::array<Window, kPeriods>* windows : {&periods_, &slices_}) {
-    for (Window& window : *windows) {
-      count(window, next_ + 1 - window.newestBack, 1);
-      count(window, next_ - window.oldestBack, -1);
-    }
+  // Out before in, so that no count passes the window's length.
+  for (std::size_t p = 0; p < periods_.size(); ++p) {
+    countPeriod(p, next_ - periodReach_[p].oldestBack, false);
+    countPeriod(p, next_ + 1 - periodReach_[p].newestBack, true);
+    countSlice(p, next_ + 1 - sliceReach_[p].newestBack, 1);
+    countSlice(p, next_ - sliceReach_[p].oldestBack, -1);
   }
-  for (Number v : draw(next_)) {
-    if (v <= kHighestNumber) lastDrawn_[v] = next_;
-  }
+  overdue_.rescore();
+  drawn(next_);
   ++next_;
   drawRandomPick();
 }
@@ -130,24 +138,20 @@ Pick PickWalker::pick(PickMethod method) const {
     case PickMethod::Frequent1Year:
     case PickMethod::Frequent6Months:
     case PickMethod::Frequent3Months:
-    case PickMethod::Frequent6Weeks: {
-      const NumberCounts& counts = periods_[static_cast<std::size_t>(method) -
-                                            static_cast<std::size_t>(PickMethod::Frequent2Years)]
-                                       .counts;
-      return highestSix([&](int n) { return counts[n]; });
+    case PickMethod::Frequent6Weeks:
+      return periods_[static_cast<std::size_t>(method) -
+                      static_cast<std::size_t>(PickMethod::Frequent2Years)]
+          .highestSix();
+    case PickMethod::Least2Years:
+      return periods_[0].lowestSix();
+    case PickMethod::Overdue:
+      return overdue_.highestBars();
+    case PickMethod::LongestSkips: {
+      NumberBits six = 0;
+      Number n = later_[0];
+      for (std::size_t i = 0; i < std::tuple_size_v<Pick>; ++i, n = later_[n]) six |= numberBit(n);
+      return sixOf(six);
     }
-    case PickMethod::Least2Years: {
-      const NumberCounts& counts = periods_[0].counts;
-      return highestSix([&](int n) { return -counts[n]; });
-    }
-    case PickMethod::Overdue: {
-      OverdueSliceCounts sliceCounts{};
-      for (std::size_t i = 0; i < slices_.size(); ++i) sliceCounts[i + 1] = slices_[i].counts;
-      const OverdueRating rating = overdueRating(sliceCounts);
-      return highestSix([&](int n) { return rating.barHeight[n]; });
-    }
-    case PickMethod::LongestSkips:
-      return highestSix([&](int n) { return next_ - 1 - lastDrawn_[n]; });
     case PickMethod::SameAgain:
       return draw(next_ - 1);
     case PickMethod::Random:

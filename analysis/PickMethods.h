@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "analysis/NumbersByCount.h"
 #include "analysis/OverdueRating.h"
 #include "analysis/PeriodCounts.h"
 #include "analysis/RandomSet.h"
@@ -52,7 +53,9 @@ using Pick = Draw;
 // draws before it only. The counts of each draw's picks are carried forward
 // from the draw before: one step adds the newest draw and drops the one
 // that leaves each window, so a run over K draws costs K steps, not K
-// recounts of the table.
+// recounts of the table. So is each method's order of the numbers: one step
+// moves at most twelve counts of a period by one, and the numbers of the
+// draw just taken in to the back of the skips' order.
 class PickWalker {
  public:
   // Ready to pick for draw `first` (kFirstPickedDraw .. draws.size() + 1)
@@ -65,23 +68,31 @@ class PickWalker {
   void advance();
 
  private:
-  // The counts of draws next_ - oldestBack .. next_ - newestBack.
-  struct Window {
+  // Draws next_ - oldestBack .. next_ - newestBack.
+  struct Reach {
     int oldestBack = 0;
     int newestBack = 0;
-    NumberCounts counts{};
   };
   static constexpr int kPeriods = 5;
 
   const Draw& draw(DrawIndex n) const { return draws_[static_cast<std::size_t>(n - 1)]; }
-  void count(Window& window, DrawIndex n, int by) const;
+  void countPeriod(std::size_t p, DrawIndex n, bool in);
+  void countSlice(std::size_t p, DrawIndex n, int by);
+  // The numbers of draw n, taken in, go to the back of the skips' order.
+  void drawn(DrawIndex n);
   void drawRandomPick();
 
   std::span<const Draw> draws_;
   DrawIndex next_;
-  std::array<Window, kPeriods> periods_;  // look-back period p at index p - 1
-  std::array<Window, kPeriods> slices_;   // 'OVERDUE' slice p at index p - 1
-  NumberArray<DrawIndex> lastDrawn_{};    // 0: not drawn yet
+  std::array<Reach, kPeriods> periodReach_;  // look-back period p at index p - 1
+  std::array<Reach, kPeriods> sliceReach_;   // 'OVERDUE' slice p at index p - 1
+  std::array<NumbersByCount, kPeriods> periods_;
+  OverdueScores overdue_;
+  // The numbers by their last drawing, longest ago first (never drawn
+  // before all), a tie going to the lower number: a list linked both ways
+  // through the numbers, 0 standing for its two ends.
+  NumberArray<Number> later_{};
+  NumberArray<Number> earlier_{};
   std::mt19937 generator_;
   Pick randomPick_{};
 };
