@@ -106,7 +106,7 @@ void evidenceText(const HistoryEvidence& evidence, std::string& text) {
 std::string gapText(const SkipLawFit& gap) {
   if (!gap.defined()) return formatted("%5d  %5s %7s %8s", gap.skips, "", "", "too few");
   return formatted("%5d %6.1f %7.2f %8s", gap.skips, gap.degrees, gap.chiSquare,
-                   pText(gap.p).c_str());
+                   shownSkipLawP(gap.p).c_str());
 }
 
 void windowText(const WindowChance& w, std::string& text) {
@@ -122,10 +122,11 @@ void windowText(const WindowChance& w, std::string& text) {
   for (int n = 1; n <= kHighestNumber; ++n) {
     const NumberChance& c = w.numbers[n];
     const std::string band = formatted("%d..%d", c.band.low, c.band.high);
-    text += formatted("  %6d %5d %8.2f %-9s %8s %8s | %s %8s | %4d %8.2f %8s %8s\n", n, c.count,
-                      c.expected, band.c_str(), pText(c.p).c_str(), pText(c.pHolm).c_str(),
-                      gapText(c.gap).c_str(), c.gap.defined() ? pText(c.gapPHolm).c_str() : "",
-                      c.runs, c.expectedRuns, pText(c.runsP).c_str(), pText(c.runsPHolm).c_str());
+    text +=
+        formatted("  %6d %5d %8.2f %-9s %8s %8s | %s %8s | %4d %8.2f %8s %8s\n", n, c.count,
+                  c.expected, band.c_str(), pText(c.p).c_str(), pText(c.pHolm).c_str(),
+                  gapText(c.gap).c_str(), c.gap.defined() ? shownSkipLawP(c.gapPHolm).c_str() : "",
+                  c.runs, c.expectedRuns, pText(c.runsP).c_str(), pText(c.runsPHolm).c_str());
   }
   const PairChance* most = &w.pairs.front();
   for (const PairChance& p : w.pairs) {
@@ -197,9 +198,13 @@ std::string chanceReportText(const ChanceReport& report) {
         "  Valid for one look at a draw chosen in advance (here the newest): read after every\n"
         "  draw, these figures depart sooner or later; the evidence above does not.\n"
         "  Each era at its own chance: a number is among the six with chance 6/N, where N is\n"
-        "  the era's highest number. p-values are exact and two-sided; Holm's adjustment is\n"
-        "  across the 51 numbers with the spread (the 1275 pairs), and the verdict adjusts once\n"
-        "  more across the five families: counts, gaps, runs, pairs, repeats.\n\n",
+        "  the era's highest number. p-values are exact and two-sided, but the skips': their p\n"
+        "  is the share of fair placements of the number's drawings in each era's draws whose\n"
+        "  skips fit as badly (to about one part in five, at least 1/10001; an era of more\n"
+        "  than 100 skips joins by the chi-square law of its bins).\n"
+        "  Holm's adjustment is across the 51 numbers with the spread (the 1275 pairs), and\n"
+        "  the verdict adjusts once more across the five families: counts, gaps, runs, pairs,\n"
+        "  repeats.\n\n",
         whole.last);
     windowText(whole, text);
     text += "The look-back periods, describing only (no verdict is drawn from them)\n\n";
@@ -227,7 +232,7 @@ std::vector<AnalysisCsv> chanceReportCsv(const ChanceReport& report) {
   numbers
       .header(
           "window,number,count,expected,bandLow,bandHigh,p,pHolm,skips,gapBins,gapChiSquare,"
-          "gapDegrees,gapP,gapPHolm,runs,expectedRuns,runsP,runsPHolm")
+          "gapDegrees,gapP,gapPHolm,gapPlacements,runs,expectedRuns,runsP,runsPHolm")
       .endLine();
   CsvText pairs;
   pairs.header("window,first,second,count,expected,p,pHolm").endLine();
@@ -254,8 +259,9 @@ std::vector<AnalysisCsv> chanceReportCsv(const ChanceReport& report) {
       numbers.field(static_cast<long long>(c.gap.bins.size()));
       if (c.gap.defined()) {
         numbers.figure(c.gap.chiSquare).figure(c.gap.degrees).figure(c.gap.p).figure(c.gapPHolm);
+        numbers.field(c.gap.placements);
       } else {
-        numbers.empty().empty().empty().empty();
+        numbers.empty().empty().empty().empty().empty();
       }
       numbers.field(c.runs).figure(c.expectedRuns).figure(c.runsP).figure(c.runsPHolm).endLine();
     }

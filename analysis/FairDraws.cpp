@@ -19,4 +19,8 @@ FairDraws::FairDraws(std::uint64_t seed) {
   std::iota(pool_.begin(), pool_.end(), Number{1});
 }
 
+double FairDraws::unit() {
+  return (static_cast<double>(nextBits() >> 11) + 0.5) * 0x1p-53;
+}
+
 }  // namespace mirrabel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <utility>
 
@@ -11,8 +12,7 @@ namespace mirrabel {
 // Draws of a fair game for simulations: six distinct numbers 1..51 (or of
 // another era's range), every set equally likely. The generator (xoshiro256**, seeded through
 // splitmix64) and the bounded pick are our own, so a seed gives the same draws with every compiler
-// and standard library. Defined here, so that a simulation's loop over
-// millions of draws keeps each draw in registers.
+// and standard library.
 class FairDraws {
  public:
   explicit FairDraws(std::uint64_t seed);
@@ -25,48 +25,41 @@ class FairDraws {
 
   // A whole number in 0..bound-1, every value equally likely; bound >= 1.
   std::uint32_t below(std::uint32_t bound);
+  // A real number in (0, 1), every one of 2^53 evenly spaced values alike.
+  double unit();
 
  private:
   std::uint64_t nextBits();
-  // 2^32 mod bound, below which a product is drawn again; worked out once
-  // for the bounds of the draws, where a division for every number drawn
-  // would cost more than the rest of the draw.
-  static constexpr std::uint32_t kTabledBounds = 64;
-  static constexpr std::array<std::uint32_t, kTabledBounds + 1> kThresholds = [] {
-    std::array<std::uint32_t, kTabledBounds + 1> t{};
-    for (std::uint32_t b = 1; b <= kTabledBounds; ++b) t[b] = static_cast<std::uint32_t>(-b) % b;
-    return t;
-  }();
-  static std::uint32_t thresholdOf(std::uint32_t bound) {
-    return bound <= kTabledBounds ? kThresholds[bound] : static_cast<std::uint32_t>(-bound) % bound;
-  }
 
   std::array<std::uint64_t, 4> state_{};
   std::array<Number, kHighestStoredNumber> pool_{};
 };
 
+// The three below are in the header so that simulations, which draw millions
+// of values, do not pay a call for each, and keep each draw in registers.
+
 inline std::uint64_t FairDraws::nextBits() {
-  auto rotl = [](std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); };
-  const std::uint64_t result = rotl(state_[1] * 5, 7) * 9;
+  const std::uint64_t result = std::rotl(state_[1] * 5, 7) * 9;
   const std::uint64_t t = state_[1] << 17;
   state_[2] ^= state_[0];
   state_[3] ^= state_[1];
   state_[1] ^= state_[2];
   state_[0] ^= state_[3];
   state_[2] ^= t;
-  state_[3] = rotl(state_[3], 45);
+  state_[3] = std::rotl(state_[3], 45);
   return result;
 }
 
 inline std::uint32_t FairDraws::below(std::uint32_t bound) {
   // Multiply-and-shift, drawing again in the small stretch that would favour
-  // some values.
-  const std::uint32_t threshold = thresholdOf(bound);
-  for (;;) {
-    const std::uint64_t product = (nextBits() >> 32) * bound;
-    if (static_cast<std::uint32_t>(product) >= threshold)
-      return static_cast<std::uint32_t>(product >> 32);
+  // some values. That stretch lies below `bound`, so the division that finds
+  // it is needed only when the low part falls there too.
+  std::uint64_t product = (nextBits() >> 32) * bound;
+  if (static_cast<std::uint32_t>(product) < bound) {
+    const std::uint32_t threshold = static_cast<std::uint32_t>(-bound) % bound;
+    while (static_cast<std::uint32_t>(product) < threshold) product = (nextBits() >> 32) * bound;
   }
+  return static_cast<std::uint32_t>(product >> 32);
 }
 
 inline Draw FairDraws::next(int inPlay) {

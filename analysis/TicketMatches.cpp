@@ -155,13 +155,9 @@ std::vector<TicketMatches> ticketsMatches(std::span<const Draw> draws,
 }
 
 std::vector<EraDraws> playedByEra(const PlayedDraws& played) {
-  const DrawIndex starts[] = {1, kLastDrawOf49 + 1, kLastDrawOf53 + 1};
-  const DrawIndex ends[] = {kLastDrawOf49, kLastDrawOf53, played.last};
   std::vector<EraDraws> eras;
-  for (std::size_t e = 0; e < std::size(starts); ++e) {
-    const PlayedDraws part{std::max(starts[e], played.first), std::min(ends[e], played.last)};
-    if (part.count() > 0) eras.push_back({part, highestNumberDrawnIn(starts[e])});
-  }
+  for (const EraSpan& era : eraSpans(played.first, played.last))
+    eras.push_back({{era.first, era.last}, era.inPlay});
   return eras;
 }
 

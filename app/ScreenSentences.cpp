@@ -278,11 +278,9 @@ std::vector<std::string> skippingHabitSentences(const AppState& state) {
     if (!test.defined()) {
       sentences.push_back("Gap test: too few skips to test against chance.");
     } else {
-      char p[32];
-      std::snprintf(p, sizeof p, "%.3g", test.p);
       sentences.push_back(std::string("Gap test: ") +
                           (test.p <= kChanceLevel ? "differs from chance" : "within chance") +
-                          ", p = " + p + ".");
+                          ", p = " + shownSkipLawP(test.p) + ".");
     }
   }
   return sentences;

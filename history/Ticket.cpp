@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "history/DrawsImport.h"
 #include "history/GameEras.h"
@@ -37,15 +38,11 @@ Result<void> checkTicketName(std::string_view name) {
 
 namespace {
 
-// The game's eras and the numbers each draws from.
-struct Era {
-  DrawIndex from;
-  DrawIndex to;  // kMostDraws for the era that goes on
-  int highest;
-};
-constexpr Era kEras[] = {{1, kLastDrawOf49, 49},
-                         {kLastDrawOf49 + 1, kLastDrawOf53, 53},
-                         {kLastDrawOf53 + 1, kMostDraws, kHighestNumber}};
+// The game's eras, the one that goes on up to the most draws a history
+// holds.
+std::vector<EraSpan> everyEra() {
+  return eraSpans(1, kMostDraws);
+}
 
 std::string drawRange(DrawIndex from, DrawIndex to) {
   if (to >= kMostDraws) return "from draw " + std::to_string(from) + " on";
@@ -67,10 +64,10 @@ Result<void> checkTicketDraws(const Draw& numbers, DrawIndex first, std::optiona
                  std::to_string(*last));
   }
   if (const std::optional<NumberOutOfPlay> out = numberOutOfPlay(numbers, first, last)) {
-    for (const Era& era : kEras) {
-      if (era.highest != out->highest || out->draw < era.from || out->draw > era.to) continue;
-      return Error("the game draws from 1.." + std::to_string(era.highest) + " " +
-                   drawRange(era.from, era.to) + ", so " + std::to_string(out->number) +
+    for (const EraSpan& era : everyEra()) {
+      if (era.inPlay != out->highest || out->draw < era.first || out->draw > era.last) continue;
+      return Error("the game draws from 1.." + std::to_string(era.inPlay) + " " +
+                   drawRange(era.first, era.last) + ", so " + std::to_string(out->number) +
                    " cannot be played for draw " + std::to_string(out->draw));
     }
   }
@@ -81,9 +78,9 @@ std::optional<NumberOutOfPlay> numberOutOfPlay(const Draw& numbers, DrawIndex fi
                                                std::optional<DrawIndex> last) {
   const DrawIndex end = last.value_or(kMostDraws);
   const int highest = *std::max_element(numbers.begin(), numbers.end());
-  for (const Era& era : kEras) {
-    if (era.to < first || era.from > end || highest <= era.highest) continue;
-    return NumberOutOfPlay{highest, std::max(first, era.from), era.highest};
+  for (const EraSpan& era : everyEra()) {
+    if (era.last < first || era.first > end || highest <= era.inPlay) continue;
+    return NumberOutOfPlay{highest, std::max(first, era.first), era.inPlay};
   }
   return std::nullopt;
 }

@@ -75,9 +75,16 @@ std::string padded(std::string text) {
 std::string gapTestText(const SkipLawFit& test) {
   const std::string skips = std::to_string(test.skips) + " skips";
   if (!test.defined()) return "Gap test: " + skips + " are too few (every bin must expect 10)";
+  // p comes from fair placements unless every era had skips enough for the
+  // chi-square law of the bins' degrees of freedom.
   char figures[96];
-  std::snprintf(figures, sizeof figures, ", chi-sq %.2f on %.1f df, p = %.3g - ", test.chiSquare,
-                test.degrees, test.p);
+  if (test.placements > 0) {
+    std::snprintf(figures, sizeof figures, ", chi-sq %.2f, p = %s by simulation - ", test.chiSquare,
+                  shownSkipLawP(test.p).c_str());
+  } else {
+    std::snprintf(figures, sizeof figures, ", chi-sq %.2f on %.1f df, p = %s - ", test.chiSquare,
+                  test.degrees, shownSkipLawP(test.p).c_str());
+  }
   return "Gap test given the count: " + skips + figures +
          (test.p <= kChanceLevel ? "differs from chance" : "within chance");
 }

@@ -3,8 +3,14 @@
 // alarm, in loaded ones it is the power to see the load.
 //
 //   chance_calibration [HISTORIES [DRAWS [THREADS [SCENARIO...]]]]
+//   chance_calibration gaps [HISTORIES [THREADS]]
 //
 // Defaults: 2000 histories of 3000 draws on 6 threads, every scenario.
+// `gaps` measures the tail of each number's gap-test p-value instead: how
+// often p <= .05, .01 and .001 in fair histories of 3000 and of 1014 draws,
+// and in 10 x HISTORIES x 51 fair placements of k drawings in n draws for
+// counts where the test has the fewest skips to go on, beside the rates
+// the chi-square law of the bins' degrees of freedom alone would give.
 // History h of a scenario draws from FairDraws seeded with kSeed + h, so
 // every run gives the same table. The histories follow the game's eras:
 // draws 1..337 from 1..49, 338..484 from 1..53, then 1..51.
@@ -17,6 +23,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +32,7 @@
 #include <vector>
 
 #include "analysis/Backtest.h"
+#include "analysis/ChanceBands.h"
 #include "analysis/ChanceReport.h"
 #include "analysis/FairDraws.h"
 #include "analysis/HistoryEvidence.h"
@@ -253,9 +261,153 @@ std::array<bool, kFindings> findings(const std::string& scenario, std::uint64_t 
   return f;
 }
 
+// How often the gap test's p-value fell at or below each level: as the
+// program finds it (by placements) and as the chi-square law of the bins'
+// degrees of freedom alone would give it.
+struct GapTail {
+  static constexpr double kLevels[] = {0.05, 0.01, 0.001};
+  long tests = 0;
+  std::array<long, 3> placed{};
+  std::array<long, 3> law{};
+  void add(const SkipLawFit& fit) {
+    if (!fit.defined()) return;
+    ++tests;
+    const double lawP = chiSquareUpperTail(fit.chiSquare, fit.degrees);
+    for (std::size_t i = 0; i < 3; ++i) {
+      placed[i] += fit.p <= kLevels[i] ? 1 : 0;
+      law[i] += lawP <= kLevels[i] ? 1 : 0;
+    }
+  }
+  void add(const GapTail& other) {
+    tests += other.tests;
+    for (std::size_t i = 0; i < 3; ++i) {
+      placed[i] += other.placed[i];
+      law[i] += other.law[i];
+    }
+  }
+};
+
+// The Wilson score interval that holds a rate with 95 % confidence.
+std::pair<double, double> wilson(long hits, long tries) {
+  const double z = 1.959963984540054;
+  const double n = static_cast<double>(tries);
+  const double p = static_cast<double>(hits) / n;
+  const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
+  const double half = z / (1 + z * z / n) * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n));
+  return {centre - half, centre + half};
+}
+
+void printTail(const std::string& shape, const GapTail& tail) {
+  for (const auto* rates : {&tail.placed, &tail.law}) {
+    std::printf("  %-29s %-9s %7ld", rates == &tail.placed ? shape.c_str() : "",
+                rates == &tail.placed ? "placed" : "chi-sq", tail.tests);
+    for (std::size_t i = 0; i < 3; ++i) {
+      const long hits = (*rates)[i];
+      const auto [low, high] = wilson(hits, tail.tests);
+      const double level = GapTail::kLevels[i];
+      const double rate = static_cast<double>(hits) / static_cast<double>(tail.tests);
+      std::printf("   %5.2f (%4.2f-%4.2f)", rate / level, low / level, high / level);
+    }
+    std::printf("\n");
+  }
+  std::fflush(stdout);
+}
+
+// Runs job(t, h) for h = 0..count - 1 on `threads` threads, t the thread's
+// number.
+template <typename Job>
+void shared(int count, int threads, Job job) {
+  std::atomic<int> next{0};
+  std::vector<std::thread> workers;
+  for (int t = 0; t < threads; ++t) {
+    workers.emplace_back([&, t] {
+      for (int h = next++; h < count; h = next++) job(static_cast<std::size_t>(t), h);
+    });
+  }
+  for (std::thread& w : workers) w.join();
+}
+
+// Every number's gap test over the whole of each fair history.
+GapTail fairGapTail(int histories, int draws, int threads) {
+  std::vector<GapTail> tails(static_cast<std::size_t>(threads));
+  shared(histories, threads, [&](std::size_t t, int h) {
+    const DrawHistory history =
+        historyOf(madeUp("fair", kSeed + static_cast<std::uint64_t>(h), draws));
+    const HistoryView view(history);
+    for (int n = 1; n <= kHighestNumber; ++n)
+      tails[t].add(periodSkipLawFit(view, n, kAllDrawsPeriod));
+  });
+  GapTail all;
+  for (const GapTail& t : tails) all.add(t);
+  return all;
+}
+
+// `placements` fair placements of k drawings in n draws of one era,
+// placement i drawn from FairDraws seeded with kSeed + i.
+GapTail placedGapTail(int n, int k, int placements, int threads) {
+  std::vector<GapTail> tails(static_cast<std::size_t>(threads));
+  shared(placements, threads, [&](std::size_t t, int i) {
+    FairDraws fair(kSeed + static_cast<std::uint64_t>(i));
+    std::vector<int> draws(static_cast<std::size_t>(n));
+    for (int d = 0; d < n; ++d) draws[static_cast<std::size_t>(d)] = d;
+    for (int d = 0; d < k; ++d) {
+      const int j = d + static_cast<int>(fair.below(static_cast<std::uint32_t>(n - d)));
+      std::swap(draws[static_cast<std::size_t>(d)], draws[static_cast<std::size_t>(j)]);
+    }
+    EraDrawings era{n, {draws.begin(), draws.begin() + k}};
+    std::sort(era.at.begin(), era.at.end());
+    tails[t].add(skipLawFit(std::span(&era, 1)));
+  });
+  GapTail all;
+  for (const GapTail& t : tails) all.add(t);
+  return all;
+}
+
+// The fewest drawings in n draws whose skips the test takes: whether it
+// does depends on the count alone, not on where the drawings fell.
+int fewestTested(int n) {
+  for (int k = 2;; ++k) {
+    EraDrawings era{n, {}};
+    for (int i = 0; i < k; ++i) era.at.push_back(i);
+    if (skipLawFit(std::span(&era, 1)).defined()) return k;
+  }
+}
+
+int gapTails(int histories, int threads) {
+  std::printf(
+      "gap-test p-values; histories and placements seeded with %llu + 0, 1, ...; each "
+      "rate over its level, with its 95 %% interval\n",
+      static_cast<unsigned long long>(kSeed));
+  std::printf("  %-29s %-9s %7s   %-18s   %-18s   %-18s\n", "shape", "p by", "tests", "p <= .05",
+              "p <= .01", "p <= .001");
+  for (int draws : {3000, 1014}) {
+    printTail(std::to_string(histories) + " x " + std::to_string(draws) + " fair draws",
+              fairGapTail(histories, draws, threads));
+  }
+  // The fewest drawings that make three bins in the 1..53 era's 147 draws,
+  // a look-back of 208 draws, the 1..49 era's 337 and the shipped 530 of
+  // 1..51; then the counts chance makes on average in the 1..49 era and the
+  // shipped 1..51 era; then eras past the most skips placed, whose part is
+  // the chi-square law's: just past, at 3000 draws, at 9000 and at 53,248.
+  std::vector<std::pair<int, int>> shapes;
+  for (int n : {147, 208, 337, 530}) shapes.emplace_back(n, fewestTested(n));
+  for (const auto& shape :
+       {std::pair{337, 41}, {530, 62}, {850, 102}, {2516, 296}, {8500, 1000}, {52764, 6207}})
+    shapes.push_back(shape);
+  for (const auto& [n, k] : shapes) {
+    printTail(std::to_string(k) + " drawings in " + std::to_string(n) + " draws",
+              placedGapTail(n, k, 10 * histories * kHighestNumber, threads));
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "gaps") {
+    return gapTails(argc > 2 ? std::atoi(argv[2]) : 2000,
+                    std::clamp(argc > 3 ? std::atoi(argv[3]) : 6, 1, 6));
+  }
   const int histories = argc > 1 ? std::atoi(argv[1]) : 2000;
   const int draws = argc > 2 ? std::atoi(argv[2]) : 3000;
   const int threads = std::clamp(argc > 3 ? std::atoi(argv[3]) : 6, 1, 6);
@@ -268,19 +420,10 @@ int main(int argc, char** argv) {
   for (const std::string& scenario : scenarios) {
     const bool backtest = scenario == "fair";
     std::vector<std::array<int, kFindings>> counts(static_cast<std::size_t>(threads));
-    std::atomic<int> next{0};
-    std::vector<std::thread> workers;
-    for (int t = 0; t < threads; ++t) {
-      workers.emplace_back([&, t] {
-        for (int h = next++; h < histories; h = next++) {
-          const auto f = findings(scenario, kSeed + static_cast<std::uint64_t>(h), draws, backtest);
-          for (int i = 0; i < kFindings; ++i)
-            counts[static_cast<std::size_t>(t)][static_cast<std::size_t>(i)] +=
-                f[static_cast<std::size_t>(i)] ? 1 : 0;
-        }
-      });
-    }
-    for (std::thread& w : workers) w.join();
+    shared(histories, threads, [&](std::size_t t, int h) {
+      const auto f = findings(scenario, kSeed + static_cast<std::uint64_t>(h), draws, backtest);
+      for (std::size_t i = 0; i < kFindings; ++i) counts[t][i] += f[i] ? 1 : 0;
+    });
     std::printf("\n%s\n", scenario.c_str());
     for (int i = 0; i < kFindings; ++i) {
       if (!backtest && (i == kMethodsEvidence || i == kMethodNamed)) continue;

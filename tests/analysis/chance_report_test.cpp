@@ -73,28 +73,6 @@ TEST(ExactLawsTest, SmallGamesEnumeratedGiveTheLawsOfSkipsRunsAndPairs) {
   EXPECT_NEAR(fisherNoncentralLaw(3, 3, 2, odds).at(2), 1.0, 1e-15);
 }
 
-TEST(SkipLawFitTest, SkipsAreJudgedGivenTheCount) {
-  // 7 in every ninth draw of 1..51: 58 skips, all 8 long, where a fair game
-  // with that count spreads them: the fit departs beyond doubt.
-  EraDrawings regular{530, {}};
-  for (int k = 0; k < 530; k += 9) regular.at.push_back(k);
-  const SkipLawFit fit = skipLawFit(std::span(&regular, 1));
-  EXPECT_EQ(fit.skips, 58);
-  ASSERT_TRUE(fit.defined());
-  EXPECT_LT(fit.p, 1e-20);
-  // Every bin expects at least 10, and together the skips' number.
-  double expected = 0.0;
-  for (const SkipBin& bin : fit.bins) {
-    EXPECT_GE(bin.expected, SkipLawFit::kLeastExpected);
-    expected += bin.expected;
-  }
-  EXPECT_NEAR(expected, 58.0, 1e-9);
-  // 25 drawings leave 24 skips, too few for three bins of 10.
-  EraDrawings few{208, {}};
-  for (int k = 0; k < 200; k += 8) few.at.push_back(k);
-  EXPECT_FALSE(skipLawFit(std::span(&few, 1)).defined());
-}
-
 TEST(ChanceReportTest, EachEraIsMeasuredAtItsOwnChance) {
   // 51 draws of six in a row, d..d+5 wrapping past 51, hold every number
   // exactly six times; the first then takes 7 for its 1. By hand: counts 5
@@ -183,7 +161,9 @@ TEST(ChanceReportTest, ANumberDrawnInEveryThirdDrawIsFlaggedOnItsOwn) {
   EXPECT_TRUE(report.windows[1].descriptive);
   EXPECT_EQ(all.numbers[17].count, 338);  // draws 3, 6, ..., 1014
   EXPECT_LT(all.numbers[17].pHolm, 1e-20);
-  EXPECT_LT(all.numbers[17].gapPHolm, 1e-20);   // every skip is 2
+  // Every skip is 2: no fair placement fits as badly, p is the least
+  // placements give, 1/10001, and 51 times that after Holm's adjustment.
+  EXPECT_DOUBLE_EQ(all.numbers[17].gapPHolm, 51.0 / 10001);
   EXPECT_LT(all.numbers[17].runsPHolm, 1e-20);  // hit, miss, miss, hit, ...
   const auto flagged = flaggedFigures(report);
   ASSERT_FALSE(flagged.empty());

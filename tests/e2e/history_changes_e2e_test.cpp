@@ -42,7 +42,9 @@ class HistoryChanges : public ::testing::Test {
     writeFile(history_, blockText(historyOfCount(300)));
     const std::vector<fs::path> backups = fixtures::copyNamesOf(history_);
     // draws.bin.backup .. .backup.5: 290, 280, 270, 260 and 250 draws.
-    for (int n = 1; n <= 5; ++n) writeFile(backups[n], blockText(historyOfCount(300 - 10 * n)));
+    for (std::size_t n = 1; n <= 5; ++n) {
+      writeFile(backups[n], blockText(historyOfCount(300 - 10 * static_cast<int>(n))));
+    }
   }
 
   // The program, under `before` (strace and its options) when given.

@@ -174,15 +174,20 @@ TEST(ChanceOverlays, SkippingTableExpectedBarsAndGapTest) {
       0u);
   // Over every draw, each era's skips given number 1's count in it: a
   // separate python3 script over the exported draws (the skip law
-  // C(n - s - 1, k - 1) / C(n, k), bins of 10 expected, the chi-square tail
-  // by its series) gives 116 skips, 8.58 on 4.7 df, p = 0.107.
+  // C(n - s - 1, k - 1) / C(n, k), bins of 10 expected) gives 116 skips and
+  // chi-square 8.58, and 400,000 placements of its 41 drawings in the 337
+  // draws of 1..49 and its 65 in the 530 of 1..51 by its own generator
+  // (seed 1) put p at 0.0983: the screen's, from 20 placements as bad, lies
+  // within a factor 2 of it.
   program.run("menu 106");
   const std::string all = lastTextAt(program.activeLog(), 8, 367);
-  EXPECT_EQ(all.rfind("Gap test given the count: 116 skips, chi-sq 8.58 on 4.7 df, p = 0.107 - "
-                      "within chance",
-                      0),
-            0u)
-      << all;
+  const std::string head = "Gap test given the count: 116 skips, chi-sq 8.58, p = ";
+  ASSERT_EQ(all.rfind(head, 0), 0u) << all;
+  const std::size_t end = all.find(" by simulation - within chance", head.size());
+  ASSERT_NE(end, std::string::npos) << all;
+  const double p = std::stod(all.substr(head.size(), end - head.size()));
+  EXPECT_GT(p, 0.0983 / 2);
+  EXPECT_LT(p, 0.0983 * 2);
 }
 
 TEST(ChanceOverlays, TrendGraphBandAroundTheFairWalk) {
