@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "analysis/HolmAdjustment.h"
+#include "base/Parallel.h"
 #include "history/GameEras.h"
 
 namespace mirrabel {
@@ -124,40 +125,96 @@ class DrawFactors {
   std::array<std::array<MatchEvidence::Factors, kLaws>, kEras.size()> factors_{};
 };
 
-// Every method's evidence, and the family's, draw by draw. Each method is
-// walked alone over a stretch of draws, its wealth after each kept, and the
-// family's mean made from them after: a method's bets then wait on nothing
-// but its own.
-void evidenceOf(Backtest& backtest) {
-  std::vector<MatchEvidence> methods(backtest.runs.size(), MatchEvidence(backtest.span.from));
-  std::size_t draws = static_cast<std::size_t>(std::max(0, backtest.span.draws()));
-  for (const MethodRun& run : backtest.runs) draws = std::min(draws, run.matches.size());
-  const DrawFactors factors;
-  constexpr std::size_t kStretch = 1024;
-  std::vector<double> wealth(kStretch * methods.size());
-  for (std::size_t from = 0; from < draws; from += kStretch) {
-    const std::size_t to = std::min(draws, from + kStretch);
-    for (std::size_t m = 0; m < methods.size(); ++m) {
-      const MethodRun& run = backtest.runs[m];
-      double* now = &wealth[m * kStretch];
-      for (std::size_t i = from; i < to; ++i) {
-        const DrawIndex drawn = backtest.span.from + static_cast<int>(i);
-        methods[m].addFactors(
-            factors.of(highestNumberDrawnIn(drawn), inPlay(run.picks[i], drawn), run.matches[i]));
-        now[i - from] = methods[m].path().now;
-      }
-    }
-    for (std::size_t i = from; i < to; ++i) {
-      double sum = 0.0;
-      for (std::size_t m = 0; m < methods.size(); ++m) sum += wealth[m * kStretch + i - from];
-      backtest.evidence.reach(sum / static_cast<double>(methods.size()),
-                              backtest.span.from + static_cast<int>(i));
-    }
+// The fewest draws a part of the span is picked for on a thread of its
+// own (a walker's start counts a table's worth of draws), and the most parts.
+constexpr int kDrawsAPart = 2048;
+constexpr int kMostParts = 8;
+
+// Every method's pick and matches for each draw of the span. A pick comes
+// from the draws before it alone, so the span is picked for in parts side
+// by side, each by a walker of its own from the part's first draw; the
+// random picks, one set a draw from the seed in turn, are drawn beside them.
+void pickEveryDraw(std::span<const Draw> draws, BacktestSpan span, const TimeOfDay& seed,
+                   std::vector<MethodRun>& runs) {
+  const auto count = static_cast<std::size_t>(span.draws());
+  std::vector<std::size_t> carried;
+  std::vector<std::size_t> random;
+  for (std::size_t m = 0; m < runs.size(); ++m) {
+    runs[m].picks.resize(count);
+    runs[m].matches.resize(count);
+    (runs[m].method == PickMethod::Random ? random : carried).push_back(m);
   }
-  const double level = memberLevel(static_cast<int>(methods.size()));
-  for (std::size_t m = 0; m < methods.size(); ++m) {
-    backtest.scores[m].evidence = methods[m].path();
-    backtest.scores[m].named = methods[m].path().largest >= level;
+  const int parts =
+      carried.empty() ? 0 : std::clamp(span.draws() / kDrawsAPart, 1, parallelParts(kMostParts));
+  inParallel(parts + (random.empty() ? 0 : 1), [&](int part) {
+    if (part == parts) {
+      RandomPicks picks(seed);
+      for (DrawIndex k = span.from; k <= span.to; ++k) {
+        const auto i = static_cast<std::size_t>(k - span.from);
+        const Pick pick = picks.pick();
+        const int matches = matchesOf(pick, bitsOf(draws[static_cast<std::size_t>(k - 1)]));
+        for (std::size_t m : random) {
+          runs[m].picks[i] = pick;
+          runs[m].matches[i] = matches;
+        }
+        if (k < span.to) picks.next();
+      }
+      return;
+    }
+    const DrawIndex from = span.from + part * span.draws() / parts;
+    const DrawIndex to = span.from + (part + 1) * span.draws() / parts - 1;
+    PickWalker walker(draws, from);
+    for (DrawIndex k = from; k <= to; ++k) {
+      const auto i = static_cast<std::size_t>(k - span.from);
+      const std::uint64_t drawn = bitsOf(draws[static_cast<std::size_t>(k - 1)]);
+      for (std::size_t m : carried) {
+        const Pick pick = walker.pick(runs[m].method);
+        runs[m].picks[i] = pick;
+        runs[m].matches[i] = matchesOf(pick, drawn);
+      }
+      if (k < to) walker.advance();
+    }
+  });
+}
+
+// The methods scored and their evidence walked in parts side by side, a
+// method's figures its own; methods of one part share their laws of chance.
+void scoreEveryMethod(Backtest& backtest) {
+  const std::size_t methods = backtest.runs.size();
+  const int methodsRun = static_cast<int>(methods);
+  backtest.scores.resize(methods);
+  std::vector<std::vector<double>> wealth(methods);
+  const DrawFactors factors;
+  const int parts = std::min(methodsRun, parallelParts(kMostParts));
+  inParallel(parts, [&](int part) {
+    MatchSumLaws chanceLaws;
+    for (std::size_t m = static_cast<std::size_t>(part); m < methods;
+         m += static_cast<std::size_t>(parts)) {
+      const MethodRun& run = backtest.runs[m];
+      MethodScore& score = backtest.scores[m];
+      score = scoreOf(run, backtest.span, methodsRun, chanceLaws);
+      // Its bets draw by draw, and its wealth after each for the family's.
+      MatchEvidence evidence(backtest.span.from);
+      wealth[m].resize(run.matches.size());
+      for (std::size_t i = 0; i < run.matches.size(); ++i) {
+        const DrawIndex drawn = backtest.span.from + static_cast<int>(i);
+        evidence.addFactors(
+            factors.of(highestNumberDrawnIn(drawn), inPlay(run.picks[i], drawn), run.matches[i]));
+        wealth[m][i] = evidence.path().now;
+      }
+      score.evidence = evidence.path();
+      score.named = evidence.path().largest >= memberLevel(methodsRun);
+    }
+  });
+  // The family's evidence is the mean of its members', summed in their order.
+  const std::size_t draws = methods == 0
+                                ? static_cast<std::size_t>(std::max(0, backtest.span.draws()))
+                                : wealth[0].size();
+  for (std::size_t i = 0; i < draws; ++i) {
+    double sum = 0.0;
+    for (std::size_t m = 0; m < methods; ++m) sum += wealth[m][i];
+    backtest.evidence.reach(sum / static_cast<double>(methods),
+                            backtest.span.from + static_cast<int>(i));
   }
 }
 
@@ -168,35 +225,16 @@ Backtest runBacktest(std::span<const Draw> draws, BacktestSpan span,
   Backtest backtest;
   backtest.span = span;
   backtest.seed = seed;
-  for (PickMethod method : methods) {
-    MethodRun run;
-    run.method = method;
-    run.picks.reserve(static_cast<std::size_t>(std::max(0, span.draws())));
-    run.matches.reserve(static_cast<std::size_t>(std::max(0, span.draws())));
-    backtest.runs.push_back(std::move(run));
-  }
+  for (PickMethod method : methods) backtest.runs.push_back({method, {}, {}});
   // A history of two years or less has no draw to score, and too few draws
   // before the first one to pick from.
   if (span.draws() > 0 && span.to <= static_cast<DrawIndex>(draws.size())) {
-    PickWalker walker(draws, span.from, seed);
-    for (DrawIndex k = span.from; k <= span.to; ++k) {
-      const std::uint64_t drawn = bitsOf(draws[static_cast<std::size_t>(k - 1)]);
-      for (MethodRun& run : backtest.runs) {
-        const Pick pick = walker.pick(run.method);
-        run.picks.push_back(pick);
-        run.matches.push_back(matchesOf(pick, drawn));
-      }
-      if (k < span.to) walker.advance();
-    }
+    pickEveryDraw(draws, span, seed, backtest.runs);
   }
+  scoreEveryMethod(backtest);
 
-  const int methodsRun = static_cast<int>(methods.size());
   std::vector<double> pValues;
-  MatchSumLaws chanceLaws;
-  for (const MethodRun& run : backtest.runs) {
-    backtest.scores.push_back(scoreOf(run, span, methodsRun, chanceLaws));
-    pValues.push_back(backtest.scores.back().pValue);
-  }
+  for (const MethodScore& score : backtest.scores) pValues.push_back(score.pValue);
   const std::vector<double> adjusted = holmAdjusted(pValues);
   for (std::size_t i = 0; i < backtest.scores.size(); ++i) {
     MethodScore& score = backtest.scores[i];
@@ -207,7 +245,6 @@ Backtest runBacktest(std::span<const Draw> draws, BacktestSpan span,
       score.verdict = Verdict::BeatsChanceAlone;
     }
   }
-  evidenceOf(backtest);
   return backtest;
 }
 

@@ -52,8 +52,8 @@ OverdueRating overdueRating(const TwoYearTable& table) {
 
 namespace {
 
-double unshiftedScoreOf(const OverdueSliceCounts& sliceCounts, int number) {
-  const SliceTerms& terms = sliceTerms();
+double unshiftedScoreOf(const SliceTerms& terms, const OverdueSliceCounts& sliceCounts,
+                        int number) {
   // Slice by slice, oldest first, as the score has always been summed.
   double score = 0.0;
   for (int p = kFirstPeriod; p <= kLastTablePeriod; ++p) {
@@ -94,9 +94,10 @@ Extremes extremesOf(const NumberArray<double>& unshifted) {
 }
 
 Scores scoresOf(const OverdueSliceCounts& sliceCounts) {
+  const SliceTerms& terms = sliceTerms();
   Scores scores;
   for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
-    scores.unshifted[n] = unshiftedScoreOf(sliceCounts, n);
+    scores.unshifted[n] = unshiftedScoreOf(terms, sliceCounts, n);
   }
   const Extremes extremes = extremesOf(scores.unshifted);
   scores.lowest = extremes.lowest;
@@ -149,17 +150,12 @@ OverdueRating overdueRating(const OverdueSliceCounts& sliceCounts) {
   return rating;
 }
 
-void OverdueScores::count(int slice, int number, int by) {
-  std::int16_t& c = counts_[static_cast<std::size_t>(slice)][number];
-  c = static_cast<std::int16_t>(c + by);
-  changed_ |= std::uint64_t{1} << number;
-}
-
 void OverdueScores::rescore() {
+  const SliceTerms& terms = sliceTerms();
   changed_ &= ((std::uint64_t{1} << (kHighestNumber + 1)) - 1) & ~std::uint64_t{1};
   for (; changed_ != 0; changed_ &= changed_ - 1) {
     const int n = std::countr_zero(changed_);
-    unshifted_[n] = unshiftedScoreOf(counts_, n);
+    unshifted_[n] = unshiftedScoreOf(terms, counts_, n);
   }
 }
 

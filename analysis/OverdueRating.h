@@ -49,7 +49,11 @@ class OverdueScores {
   OverdueScores() = default;  // every count 0, not scored yet
 
   // The count of `number` in slice 1..5 changed by `by`.
-  void count(int slice, int number, int by);
+  void count(int slice, int number, int by) {
+    std::int16_t& c = counts_[static_cast<std::size_t>(slice)][number];
+    c = static_cast<std::int16_t>(c + by);
+    changed_ |= std::uint64_t{1} << number;
+  }
   // Every number whose counts changed since the last call scored anew.
   void rescore();
   // The six numbers of the rating's highest bars, a tie going to the lower

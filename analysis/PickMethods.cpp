@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 
 #include "history/PeriodTables.h"
 
@@ -51,8 +52,21 @@ std::optional<PickMethod> pickMethodNamed(std::string_view name) {
   return std::nullopt;
 }
 
+RandomPicks::RandomPicks(const TimeOfDay& seed) : generator_(seededGenerator(seed)) {
+  next();
+}
+
+void RandomPicks::next() {
+  pick_ = drawRandomSet(generator_);
+  sortAscending(pick_);
+}
+
 PickWalker::PickWalker(std::span<const Draw> draws, DrawIndex first, const TimeOfDay& seed)
-    : draws_(draws), next_(first), generator_(seededGenerator(seed)) {
+    : PickWalker(draws, first) {
+  random_.emplace(seed);
+}
+
+PickWalker::PickWalker(std::span<const Draw> draws, DrawIndex first) : draws_(draws), next_(first) {
   // Table row r holds draw first - 209 + r: period p covers its rows
   // periodFirstRow[p]..208, slice p rows periodFirstRow[p]..periodFirstRow[p + 1] - 1.
   for (int p = kFirstPeriod; p <= kLastTablePeriod; ++p) {
@@ -76,7 +90,6 @@ PickWalker::PickWalker(std::span<const Draw> draws, DrawIndex first, const TimeO
   earlier_[0] = static_cast<Number>(kHighestNumber);
   overdue_.rescore();
   for (DrawIndex n = 1; n < first; ++n) drawn(n);
-  drawRandomPick();
 }
 
 void PickWalker::countPeriod(std::size_t p, DrawIndex n, bool in) {
@@ -113,11 +126,6 @@ void PickWalker::drawn(DrawIndex n) {
   }
 }
 
-void PickWalker::drawRandomPick() {
-  randomPick_ = drawRandomSet(generator_);
-  sortAscending(randomPick_);
-}
-
 void PickWalker::advance() {
   // Out before in, so that no count passes the window's length.
   for (std::size_t p = 0; p < periods_.size(); ++p) {
@@ -129,7 +137,7 @@ void PickWalker::advance() {
   overdue_.rescore();
   drawn(next_);
   ++next_;
-  drawRandomPick();
+  if (random_) random_->next();
 }
 
 Pick PickWalker::pick(PickMethod method) const {
@@ -155,7 +163,8 @@ Pick PickWalker::pick(PickMethod method) const {
     case PickMethod::SameAgain:
       return draw(next_ - 1);
     case PickMethod::Random:
-      return randomPick_;
+      assert(random_ && "a walker without a seed makes no random picks");
+      return random_->pick();
   }
   return {};
 }

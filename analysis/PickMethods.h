@@ -49,6 +49,20 @@ inline constexpr DrawIndex kFirstPickedDraw = kTableRows + 1;
 // Six numbers, ascending.
 using Pick = Draw;
 
+// The random picks for one draw after another: the generator's sets in
+// turn, from the seed, one a draw.
+class RandomPicks {
+ public:
+  explicit RandomPicks(const TimeOfDay& seed);
+  const Pick& pick() const { return pick_; }
+  // The set of the next draw.
+  void next();
+
+ private:
+  std::mt19937 generator_;
+  Pick pick_{};
+};
+
 // Walks the history oldest first and picks for one draw at a time from the
 // draws before it only. The counts of each draw's picks are carried forward
 // from the draw before: one step adds the newest draw and drops the one
@@ -61,6 +75,9 @@ class PickWalker {
   // Ready to pick for draw `first` (kFirstPickedDraw .. draws.size() + 1)
   // from draws 1..first - 1; `seed` seeds the random picks, one set a draw.
   PickWalker(std::span<const Draw> draws, DrawIndex first, const TimeOfDay& seed);
+  // The same without the random picks, which depend on every draw picked
+  // for before: such a walker may start at any draw.
+  PickWalker(std::span<const Draw> draws, DrawIndex first);
 
   DrawIndex drawPicked() const { return next_; }
   Pick pick(PickMethod method) const;
@@ -80,7 +97,6 @@ class PickWalker {
   void countSlice(std::size_t p, DrawIndex n, int by);
   // The numbers of draw n, taken in, go to the back of the skips' order.
   void drawn(DrawIndex n);
-  void drawRandomPick();
 
   std::span<const Draw> draws_;
   DrawIndex next_;
@@ -93,8 +109,7 @@ class PickWalker {
   // through the numbers, 0 standing for its two ends.
   NumberArray<Number> later_{};
   NumberArray<Number> earlier_{};
-  std::mt19937 generator_;
-  Pick randomPick_{};
+  std::optional<RandomPicks> random_;
 };
 
 }  // namespace mirrabel

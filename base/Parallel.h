@@ -17,6 +17,7 @@ int parallelParts(int most);
 // in order, so that no part waits for one that never runs.
 template <class Part>
 void inParallel(int parts, const Part& part) {
+  if (parts < 1) return;
   std::vector<std::jthread> threads;
   std::vector<int> left;
   threads.reserve(static_cast<std::size_t>(parts));
