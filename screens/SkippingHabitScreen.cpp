@@ -11,6 +11,7 @@
 #include "analysis/PeriodCounts.h"
 #include "analysis/SkipCellText.h"
 #include "analysis/SkipHistogram.h"
+#include "platform/Font.h"
 #include "screens/ChanceMarks.h"
 #include "screens/Palette.h"
 #include "screens/Primitives.h"
@@ -60,15 +61,21 @@ constexpr int stripX(int column) {
 constexpr int stripY(int row, int y) {
   return 30 * row + y;
 }
-// The gap test and the legend, under the table; padded so that a shorter
-// line covers a longer one before it.
+// The gap test and the legend, under the table; padded with spaces to
+// kVerdictWidth pixels or just past it, so that a shorter line covers a
+// longer one before it: the longest a gap test can be (6206 skips,
+// chi-square 12345.67, p = 0.00012 by simulation, differs) is 609 pixels
+// wide, and a space 4, so a padded line ends before x = 628.
 constexpr int kVerdictX = 8;
 constexpr int kVerdictY = 367;
 constexpr int kLegendY = 381;
-constexpr std::size_t kVerdictWidth = 88;
+constexpr int kVerdictWidth = 616;
 
 std::string padded(std::string text) {
-  text.resize(std::max(text.size(), kVerdictWidth), ' ');
+  const int space = gfx::textWidth(" ");
+  const int width = gfx::textWidth(text);
+  if (width < kVerdictWidth)
+    text.append(static_cast<std::size_t>((kVerdictWidth - width + space - 1) / space), ' ');
   return text;
 }
 

@@ -187,27 +187,25 @@ constexpr const char* kFindingNames[kFindings] = {"numbers' evidence ever >= 20"
 // The spread's fixed-sample test read after every draw from the 100th on,
 // as a user reading the report every week would read it.
 bool spreadEverDeparts(const DrawHistory& history) {
-  std::array<std::array<int, kHighestStoredNumber + 1>, 3> counts{};
-  std::array<int, 3> draws{};
+  const std::vector<EraSpan> eras = eraSpans(1, history.lastDrawIndex());
+  std::vector<std::array<int, kHighestStoredNumber + 1>> counts(eras.size());
+  std::size_t era = 0;
   for (DrawIndex d = 1; d <= history.lastDrawIndex(); ++d) {
-    const int inPlay = highestNumberDrawnIn(d);
-    const std::size_t era = inPlay == 49 ? 0 : (inPlay == 53 ? 1 : 2);
-    ++draws[era];
+    if (d > eras[era].last) ++era;
     for (Number n : history.draw(d)) ++counts[era][n];
     if (d < 100) continue;
     double scaled = 0.0;
     int degrees = 0;
-    const int pools[] = {49, 53, 51};
-    for (std::size_t e = 0; e < 3; ++e) {
-      if (draws[e] == 0) continue;
-      const double expected = draws[e] * 6.0 / pools[e];
+    for (std::size_t e = 0; e <= era; ++e) {
+      const int pool = eras[e].inPlay;
+      const double expected = (std::min(d, eras[e].last) - eras[e].first + 1) * 6.0 / pool;
       double chi = 0.0;
-      for (int n = 1; n <= pools[e]; ++n) {
+      for (int n = 1; n <= pool; ++n) {
         const double dev = counts[e][static_cast<std::size_t>(n)] - expected;
         chi += dev * dev / expected;
       }
-      scaled += chi * (pools[e] - 1.0) / (pools[e] - 6.0);
-      degrees += pools[e] - 1;
+      scaled += chi * (pool - 1.0) / (pool - 6.0);
+      degrees += pool - 1;
     }
     if (chiSquareUpperTail(scaled, degrees) <= kChanceLevel) return true;
   }

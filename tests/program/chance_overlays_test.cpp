@@ -190,6 +190,22 @@ TEST(ChanceOverlays, SkippingTableExpectedBarsAndGapTest) {
   EXPECT_LT(p, 0.0983 * 2);
 }
 
+// The verdict line is drawn over the one before it without an erase: each
+// is padded to the same band, 616 pixels from x = 8 or a space past it, so
+// that a shorter one hides every letter of a longer one (number 6's line
+// over every draw ran past number 7's, whose "chance" then ended in
+// "chancechance"), and none reaches the frame.
+TEST(ChanceOverlays, SkippingTableVerdictLinesCoverTheOneBefore) {
+  DrivenProgram program;
+  program.run("chance on\nbutton 1008\nmenu 106");
+  for (int number = 1; number <= 51; ++number) {
+    const std::string line = lastTextAt(program.activeLog(), 8, 367);
+    EXPECT_GE(gfx::textWidth(line), 616) << number << ": " << line;
+    EXPECT_LT(8 + gfx::textWidth(line), 628) << number << ": " << line;
+    program.run("button 1016");
+  }
+}
+
 TEST(ChanceOverlays, TrendGraphBandAroundTheFairWalk) {
   DrivenProgram program;
   program.run("chance on\nbutton 1007\nbutton 1020");
